@@ -1,0 +1,33 @@
+# singoff_folder_library(NAME DEPS...) builds every .cpp under the current
+# source folder into the static library singoff_NAME. Folders add files by
+# just creating them; only dependencies are declared here.
+function(singoff_folder_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(singoff_${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(singoff_${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(singoff_${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(singoff_${name} ${scope} ${ARGN})
+  target_compile_definitions(singoff_${name} ${scope} SINGOFF_DATA_DIR="${SINGOFF_DATA_DIR}")
+endfunction()
+
+# singoff_folder_tests(NAME LIBS...) builds every .cpp under the current test
+# folder into one GoogleTest program test_NAME and registers its tests.
+function(singoff_folder_tests name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(test_${name} PRIVATE
+    SINGOFF_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    SINGOFF_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+endfunction()
