@@ -22,20 +22,24 @@ std::string chartText(bool version4) {
     text += version4 ? R"("stage": "stage", )" : R"("sections": 625, "sectionLengths": [], )";
     text += R"("notes": [)";
     for (int s = 0; s * NOTES_PER_SECTION < NOTES; ++s) {
-        if (s) text += ',';
+        if (s)
+            text += ',';
         text += R"({"lengthInSteps": 16, "bpm": 150, "changeBPM": false, "typeOfSection": 0, )";
-        if (version4) text += R"("altAnim": false, )";
+        if (version4)
+            text += R"("altAnim": false, )";
         text += std::string(R"("mustHitSection": )") + (s % 2 ? "true" : "false") + R"(, "sectionNotes": [)";
         for (int n = 0; n < NOTES_PER_SECTION; ++n) {
             const int i = s * NOTES_PER_SECTION + n;
-            if (n) text += ',';
+            if (n)
+                text += ',';
             text += '[' + std::to_string(i * 100.0 + 0.25) + ',' + std::to_string(i % 4) + ',' +
                     std::to_string(i % 7 == 0 ? 300 : 0) + ']';
         }
         text += "]}";
     }
     text += "]}}";
-    if (!version4) text.insert(text.size() - 1, R"(, "bpm": 150, "sections": 625, "notes": [])");
+    if (!version4)
+        text.insert(text.size() - 1, R"(, "bpm": 150, "sections": 625, "notes": [])");
     return text;
 }
 
@@ -47,20 +51,23 @@ std::string writeChart(bool version4) {
     return path;
 }
 
-template <bool Version4Form>
-void readAndFlatten(benchmark::State& state) {
+template <bool Version4Form> void readAndFlatten(benchmark::State& state) {
     const std::string path = writeChart(Version4Form);
     std::int64_t notes = 0;
     for (auto _ : state) {
         NoteList list;
         if constexpr (Version4Form) {
             auto root = readVersion4Chart(path);
-            if (!root) state.SkipWithError(root.error().c_str());
-            else list = buildNoteList(root->song);
+            if (!root)
+                state.SkipWithError(root.error().c_str());
+            else
+                list = buildNoteList(root->song);
         } else {
             auto root = readBattleChart(path);
-            if (!root) state.SkipWithError(root.error().c_str());
-            else list = buildNoteList(root->song);
+            if (!root)
+                state.SkipWithError(root.error().c_str());
+            else
+                list = buildNoteList(root->song);
         }
         notes = list.countNote;
         benchmark::DoNotOptimize(list);
@@ -71,8 +78,12 @@ void readAndFlatten(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 
-void BM_ReadFlattenBattleChart(benchmark::State& state) { readAndFlatten<false>(state); }
-void BM_ReadFlattenVersion4Chart(benchmark::State& state) { readAndFlatten<true>(state); }
+void BM_ReadFlattenBattleChart(benchmark::State& state) {
+    readAndFlatten<false>(state);
+}
+void BM_ReadFlattenVersion4Chart(benchmark::State& state) {
+    readAndFlatten<true>(state);
+}
 } // namespace
 
 BENCHMARK(BM_ReadFlattenBattleChart)->Unit(benchmark::kMillisecond);

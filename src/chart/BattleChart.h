@@ -42,8 +42,7 @@ struct RootBattle {
     std::vector<NoteBattle> notes;
 };
 
-template <class Fields>
-void describe(Fields& f, NoteBattle& r) {
+template <class Fields> void describe(Fields& f, NoteBattle& r) {
     f("lengthInSteps", r.lengthInSteps);
     f("bpm", r.bpm);
     f("changeBPM", r.changeBPM);
@@ -52,8 +51,7 @@ void describe(Fields& f, NoteBattle& r) {
     f("typeOfSection", r.typeOfSection);
 }
 
-template <class Fields>
-void describe(Fields& f, SongBattle& r) {
+template <class Fields> void describe(Fields& f, SongBattle& r) {
     f("song", r.song);
     f("notes", r.notes);
     f("bpm", r.bpm);
@@ -66,8 +64,7 @@ void describe(Fields& f, SongBattle& r) {
     f("validScore", r.validScore);
 }
 
-template <class Fields>
-void describe(Fields& f, RootBattle& r) {
+template <class Fields> void describe(Fields& f, RootBattle& r) {
     f("song", r.song);
     f("bpm", r.bpm);
     f("sections", r.sections);

@@ -25,4 +25,6 @@ std::string chartPath(std::string_view songName, int difficult) {
     return platform::dataPath(chartRelativePath(songName, difficult));
 }
 
-bool usesVersion4Form(int idMusic) { return idMusic == 23 || idMusic == 24 || idMusic == 25 || idMusic == 32; }
+bool usesVersion4Form(int idMusic) {
+    return idMusic == 23 || idMusic == 24 || idMusic == 25 || idMusic == 32;
+}

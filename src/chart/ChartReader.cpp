@@ -5,26 +5,27 @@
 #include "platform/json/JsonRecord.h"
 
 namespace {
-template <class Root>
-platform::Result<Root> parseChart(std::string_view text, std::string_view sourceName) {
+template <class Root> platform::Result<Root> parseChart(std::string_view text, std::string_view sourceName) {
     const auto fail = [&](const std::string& reason) {
         return platform::Error{"chart " + std::string(sourceName) + ": " + reason};
     };
     platform::Result<platform::Json> json = platform::parseJson(text, CHART_JSON_LIMITS);
-    if (!json) return fail(json.error());
+    if (!json)
+        return fail(json.error());
     if (!json->is_object()) {
-        return fail(std::string("not a chart: the document is ") + (json->is_number() ? "number" : json->type_name()) +
-                    ", expected an object");
+        return fail(std::string("not a chart: the document is ") +
+                    (json->is_number() ? "number" : json->type_name()) + ", expected an object");
     }
     platform::Result<Root> root = platform::readRecord<Root>(*json);
-    if (!root) return fail(root.error());
+    if (!root)
+        return fail(root.error());
     return root;
 }
 
-template <class Root>
-platform::Result<Root> readChart(const std::string& path) {
+template <class Root> platform::Result<Root> readChart(const std::string& path) {
     platform::Result<std::string> text = platform::readTextFile(path, CHART_JSON_LIMITS.maxBytes);
-    if (!text) return platform::Error{"chart " + text.error()};
+    if (!text)
+        return platform::Error{"chart " + text.error()};
     return parseChart<Root>(*text, path);
 }
 } // namespace
@@ -37,7 +38,9 @@ platform::Result<Version4::Root> parseVersion4Chart(std::string_view text, std::
     return parseChart<Version4::Root>(text, sourceName);
 }
 
-platform::Result<RootBattle> readBattleChart(const std::string& path) { return readChart<RootBattle>(path); }
+platform::Result<RootBattle> readBattleChart(const std::string& path) {
+    return readChart<RootBattle>(path);
+}
 
 platform::Result<Version4::Root> readVersion4Chart(const std::string& path) {
     return readChart<Version4::Root>(path);
@@ -47,10 +50,12 @@ platform::Result<LoadedChart> readChartFor(int idMusic, std::string_view songNam
     const std::string path = chartPath(songName, difficult);
     if (usesVersion4Form(idMusic)) {
         platform::Result<Version4::Root> root = readVersion4Chart(path);
-        if (!root) return platform::Error{root.error()};
+        if (!root)
+            return platform::Error{root.error()};
         return LoadedChart{std::move(*root)};
     }
     platform::Result<RootBattle> root = readBattleChart(path);
-    if (!root) return platform::Error{root.error()};
+    if (!root)
+        return platform::Error{root.error()};
     return LoadedChart{std::move(*root)};
 }

@@ -28,8 +28,8 @@ platform::Status Conductor::MapBPMChanges(const SwagSong& song) {
             map.emplace_back(static_cast<std::int32_t>(totalSteps), static_cast<float>(totalPos), curBPM);
         }
         if (section.lengthInSteps < 0) {
-            return platform::Error{where + " has a negative length (" + std::to_string(section.lengthInSteps) +
-                                   " steps)"};
+            return platform::Error{where + " has a negative length (" +
+                                   std::to_string(section.lengthInSteps) + " steps)"};
         }
         totalSteps += section.lengthInSteps;
         if (totalSteps > std::numeric_limits<std::int32_t>::max()) {
@@ -52,7 +52,8 @@ platform::Status Conductor::MapBPMChanges(const SwagSong& song) {
 }
 
 void Conductor::changeBPM(std::int32_t newBpm) {
-    if (newBpm <= 0) return;
+    if (newBpm <= 0)
+        return;
     bpm = newBpm;
     crochet = static_cast<float>(60.0 / bpm * 1000.0);
     stepCrochet = crochet / 4;

@@ -9,7 +9,7 @@
 #include <vector>
 
 class Conductor {
-public:
+  public:
     static inline std::int32_t bpm = 100;
     // Length of a beat in milliseconds: 60 / bpm * 1000.
     static inline float crochet = 600;
@@ -36,6 +36,6 @@ public:
     // The tempo map, read-only.
     static const std::vector<BPMChangeEvent>& tempoMap() { return bpmChangeMap; }
 
-private:
+  private:
     static inline std::vector<BPMChangeEvent> bpmChangeMap;
 };

@@ -5,7 +5,7 @@
 #include <optional>
 
 class Note {
-public:
+  public:
     // Width of an arrow in the original editor; nothing consults it.
     static constexpr float swagWidth = 112;
 

@@ -7,7 +7,8 @@ using platform::jsonError;
 using platform::Status;
 
 Status platform::JsonField<NoteEntry>::read(const Json& value, NoteEntry& out, std::string& path) {
-    if (!value.is_array()) return platform::jsonTypeError(path, "a note entry [time, lane, sustain]", value);
+    if (!value.is_array())
+        return platform::jsonTypeError(path, "a note entry [time, lane, sustain]", value);
     if (value.size() < 3) {
         return jsonError(path, "a note entry needs at least three numbers [time, lane, sustain], found " +
                                    std::to_string(value.size()));

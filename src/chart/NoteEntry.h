@@ -22,8 +22,7 @@ inline constexpr double MAX_ABS_LANE = 1000;
 
 // A note entry is an array whose first three elements are numbers within the
 // bounds above; anything else fails the read, naming the entry.
-template <>
-struct platform::JsonField<NoteEntry> {
+template <> struct platform::JsonField<NoteEntry> {
     static platform::Status read(const platform::Json& value, NoteEntry& out, std::string& path);
     static platform::Json write(const NoteEntry& entry);
 };

@@ -29,7 +29,9 @@ NoteList buildNoteList(const Version4::Song& song);
 NoteList buildNoteList(const LoadedChart& chart);
 
 // Whether a lane becomes an arrow (0–3).
-inline bool isPlayableLane(std::int32_t noteData) { return noteData >= 0 && noteData <= 3; }
+inline bool isPlayableLane(std::int32_t noteData) {
+    return noteData >= 0 && noteData <= 3;
+}
 
 // Fails, with a reason a player can read, when the list has no player note or no
 // opponent note in lanes 0–3: such a chart cannot be played as a battle.

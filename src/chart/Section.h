@@ -6,7 +6,7 @@
 #include <vector>
 
 class Section {
-public:
+  public:
     // Read by nothing; kept because the record has it.
     static constexpr std::int32_t COPYCAT = 0;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 class Song {
-public:
+  public:
     std::string song;
     std::vector<SwagSection> notes;
     std::int32_t bpm = 0;

@@ -30,8 +30,7 @@ struct SwagSong {
     bool validScore = false;
 };
 
-template <class Fields>
-void describe(Fields& f, SwagSection& r) {
+template <class Fields> void describe(Fields& f, SwagSection& r) {
     f("sectionNotes", r.sectionNotes);
     f("lengthInSteps", r.lengthInSteps);
     f("typeOfSection", r.typeOfSection);
@@ -41,8 +40,7 @@ void describe(Fields& f, SwagSection& r) {
     f("altAnim", r.altAnim);
 }
 
-template <class Fields>
-void describe(Fields& f, SwagSong& r) {
+template <class Fields> void describe(Fields& f, SwagSong& r) {
     f("song", r.song);
     f("notes", r.notes);
     f("bpm", r.bpm);

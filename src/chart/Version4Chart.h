@@ -39,8 +39,7 @@ struct Root {
     Song song;
 };
 
-template <class Fields>
-void describe(Fields& f, Note& r) {
+template <class Fields> void describe(Fields& f, Note& r) {
     f("lengthInSteps", r.lengthInSteps);
     f("sectionNotes", r.sectionNotes);
     f("mustHitSection", r.mustHitSection);
@@ -50,8 +49,7 @@ void describe(Fields& f, Note& r) {
     f("bpm", r.bpm);
 }
 
-template <class Fields>
-void describe(Fields& f, Song& r) {
+template <class Fields> void describe(Fields& f, Song& r) {
     f("player1", r.player1);
     f("player2", r.player2);
     f("notes", r.notes);
@@ -63,8 +61,7 @@ void describe(Fields& f, Song& r) {
     f("bpm", r.bpm);
 }
 
-template <class Fields>
-void describe(Fields& f, Root& r) {
+template <class Fields> void describe(Fields& f, Root& r) {
     f("song", r.song);
 }
 

@@ -14,8 +14,8 @@ void expectRejected(const Case& c) {
     const auto battle = parseBattleChart(c.text, "Data/x-easy.json");
     ASSERT_FALSE(battle.ok()) << c.text.substr(0, 200);
     EXPECT_EQ(battle.error().rfind("chart Data/x-easy.json: ", 0), 0u) << battle.error();
-    EXPECT_NE(battle.error().find(c.reason), std::string::npos) << c.text.substr(0, 200) << " -> "
-                                                                 << battle.error();
+    EXPECT_NE(battle.error().find(c.reason), std::string::npos)
+        << c.text.substr(0, 200) << " -> " << battle.error();
     const auto v4 = parseVersion4Chart(c.text, "Data/x-easy.json");
     EXPECT_FALSE(v4.ok()) << c.text.substr(0, 200);
 }
@@ -42,7 +42,8 @@ TEST(ChartErrors, EveryKindIsRejectedWithTheFileAndReason) {
         {R"({"song": {"notes": [{"mustHitSection": "yes"}]}})", "song.notes[0].mustHitSection"},
         {R"({"song": {"notes": [{"sectionNotes": 5}]}})", "song.notes[0].sectionNotes: expected a list"},
         {withEntry("[1, 2]"), "song.notes[1].sectionNotes[1]: a note entry needs at least three numbers"},
-        {withEntry("[]"), "song.notes[1].sectionNotes[1]: a note entry needs at least three numbers [time, lane, sustain], found 0"},
+        {withEntry("[]"), "song.notes[1].sectionNotes[1]: a note entry needs at least three numbers [time, "
+                          "lane, sustain], found 0"},
         {withEntry("5"), "song.notes[1].sectionNotes[1]: expected a note entry"},
         {withEntry(R"([1, "2", 3])"), "element 1 (lane) is not a number but string"},
         {withEntry("[1, 2, null]"), "element 2 (sustain) is not a number but null"},
@@ -52,10 +53,12 @@ TEST(ChartErrors, EveryKindIsRejectedWithTheFileAndReason) {
         {withEntry("[0, -2147483649, 0]"), "note entry lane"},
         {withEntry("[0, 0, -1e9]"), "note entry sustain"},
         {withEntry("[1e999, 0, 0]"), "not JSON"}, // overflows while parsing
-        {R"({"song": {"notes": [)" + std::string(70, '[') + std::string(70, ']') + "]}}", "nested too deeply"},
+        {R"({"song": {"notes": [)" + std::string(70, '[') + std::string(70, ']') + "]}}",
+         "nested too deeply"},
         {std::string((8u << 20) + 1, ' '), "too large"},
     };
-    for (const Case& c : cases) expectRejected(c);
+    for (const Case& c : cases)
+        expectRejected(c);
 }
 
 TEST(ChartErrors, FileProblemsNameTheFile) {
@@ -85,7 +88,8 @@ TEST(ChartErrors, FileProblemsNameTheFile) {
 
 TEST(ChartErrors, ReadsAGoodFile) {
     TempFolder dir;
-    const auto path = dir.write("Data/s-hard.json", R"({"song": {"notes": [{"sectionNotes": [[1, 2, 3]]}]}})");
+    const auto path =
+        dir.write("Data/s-hard.json", R"({"song": {"notes": [{"sectionNotes": [[1, 2, 3]]}]}})");
     const auto battle = readBattleChart(path);
     ASSERT_TRUE(battle.ok()) << battle.error();
     EXPECT_EQ(battle->song.notes.at(0).sectionNotes.at(0), (NoteEntry{1, 2, 3}));

@@ -12,12 +12,16 @@ TEST(ChartPath, SuffixByDifficulty) {
         const char* path;
     };
     const Case cases[] = {
-        {"tutorial", 3, "Data/tutorial-hard.json"}, {"tutorial", 2, "Data/tutorial-normal.json"},
-        {"tutorial", 1, "Data/tutorial-easy.json"}, {"tutorial", 0, "Data/tutorial-easy.json"},
-        {"x", -1, "Data/x-easy.json"},              {"x", 4, "Data/x-easy.json"},
+        {"tutorial", 3, "Data/tutorial-hard.json"},
+        {"tutorial", 2, "Data/tutorial-normal.json"},
+        {"tutorial", 1, "Data/tutorial-easy.json"},
+        {"tutorial", 0, "Data/tutorial-easy.json"},
+        {"x", -1, "Data/x-easy.json"},
+        {"x", 4, "Data/x-easy.json"},
         {"99", 2, "Data/99-normal.json"}, // an id without a name is named by its number
     };
-    for (const Case& c : cases) EXPECT_EQ(chartRelativePath(c.name, c.difficult), c.path) << c.difficult;
+    for (const Case& c : cases)
+        EXPECT_EQ(chartRelativePath(c.name, c.difficult), c.path) << c.difficult;
 }
 
 TEST(ChartPath, FullPathIsUnderTheDataFolder) {

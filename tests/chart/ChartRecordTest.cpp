@@ -49,7 +49,10 @@ TEST(ChartRecord, MissingMembersKeepDefaults) {
     struct Case {
         const char* text;
     };
-    const Case cases[] = {{"{}"}, {R"({"song": {}})"}, {R"({"song": null})"}, {R"({"song": {"notes": []}})"},
+    const Case cases[] = {{"{}"},
+                          {R"({"song": {}})"},
+                          {R"({"song": null})"},
+                          {R"({"song": {"notes": []}})"},
                           {R"({"other": 1, "song": {"extra": [1, 2], "notes": null}})"}};
     for (const Case& c : cases) {
         const RootBattle root = battle(c.text);

@@ -47,7 +47,8 @@ TEST(Conductor, MapBPMChanges) {
         std::vector<BPMChangeEvent> map;
     };
     const Case cases[] = {
-        {"third section changes", swag(120, {section(16), section(16), section(16, true, 150)}),
+        {"third section changes",
+         swag(120, {section(16), section(16), section(16, true, 150)}),
          {BPMChangeEvent(32, 4000, 150)}},
         {"repeating tempo", swag(120, {section(16, true, 120), section(16), section(16, true, 120)}), {}},
         {"no sections", swag(120, {}), {}},

@@ -1,5 +1,5 @@
-#include "chart/ChartReader.h"
 #include "chart/NoteListBuilder.h"
+#include "chart/ChartReader.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ TEST(NoteListBuilder, FlattensSectionsWithOwnerAndSortsByTime) {
         bool mustPress;
         float sustain;
     };
-    const Expected expected[] = {{50, 3, true, 10}, {100, 1, true, 250}, {200, 2, false, 0}, {300, 0, true, 0}};
+    const Expected expected[] = {
+        {50, 3, true, 10}, {100, 1, true, 250}, {200, 2, false, 0}, {300, 0, true, 0}};
     for (std::size_t i = 0; i < 4; ++i) {
         const Note& n = list.unspawnNotes[i];
         EXPECT_EQ(n.strumTime, expected[i].time) << i;
@@ -45,7 +46,8 @@ TEST(NoteListBuilder, PrevNoteFollowsChartOrderAcrossTheSort) {
     ASSERT_EQ(n.size(), 4u);
     const auto at = [&](float t) {
         for (std::size_t i = 0; i < n.size(); ++i)
-            if (n[i].strumTime == t) return static_cast<int>(i);
+            if (n[i].strumTime == t)
+                return static_cast<int>(i);
         return -1;
     };
     EXPECT_EQ(n[at(300)].prevNote, at(300)); // the first chart note refers to itself
@@ -73,8 +75,8 @@ TEST(NoteListBuilder, LanesTruncateTowardZeroAndOutsideLanesStay) {
         int noteData;
         bool playable;
     };
-    const Case cases[] = {{1.9, 1, true},  {-0.5, 0, true}, {-0.99, 0, true}, {3.999, 3, true},
-                          {4, 4, false},   {7, 7, false},   {-1, -1, false},  {-1000, -1000, false}};
+    const Case cases[] = {{1.9, 1, true}, {-0.5, 0, true}, {-0.99, 0, true}, {3.999, 3, true},
+                          {4, 4, false},  {7, 7, false},   {-1, -1, false},  {-1000, -1000, false}};
     for (const Case& c : cases) {
         const NoteList list =
             buildNoteList(song(R"([{"sectionNotes": [[10, )" + std::to_string(c.lane) + ", 0]]}]"));
@@ -111,7 +113,8 @@ TEST(NoteListBuilder, Playability) {
         const char* reason; // nullptr: playable
     };
     const Case cases[] = {
-        {R"([{"mustHitSection": true, "sectionNotes": [[1, 0, 0]]}, {"sectionNotes": [[2, 3, 0]]}])", nullptr},
+        {R"([{"mustHitSection": true, "sectionNotes": [[1, 0, 0]]}, {"sectionNotes": [[2, 3, 0]]}])",
+         nullptr},
         {"[]", "no notes"},
         {R"([{"sectionNotes": []}])", "no notes"},
         {R"([{"sectionNotes": [[1, 0, 0]]}])", "no note for the player"},

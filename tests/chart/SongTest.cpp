@@ -1,5 +1,5 @@
-#include "chart/Section.h"
 #include "chart/Song.h"
+#include "chart/Section.h"
 #include "platform/TempFolder.h"
 #include "platform/files/DataFolder.h"
 

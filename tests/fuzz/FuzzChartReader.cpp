@@ -28,7 +28,8 @@ void checkList(const NoteList& list) {
     for (std::size_t i = 0; i < list.unspawnNotes.size(); ++i) {
         const Note& note = list.unspawnNotes[i];
         require(note.prevNote >= 0 && note.prevNote < list.countNote, "prevNote inside the list");
-        if (i > 0) require(sortByShit(list.unspawnNotes[i - 1], note) <= 0, "sorted by strumTime");
+        if (i > 0)
+            require(sortByShit(list.unspawnNotes[i - 1], note) <= 0, "sorted by strumTime");
     }
     (void)checkPlayable(list);
 }
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (auto song = Song::ParseJSONshit(text)) {
         (void)Conductor::MapBPMChanges(*song);
-        for (const BPMChangeEvent& e : Conductor::tempoMap()) require(e.bpm > 0, "tempo map holds tempos");
+        for (const BPMChangeEvent& e : Conductor::tempoMap())
+            require(e.bpm > 0, "tempo map holds tempos");
     }
     return 0;
 }

@@ -24,13 +24,11 @@ struct Save {
     Item best;
     bool operator==(const Save&) const = default;
 };
-template <class F>
-void describe(F& f, Item& r) {
+template <class F> void describe(F& f, Item& r) {
     f("name", r.name);
     f("count", r.count);
 }
-template <class F>
-void describe(F& f, Save& r) {
+template <class F> void describe(F& f, Save& r) {
     f("flag", r.flag);
     f("coin", r.coin);
     f("big", r.big);
@@ -75,16 +73,26 @@ TEST(JsonRecord, NumbersConvertOnlyWhenTheyFit) {
         bool ok;
     };
     const Case cases[] = {
-        {R"({"coin": 2147483647})", true},     {R"({"coin": -2147483648})", true},
-        {R"({"coin": 2147483648})", false},    {R"({"coin": -2147483649})", false},
-        {R"({"coin": 120.0})", true},          {R"({"coin": 1.5})", false},
-        {R"({"coin": 1e300})", false},         {R"({"coin": 18446744073709551615})", false},
-        {R"({"big": 9223372036854775807})", true}, {R"({"big": 9223372036854775808})", false},
-        {R"({"big": 9.3e18})", false},          {R"({"speed": 3.5e38})", false},
-        {R"({"speed": 1e-50})", true},         {R"({"ratio": 1e308})", true},
-        {R"({"ratio": 7})", true},             {R"({"flag": 1})", false},
-        {R"({"name": 5})", false},             {R"({"items": {}})", false},
-        {R"({"best": []})", false},            {R"({"ids": [1, "2"]})", false},
+        {R"({"coin": 2147483647})", true},
+        {R"({"coin": -2147483648})", true},
+        {R"({"coin": 2147483648})", false},
+        {R"({"coin": -2147483649})", false},
+        {R"({"coin": 120.0})", true},
+        {R"({"coin": 1.5})", false},
+        {R"({"coin": 1e300})", false},
+        {R"({"coin": 18446744073709551615})", false},
+        {R"({"big": 9223372036854775807})", true},
+        {R"({"big": 9223372036854775808})", false},
+        {R"({"big": 9.3e18})", false},
+        {R"({"speed": 3.5e38})", false},
+        {R"({"speed": 1e-50})", true},
+        {R"({"ratio": 1e308})", true},
+        {R"({"ratio": 7})", true},
+        {R"({"flag": 1})", false},
+        {R"({"name": 5})", false},
+        {R"({"items": {}})", false},
+        {R"({"best": []})", false},
+        {R"({"ids": [1, "2"]})", false},
     };
     for (const Case& c : cases) {
         const auto save = parseRecord<Save>(c.text);

@@ -18,14 +18,11 @@ TEST(JsonText, NestingDepthIgnoresBracketsInStrings) {
         int depth;
     };
     const Case cases[] = {
-        {"1", 0},
-        {"[]", 1},
-        {R"({"a":[1]})", 2},
-        {R"(["[[[[", "\"[[["])", 1},
-        {R"([[],[[]],[]])", 3},
+        {"1", 0},     {"[]", 1}, {R"({"a":[1]})", 2}, {R"(["[[[[", "\"[[["])", 1}, {R"([[],[[]],[]])", 3},
         {"]]]][", 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::jsonNestingDepth(c.text, 100), c.depth) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::jsonNestingDepth(c.text, 100), c.depth) << c.text;
 }
 
 TEST(JsonText, RejectsWithAReason) {

@@ -7,11 +7,11 @@
 #include <string_view>
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("singoff-test-" + std::to_string(seed()) + "-" +
-                                                          std::to_string(seed()));
+        path_ = std::filesystem::temp_directory_path() /
+                ("singoff-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
@@ -31,6 +31,6 @@ public:
         return file.string();
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };

@@ -1,6 +1,6 @@
-#include "platform/files/DataFolder.h"
 #include "platform/files/TextFile.h"
 #include "platform/TempFolder.h"
+#include "platform/files/DataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,8 @@ TEST(TextFile, FailuresNameThePathAndTheReason) {
     const std::string missing = (dir.path() / "nope.json").string();
     const std::string big = dir.write("big.json", std::string(101, 'a'));
     const std::string exact = dir.write("exact.json", std::string(100, 'a'));
+    const std::string loop = (dir.path() / "loop.json").string();
+    std::filesystem::create_symlink(loop, loop);
 
     struct Case {
         std::string path;
@@ -39,6 +41,7 @@ TEST(TextFile, FailuresNameThePathAndTheReason) {
         {missing, "file missing"},
         {dir.path().string(), "unreadable (it is a folder)"},
         {big, "too large"},
+        {loop, "unreadable"},
     };
     for (const Case& c : cases) {
         const auto result = readTextFile(c.path, 100);
@@ -50,7 +53,8 @@ TEST(TextFile, FailuresNameThePathAndTheReason) {
 }
 
 TEST(TextFile, UnreadableFileIsReported) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads files without read permission";
     TempFolder dir;
     const auto path = dir.write("locked.json", "{}");
     std::filesystem::permissions(path, std::filesystem::perms::none);

@@ -10,9 +10,13 @@ std::string& folder() {
 }
 } // namespace
 
-const std::string& dataDir() { return folder(); }
+const std::string& dataDir() {
+    return folder();
+}
 
-void setDataDir(std::string path) { folder() = std::move(path); }
+void setDataDir(std::string path) {
+    folder() = std::move(path);
+}
 
 std::string dataPath(std::string_view relative) {
     std::string path = folder();

@@ -17,12 +17,16 @@ Result<std::string> readTextFile(const std::string& path, std::size_t maxBytes) 
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return Error{path + ": file missing"};
-    if (ec) return Error{path + ": unreadable (" + ec.message() + ")"};
-    if (status.type() == fs::file_type::directory) return Error{path + ": unreadable (it is a folder)"};
+    if (status.type() == fs::file_type::not_found)
+        return Error{path + ": file missing"};
+    if (ec)
+        return Error{path + ": unreadable (" + ec.message() + ")"};
+    if (status.type() == fs::file_type::directory)
+        return Error{path + ": unreadable (it is a folder)"};
 
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return Error{path + ": unreadable (" + std::strerror(errno) + ")"};
+    if (!file)
+        return Error{path + ": unreadable (" + std::strerror(errno) + ")"};
 
     std::string text;
     char buffer[64 * 1024];
@@ -35,7 +39,8 @@ Result<std::string> readTextFile(const std::string& path, std::size_t maxBytes) 
             text.append(buffer, got);
         }
         if (got < sizeof buffer) {
-            if (std::ferror(file.get())) return Error{path + ": unreadable (read error)"};
+            if (std::ferror(file.get()))
+                return Error{path + ": unreadable (read error)"};
             break;
         }
     }

@@ -31,8 +31,7 @@ namespace platform {
 
 // How one field type is read from and written to JSON. read() fails with an
 // error naming path; path may be extended while reading but must be restored.
-template <class T, class Enable = void>
-struct JsonField;
+template <class T, class Enable = void> struct JsonField;
 
 // The error "path: what", with "document" for the top level.
 Error jsonError(const std::string& path, std::string_view what);
@@ -41,16 +40,18 @@ Error jsonTypeError(const std::string& path, std::string_view expected, const Js
 
 // The visitor that describe() drives when reading one JSON object.
 class JsonMemberReader {
-public:
+  public:
     JsonMemberReader(const Json& object, std::string& path) : object_(object), path_(path) {}
 
-    template <class T>
-    void operator()(const char* name, T& field) {
-        if (!status_) return;
+    template <class T> void operator()(const char* name, T& field) {
+        if (!status_)
+            return;
         const auto member = object_.find(name);
-        if (member == object_.end() || member->is_null()) return;
+        if (member == object_.end() || member->is_null())
+            return;
         const std::size_t mark = path_.size();
-        if (!path_.empty()) path_ += '.';
+        if (!path_.empty())
+            path_ += '.';
         path_ += name;
         status_ = JsonField<T>::read(*member, field, path_);
         path_.resize(mark);
@@ -59,7 +60,7 @@ public:
     // The first failure, or success.
     const Status& status() const { return status_; }
 
-private:
+  private:
     const Json& object_;
     std::string& path_;
     Status status_;
@@ -68,61 +69,55 @@ private:
 // The visitor that describe() drives when writing one record; it never changes
 // the fields it is given.
 class JsonMemberWriter {
-public:
+  public:
     explicit JsonMemberWriter(Json& object) : object_(object) {}
 
-    template <class T>
-    void operator()(const char* name, const T& field) {
+    template <class T> void operator()(const char* name, const T& field) {
         object_[name] = JsonField<T>::write(field);
     }
 
-private:
+  private:
     Json& object_;
 };
 
 // A type whose members are listed by describe(Fields&, T&).
 template <class T>
-concept JsonRecord = requires(JsonMemberReader& fields, T& record) { describe(fields, record); };
+concept JsonRecord = requires(JsonMemberReader& fields, T& record) {
+    describe(fields, record);
+};
 
-template <>
-struct JsonField<bool> {
+template <> struct JsonField<bool> {
     static Status read(const Json& value, bool& out, std::string& path);
     static Json write(const bool& value) { return value; }
 };
 
-template <>
-struct JsonField<std::int32_t> {
+template <> struct JsonField<std::int32_t> {
     static Status read(const Json& value, std::int32_t& out, std::string& path);
     static Json write(const std::int32_t& value) { return value; }
 };
 
-template <>
-struct JsonField<std::int64_t> {
+template <> struct JsonField<std::int64_t> {
     static Status read(const Json& value, std::int64_t& out, std::string& path);
     static Json write(const std::int64_t& value) { return value; }
 };
 
-template <>
-struct JsonField<float> {
+template <> struct JsonField<float> {
     static Status read(const Json& value, float& out, std::string& path);
     static Json write(const float& value) { return static_cast<double>(value); }
 };
 
-template <>
-struct JsonField<double> {
+template <> struct JsonField<double> {
     static Status read(const Json& value, double& out, std::string& path);
     static Json write(const double& value) { return value; }
 };
 
-template <>
-struct JsonField<std::string> {
+template <> struct JsonField<std::string> {
     static Status read(const Json& value, std::string& out, std::string& path);
     static Json write(const std::string& value) { return value; }
 };
 
 // Any JSON value, kept exactly as it was.
-template <>
-struct JsonField<Json> {
+template <> struct JsonField<Json> {
     static Status read(const Json& value, Json& out, std::string&) {
         out = value;
         return {};
@@ -130,10 +125,10 @@ struct JsonField<Json> {
     static Json write(const Json& value) { return value; }
 };
 
-template <class T>
-struct JsonField<std::vector<T>> {
+template <class T> struct JsonField<std::vector<T>> {
     static Status read(const Json& value, std::vector<T>& out, std::string& path) {
-        if (!value.is_array()) return jsonTypeError(path, "a list", value);
+        if (!value.is_array())
+            return jsonTypeError(path, "a list", value);
         std::vector<T> items(value.size());
         const std::size_t mark = path.size();
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -142,26 +137,29 @@ struct JsonField<std::vector<T>> {
             path += ']';
             Status status = JsonField<T>::read(value[i], items[i], path);
             path.resize(mark);
-            if (!status) return status;
+            if (!status)
+                return status;
         }
         out = std::move(items);
         return {};
     }
     static Json write(const std::vector<T>& items) {
         Json list = Json::array();
-        for (const T& item : items) list.push_back(JsonField<T>::write(item));
+        for (const T& item : items)
+            list.push_back(JsonField<T>::write(item));
         return list;
     }
 };
 
-template <JsonRecord T>
-struct JsonField<T> {
+template <JsonRecord T> struct JsonField<T> {
     static Status read(const Json& value, T& out, std::string& path) {
-        if (!value.is_object()) return jsonTypeError(path, "an object", value);
+        if (!value.is_object())
+            return jsonTypeError(path, "an object", value);
         T record{};
         JsonMemberReader fields(value, path);
         describe(fields, record);
-        if (!fields.status()) return fields.status();
+        if (!fields.status())
+            return fields.status();
         out = std::move(record);
         return {};
     }
@@ -176,31 +174,29 @@ struct JsonField<T> {
 };
 
 // Reads a described record from a parsed JSON object.
-template <JsonRecord T>
-Result<T> readRecord(const Json& object) {
+template <JsonRecord T> Result<T> readRecord(const Json& object) {
     T record{};
     std::string path;
-    if (Status status = JsonField<T>::read(object, record, path); !status) return Error{status.error()};
+    if (Status status = JsonField<T>::read(object, record, path); !status)
+        return Error{status.error()};
     return record;
 }
 
 // Parses text (within limits) and reads it as a described record.
-template <JsonRecord T>
-Result<T> parseRecord(std::string_view text, const JsonLimits& limits = {}) {
+template <JsonRecord T> Result<T> parseRecord(std::string_view text, const JsonLimits& limits = {}) {
     Result<Json> json = parseJson(text, limits);
-    if (!json) return Error{json.error()};
+    if (!json)
+        return Error{json.error()};
     return readRecord<T>(*json);
 }
 
 // The JSON object of a described record: member names are the names given to describe().
-template <JsonRecord T>
-Json writeRecord(const T& record) {
+template <JsonRecord T> Json writeRecord(const T& record) {
     return JsonField<T>::write(record);
 }
 
 // Compact JSON text of a described record.
-template <JsonRecord T>
-std::string recordText(const T& record) {
+template <JsonRecord T> std::string recordText(const T& record) {
     return jsonText(writeRecord(record));
 }
 

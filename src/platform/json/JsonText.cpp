@@ -26,13 +26,15 @@ int jsonNestingDepth(std::string_view text, int stopAbove) {
         case '{':
             if (++depth > deepest) {
                 deepest = depth;
-                if (deepest > stopAbove) return deepest;
+                if (deepest > stopAbove)
+                    return deepest;
             }
             break;
         case ']':
         case '}':
             // Unbalanced closers make the text invalid; the parser reports that.
-            if (depth > 0) --depth;
+            if (depth > 0)
+                --depth;
             break;
         default:
             break;
@@ -55,7 +57,8 @@ Result<Json> parseJson(std::string_view text, const JsonLimits& limits) {
     } catch (const Json::exception& e) {
         // what() reads "[json.exception.parse_error.101] parse error at line 1, ...".
         std::string reason = e.what();
-        if (const auto close = reason.find("] "); reason.starts_with("[json.") && close != std::string::npos) {
+        if (const auto close = reason.find("] ");
+            reason.starts_with("[json.") && close != std::string::npos) {
             reason.erase(0, close + 2);
         }
         return Error{"not JSON: " + reason};
