@@ -64,8 +64,8 @@ def blob(shape, fill, stroke_width=OUTLINE, **attrs):
 class Figure:
     """Base of every cartoon singer; subclasses set the look and override the parts."""
 
-    width, height = 520, 520
-    hip = (260, 318)          # hip centre on the canvas when standing
+    width, height = 520, 560
+    hip = (260, 358)          # hip centre on the canvas when standing
     shoulder_height = 120     # hip to shoulder line
     shoulder_half = 44        # half the shoulder width
     neck = 128                # hip to neck
@@ -76,8 +76,10 @@ class Figure:
     sleeve = "#3a7bff"
     hand = None               # glove colour; skin when None
     trousers = "#2d2f4a"
+    leg_stripes = None        # a second colour striping the legs (stockings)
     shoe = "#ff4f6d"
     faces_left = False
+    portrait_zoom = 1.0       # below 1 for tall hair and hats, so the icon keeps the whole head
 
     # --- parts a character overrides -------------------------------------------------
     def torso(self, pose):
@@ -132,7 +134,7 @@ class Figure:
     # --- assembly --------------------------------------------------------------------------
     def draw(self, pose):
         hx, hy = self.hip[0] + pose.shift, self.hip[1] + pose.drop
-        ground = self.hip[1] + self.leg[0] + self.leg[1] - 6
+        ground = self.height - 22
         lean = math.radians(pose.lean)
 
         def world(p):  # torso-local → canvas
@@ -144,7 +146,12 @@ class Figure:
             foot = (hx + side * pose.stance + 6, ground - 16 - pose.tiptoe)
             hip_joint = (hx + side * 12, hy)
             knee, end = _ik(hip_joint, foot, self.leg[0], self.leg[1], -1)
-            legs.append(noodle([hip_joint, knee, end], self.trousers, self.leg_width) + self.foot(pose, end, near))
+            leg = noodle([hip_joint, knee, end], self.trousers, self.leg_width)
+            if self.leg_stripes:
+                leg += tag("path", d=f"M{hip_joint[0]:.1f},{hip_joint[1]:.1f} L{knee[0]:.1f},{knee[1]:.1f} "
+                                     f"L{end[0]:.1f},{end[1]:.1f}", fill="none", stroke=self.leg_stripes,
+                           stroke_width=self.leg_width, stroke_dasharray="9 9")
+            legs.append(leg + self.foot(pose, end, near))
 
         def arm(shoulder, target, elbow_up, near):
             root = world(shoulder)
@@ -178,7 +185,7 @@ class Figure:
 
     def portrait(self, pose, size=150):
         """The head alone on a square canvas, facing the health bar's centre."""
-        scale = size / 150
+        scale = size / 150 * self.portrait_zoom
         inner = group(self.head(pose), transform=f"translate({size / 2 - 8 * scale:.1f},{size * 0.93:.1f}) "
                                                   f"scale({scale:.3f})")
         if not self.faces_left:
