@@ -34,7 +34,7 @@ class Pose:
     props: dict = field(default_factory=dict)  # per-character extras
 
 
-def _ik(root, target, upper, lower, bend):
+def ik(root, target, upper, lower, bend):
     """Elbow or knee of a two-bone limb reaching from root toward target."""
     dx, dy = target[0] - root[0], target[1] - root[1]
     dist = max(1e-3, min(math.hypot(dx, dy), upper + lower - 0.5))
@@ -145,7 +145,7 @@ class Figure:
         for near, side in ((False, -1), (True, 1)):
             foot = (hx + side * pose.stance + 6, ground - 16 - pose.tiptoe)
             hip_joint = (hx + side * 12, hy)
-            knee, end = _ik(hip_joint, foot, self.leg[0], self.leg[1], -1)
+            knee, end = ik(hip_joint, foot, self.leg[0], self.leg[1], -1)
             leg = noodle([hip_joint, knee, end], self.trousers, self.leg_width)
             if self.leg_stripes:
                 leg += tag("path", d=f"M{hip_joint[0]:.1f},{hip_joint[1]:.1f} L{knee[0]:.1f},{knee[1]:.1f} "
@@ -157,7 +157,7 @@ class Figure:
             root = world(shoulder)
             tip = world((shoulder[0] + target[0], shoulder[1] + target[1]))
             bend = -1 if elbow_up else 1
-            elbow, hand = _ik(root, tip, self.arm[0], self.arm[1], bend)
+            elbow, hand = ik(root, tip, self.arm[0], self.arm[1], bend)
             angle = math.degrees(math.atan2(hand[1] - elbow[1], hand[0] - elbow[0]))
             limb = noodle([root, elbow, hand], self.sleeve, self.arm_width)
             grip = blob("circle", self.hand or self.skin, cx=f"{hand[0]:.1f}", cy=f"{hand[1]:.1f}",
