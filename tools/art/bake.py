@@ -20,18 +20,21 @@ import time
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
+def piece_modules():
+    """Every module under pieces/, imported."""
+    return [importlib.import_module(f"pieces.{f.stem}")
+            for f in sorted((HERE / "pieces").glob("*.py")) if not f.name.startswith("_")]
+
+
 def collect():
     """Every (path, source) pair of every piece module, paths unique."""
     pictures = {}
-    for module_file in sorted((HERE / "pieces").glob("*.py")):
-        if module_file.name.startswith("_"):
-            continue
-        module = importlib.import_module(f"pieces.{module_file.stem}")
+    for module in piece_modules():
         if not hasattr(module, "pictures"):
             continue
         for path, source in module.pictures():
             if path in pictures:
-                raise SystemExit(f"bake: {path} is produced twice (again by {module_file.name})")
+                raise SystemExit(f"bake: {path} is produced twice (again by {module.__name__})")
             pictures[path] = source
     return pictures
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the animation controllers and character templates under content/ from the frames the bake draws.
+"""Writes the animation controllers, character and background templates under content/ from the frames the bake draws.
 
 Run after adding or renaming frames; the committed JSON is its output, and the
 art tests fail when the two drift apart.
@@ -13,7 +13,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 CONTENT = HERE.parents[1] / "content"
 sys.path.insert(0, str(HERE))
 
-from bake import collect  # noqa: E402
+from bake import collect, piece_modules  # noqa: E402
 
 LANES = ["left", "down", "up", "right"]
 PARAM = {"left": "isLeft", "down": "isDown", "up": "isUp", "right": "isRight"}
@@ -86,6 +86,9 @@ def documents():
     for name, folder, player in SINGERS:
         out[f"Animators/{name}.json"] = singer(frames_by_state(pictures, folder), player)
     out["Animators/Countdown.json"] = countdown()
+    for module in piece_modules():
+        if hasattr(module, "BACKGROUND"):
+            out[f"BG/{module.BACKGROUND}.json"] = {"layers": module.LAYERS}
     for name, scale in OPPONENTS:
         out[f"Enemy/{name}.json"] = {"component": name, "animator": name, "position": OPPONENT_POSITION,
                                      "scale": scale}
