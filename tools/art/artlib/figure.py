@@ -31,6 +31,7 @@ class Pose:
     brows: float = 0.0           # + worried, - fierce
     look: tuple = (4, 0)         # pupil offset
     sweat: bool = False
+    to_mouth: bool = False       # the held prop points at the mouth instead of along the forearm
     props: dict = field(default_factory=dict)  # per-character extras
 
 
@@ -79,6 +80,7 @@ class Figure:
     leg_stripes = None        # a second colour striping the legs (stockings)
     shoe = "#ff4f6d"
     faces_left = False
+    sings_into_prop = True    # idle poses tip the held prop toward the chin (a mic, not a baton)
     portrait_zoom = 1.0       # below 1 for tall hair and hats, so the icon keeps the whole head
 
     # --- parts a character overrides -------------------------------------------------
@@ -158,7 +160,11 @@ class Figure:
             tip = world((shoulder[0] + target[0], shoulder[1] + target[1]))
             bend = -1 if elbow_up else 1
             elbow, hand = ik(root, tip, self.arm[0], self.arm[1], bend)
-            angle = math.degrees(math.atan2(hand[1] - elbow[1], hand[0] - elbow[0]))
+            if near and pose.to_mouth and self.sings_into_prop:
+                mouth_at = world((40, -self.neck + 4))
+                angle = math.degrees(math.atan2(mouth_at[1] - hand[1], mouth_at[0] - hand[0]))
+            else:
+                angle = math.degrees(math.atan2(hand[1] - elbow[1], hand[0] - elbow[0]))
             limb = noodle([root, elbow, hand], self.sleeve, self.arm_width)
             grip = blob("circle", self.hand or self.skin, cx=f"{hand[0]:.1f}", cy=f"{hand[1]:.1f}",
                         r=self.arm_width * 0.62)
@@ -261,8 +267,8 @@ def poses(figure, base=None, misses=1):
     out = {}
     for k, drop in enumerate((0, 7, 3)):
         # the mic rests below the chin, its grille tipped toward the mouth
-        out[f"idle_{k}"] = replace(base, drop=drop, head_tilt=(k - 1) * 2.5, near_hand=(52, -8 + drop * 0.3),
-                                   far_hand=(-8, 62), mouth="smile", look=(5, 0))
+        out[f"idle_{k}"] = replace(base, drop=drop, head_tilt=(k - 1) * 2.5, near_hand=(52, 6 + drop * 0.3),
+                                   far_hand=(-8, 62), mouth="smile", look=(5, 0), to_mouth=True)
     for k in range(2):
         out[f"left_{k}"] = _sing_toward(base, -mirror, k)
         out[f"right_{k}"] = _sing_toward(base, mirror, k)

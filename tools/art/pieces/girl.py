@@ -15,6 +15,7 @@ class Mirt(Figure):
     hair = "#4fe3b4"
     leg = (86, 88)
     shoulder_half = 40
+    portrait_zoom = 0.86
 
     def hips(self, pose):
         # the pinafore flares into a skirt that hides the tops of the legs

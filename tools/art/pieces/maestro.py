@@ -13,7 +13,8 @@ class Maestro(Figure):
     leg = (96, 98)
     shoulder_height = 128
     neck = 136
-    portrait_zoom = 0.78
+    portrait_zoom = 0.7
+    sings_into_prop = False
 
     def hips(self, pose):
         s = self.shoulder_half - 4

@@ -1,4 +1,4 @@
-"""Gameplay-scene interface: health bar, pause button, loading screen, result popups, their buttons, the coin."""
+"""Gameplay-scene interface: health bar, pause button, loading screen, result popups and their buttons."""
 import math
 
 from artlib.svg import INK, document, group, tag, linear, radial, words, shade, tint, points
@@ -114,17 +114,6 @@ def _round_button(glyph, colour, size=120):
     return document(size, size, body, defs=defs)
 
 
-def _coin(size=100):
-    defs = radial("cg", [(0, "#fff6b0"), (0.6, "#ffc21f"), (1, "#d98a00")], cx=0.4, cy=0.35)
-    star = points([(50 + math.cos(math.pi * i / 5 - math.pi / 2) * (24 if i % 2 == 0 else 10),
-                    50 + math.sin(math.pi * i / 5 - math.pi / 2) * (24 if i % 2 == 0 else 10)) for i in range(10)])
-    body = (tag("circle", cx=50, cy=52, r=44, fill=INK)
-            + tag("circle", cx=50, cy=50, r=42, fill="url(#cg)", stroke=INK, stroke_width=6)
-            + tag("circle", cx=50, cy=50, r=32, fill="none", stroke="#d98a00", stroke_width=4)
-            + tag("polygon", points=star, fill="#fff6b0", stroke="#b86e00", stroke_width=3, stroke_linejoin="round"))
-    return document(size, size, group(body, transform=f"scale({size / 100})"), defs=defs)
-
-
 def pictures():
     return [
         ("ui/healthbar_frame", _frame(BAR_W, BAR_H)),
@@ -144,5 +133,4 @@ def pictures():
         ("ui/button_continue", _button("CONTINUE", "#2fb85a", "play")),
         ("ui/button_skip", _button("SKIP", "#b04dff", "skip", badge="AD")),
         ("ui/button_x5", _button("x5", "#ffb21f", "play", badge="AD")),
-        ("ui/coin", _coin()),
     ]
