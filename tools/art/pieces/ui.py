@@ -4,13 +4,14 @@ import math
 from artlib.svg import INK, document, group, tag, linear, radial, words, shade, tint, points
 
 BAR_W, BAR_H = 800, 40
+PROGRESS_W = 880
 
 
-def _bar_fill(colour, ident):
+def _bar_fill(colour, ident, w=BAR_W, h=BAR_H):
     defs = linear(ident, [(0, tint(colour, 0.45)), (0.45, colour), (1, shade(colour, 0.3))])
-    body = (tag("rect", width=BAR_W, height=BAR_H, fill=f"url(#{ident})")
-            + tag("rect", x=0, y=6, width=BAR_W, height=6, fill="#ffffff", opacity=0.35))
-    return document(BAR_W, BAR_H, body, defs=defs)
+    body = (tag("rect", width=w, height=h, fill=f"url(#{ident})")
+            + tag("rect", x=0, y=6, width=w, height=6, fill="#ffffff", opacity=0.35))
+    return document(w, h, body, defs=defs)
 
 
 def _frame(w, h, border=10):
@@ -121,8 +122,8 @@ def pictures():
         ("ui/healthbar_fill_opponent", _bar_fill("#ff3b4e", "ho")),
         ("ui/button_pause", _round_button("pause", "#b04dff")),
         ("ui/loading_bg", _loading_bg()),
-        ("ui/progress_frame", _frame(880, 40)),
-        ("ui/progress_fill", _bar_fill("#ff3fb4", "pf")),
+        ("ui/progress_frame", _frame(PROGRESS_W, BAR_H)),
+        ("ui/progress_fill", _bar_fill("#ff3fb4", "pf", w=PROGRESS_W)),
         ("ui/popup_win", _panel("YOU WIN!", "#2fb85a", "pw")),
         ("ui/popup_fail", _panel("YOU LOST", "#c8324a", "pl")),
         ("ui/popup_pause", _panel("PAUSED", "#5a4ad8", "pp")),
