@@ -10,15 +10,21 @@ LAYERS = [layer("bg/bayou/back", -200), layer("bg/speaker", -100, speaker.POSITI
 
 
 def _cypress(x, base, height, colour):
-    trunk = tag("path", d=f"M{x - 40},{base} Q{x - 10},{base - height * 0.5} {x - 16},{base - height} "
-                          f"L{x + 16},{base - height} Q{x + 10},{base - height * 0.5} {x + 40},{base} Z",
-                fill=shade(colour, 0.2), stroke=INK, stroke_width=5)
-    crown = "".join(tag("ellipse", cx=x + dx, cy=base - height + dy, rx=rx, ry=rx * 0.45, fill=colour,
-                        stroke=INK, stroke_width=5)
-                    for dx, dy, rx in ((-90, 10, 110), (80, 0, 120), (0, -40, 130)))
-    moss = "".join(tag("path", d=f"M{x + dx},{base - height + 30} q6,60 -4,{90 + (dx % 40)}", fill="none",
-                       stroke="#8fae6a", stroke_width=7, stroke_linecap="round") for dx in range(-150, 160, 36))
-    return trunk + crown + moss
+    """A bald cypress: flared knobbly trunk, tiers of flat foliage, moss hanging from each tier."""
+    top = base - height
+    trunk = tag("path", d=f"M{x - 70},{base} Q{x - 20},{base - 40} {x - 18},{base - height * 0.4} "
+                          f"L{x - 10},{top} L{x + 10},{top} L{x + 18},{base - height * 0.4} "
+                          f"Q{x + 20},{base - 40} {x + 70},{base} Z",
+                fill=shade(colour, 0.25), stroke=INK, stroke_width=5)
+    branches = "".join(tag("path", d=f"M{x},{top + dy + 40} L{x + dx},{top + dy}", stroke=shade(colour, 0.25),
+                           stroke_width=12, stroke_linecap="round") for dx, dy in ((-110, 50), (100, 30), (-40, -60)))
+    tiers = ((-120, 50, 90), (110, 30, 100), (-40, -10, 110), (50, -70, 90), (-10, -120, 70))
+    crown = "".join(tag("ellipse", cx=x + dx, cy=top + dy, rx=rx, ry=rx * 0.38, fill=colour, stroke=INK,
+                        stroke_width=5) for dx, dy, rx in tiers)
+    moss = "".join(tag("path", d=f"M{x + dx + k},{top + dy + rx * 0.3:.0f} q5,40 -3,{50 + (k * 7) % 40}", fill="none",
+                       stroke="#8fae6a", stroke_width=6, stroke_linecap="round")
+                   for dx, dy, rx in tiers[:3] for k in range(-rx + 20, rx - 10, 30))
+    return trunk + branches + crown + moss
 
 
 def pictures():
