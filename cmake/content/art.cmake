@@ -11,7 +11,9 @@ set(singoff_art_stamp ${CMAKE_CURRENT_BINARY_DIR}/art.stamp)
 
 add_custom_command(
   OUTPUT ${singoff_art_stamp}
-  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/art/bake.py
+  # no bytecode caches written into the source tree
+  COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
+          ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/art/bake.py
           --out ${SINGOFF_DATA_DIR}/art --stamp ${singoff_art_stamp}
           --cache ${CMAKE_CURRENT_BINARY_DIR}/art-bake-cache.json
   DEPENDS ${singoff_art_sources}

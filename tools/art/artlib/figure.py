@@ -192,7 +192,7 @@ class Figure:
     def portrait(self, pose, size=150):
         """The head alone on a square canvas, facing the health bar's centre."""
         scale = size / 150 * self.portrait_zoom
-        inner = group(self.head(pose), transform=f"translate({size / 2 - 8 * scale:.1f},{size * 0.93:.1f}) "
+        inner = group(self.head(pose), transform=f"translate({size / 2 - 8 * scale:.1f},{size * 0.98:.1f}) "
                                                   f"scale({scale:.3f})")
         if not self.faces_left:
             return document(size, size, inner)

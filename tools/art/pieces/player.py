@@ -6,7 +6,7 @@ from artlib.svg import INK, tag, group, shade, tint
 
 class Player(Figure):
     faces_left = True
-    portrait_zoom = 0.86
+    portrait_zoom = 0.8
     skin = "#c98a5e"
     sleeve = "#ff8a1e"
     trousers = "#1f6f8b"

@@ -12,7 +12,7 @@ class Vexa(Figure):
     shoe = "#2a2233"
     hair = "#ff3fb4"
     shoulder_half = 40
-    portrait_zoom = 0.72
+    portrait_zoom = 0.66
 
     def hips(self, pose):
         skirt = blob("path", "#2f9c5a", d="M-40,-22 L40,-22 L60,30 L-60,30 Z")
