@@ -15,7 +15,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
           ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/art/bake.py
           --out ${SINGOFF_DATA_DIR}/art --stamp ${singoff_art_stamp}
-          --cache ${CMAKE_CURRENT_BINARY_DIR}/art-bake-cache.json
+          --cache ${CMAKE_CURRENT_BINARY_DIR}/art-bake-cache.json --rsvg ${RSVG_CONVERT}
   DEPENDS ${singoff_art_sources}
   COMMENT "Baking art into ${SINGOFF_DATA_DIR}/art"
   VERBATIM)

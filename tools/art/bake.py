@@ -44,13 +44,13 @@ def digest(source):
     return hashlib.sha1(data).hexdigest()
 
 
-def write(out, path, source):
+def write(out, path, source, rsvg):
     target = out / f"{path}.png"
     target.parent.mkdir(parents=True, exist_ok=True)
     if isinstance(source, bytes):
         target.write_bytes(source)
         return
-    result = subprocess.run(["rsvg-convert", "--format=png", "--output", str(target)],
+    result = subprocess.run([rsvg, "--format=png", "--output", str(target)],
                             input=source.encode(), capture_output=True)
     if result.returncode != 0:
         raise RuntimeError(f"{path}: rsvg-convert failed: {result.stderr.decode().strip()}")
@@ -65,6 +65,7 @@ def main():
                              "rasterises pictures whose source changed")
     parser.add_argument("--list", action="store_true", help="print the picture paths and bake nothing")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--rsvg", default="rsvg-convert", help="the rsvg-convert program")
     args = parser.parse_args()
 
     started = time.monotonic()
@@ -84,7 +85,7 @@ def main():
 
     failures = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        jobs = {pool.submit(write, args.out, path, pictures[path]): path for path in due}
+        jobs = {pool.submit(write, args.out, path, pictures[path], args.rsvg): path for path in due}
         for job in concurrent.futures.as_completed(jobs):
             try:
                 job.result()

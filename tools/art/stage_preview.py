@@ -14,8 +14,7 @@ import subprocess
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 PX = 50          # preview pixels per world unit (half of the art's 100)
 W, H = 17.8, 10  # the camera's view in world units
-PLAYER, MIRT = (4.6, -2.1), (0.0, 0.3)
-MIRT_SCALE = 0.9
+PLAYER, MIRT = (4.6, -2.1), (0.0, 0.65)
 
 
 def main():
@@ -43,10 +42,10 @@ def main():
     place(first(enemy["animator"], "right"), enemy["position"], enemy["scale"], -40)
     if args.pixel:
         place(first("Rasko Pixel", "left"), PLAYER, 3, -30)
-        place(first("Mirt Pixel"), MIRT, 3 * MIRT_SCALE, -50)
+        place(first("Mirt Pixel"), MIRT, 3, -50)
     else:
         place(first("Player", "left"), PLAYER, 1, -30)
-        place(first("Girl"), MIRT, MIRT_SCALE, -50)
+        place(first("Girl"), MIRT, 1, -50)
     lanes = ["left", "down", "up", "right"]
     for i, lane in enumerate(lanes):
         x = (i - 1.5) * 1.1
