@@ -273,7 +273,7 @@ def poses(figure, base=None, misses=1):
         out[f"left_{k}"] = _sing_toward(base, -mirror, k)
         out[f"right_{k}"] = _sing_toward(base, mirror, k)
         out[f"up_{k}"] = replace(base, lean=-5, drop=-6 - 4 * k, tiptoe=10 + 4 * k, head_tilt=-16,
-                                 near_hand=(22, -118 - 4 * k), far_hand=(-56, -30), far_elbow_up=True,
+                                 near_hand=(66, -106 - 4 * k), far_hand=(-56, -30), far_elbow_up=True,
                                  mouth="wide" if k else "open", look=(3, -9), stance=26)
         out[f"down_{k}"] = replace(base, lean=14, drop=30 + 4 * k, head_tilt=12, near_hand=(72, 84 + 6 * k),
                                    far_hand=(-40, 40), mouth="wide" if k else "open", look=(5, 8), stance=54)

@@ -87,4 +87,4 @@ class Grumble(Figure):
 
 
 def pictures():
-    return figure.pictures(Grumble(), "grumble", "Grumble")
+    return figure.pictures(Grumble(), "grumble", "Grumble", base=figure.Pose(brows=-6))  # permanently unimpressed

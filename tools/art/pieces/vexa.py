@@ -63,4 +63,4 @@ class Vexa(Figure):
 
 
 def pictures():
-    return figure.pictures(Vexa(), "vexa", "Vexa")
+    return figure.pictures(Vexa(), "vexa", "Vexa", base=figure.Pose(brows=-5))  # always spoiling for a fight
