@@ -17,6 +17,12 @@ W, H = 17.8, 10  # the camera's view in world units
 PLAYER, MIRT = (4.6, -2.1), (0.0, 0.65)
 
 
+def first(controller, state="idle"):
+    """The first frame a controller shows in a state."""
+    doc = json.loads((CONTENT / "Animators" / f"{controller}.json").read_text())
+    return doc["states"][state]["frames"][0]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("out")
@@ -38,7 +44,6 @@ def main():
     for layer in json.loads((CONTENT / "BG" / f"{args.bg}.json").read_text())["layers"]:
         place(layer["picture"], layer["position"], layer["scale"], layer["order"])
     enemy = json.loads((CONTENT / "Enemy" / f"{args.opponent}.json").read_text())
-    first = lambda name, state="idle": json.loads((CONTENT / "Animators" / f"{name}.json").read_text())["states"][state]["frames"][0]  # noqa: E731
     place(first(enemy["animator"], "right"), enemy["position"], enemy["scale"], -40)
     if args.pixel:
         place(first("Rasko Pixel", "left"), PLAYER, 3, -30)

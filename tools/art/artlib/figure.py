@@ -9,7 +9,7 @@ a "left" pose always points to the left of the screen.
 import math
 from dataclasses import dataclass, field, replace
 
-from artlib.svg import INK, document, group, tag, tint, shade, points
+from artlib.svg import INK, document, group, tag, shade
 
 OUTLINE = 7  # ink width around every part, in canvas pixels
 
@@ -228,11 +228,11 @@ def eye(pose, x, y, size):
 def mouth(kind, x, y, size):
     s = size
     w = max(4, s * 0.22)
-    if kind == "smile":
-        return tag("path", d=f"M{x - s:.1f},{y - s * 0.2:.1f} Q{x:.1f},{y + s * 0.7:.1f} {x + s * 0.8:.1f},{y - s * 0.35:.1f}",
-                   fill="none", stroke=INK, stroke_width=w, stroke_linecap="round")
-    if kind == "frown":
-        return tag("path", d=f"M{x - s * 0.9:.1f},{y + s * 0.35:.1f} Q{x:.1f},{y - s * 0.45:.1f} {x + s * 0.8:.1f},{y + s * 0.3:.1f}",
+    curves = {"smile": ((-1, -0.2), (0, 0.7), (0.8, -0.35)), "frown": ((-0.9, 0.35), (0, -0.45), (0.8, 0.3))}
+    if kind in curves:
+        (ax, ay), (bx, by), (cx, cy) = curves[kind]
+        return tag("path", d=f"M{x + s * ax:.1f},{y + s * ay:.1f} Q{x + s * bx:.1f},{y + s * by:.1f} "
+                             f"{x + s * cx:.1f},{y + s * cy:.1f}",
                    fill="none", stroke=INK, stroke_width=w, stroke_linecap="round")
     open_w, open_h = {"gasp": (0.42, 0.5), "open": (0.72, 0.7), "wide": (0.9, 1.05)}[kind]
     rx, ry = s * open_w, s * open_h

@@ -1,5 +1,5 @@
 """Lane arrows: heads for both sides, sustain trails, receptors, lane masks, the hit burst."""
-from artlib.svg import INK, document, group, tag, linear, radial, blur, mix, shade, tint, muted, points
+from artlib.svg import INK, document, group, tag, linear, radial, blur, shade, tint, muted, points
 
 SIZE = 170
 # Lane name, colour, rotation of the upward master shape.

@@ -2,7 +2,7 @@
 import math
 
 from artlib.scenery import WIDTH, HEIGHT, FLOOR, backdrop, layer, vignette, sky
-from artlib.svg import INK, tag, linear, radial, shade, tint
+from artlib.svg import INK, tag, linear, radial, shade
 from pieces import speaker
 
 BACKGROUND = "BG_2"

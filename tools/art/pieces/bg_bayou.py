@@ -2,7 +2,7 @@
 import random
 
 from artlib.scenery import WIDTH, HEIGHT, FLOOR, backdrop, layer, planks, sky, vignette
-from artlib.svg import INK, tag, linear, radial, shade, tint
+from artlib.svg import INK, tag, linear, radial, shade
 from pieces import speaker
 
 BACKGROUND = "BG_4"

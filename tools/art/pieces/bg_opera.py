@@ -1,6 +1,6 @@
 """BG_5, paper-planes: an opera house stage, red curtains, gold boxes, a chandelier."""
 from artlib.scenery import WIDTH, HEIGHT, FLOOR, backdrop, layer, planks, vignette
-from artlib.svg import INK, tag, linear, radial, shade, tint
+from artlib.svg import INK, tag, linear, radial, shade
 from pieces import speaker
 
 BACKGROUND = "BG_5"

@@ -1,6 +1,6 @@
 """BG_3, week two: a city rooftop at night, neon signs on the towers behind."""
 from artlib.scenery import WIDTH, HEIGHT, FLOOR, backdrop, layer, skyline, stars, sky, vignette
-from artlib.svg import INK, tag, linear, blur, shade, tint, words
+from artlib.svg import INK, tag, linear, blur, words
 from pieces import speaker
 
 BACKGROUND = "BG_3"

@@ -1,7 +1,6 @@
 """BG_1, the tutorial: a practice studio with foam walls, a control-room window and an ON AIR lamp."""
-from artlib import scenery
 from artlib.scenery import WIDTH, HEIGHT, FLOOR, backdrop, layer, planks, vignette
-from artlib.svg import INK, tag, linear, shade, tint, words
+from artlib.svg import INK, tag, linear, shade, words
 from pieces import speaker
 
 BACKGROUND = "BG_1"

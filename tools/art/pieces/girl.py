@@ -3,7 +3,7 @@ import math
 
 from artlib import figure
 from artlib.figure import Figure, blob, microphone
-from artlib.svg import INK, tag, shade, tint, points
+from artlib.svg import tag, shade, points
 
 
 class Mirt(Figure):

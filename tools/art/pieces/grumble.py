@@ -1,7 +1,7 @@
 """Grumble, the bayou's grumpy old crooner: a squat frog in a velvet jacket and straw boater."""
 from artlib import figure
 from artlib.figure import Figure, blob, eye, mouth
-from artlib.svg import INK, tag, group, shade, tint
+from artlib.svg import INK, tag, group, shade
 
 
 class Grumble(Figure):

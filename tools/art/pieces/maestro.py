@@ -1,7 +1,7 @@
 """Maestro, the opera house's vain conductor: a storm of white hair, curled moustache, tailcoat, baton."""
 from artlib import figure
 from artlib.figure import Figure, blob
-from artlib.svg import INK, tag, group, shade, tint, points
+from artlib.svg import INK, tag, group, shade, points
 
 
 class Maestro(Figure):

@@ -1,6 +1,6 @@
 """Pixel-art doubles of the player's singer (Rasko) and Mirt for the arcade stage."""
 from artlib import pixel_figure
-from artlib.pixel_figure import PixelFigure, INK
+from artlib.pixel_figure import PixelFigure
 
 
 class RaskoPixel(PixelFigure):

@@ -1,6 +1,6 @@
 """The player's own singer: a cheerful kid in a huge hoodie, headphones round the neck."""
 from artlib import figure
-from artlib.figure import Figure, blob, noodle
+from artlib.figure import Figure, blob
 from artlib.svg import INK, tag, group, shade, tint
 
 
@@ -32,7 +32,7 @@ class Player(Figure):
     def head(self, pose):
         c, r = (10, -66), 64
         # headphones rest on the neck, cups facing out
-        phones = (blob("path", "#2b2b38", d="M-34,-6 Q8,22 50,-6", fill_opacity=0) +
+        phones = (tag("path", d="M-34,-6 Q8,22 50,-6", fill="none", stroke=INK, stroke_width=7) +
                   blob("ellipse", "#19d3ff", cx=-30, cy=-6, rx=12, ry=18) +
                   blob("ellipse", "#19d3ff", cx=46, cy=-4, rx=12, ry=18))
         face = blob("circle", self.skin, cx=c[0], cy=c[1], r=r)
@@ -41,10 +41,10 @@ class Player(Figure):
                            for x, y in ((44, -54), (54, -50), (50, -58), (18, -52), (26, -48))])
         # a mop of curls with a yellow headband pushed up
         curls = "".join(blob("circle", self.hair, cx=x, cy=y, r=rr) for x, y, rr in
-                        ((-34, -100, 24), (-14, -122, 24), (12, -128, 24), (38, -118, 22), (-44, -76, 20), (56, -100, 18), (-26, -86, 20)))
+                        ((-34, -100, 24), (-14, -122, 24), (12, -128, 24), (38, -118, 22), (-44, -76, 20),
+                         (56, -100, 18), (-26, -86, 20)))
         band = tag("path", d="M-44,-98 Q10,-142 66,-96", fill="none", stroke="#ffd21f", stroke_width=14,
-                   stroke_linecap="round") + tag("path", d="M-44,-98 Q10,-142 66,-96", fill="none", stroke=INK,
-                                                 stroke_width=3, stroke_dasharray="0 0", opacity=0)
+                   stroke_linecap="round")
         fringe = blob("path", self.hair, d="M-40,-92 Q-10,-130 40,-118 Q66,-108 64,-86 Q40,-100 16,-92 "
                                            "Q-6,-84 -40,-92 Z")
         return (phones + ear + face + freckles + self.face(pose, c, r) + curls + fringe + band

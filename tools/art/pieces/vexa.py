@@ -1,7 +1,7 @@
 """Vexa, week two's punk witch: crooked patched hat, pink spikes, keytar slung across her jacket."""
 from artlib import figure
 from artlib.figure import Figure, blob
-from artlib.svg import INK, tag, shade, tint, points
+from artlib.svg import INK, tag, points
 
 
 class Vexa(Figure):
