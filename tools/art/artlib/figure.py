@@ -7,7 +7,7 @@ are mirrored at the end, and their screen-left and screen-right poses swap so
 a "left" pose always points to the left of the screen.
 """
 import math
-from dataclasses import dataclass, field, replace
+from dataclasses import dataclass, replace
 
 from artlib.svg import INK, document, group, tag, shade
 
@@ -32,7 +32,6 @@ class Pose:
     look: tuple = (4, 0)         # pupil offset
     sweat: bool = False
     to_mouth: bool = False       # the held prop points at the mouth instead of along the forearm
-    props: dict = field(default_factory=dict)  # per-character extras
 
 
 def ik(root, target, upper, lower, bend):
@@ -97,27 +96,24 @@ class Figure:
         """Whatever the near hand holds, drawn at the hand, rotated along the forearm."""
         return microphone(hand, angle)
 
-    def far_held(self, pose, hand, angle):
-        return ""
-
     def hips(self, pose):
         """Covers the tops of the legs (a belt line, a skirt)."""
         s = self.shoulder_half - 4
         return blob("path", self.trousers, d=f"M{-s},-14 L{s},-14 L{s + 4},16 L{-s - 4},16 Z")
 
-    def foot(self, pose, at, near):
+    def foot(self, pose, at):
         x, y = at
         return blob("path", self.shoe, d=f"M{x - 22},{y + 20} Q{x - 24},{y - 10} {x + 2},{y - 10} "
                                          f"Q{x + 38},{y - 6} {x + 42},{y + 20} Z")
 
     # --- shared face ---------------------------------------------------------------------
-    def face(self, pose, centre, radius, eye_gap=0.42, eye_y=-0.12, mouth_y=0.42, eye_size=1.0):
+    def face(self, pose, centre, radius, eye_gap=0.42, eye_y=-0.12, mouth_y=0.42):
         cx, cy = centre
         r = radius
         out = []
         ex = [cx + r * 0.14, cx + r * 0.14 + r * eye_gap]
         ey = cy + r * eye_y
-        size = r * 0.17 * eye_size
+        size = r * 0.17
         for x in ex:
             out.append(eye(pose, x, ey, size))
         # brows: + worried (inner end raised), - fierce
@@ -144,7 +140,7 @@ class Figure:
             return (hx + x * math.cos(lean) - y * math.sin(lean), hy + x * math.sin(lean) + y * math.cos(lean))
 
         legs = []
-        for near, side in ((False, -1), (True, 1)):
+        for side in (-1, 1):  # far leg first
             foot = (hx + side * pose.stance + 6, ground - 16 - pose.tiptoe)
             hip_joint = (hx + side * 12, hy)
             knee, end = ik(hip_joint, foot, self.leg[0], self.leg[1], -1)
@@ -153,7 +149,7 @@ class Figure:
                 leg += tag("path", d=f"M{hip_joint[0]:.1f},{hip_joint[1]:.1f} L{knee[0]:.1f},{knee[1]:.1f} "
                                      f"L{end[0]:.1f},{end[1]:.1f}", fill="none", stroke=self.leg_stripes,
                            stroke_width=self.leg_width, stroke_dasharray="9 9")
-            legs.append(leg + self.foot(pose, end, near))
+            legs.append(leg + self.foot(pose, end))
 
         def arm(shoulder, target, elbow_up, near):
             root = world(shoulder)
@@ -168,8 +164,7 @@ class Figure:
             limb = noodle([root, elbow, hand], self.sleeve, self.arm_width)
             grip = blob("circle", self.hand or self.skin, cx=f"{hand[0]:.1f}", cy=f"{hand[1]:.1f}",
                         r=self.arm_width * 0.62)
-            held = self.held(pose, hand, angle) if near else self.far_held(pose, hand, angle)
-            return limb + held + grip if near else held + limb + grip
+            return limb + self.held(pose, hand, angle) + grip if near else limb + grip
 
         shoulder_y = -self.shoulder_height + 14
         far_arm = arm((-self.shoulder_half + 14, shoulder_y), pose.far_hand, pose.far_elbow_up, False)

@@ -70,7 +70,7 @@ class Grumble(Figure):
                          transform="rotate(-8 14 -126)"))
         return "".join(out)
 
-    def foot(self, pose, at, near):
+    def foot(self, pose, at):
         x, y = at
         toes = " ".join(f"Q{x + t - 6},{y + 26} {x + t},{y + 14}" for t in (0, 16, 32))
         return blob("path", self.shoe, d=f"M{x - 20},{y + 16} Q{x - 20},{y - 8} {x},{y - 8} "
