@@ -90,7 +90,7 @@ class PixelFigure:
         sy = -self.shoulder_height + 2
         arm((-self.shoulder_half + 1, sy), pose.far_hand, pose.far_elbow_up, False)
         for side in (-1, 1):
-            foot = (hx + side * pose.stance * k + 1, ground - 2 - pose.tiptoe * k)
+            foot = (hx + side * pose.stance * k + 1, ground - 3 - pose.tiptoe * k)
             root = (hx + side * 2, hy)
             knee, end = ik(root, foot, self.leg[0], self.leg[1], -1)
             c.line([root, knee, end], INK, 5)

@@ -13,7 +13,7 @@ class Maestro(Figure):
     leg = (96, 98)
     shoulder_height = 128
     neck = 136
-    portrait_zoom = 0.7
+    portrait_zoom = 0.6
     sings_into_prop = False
 
     def hips(self, pose):

@@ -12,7 +12,7 @@ class Rocco(Figure):
     hair = "#15131f"
     shoulder_half = 50
     arm_width = 28
-    portrait_zoom = 0.74
+    portrait_zoom = 0.68
 
     def hips(self, pose):
         s = self.shoulder_half - 8
