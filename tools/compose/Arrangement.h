@@ -59,5 +59,6 @@ struct Arrangement {
 
 // Lays out the form of a score bar by bar; the score must outlive the arrangement.
 Arrangement arrange(const Score& score);
+Arrangement arrange(const Score&& score) = delete;
 
 } // namespace compose

@@ -68,7 +68,7 @@ Phrase parsePhrase(const std::string& name, const json& j, const std::vector<int
         phrase.syllables = splitWords(j.at("words").get<std::string>(), " \t\n-");
     int steps = std::accumulate(phrase.notes.begin(), phrase.notes.end(), 0,
                                 [](int sum, const MelodyNote& n) { return sum + n.steps; });
-    phrase.bars = std::max(j.value("bars", 0), (steps + 15) / 16);
+    phrase.bars = j.value("bars", (steps + 15) / 16);
     if (steps > phrase.bars * 16)
         throw ScoreError("phrase '" + name + "' is longer than its bars");
     if (j.contains("words")) {

@@ -56,7 +56,7 @@ void readNucleus(const std::string& nucleus, const std::string& rest, Syllable& 
         s.vowel = Vowel::E;
         s.glide = Vowel::I;
     }
-    if (nucleus == "o" && (rest.empty() || silentE))
+    if (nucleus == "o" && (rest.empty() || rest == "h" || silentE))
         s.glide = Vowel::U;
     if (nucleus == "a" && (rest.starts_with("w") || rest.starts_with("ll")))
         s.vowel = Vowel::O;
