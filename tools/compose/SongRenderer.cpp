@@ -62,8 +62,8 @@ RenderedSong renderSong(const Arrangement& song) {
                     out.vocals = dry;
                     out.vocals.mix(reverberate(dry, 0.4), 0.22f);
                 }});
-    master(out.music, MasterLevels{-14.0, -2.5});
-    master(out.vocals, MasterLevels{-15.0, -1.5});
+    master(out.music, MasterLevels{-14.0, -3.0});
+    master(out.vocals, MasterLevels{-15.0, -2.0});
     fadeOut(out.music, fadeStart(song));
     fadeOut(out.vocals, fadeStart(song));
     return out;
@@ -72,7 +72,7 @@ RenderedSong renderSong(const Arrangement& song) {
 StereoBuffer renderLoop(const Arrangement& song) {
     StereoBuffer music = renderInstruments(song, songFrames(song));
     foldLoop(music, static_cast<std::size_t>(song.grid.sample(song.totalSteps())));
-    master(music, MasterLevels{-14.0, -2.5});
+    master(music, MasterLevels{-14.0, -3.0});
     return music;
 }
 
