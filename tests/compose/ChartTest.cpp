@@ -112,8 +112,8 @@ TEST(ChartSections, OneSectionPerBarOwnedByItsSinger) {
     EXPECT_TRUE(chart.sections[0].notes.empty());
 }
 
-// A held syllable trails for most of its length but lets go before the next syllable is due;
-// short syllables are plain taps.
+// On normal a syllable of three quarters of a second or more trails for most of its length but
+// lets go before the next syllable is due; shorter syllables are plain taps.
 TEST(ChartSustains, HeldSyllablesTrailAndLetGoBeforeTheNextOne) {
     Score score = test::fixtureScore();
     Arrangement song = arrange(score);
@@ -123,14 +123,14 @@ TEST(ChartSustains, HeldSyllablesTrailAndLetGoBeforeTheNextOne) {
         const SungNote& sung = song.sung[i];
         double length = song.grid.timeMs(sung.step + sung.steps) - song.grid.timeMs(sung.step);
         SCOPED_TRACE("syllable " + std::to_string(i) + " of " + std::to_string(sung.steps) + " steps");
-        if (sung.steps >= 4) {
+        if (length >= 750.0) {
             EXPECT_GE(notes[i].sustainMs, length / 2);
             EXPECT_LT(notes[i].timeMs + notes[i].sustainMs, notes[i + 1].timeMs);
         } else {
             EXPECT_EQ(notes[i].sustainMs, 0.0);
         }
     }
-    // The six-step syllable is held long enough to show a trail.
+    // The eight-step syllable is held long enough to show a trail.
     EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const ChartNote& n) { return n.sustainMs > 440; }));
 }
 

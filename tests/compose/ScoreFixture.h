@@ -23,7 +23,7 @@ inline std::string fixtureJson(int id = 90, double swing = 0.0) {
   "bass": { "roots": "1-..5-..1-..5-.." },
   "keys": { "stabs": "x...x...x...x..." },
   "phrases": {
-    "up": { "notes": "1/2 r/1 3/3 r/1 5/1 r/2 5/6 r/2 3/1 r/1 1/1 r/1 2/2 r/8", "words": "a o i e a o u" },
+    "up": { "notes": "1/2 r/1 3/3 r/1 5/1 r/2 5/8 r/2 3/1 r/1 1/1 r/1 2/2 r/6", "words": "a o i e a o u" },
     "down": { "notes": "5'/4 r/2 3'/1 r/1 1'/2 r/2 1'/3 r/1 6/4 r/12", "words": "o a e i u" }
   },
   "parts": {

@@ -5,17 +5,19 @@
 namespace compose {
 namespace {
 
-// A sustain shorter than this many steps reads as a tap, so the syllable is charted as one.
-int sustainFromSteps(Difficulty difficulty) {
+// A syllable held at least this long (ms) is charted with a trail; shorter ones are taps.
+double sustainFromMs(Difficulty difficulty) {
     switch (difficulty) {
-    case Difficulty::Easy: return 8;
-    case Difficulty::Normal: return 4;
-    case Difficulty::Hard: return 6;
+    case Difficulty::Easy: return 1200.0;
+    case Difficulty::Normal: return 750.0;
+    case Difficulty::Hard: return 600.0;
     }
-    return 4;
+    return 750.0;
 }
 
-bool keptOnEasy(const SungNote& note, bool firstOfPhrase) { return firstOfPhrase || note.step % 4 == 0; }
+// Easy keeps the first syllable of a phrase and syllables on a beat that leave half a second
+// after the last kept note, so fast tempos thin out more than slow ones.
+constexpr double EASY_SPACING_MS = 500.0;
 
 void add(Chart& chart, int step, ChartNote note) {
     chart.sections[static_cast<std::size_t>(step / 16)].notes.push_back(note);
@@ -41,18 +43,24 @@ Chart buildChart(const Arrangement& song, Difficulty difficulty) {
         chart.sections.push_back(ChartSection{playerSection, {}});
     }
     int lane = 0;
+    double lastKept = -EASY_SPACING_MS;
     for (std::size_t i = 0; i < song.sung.size(); ++i) {
         const SungNote& note = song.sung[i];
         bool firstOfPhrase = i == 0 || song.sung[i - 1].phrase != note.phrase;
         const SingerVoice& voice = note.singer == Singer::Opponent ? song.score->opponent : song.score->player;
         lane = firstOfPhrase ? firstLane(note.midi - song.score->key - 12 * (voice.octave + 1))
                              : nextLane(lane, song.sung[i - 1].midi, note.midi);
-        if (difficulty == Difficulty::Easy && !keptOnEasy(note, firstOfPhrase))
-            continue;
-        double sustain = note.steps >= sustainFromSteps(difficulty)
-                             ? song.grid.timeMs(note.step + note.steps - 1) - song.grid.timeMs(note.step)
-                             : 0.0;
         double time = song.grid.timeMs(note.step);
+        if (difficulty == Difficulty::Easy) {
+            bool onBeat = note.step % 4 == 0 && time - lastKept >= EASY_SPACING_MS;
+            if (!firstOfPhrase && !onBeat)
+                continue;
+            lastKept = time;
+        }
+        double length = song.grid.timeMs(note.step + note.steps) - time;
+        double sustain = length >= sustainFromMs(difficulty)
+                             ? song.grid.timeMs(note.step + note.steps - 1) - time
+                             : 0.0;
         add(chart, note.step, ChartNote{time, lane, sustain});
         if (difficulty != Difficulty::Hard)
             continue;
