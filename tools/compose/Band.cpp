@@ -47,7 +47,7 @@ void eachStrike(const Arrangement& song, const std::map<std::string, std::string
             continue;
         const std::string& pattern = patterns.at(name);
         std::size_t offset = static_cast<std::size_t>(bar.barInPart * 16) % pattern.size();
-        // Holds may run across the bar line only within the pattern's own length.
+        // A held note lets go at the bar line, where the next bar's chord may differ.
         std::string window = pattern.substr(offset, 16);
         for (std::size_t s = 0; s < 16; ++s) {
             char c = window[s];

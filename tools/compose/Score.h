@@ -52,7 +52,7 @@ struct Sound {
     std::string keys = "epiano";
     std::string lead = "flute";
     int leadOctave = 5;
-    bool crush = false; // 8-bit voices and master
+    bool crush = false; // bit-crushed, 8-bit-style voices
 };
 
 // A whole score.

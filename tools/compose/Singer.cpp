@@ -136,7 +136,9 @@ void singOne(const Timbre& timbre, const SungSyllable& note, double pan, StereoB
         // Vibrato grows in after the note has settled, as a trained singer's does.
         double vibrato = timbre.vibratoDepth * std::sin(2 * std::numbers::pi * timbre.vibratoHz * t) *
                          smooth((t - 0.15) / 0.25);
-        double scoop = -0.4 * std::exp(-std::max(0.0, t) / 0.03);
+        // Legato syllables slide in from the previous pitch; detached ones scoop up from just below.
+        double scoop = note.glideFrom > 0 ? (note.glideFrom - note.midi) * std::exp(-std::max(0.0, t) / 0.025)
+                                          : -0.4 * std::exp(-std::max(0.0, t) / 0.03);
         double f0 = hz * std::pow(2.0, (vibrato + scoop) / 12.0);
         double inc = f0 * DT;
         double source = timbre.pulseSource ? pulse(phase, inc, 0.3) : saw(phase, inc);

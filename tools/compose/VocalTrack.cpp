@@ -14,6 +14,7 @@ constexpr std::int64_t ARTICULATION = SAMPLE_RATE * 30 / 1000;
 std::vector<SungSyllable> syllablesOf(const Arrangement& song, Singer singer) {
     std::vector<SungSyllable> syllables;
     std::int64_t previousEnd = 0;
+    const SungNote* previous = nullptr;
     for (std::size_t i = 0; i < song.sung.size(); ++i) {
         const SungNote& note = song.sung[i];
         if (note.singer != singer)
@@ -23,9 +24,12 @@ std::vector<SungSyllable> syllablesOf(const Arrangement& song, Singer singer) {
         bool followed = i + 1 < song.sung.size() && song.sung[i + 1].singer == singer &&
                         song.sung[i + 1].step == note.step + note.steps;
         end -= followed ? ARTICULATION * 2 : ARTICULATION;
+        bool legato = previous && previous->step + previous->steps == note.step;
         syllables.push_back(SungSyllable{onset, std::max(onset + ARTICULATION, end), previousEnd,
-                                         static_cast<double>(note.midi), note.syllable});
+                                         static_cast<double>(note.midi), note.syllable,
+                                         legato ? static_cast<double>(previous->midi) : 0.0});
         previousEnd = syllables.back().endFrame;
+        previous = &note;
     }
     return syllables;
 }
