@@ -24,9 +24,20 @@ StereoBuffer spikySine() {
 
 TEST(Master, ReachesTheTargetLevelWithoutCrossingTheCeiling) {
     StereoBuffer track = spikySine();
-    master(track, MasterLevels{-14.0, -1.5});
+    master({{&track, -14.0}}, -1.5);
     EXPECT_LE(peakDb(track), -1.5 + 1e-4);
     EXPECT_NEAR(rmsDb(track), -14.0, 0.5);
+}
+
+// Two tracks whose spikes coincide: each alone fits under the ceiling, their sum must too.
+TEST(Master, TracksPlayedTogetherStayUnderTheCeiling) {
+    StereoBuffer music = spikySine(), vocals = spikySine();
+    master({{&music, -15.0}, {&vocals, -16.0}}, -2.0);
+    StereoBuffer sum = music;
+    sum.mix(vocals, 1.0f);
+    EXPECT_LE(peakDb(sum), -2.0 + 1e-4);
+    EXPECT_NEAR(rmsDb(music), -15.0, 0.5);
+    EXPECT_NEAR(rmsDb(vocals), -16.0, 0.5);
 }
 
 TEST(Master, FoldedLoopKeepsTheTailAtItsStart) {
@@ -43,6 +54,9 @@ TEST(SongRenderer, BothTracksAreLevelledBelowFullScaleAndFadeOut) {
     Score score = test::fixtureScore();
     Arrangement song = arrange(score);
     RenderedSong rendered = renderSong(song);
+    StereoBuffer together = rendered.music;
+    together.mix(rendered.vocals, 1.0f);
+    EXPECT_LT(peakDb(together), -1.0);
     for (const StereoBuffer* track : {&rendered.music, &rendered.vocals}) {
         ASSERT_EQ(track->frames(), songFrames(song));
         EXPECT_LT(peakDb(*track), -1.0);

@@ -27,17 +27,26 @@ double peakDb(const StereoBuffer& track) {
     return toDb(peak);
 }
 
-void master(StereoBuffer& track, const MasterLevels& levels) {
-    const std::size_t n = track.frames();
-    if (n == 0)
+void master(const std::vector<MasteredTrack>& tracks, double ceilingDb) {
+    if (tracks.empty() || tracks.front().track->frames() == 0)
         return;
-    // Limiting lowers the RMS a little, so level, limit and level again to land on the target.
+    const std::size_t n = tracks.front().track->frames();
+    const double ceiling = fromDb(ceilingDb);
+    // Limiting lowers the RMS a little, so level, limit and level again to land on the targets.
     for (int pass = 0; pass < 3; ++pass) {
-        double gain = fromDb(levels.rmsDb - rmsDb(track));
-        const double ceiling = fromDb(levels.ceilingDb);
+        std::vector<double> gains;
+        for (const auto& t : tracks)
+            gains.push_back(fromDb(t.rmsDb - rmsDb(*t.track)));
         std::vector<double> g(n);
         for (std::size_t i = 0; i < n; ++i) {
-            double peak = std::max(std::abs(track.left[i]), std::abs(track.right[i])) * gain;
+            double sumLeft = 0, sumRight = 0, loudest = 0;
+            for (std::size_t k = 0; k < tracks.size(); ++k) {
+                double left = tracks[k].track->left[i] * gains[k], right = tracks[k].track->right[i] * gains[k];
+                sumLeft += left;
+                sumRight += right;
+                loudest = std::max({loudest, std::abs(left), std::abs(right)});
+            }
+            double peak = std::max({loudest, std::abs(sumLeft), std::abs(sumRight)});
             g[i] = peak > ceiling ? ceiling / peak : 1.0;
         }
         // The gain curve falls ahead of a peak over 5 ms and recovers over 80 ms, so it never clicks;
@@ -47,11 +56,16 @@ void master(StereoBuffer& track, const MasterLevels& levels) {
             g[i] = std::min(g[i], g[i + 1] + attack);
         for (std::size_t i = 1; i < n; ++i)
             g[i] = std::min(g[i], g[i - 1] + recovery);
-        for (std::size_t i = 0; i < n; ++i) {
-            track.left[i] = static_cast<float>(track.left[i] * gain * g[i]);
-            track.right[i] = static_cast<float>(track.right[i] * gain * g[i]);
+        bool settled = true;
+        for (std::size_t k = 0; k < tracks.size(); ++k) {
+            StereoBuffer& track = *tracks[k].track;
+            for (std::size_t i = 0; i < n; ++i) {
+                track.left[i] = static_cast<float>(track.left[i] * gains[k] * g[i]);
+                track.right[i] = static_cast<float>(track.right[i] * gains[k] * g[i]);
+            }
+            settled = settled && std::abs(rmsDb(track) - tracks[k].rmsDb) < 0.2;
         }
-        if (std::abs(rmsDb(track) - levels.rmsDb) < 0.2)
+        if (settled)
             break;
     }
 }

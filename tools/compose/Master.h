@@ -2,16 +2,19 @@
 // Mastering: level every track to the same loudness without ever clipping.
 #include "StereoBuffer.h"
 
+#include <vector>
+
 namespace compose {
 
-// Loudness targets of a finished track.
-struct MasterLevels {
-    double rmsDb = -14.0;   // average level, dBFS
-    double ceilingDb = -1.5; // no sample ever exceeds this, dBFS (leaves room for the encoder)
+// A track to master and the average level (RMS, dBFS) it should reach.
+struct MasteredTrack {
+    StereoBuffer* track = nullptr;
+    double rmsDb = -14.0;
 };
 
-// Scales the track to the target RMS, then limits its peaks smoothly to the ceiling.
-void master(StereoBuffer& track, const MasterLevels& levels);
+// Levels each track to its RMS target, then limits them all with one smooth gain curve so that no
+// track alone, and no sum of them played together, exceeds `ceilingDb`. The tracks must be of one length.
+void master(const std::vector<MasteredTrack>& tracks, double ceilingDb);
 
 // Scales the track so that its loudest sample sits at `peakDb` dBFS (short effects, which have no
 // meaningful average level).

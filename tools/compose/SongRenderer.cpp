@@ -12,6 +12,11 @@
 namespace compose {
 namespace {
 
+// Mastering targets (dBFS). The ceiling leaves room for the peaks the Vorbis encoder adds.
+constexpr double MUSIC_RMS_DB = -15.0;
+constexpr double VOCALS_RMS_DB = -15.5;
+constexpr double CEILING_DB = -2.5;
+
 // Decays and reverb tails ring on this long after the last bar.
 constexpr std::size_t TAIL_FRAMES = SAMPLE_RATE * 3 / 2;
 
@@ -62,8 +67,8 @@ RenderedSong renderSong(const Arrangement& song) {
                     out.vocals = dry;
                     out.vocals.mix(reverberate(dry, 0.4), 0.22f);
                 }});
-    master(out.music, MasterLevels{-14.0, -3.0});
-    master(out.vocals, MasterLevels{-15.0, -2.0});
+    // The game plays both tracks at once, so they share one limiter: together they never clip.
+    master({{&out.music, MUSIC_RMS_DB}, {&out.vocals, VOCALS_RMS_DB}}, CEILING_DB);
     fadeOut(out.music, fadeStart(song));
     fadeOut(out.vocals, fadeStart(song));
     return out;
@@ -72,7 +77,7 @@ RenderedSong renderSong(const Arrangement& song) {
 StereoBuffer renderLoop(const Arrangement& song) {
     StereoBuffer music = renderInstruments(song, songFrames(song));
     foldLoop(music, static_cast<std::size_t>(song.grid.sample(song.totalSteps())));
-    master(music, MasterLevels{-14.0, -3.0});
+    master({{&music, MUSIC_RMS_DB}}, CEILING_DB);
     return music;
 }
 
