@@ -50,7 +50,8 @@ TEST(ChartJson, Version4FormHasOnlyTheSongRecord) {
     json doc = json::parse(version4ChartJson(chart, score, Difficulty::Hard).dump());
     ASSERT_EQ(doc.size(), 1u);
     const json& song = doc["song"];
-    for (const char* member : {"player1", "player2", "notes", "song", "stage", "needsVoices", "validScore", "speed", "bpm"})
+    for (const char* member :
+         {"player1", "player2", "notes", "song", "stage", "needsVoices", "validScore", "speed", "bpm"})
         EXPECT_TRUE(song.contains(member)) << member;
     for (const auto& section : song["notes"])
         for (const char* member : {"typeOfSection", "altAnim", "changeBPM", "bpm"})

@@ -1,7 +1,7 @@
 #include "Chart.h"
 #include "ScoreFixture.h"
-#include "VocalTrack.h"
 #include "SongRenderer.h"
+#include "VocalTrack.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +22,14 @@ std::vector<ChartNote> allNotes(const Chart& chart) {
 double energy(const StereoBuffer& track, double fromMs, double toMs) {
     double sum = 0;
     for (auto f = BeatGrid::toSample(fromMs); f < BeatGrid::toSample(toMs); ++f)
-        sum += std::abs(track.left[static_cast<std::size_t>(f)]) + std::abs(track.right[static_cast<std::size_t>(f)]);
+        sum += std::abs(track.left[static_cast<std::size_t>(f)]) +
+               std::abs(track.right[static_cast<std::size_t>(f)]);
     return sum;
 }
 
 // Every charted note must land where its syllable's vowel begins in the rendered vocal: silence
-// up to the note time, voice within the millisecond after it. Swing moves the off-beats, so both grids are tried.
+// up to the note time, voice within the millisecond after it. Swing moves the off-beats, so both grids are
+// tried.
 TEST(ChartTiming, NormalNotesStartExactlyOnTheSungVowels) {
     for (double swing : {0.0, 0.3}) {
         Score score = test::fixtureScore(90, swing);
@@ -96,7 +98,8 @@ TEST(ChartSections, OneSectionPerBarOwnedByItsSinger) {
     Chart chart = buildChart(song, Difficulty::Hard);
     ASSERT_EQ(chart.sections.size(), song.bars.size());
     const double barMs = 16 * song.grid.stepMs();
-    // Bar 0 counts in; then opponent, player, opponent, player, two bars each; the outro keeps the last owner.
+    // Bar 0 counts in; then opponent, player, opponent, player, two bars each; the outro keeps the last
+    // owner.
     const std::vector<bool> expected{false, false, false, true, true, false, false, true, true, true};
     ASSERT_EQ(chart.sections.size(), expected.size());
     for (std::size_t b = 0; b < chart.sections.size(); ++b) {
@@ -131,7 +134,8 @@ TEST(ChartSustains, HeldSyllablesTrailAndLetGoBeforeTheNextOne) {
         }
     }
     // The eight-step syllable is held long enough to show a trail.
-    EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const ChartNote& n) { return n.sustainMs > 440; }));
+    EXPECT_TRUE(
+        std::any_of(notes.begin(), notes.end(), [](const ChartNote& n) { return n.sustainMs > 440; }));
 }
 
 } // namespace

@@ -11,9 +11,11 @@ namespace compose::test {
 
 inline std::string fixtureJson(int id = 90, double swing = 0.0) {
     return R"({
-  "id": )" + std::to_string(id) +
+  "id": )" +
+           std::to_string(id) +
            R"(, "name": "Fixture", "textName": "fixture", "bpm": 150, "key": "D", "scale": "major",
-  "swing": )" + std::to_string(swing) +
+  "swing": )" +
+           std::to_string(swing) +
            R"(,
   "singers": {
     "opponent": { "character": "Rocco", "timbre": "deep", "octave": 3 },

@@ -41,7 +41,8 @@ TEST(ScoreReading, RefusesMistakesWithAMessageNamingThem) {
 }
 
 TEST(ScoreReading, MelodyDegreesOctavesAndAccidentalsBecomeSemitones) {
-    auto score = parseScore(replaced(test::fixtureJson(), R"("notes": "5'/4 r/2 3'/1)", R"("notes": "5'/4 r/2 7,b/1)"));
+    auto score = parseScore(
+        replaced(test::fixtureJson(), R"("notes": "5'/4 r/2 3'/1)", R"("notes": "5'/4 r/2 7,b/1)"));
     ASSERT_TRUE(score.ok()) << score.error();
     const auto& notes = score->phrases.at("down").notes;
     EXPECT_EQ(notes[0].semitones, 19);
@@ -63,7 +64,8 @@ TEST(Arrangement, OpponentOpensEveryExchangeAndThePlayerAnswersAnOctaveApart) {
         EXPECT_LT(note.step + note.steps, note.phraseEndStep + 1);
     }
     // The player's "down" phrase starts on the high fifth of its own octave: A5.
-    auto answer = std::find_if(song.sung.begin(), song.sung.end(), [](const SungNote& n) { return n.phrase == 1; });
+    auto answer =
+        std::find_if(song.sung.begin(), song.sung.end(), [](const SungNote& n) { return n.phrase == 1; });
     ASSERT_NE(answer, song.sung.end());
     EXPECT_EQ(answer->midi, 62 + 19);
 }

@@ -16,9 +16,9 @@ const std::filesystem::path SCORES = std::filesystem::path(SINGOFF_SOURCE_DIR) /
 
 // Table positions are fixed: the tutorial first, then the weeks, then free play.
 const std::vector<std::pair<int, std::string>> TABLE_ORDER{
-    {22, "tutorial"},     {1, "sunny-side"},  {2, "backyard-brawl"}, {3, "rooftop-rumble"},
-    {4, "static-shock"},  {5, "night-market"}, {6, "thunder-road"},  {7, "last-stand"},
-    {8, "lazy-river"},    {23, "paper-planes"}, {76, "pixel-panic"}};
+    {22, "tutorial"},    {1, "sunny-side"},    {2, "backyard-brawl"}, {3, "rooftop-rumble"},
+    {4, "static-shock"}, {5, "night-market"},  {6, "thunder-road"},   {7, "last-stand"},
+    {8, "lazy-river"},   {23, "paper-planes"}, {76, "pixel-panic"}};
 
 Score load(const std::filesystem::path& path) {
     auto score = readScore(path.string());
@@ -47,8 +47,10 @@ TEST(SongContent, EverySongFollowsTheRulesOfABattle) {
         ASSERT_GE(owners.size(), 8u);
         for (std::size_t i = 0; i < owners.size(); ++i)
             EXPECT_EQ(owners[i], i % 2 == 1) << "exchange " << i;
-        const auto& first = std::find_if(chart.sections.begin(), chart.sections.end(),
-                                         [](const ChartSection& s) { return !s.notes.empty(); })->notes.front();
+        const auto& first =
+            std::find_if(chart.sections.begin(), chart.sections.end(), [](const ChartSection& s) {
+                return !s.notes.empty();
+            })->notes.front();
         EXPECT_GE(first.timeMs, 1500.0);
     }
 }

@@ -3,7 +3,9 @@
 namespace compose {
 namespace {
 
-int tonicMidi(int key, int octave) { return 12 * (octave + 1) + key; }
+int tonicMidi(int key, int octave) {
+    return 12 * (octave + 1) + key;
+}
 
 } // namespace
 
@@ -48,8 +50,8 @@ Arrangement arrange(const Score& score) {
             int at = step;
             for (const auto& note : phrase.notes) {
                 if (!note.rest && at < partStart + part.bars * 16)
-                    song.lead.push_back(
-                        LeadNote{at, note.steps, tonicMidi(score.key, score.sound.leadOctave) + note.semitones});
+                    song.lead.push_back(LeadNote{
+                        at, note.steps, tonicMidi(score.key, score.sound.leadOctave) + note.semitones});
                 at += note.steps;
             }
             step += phrase.bars * 16;

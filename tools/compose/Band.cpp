@@ -16,7 +16,8 @@ const Chord& chordAt(const Arrangement& song, int step) {
 // Steps a struck note lasts: itself and every '-' after it.
 int heldSteps(const std::string& pattern, std::size_t at) {
     int steps = 1;
-    while (at + static_cast<std::size_t>(steps) < pattern.size() && pattern[at + static_cast<std::size_t>(steps)] == '-')
+    while (at + static_cast<std::size_t>(steps) < pattern.size() &&
+           pattern[at + static_cast<std::size_t>(steps)] == '-')
         ++steps;
     return steps;
 }
@@ -26,13 +27,20 @@ std::int64_t heldFrames(const Arrangement& song, int step, int steps) {
 }
 
 int interval(const Chord& chord, char degree) {
-    auto tone = [&](std::size_t i) { return i < chord.intervals.size() ? chord.intervals[i] : chord.intervals.back(); };
+    auto tone = [&](std::size_t i) {
+        return i < chord.intervals.size() ? chord.intervals[i] : chord.intervals.back();
+    };
     switch (degree) {
-    case '3': return tone(1);
-    case '5': return tone(2);
-    case '7': return chord.intervals.size() > 3 ? chord.intervals[3] : 10;
-    case '8': return 12;
-    default: return 0;
+    case '3':
+        return tone(1);
+    case '5':
+        return tone(2);
+    case '7':
+        return chord.intervals.size() > 3 ? chord.intervals[3] : 10;
+    case '8':
+        return 12;
+    default:
+        return 0;
     }
 }
 
@@ -88,16 +96,20 @@ void renderKeys(const Arrangement& song, StereoBuffer& out) {
         if (c == 'a') {
             int note = notes[arpeggio % notes.size()] + 12 * static_cast<int>((arpeggio / notes.size()) % 2);
             ++arpeggio;
-            renderTone(patch, ToneEvent{static_cast<double>(note), song.grid.sample(step), held, 0.7f, 0.2}, out);
+            renderTone(patch, ToneEvent{static_cast<double>(note), song.grid.sample(step), held, 0.7f, 0.2},
+                       out);
             return;
         }
-        float velocity = (c == 'X' ? 0.85f : 0.65f) / static_cast<float>(std::max<std::size_t>(3, notes.size())) * 3.0f;
+        float velocity =
+            (c == 'X' ? 0.85f : 0.65f) / static_cast<float>(std::max<std::size_t>(3, notes.size())) * 3.0f;
         bool strum = patch == "guitar" || patch == "dist";
         for (std::size_t i = 0; i < notes.size(); ++i) {
             std::int64_t delay = strum ? static_cast<std::int64_t>(i) * SAMPLE_RATE / 150 : 0;
             double pan = -0.35 + 0.7 * static_cast<double>(i) / std::max<std::size_t>(1, notes.size() - 1);
-            renderTone(patch, ToneEvent{static_cast<double>(notes[i]), song.grid.sample(step) + delay, held, velocity, pan},
-                       out);
+            renderTone(
+                patch,
+                ToneEvent{static_cast<double>(notes[i]), song.grid.sample(step) + delay, held, velocity, pan},
+                out);
         }
     });
 }

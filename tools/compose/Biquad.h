@@ -10,7 +10,7 @@ namespace compose {
 
 // A biquad filter in direct form I; retune it at any time without clicks from state loss.
 class Biquad {
-public:
+  public:
     // Low-pass at `hz` with quality `q`.
     void lowPass(double hz, double q = 0.707) { design(hz, q, Shape::Low); }
     // High-pass at `hz` with quality `q`.
@@ -28,7 +28,7 @@ public:
         return static_cast<float>(y);
     }
 
-private:
+  private:
     enum class Shape { Low, High, Band };
 
     void design(double hz, double q, Shape shape) {

@@ -8,9 +8,12 @@ namespace {
 // A syllable held at least this long (ms) is charted with a trail; shorter ones are taps.
 double sustainFromMs(Difficulty difficulty) {
     switch (difficulty) {
-    case Difficulty::Easy: return 1200.0;
-    case Difficulty::Normal: return 750.0;
-    case Difficulty::Hard: return 600.0;
+    case Difficulty::Easy:
+        return 1200.0;
+    case Difficulty::Normal:
+        return 750.0;
+    case Difficulty::Hard:
+        return 600.0;
     }
     return 750.0;
 }
@@ -27,9 +30,12 @@ void add(Chart& chart, int step, ChartNote note) {
 
 std::string difficultyName(Difficulty difficulty) {
     switch (difficulty) {
-    case Difficulty::Easy: return "easy";
-    case Difficulty::Normal: return "normal";
-    case Difficulty::Hard: return "hard";
+    case Difficulty::Easy:
+        return "easy";
+    case Difficulty::Normal:
+        return "normal";
+    case Difficulty::Hard:
+        return "hard";
     }
     return "easy";
 }
@@ -47,7 +53,8 @@ Chart buildChart(const Arrangement& song, Difficulty difficulty) {
     for (std::size_t i = 0; i < song.sung.size(); ++i) {
         const SungNote& note = song.sung[i];
         bool firstOfPhrase = i == 0 || song.sung[i - 1].phrase != note.phrase;
-        const SingerVoice& voice = note.singer == Singer::Opponent ? song.score->opponent : song.score->player;
+        const SingerVoice& voice =
+            note.singer == Singer::Opponent ? song.score->opponent : song.score->player;
         lane = firstOfPhrase ? firstLane(note.midi - song.score->key - 12 * (voice.octave + 1))
                              : nextLane(lane, song.sung[i - 1].midi, note.midi);
         double time = song.grid.timeMs(note.step);
@@ -58,9 +65,8 @@ Chart buildChart(const Arrangement& song, Difficulty difficulty) {
             lastKept = time;
         }
         double length = song.grid.timeMs(note.step + note.steps) - time;
-        double sustain = length >= sustainFromMs(difficulty)
-                             ? song.grid.timeMs(note.step + note.steps - 1) - time
-                             : 0.0;
+        double sustain =
+            length >= sustainFromMs(difficulty) ? song.grid.timeMs(note.step + note.steps - 1) - time : 0.0;
         add(chart, note.step, ChartNote{time, lane, sustain});
         if (difficulty != Difficulty::Hard)
             continue;

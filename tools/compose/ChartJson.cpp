@@ -6,7 +6,9 @@ namespace {
 using nlohmann::ordered_json;
 
 // Scroll speed the chart editor would show; the game keeps it but does not play by it.
-double editorSpeed(Difficulty difficulty) { return 1.0 + 0.3 * (static_cast<int>(difficulty) - 1); }
+double editorSpeed(Difficulty difficulty) {
+    return 1.0 + 0.3 * (static_cast<int>(difficulty) - 1);
+}
 
 ordered_json noteEntries(const ChartSection& section) {
     ordered_json notes = ordered_json::array();
@@ -17,7 +19,9 @@ ordered_json noteEntries(const ChartSection& section) {
 
 } // namespace
 
-bool usesVersion4(int songId) { return songId == 23 || songId == 24 || songId == 25 || songId == 32; }
+bool usesVersion4(int songId) {
+    return songId == 23 || songId == 24 || songId == 25 || songId == 32;
+}
 
 ordered_json battleChartJson(const Chart& chart, const Score& score, Difficulty difficulty) {
     ordered_json sections = ordered_json::array();

@@ -13,7 +13,7 @@ constexpr double DT = 1.0 / SAMPLE_RATE;
 
 // Chiptune noise: a held random level that changes `rate` times a second, like an 8-bit noise channel.
 class SteppedNoise {
-public:
+  public:
     SteppedNoise(std::uint32_t seed, double rate) : noise_(seed), rate_(rate) {}
     float next() {
         phase_ += rate_ * DT;
@@ -24,7 +24,7 @@ public:
         return level_;
     }
 
-private:
+  private:
     Noise noise_;
     double rate_, phase_ = 1.0;
     float level_ = 0.0f;
@@ -120,16 +120,21 @@ void crash(float v, StereoBuffer& out, std::int64_t at, std::uint32_t seed) {
     for (int i = 0; i < 1.8 * SAMPLE_RATE; ++i) {
         double t = i * DT;
         double n = band.process(high.process(noise.next()));
-        out.add(at + i, static_cast<float>(v * 0.5 * n * std::exp(-t / 0.6) * std::min(1.0, t / 0.002)), 0.35);
+        out.add(at + i, static_cast<float>(v * 0.5 * n * std::exp(-t / 0.6) * std::min(1.0, t / 0.002)),
+                0.35);
     }
 }
 
 float velocityOf(char c) {
     switch (c) {
-    case 'X': return 1.0f;
-    case 'x': return 0.75f;
-    case 'o': return 0.4f;
-    default: return 0.0f;
+    case 'X':
+        return 1.0f;
+    case 'x':
+        return 0.75f;
+    case 'o':
+        return 0.4f;
+    default:
+        return 0.0f;
     }
 }
 

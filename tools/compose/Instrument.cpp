@@ -1,7 +1,7 @@
 #include "Instrument.h"
 
-#include "Biquad.h"
 #include "BeatGrid.h"
+#include "Biquad.h"
 #include "Noise.h"
 #include "Oscillator.h"
 #include "ScoreError.h"
@@ -22,8 +22,8 @@ struct Patch {
     Wave wave = Wave::Saw;
     double attack = 0.005, decay = 0.3, sustain = 0.7, release = 0.08;
     double cutoff = 4000, cutoffEnv = 0, cutoffDecay = 0.2, q = 0.707; // low-pass, Hz
-    double drive = 0;                                                   // tanh saturation amount
-    double vibrato = 0;                                                 // semitones
+    double drive = 0;                                                  // tanh saturation amount
+    double vibrato = 0;                                                // semitones
     double gain = 1.0;
 };
 
@@ -63,7 +63,7 @@ double envelope(const Patch& p, double t, double held) {
 
 // A plucked string (Karplus-Strong): a burst of noise circulating in a damped delay line.
 class PluckedString {
-public:
+  public:
     PluckedString(double hz, std::uint32_t seed)
         : line_(static_cast<std::size_t>(std::max(2.0, SAMPLE_RATE / hz))) {
         Noise noise(seed);
@@ -78,7 +78,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<double> line_;
     std::size_t index_ = 0;
 };
@@ -103,11 +103,21 @@ void renderTone(const std::string& patchName, const ToneEvent& note, StereoBuffe
         double inc = f * DT;
         double value = 0;
         switch (p.wave) {
-        case Wave::Saw: value = saw(phase, inc); break;
-        case Wave::Square: value = pulse(phase, inc, 0.5); break;
-        case Wave::Pulse: value = pulse(phase, inc, 0.25); break;
-        case Wave::Triangle: value = triangle(phase) + 0.25 * saw(phase, inc); break;
-        case Wave::Sine: value = sine(phase); break;
+        case Wave::Saw:
+            value = saw(phase, inc);
+            break;
+        case Wave::Square:
+            value = pulse(phase, inc, 0.5);
+            break;
+        case Wave::Pulse:
+            value = pulse(phase, inc, 0.25);
+            break;
+        case Wave::Triangle:
+            value = triangle(phase) + 0.25 * saw(phase, inc);
+            break;
+        case Wave::Sine:
+            value = sine(phase);
+            break;
         case Wave::DetunedSaw:
             value = 0.5 * (saw(phase, inc) + saw(phase2, inc * 1.006)) + 0.3 * saw(phase3, inc * 0.5);
             advance(phase2, inc * 1.006);
@@ -121,15 +131,18 @@ void renderTone(const std::string& patchName, const ToneEvent& note, StereoBuffe
             break;
         }
         case Wave::Organ:
-            value = sine(phase) + 0.6 * sine(std::fmod(phase * 2, 1.0)) + 0.35 * sine(std::fmod(phase * 3, 1.0)) +
-                    0.2 * sine(std::fmod(phase * 4, 1.0));
+            value = sine(phase) + 0.6 * sine(std::fmod(phase * 2, 1.0)) +
+                    0.35 * sine(std::fmod(phase * 3, 1.0)) + 0.2 * sine(std::fmod(phase * 4, 1.0));
             break;
-        case Wave::Pluck: value = string.next(); break;
+        case Wave::Pluck:
+            value = string.next();
+            break;
         case Wave::Bell:
             value = std::sin(2 * std::numbers::pi * phase + 2.0 * std::exp(-t / 0.3) * sine(modPhase));
             advance(modPhase, inc * 3.5);
             break;
-        case Wave::Flute: value = sine(phase) + 0.15 * triangle(phase2) + 0.06 * breath.next();
+        case Wave::Flute:
+            value = sine(phase) + 0.15 * triangle(phase2) + 0.06 * breath.next();
             advance(phase2, inc * 2.0);
             break;
         }
@@ -137,7 +150,8 @@ void renderTone(const std::string& patchName, const ToneEvent& note, StereoBuffe
         if (p.drive > 0)
             value = std::tanh(value * (1.0 + p.drive)) / std::tanh(1.0 + p.drive);
         value = filter.process(static_cast<float>(value));
-        out.add(note.frame + i, static_cast<float>(value * envelope(p, t, held) * note.velocity * p.gain), note.pan);
+        out.add(note.frame + i, static_cast<float>(value * envelope(p, t, held) * note.velocity * p.gain),
+                note.pan);
     }
 }
 

@@ -11,6 +11,8 @@ int firstLane(int semitonesAboveTonic);
 int nextLane(int previousLane, int previousMidi, int midi);
 
 // The lane that pairs with `lane` in a two-lane chord (left with right, down with up).
-inline int partnerLane(int lane) { return 3 - lane; }
+inline int partnerLane(int lane) {
+    return 3 - lane;
+}
 
 } // namespace compose

@@ -8,8 +8,12 @@
 namespace compose {
 namespace {
 
-double toDb(double x) { return 20.0 * std::log10(std::max(x, 1e-9)); }
-double fromDb(double db) { return std::pow(10.0, db / 20.0); }
+double toDb(double x) {
+    return 20.0 * std::log10(std::max(x, 1e-9));
+}
+double fromDb(double db) {
+    return std::pow(10.0, db / 20.0);
+}
 
 } // namespace
 
@@ -41,7 +45,8 @@ void master(const std::vector<MasteredTrack>& tracks, double ceilingDb) {
         for (std::size_t i = 0; i < n; ++i) {
             double sumLeft = 0, sumRight = 0, loudest = 0;
             for (std::size_t k = 0; k < tracks.size(); ++k) {
-                double left = tracks[k].track->left[i] * gains[k], right = tracks[k].track->right[i] * gains[k];
+                double left = tracks[k].track->left[i] * gains[k],
+                       right = tracks[k].track->right[i] * gains[k];
                 sumLeft += left;
                 sumRight += right;
                 loudest = std::max({loudest, std::abs(left), std::abs(right)});

@@ -6,7 +6,7 @@ namespace compose {
 
 // A small xorshift generator of noise samples in -1..1.
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed = 0x9e3779b9u) : state_(seed ? seed : 1u) {}
 
     // Next noise sample in -1..1.
@@ -17,7 +17,7 @@ public:
         return static_cast<float>(state_ / 2147483648.0 - 1.0);
     }
 
-private:
+  private:
     std::uint32_t state_;
 };
 

@@ -19,7 +19,9 @@ inline double polyBlep(double phase, double increment) {
 }
 
 // Sawtooth at `phase`, falling once per cycle.
-inline double saw(double phase, double increment) { return 2.0 * phase - 1.0 - polyBlep(phase, increment); }
+inline double saw(double phase, double increment) {
+    return 2.0 * phase - 1.0 - polyBlep(phase, increment);
+}
 
 // Pulse of duty `width` at `phase`.
 inline double pulse(double phase, double increment, double width) {
@@ -30,10 +32,14 @@ inline double pulse(double phase, double increment, double width) {
 }
 
 // Triangle at `phase` (naive; its harmonics fall fast enough not to alias audibly).
-inline double triangle(double phase) { return 4.0 * std::abs(phase - 0.5) - 1.0; }
+inline double triangle(double phase) {
+    return 4.0 * std::abs(phase - 0.5) - 1.0;
+}
 
 // Sine at `phase`.
-inline double sine(double phase) { return std::sin(2.0 * std::numbers::pi * phase); }
+inline double sine(double phase) {
+    return std::sin(2.0 * std::numbers::pi * phase);
+}
 
 // Advances a phase by `increment`, wrapping into 0..1.
 inline void advance(double& phase, double increment) {

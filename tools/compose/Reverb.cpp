@@ -7,7 +7,7 @@ namespace {
 
 // A damped feedback comb filter, the body of the reverb.
 class Comb {
-public:
+  public:
     Comb(std::size_t length, double feedback) : line_(length, 0.0f), feedback_(feedback) {}
     float process(float x) {
         float out = line_[index_];
@@ -17,7 +17,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<float> line_;
     double feedback_;
     float filtered_ = 0.0f;
@@ -26,7 +26,7 @@ private:
 
 // An all-pass diffuser that smears the echoes into a tail.
 class AllPass {
-public:
+  public:
     explicit AllPass(std::size_t length) : line_(length, 0.0f) {}
     float process(float x) {
         float delayed = line_[index_];
@@ -35,7 +35,7 @@ public:
         return delayed - x;
     }
 
-private:
+  private:
     std::vector<float> line_;
     std::size_t index_ = 0;
 };

@@ -50,11 +50,20 @@ MelodyNote parseMelodyNote(const std::string& token, const std::vector<int>& sca
     note.semitones = scale[static_cast<std::size_t>(degree)];
     for (std::size_t i = 1; i < pitch.size(); ++i) {
         switch (pitch[i]) {
-        case '\'': note.semitones += 12; break;
-        case ',': note.semitones -= 12; break;
-        case '#': note.semitones += 1; break;
-        case 'b': note.semitones -= 1; break;
-        default: throw ScoreError("melody note '" + token + "' has a stray '" + pitch[i] + "'");
+        case '\'':
+            note.semitones += 12;
+            break;
+        case ',':
+            note.semitones -= 12;
+            break;
+        case '#':
+            note.semitones += 1;
+            break;
+        case 'b':
+            note.semitones -= 1;
+            break;
+        default:
+            throw ScoreError("melody note '" + token + "' has a stray '" + pitch[i] + "'");
         }
     }
     return note;

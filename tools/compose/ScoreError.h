@@ -7,7 +7,7 @@ namespace compose {
 
 // Raised while reading a score; caught at the edge (readScore) and turned into an error value.
 class ScoreError : public std::runtime_error {
-public:
+  public:
     explicit ScoreError(const std::string& message) : std::runtime_error(message) {}
 };
 

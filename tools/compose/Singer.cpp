@@ -25,13 +25,20 @@ using Formants = std::array<double, FORMANTS>;
 // Formant frequencies (Hz) of an adult voice singing each vowel.
 Formants formantsOf(Vowel v) {
     switch (v) {
-    case Vowel::A: return {750, 1150, 2600, 3400};
-    case Vowel::E: return {500, 1850, 2550, 3500};
-    case Vowel::I: return {300, 2250, 3000, 3700};
-    case Vowel::O: return {520, 850, 2500, 3300};
-    case Vowel::U: return {330, 800, 2300, 3200};
-    case Vowel::Uh: return {580, 1250, 2450, 3350};
-    case Vowel::Ae: return {680, 1650, 2450, 3450};
+    case Vowel::A:
+        return {750, 1150, 2600, 3400};
+    case Vowel::E:
+        return {500, 1850, 2550, 3500};
+    case Vowel::I:
+        return {300, 2250, 3000, 3700};
+    case Vowel::O:
+        return {520, 850, 2500, 3300};
+    case Vowel::U:
+        return {330, 800, 2300, 3200};
+    case Vowel::Uh:
+        return {580, 1250, 2450, 3350};
+    case Vowel::Ae:
+        return {680, 1650, 2450, 3450};
     }
     return {600, 1200, 2500, 3400};
 }
@@ -44,7 +51,9 @@ constexpr std::array<double, FORMANTS> FORMANT_WIDTH{90, 110, 160, 220};
 Formants mix(const Formants& a, const Formants& b, double t) {
     Formants out;
     for (int i = 0; i < FORMANTS; ++i)
-        out[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(i)] + (b[static_cast<std::size_t>(i)] - a[static_cast<std::size_t>(i)]) * t;
+        out[static_cast<std::size_t>(i)] =
+            a[static_cast<std::size_t>(i)] +
+            (b[static_cast<std::size_t>(i)] - a[static_cast<std::size_t>(i)]) * t;
     return out;
 }
 
@@ -54,8 +63,8 @@ double smooth(double x) {
 }
 
 // Noise shaped like a consonant, added before or after the vowel.
-void noiseBurst(StereoBuffer& out, std::int64_t from, std::int64_t to, double hz, double q, double level, double pan,
-                std::uint32_t seed) {
+void noiseBurst(StereoBuffer& out, std::int64_t from, std::int64_t to, double hz, double q, double level,
+                double pan, std::uint32_t seed) {
     Noise noise(seed);
     Biquad band, high;
     band.bandPass(hz, q);
@@ -63,12 +72,14 @@ void noiseBurst(StereoBuffer& out, std::int64_t from, std::int64_t to, double hz
     double length = static_cast<double>(std::max<std::int64_t>(1, to - from));
     for (std::int64_t f = from; f < to; ++f) {
         double x = (f - from) / length;
-        double env = std::sin(std::numbers::pi * std::min(1.0, x * 1.3)) * (x > 0.77 ? 1.0 - (x - 0.77) / 0.23 : 1.0);
+        double env =
+            std::sin(std::numbers::pi * std::min(1.0, x * 1.3)) * (x > 0.77 ? 1.0 - (x - 0.77) / 0.23 : 1.0);
         out.add(f, static_cast<float>(level * env * high.process(band.process(noise.next()))), pan);
     }
 }
 
-void singOne(const Timbre& timbre, const SungSyllable& note, double pan, StereoBuffer& out, std::uint32_t seed) {
+void singOne(const Timbre& timbre, const SungSyllable& note, double pan, StereoBuffer& out,
+             std::uint32_t seed) {
     const Syllable shape = parseSyllable(note.text);
     const std::int64_t room = note.onsetFrame - note.previousEndFrame;
     auto lead = [&](double seconds) {
@@ -86,14 +97,16 @@ void singOne(const Timbre& timbre, const SungSyllable& note, double pan, StereoB
         noiseBurst(out, note.onsetFrame - lead(0.06), note.onsetFrame + 220, 1800 * s, 0.4, 0.14, pan, seed);
         break;
     case Onset::Plosive:
-        noiseBurst(out, note.onsetFrame - lead(0.022), note.onsetFrame - lead(0.004), shape.burstHz * s, 0.9, 0.25,
-                   pan, seed);
+        noiseBurst(out, note.onsetFrame - lead(0.022), note.onsetFrame - lead(0.004), shape.burstHz * s, 0.9,
+                   0.25, pan, seed);
         break;
     case Onset::Breath:
-    case Onset::None: break;
+    case Onset::None:
+        break;
     }
     if (shape.onset == Onset::Sibilant && shape.burstHz > 0)
-        noiseBurst(out, note.onsetFrame - lead(0.02), note.onsetFrame - lead(0.005), shape.burstHz, 0.9, 0.3, pan, seed + 1);
+        noiseBurst(out, note.onsetFrame - lead(0.02), note.onsetFrame - lead(0.005), shape.burstHz, 0.9, 0.3,
+                   pan, seed + 1);
 
     // The voiced part: an optional murmur or breath before the onset, then the vowel from the onset on.
     const std::int64_t murmurFrames = shape.murmur || shape.onset == Onset::Breath ? lead(0.06) : 0;
@@ -131,7 +144,8 @@ void singOne(const Timbre& timbre, const SungSyllable& note, double pan, StereoB
         if ((f - begin) % 32 == 0)
             for (int i = 0; i < FORMANTS; ++i) {
                 double fHz = formants[static_cast<std::size_t>(i)] * s;
-                filters[static_cast<std::size_t>(i)].bandPass(fHz, fHz / (FORMANT_WIDTH[static_cast<std::size_t>(i)] * s));
+                filters[static_cast<std::size_t>(i)].bandPass(
+                    fHz, fHz / (FORMANT_WIDTH[static_cast<std::size_t>(i)] * s));
             }
         // Vibrato grows in after the note has settled, as a trained singer's does.
         double vibrato = timbre.vibratoDepth * std::sin(2 * std::numbers::pi * timbre.vibratoHz * t) *
@@ -151,7 +165,8 @@ void singOne(const Timbre& timbre, const SungSyllable& note, double pan, StereoB
         double excitation = tilt.process(static_cast<float>(breathOnly ? breath : source + breath));
         double voiced = 0;
         for (int i = 0; i < FORMANTS; ++i)
-            voiced += FORMANT_GAIN[static_cast<std::size_t>(i)] * filters[static_cast<std::size_t>(i)].process(static_cast<float>(excitation));
+            voiced += FORMANT_GAIN[static_cast<std::size_t>(i)] *
+                      filters[static_cast<std::size_t>(i)].process(static_cast<float>(excitation));
         out.add(f, static_cast<float>(voiced * amplitude * timbre.gain), pan);
     }
     if (shape.coda == Coda::Sibilant)

@@ -28,7 +28,8 @@ Timbre timbreNamed(const std::string& name);
 struct SungSyllable {
     std::int64_t onsetFrame = 0;
     std::int64_t endFrame = 0;
-    std::int64_t previousEndFrame = 0; // where the voice last fell silent; consonants never reach back past it
+    std::int64_t previousEndFrame =
+        0; // where the voice last fell silent; consonants never reach back past it
     double midi = 60.0;
     std::string text;
     double glideFrom = 0.0; // pitch (MIDI) of the syllable sung just before, slid up or down from; 0 for none

@@ -12,23 +12,27 @@
 namespace compose {
 namespace {
 
-std::size_t frames(double seconds) { return static_cast<std::size_t>(seconds * SAMPLE_RATE); }
+std::size_t frames(double seconds) {
+    return static_cast<std::size_t>(seconds * SAMPLE_RATE);
+}
 
 // A sung countdown call over a chip blip: "three", "two", "one", "go".
 StereoBuffer countdownCall(const std::string& word, double midi, double seconds) {
     StereoBuffer out(frames(seconds));
     const std::int64_t onset = SAMPLE_RATE * 6 / 100; // room for the consonant before the vowel
-    sing(timbreNamed("bright"), {SungSyllable{onset, static_cast<std::int64_t>(frames(seconds * 0.8)), 0, midi, word}},
-         0.0, out);
-    renderTone("chiplead", ToneEvent{midi + 12, onset, static_cast<std::int64_t>(frames(0.06)), 0.35f, 0.0}, out);
+    sing(timbreNamed("bright"),
+         {SungSyllable{onset, static_cast<std::int64_t>(frames(seconds * 0.8)), 0, midi, word}}, 0.0, out);
+    renderTone("chiplead", ToneEvent{midi + 12, onset, static_cast<std::int64_t>(frames(0.06)), 0.35f, 0.0},
+               out);
     return out;
 }
 
 StereoBuffer tapStart() {
     StereoBuffer out(frames(0.45));
     renderTone("bell", ToneEvent{84, 0, static_cast<std::int64_t>(frames(0.08)), 0.8f, -0.1}, out);
-    renderTone("bell", ToneEvent{91, static_cast<std::int64_t>(frames(0.07)), static_cast<std::int64_t>(frames(0.12)),
-                                 0.8f, 0.1},
+    renderTone("bell",
+               ToneEvent{91, static_cast<std::int64_t>(frames(0.07)), static_cast<std::int64_t>(frames(0.12)),
+                         0.8f, 0.1},
                out);
     return out;
 }
@@ -57,8 +61,9 @@ StereoBuffer micDrop() {
     const double notes[] = {55, 54, 53, 50};
     for (int i = 0; i < 4; ++i) {
         double start = 0.2 + 0.28 * i;
-        renderTone("brass", ToneEvent{notes[i], static_cast<std::int64_t>(frames(start)),
-                                      static_cast<std::int64_t>(frames(i == 3 ? 0.45 : 0.22)), 0.7f, 0.0},
+        renderTone("brass",
+                   ToneEvent{notes[i], static_cast<std::int64_t>(frames(start)),
+                             static_cast<std::int64_t>(frames(i == 3 ? 0.45 : 0.22)), 0.7f, 0.0},
                    out);
     }
     return out;
@@ -69,8 +74,9 @@ StereoBuffer typing() {
     StereoBuffer out(frames(0.3));
     renderTone("chip", ToneEvent{88, 0, static_cast<std::int64_t>(frames(0.02)), 0.35f, -0.05}, out);
     renderDrumHit("acoustic", "rim", 0.6f, out, 0, 8);
-    renderTone("chip", ToneEvent{91, static_cast<std::int64_t>(frames(0.15)), static_cast<std::int64_t>(frames(0.02)),
-                                 0.3f, 0.05},
+    renderTone("chip",
+               ToneEvent{91, static_cast<std::int64_t>(frames(0.15)), static_cast<std::int64_t>(frames(0.02)),
+                         0.3f, 0.05},
                out);
     renderDrumHit("acoustic", "rim", 0.5f, out, static_cast<std::int64_t>(frames(0.15)), 9);
     return out;

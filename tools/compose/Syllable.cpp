@@ -7,7 +7,9 @@
 namespace compose {
 namespace {
 
-bool isVowelLetter(char c) { return std::string_view("aeiouy").find(c) != std::string_view::npos; }
+bool isVowelLetter(char c) {
+    return std::string_view("aeiouy").find(c) != std::string_view::npos;
+}
 
 void readOnset(const std::string& onset, Syllable& s) {
     if (onset.empty())
@@ -23,26 +25,27 @@ void readOnset(const std::string& onset, Syllable& s) {
         s.onset = Onset::Breath;
     else if (std::string_view("pbtdkgqc").find(onset[0]) != std::string_view::npos) {
         s.onset = Onset::Plosive;
-        static const std::map<char, double> bursts{{'p', 900}, {'b', 700}, {'t', 4200}, {'d', 3500},
+        static const std::map<char, double> bursts{{'p', 900},  {'b', 700},  {'t', 4200}, {'d', 3500},
                                                    {'k', 2200}, {'g', 1800}, {'q', 2200}, {'c', 2200}};
         s.burstHz = bursts.at(onset[0]);
     }
     s.murmur = onset.find_first_of("mnlrwybdgvz") != std::string::npos;
     // "st", "sp", "sk": the stop after the hiss is heard as a short burst, not a second noise.
-    if (s.onset == Onset::Sibilant && onset.size() > 1 && std::string_view("ptk").find(onset[1]) != std::string_view::npos)
+    if (s.onset == Onset::Sibilant && onset.size() > 1 &&
+        std::string_view("ptk").find(onset[1]) != std::string_view::npos)
         s.burstHz = 3000;
 }
 
 void readNucleus(const std::string& nucleus, const std::string& rest, Syllable& s) {
     static const std::map<std::string, std::pair<Vowel, std::optional<Vowel>>> spellings{
-        {"a", {Vowel::A, {}}},          {"e", {Vowel::E, {}}},          {"i", {Vowel::I, {}}},
-        {"o", {Vowel::O, {}}},          {"u", {Vowel::Uh, {}}},         {"y", {Vowel::I, {}}},
-        {"ee", {Vowel::I, {}}},         {"ea", {Vowel::I, {}}},         {"ie", {Vowel::I, {}}},
-        {"ey", {Vowel::E, Vowel::I}},   {"oo", {Vowel::U, {}}},         {"ou", {Vowel::A, Vowel::U}},
-        {"ai", {Vowel::E, Vowel::I}},   {"ay", {Vowel::E, Vowel::I}},   {"ei", {Vowel::E, Vowel::I}},
-        {"oi", {Vowel::O, Vowel::I}},   {"oy", {Vowel::O, Vowel::I}},   {"au", {Vowel::O, {}}},
-        {"oa", {Vowel::O, Vowel::U}},   {"ue", {Vowel::U, {}}},         {"ui", {Vowel::I, {}}},
-        {"eye", {Vowel::A, Vowel::I}},  {"ia", {Vowel::I, Vowel::A}}};
+        {"a", {Vowel::A, {}}},         {"e", {Vowel::E, {}}},        {"i", {Vowel::I, {}}},
+        {"o", {Vowel::O, {}}},         {"u", {Vowel::Uh, {}}},       {"y", {Vowel::I, {}}},
+        {"ee", {Vowel::I, {}}},        {"ea", {Vowel::I, {}}},       {"ie", {Vowel::I, {}}},
+        {"ey", {Vowel::E, Vowel::I}},  {"oo", {Vowel::U, {}}},       {"ou", {Vowel::A, Vowel::U}},
+        {"ai", {Vowel::E, Vowel::I}},  {"ay", {Vowel::E, Vowel::I}}, {"ei", {Vowel::E, Vowel::I}},
+        {"oi", {Vowel::O, Vowel::I}},  {"oy", {Vowel::O, Vowel::I}}, {"au", {Vowel::O, {}}},
+        {"oa", {Vowel::O, Vowel::U}},  {"ue", {Vowel::U, {}}},       {"ui", {Vowel::I, {}}},
+        {"eye", {Vowel::A, Vowel::I}}, {"ia", {Vowel::I, Vowel::A}}};
     auto it = spellings.find(nucleus);
     s.vowel = it != spellings.end() ? it->second.first : Vowel::Uh;
     s.glide = it != spellings.end() ? it->second.second : std::nullopt;
@@ -62,8 +65,8 @@ void readNucleus(const std::string& nucleus, const std::string& rest, Syllable& 
         s.vowel = Vowel::O;
     if (nucleus == "o" && rest.starts_with("w"))
         s.glide = Vowel::U, s.vowel = Vowel::A;
-    if (nucleus == "a" && !rest.empty() && rest != "h" && !silentE && !rest.starts_with("r") && !rest.starts_with("w") &&
-        !rest.starts_with("ll"))
+    if (nucleus == "a" && !rest.empty() && rest != "h" && !silentE && !rest.starts_with("r") &&
+        !rest.starts_with("w") && !rest.starts_with("ll"))
         s.vowel = Vowel::Ae;
 }
 
@@ -93,8 +96,9 @@ Syllable parseSyllable(const std::string& text) {
     Syllable s;
     // A leading y before a vowel ("you", "yeah") is a consonant glide, not the nucleus.
     std::size_t start = 0;
-    while (start < word.size() && !(isVowelLetter(word[start]) &&
-                                    !(word[start] == 'y' && start + 1 < word.size() && isVowelLetter(word[start + 1]))))
+    while (start < word.size() &&
+           !(isVowelLetter(word[start]) &&
+             !(word[start] == 'y' && start + 1 < word.size() && isVowelLetter(word[start + 1]))))
         ++start;
     if (start == word.size()) {
         s.vowel = Vowel::Uh;

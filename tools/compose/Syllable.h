@@ -18,8 +18,8 @@ enum class Coda { None, Sibilant, Stop, Nasal };
 // The sung shape of one syllable.
 struct Syllable {
     Onset onset = Onset::None;
-    double burstHz = 0;   // centre of a plosive's burst
-    bool murmur = false;  // a voiced lead-in (m, n, l, r, w, y, or a voiced plosive)
+    double burstHz = 0;  // centre of a plosive's burst
+    bool murmur = false; // a voiced lead-in (m, n, l, r, w, y, or a voiced plosive)
     Vowel vowel = Vowel::A;
     std::optional<Vowel> glide; // diphthong target
     Coda coda = Coda::None;

@@ -41,13 +41,15 @@ int song(const std::string& scorePath, const std::filesystem::path& data) {
             std::filesystem::create_directories(data / folder);
         for (Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
             Chart chart = buildChart(arranged, d);
-            auto json = usesVersion4(score->id) ? version4ChartJson(chart, *score, d) : battleChartJson(chart, *score, d);
+            auto json = usesVersion4(score->id) ? version4ChartJson(chart, *score, d)
+                                                : battleChartJson(chart, *score, d);
             auto path = data / "Data" / (score->textName + "-" + difficultyName(d) + ".json");
             if (!writeText(path, json.dump()))
                 return fail(path.string() + ": cannot be written");
         }
         RenderedSong rendered = renderSong(arranged);
-        for (auto [track, folder] : {std::pair{&rendered.music, "Music"}, std::pair{&rendered.vocals, "Voices"}}) {
+        for (auto [track, folder] :
+             {std::pair{&rendered.music, "Music"}, std::pair{&rendered.vocals, "Voices"}}) {
             auto written = writeOgg(*track, (data / folder / (score->textName + ".ogg")).string());
             if (!written)
                 return fail(written.error());
@@ -107,5 +109,6 @@ int main(int argc, char** argv) {
         return effects(argv[2]);
     if (command == "table" && argc >= 3)
         return table(argc - 2, argv + 2);
-    return fail("usage: singoff_compose song <score> <data> | loop <score> <ogg> | effects <folder> | table <score>...");
+    return fail("usage: singoff_compose song <score> <data> | loop <score> <ogg> | effects <folder> | table "
+                "<score>...");
 }
