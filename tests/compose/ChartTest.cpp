@@ -115,8 +115,8 @@ TEST(ChartSections, OneSectionPerBarOwnedByItsSinger) {
     EXPECT_TRUE(chart.sections[0].notes.empty());
 }
 
-// On normal a syllable of three quarters of a second or more trails for most of its length but
-// lets go before the next syllable is due; shorter syllables are plain taps.
+// On normal a syllable of at least six steps and 0.6 s trails for most of its length but lets go
+// before the next syllable is due; shorter syllables are plain taps.
 TEST(ChartSustains, HeldSyllablesTrailAndLetGoBeforeTheNextOne) {
     Score score = test::fixtureScore();
     Arrangement song = arrange(score);
@@ -126,7 +126,7 @@ TEST(ChartSustains, HeldSyllablesTrailAndLetGoBeforeTheNextOne) {
         const SungNote& sung = song.sung[i];
         double length = song.grid.timeMs(sung.step + sung.steps) - song.grid.timeMs(sung.step);
         SCOPED_TRACE("syllable " + std::to_string(i) + " of " + std::to_string(sung.steps) + " steps");
-        if (length >= 750.0) {
+        if (sung.steps >= 6 && length >= 600.0) {
             EXPECT_GE(notes[i].sustainMs, length / 2);
             EXPECT_LT(notes[i].timeMs + notes[i].sustainMs, notes[i + 1].timeMs);
         } else {

@@ -32,6 +32,7 @@ TEST(ScoreReading, RefusesMistakesWithAMessageNamingThem) {
         {R"("key": "D")", R"("key": "H")", "not a note name: 'H'"},
         {R"(["count", "verse", "outro"])", R"(["count", "chorus"])", "unknown part 'chorus'"},
         {R"("bpm": 150)", R"("bpm": 15)", "bpm"},
+        {R"("scale": "major")", R"("scale": "major", "sound": { "kit": "tin cans" })", "unknown drum kit 'tin cans'"},
     };
     for (const auto& c : cases) {
         auto score = parseScore(replaced(test::fixtureJson(), c.from, c.to));

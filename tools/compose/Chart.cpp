@@ -5,17 +5,23 @@
 namespace compose {
 namespace {
 
-// A syllable held at least this long (ms) is charted with a trail; shorter ones are taps.
-double sustainFromMs(Difficulty difficulty) {
+// A syllable is charted with a trail when it is both long in the bar (steps) and long in time (ms):
+// a half note at a fast tempo trails, a quarter note at a slow one stays a tap.
+struct TrailRule {
+    int minSteps;
+    double minMs;
+};
+
+TrailRule trailRule(Difficulty difficulty) {
     switch (difficulty) {
     case Difficulty::Easy:
-        return 1200.0;
+        return {8, 900.0};
     case Difficulty::Normal:
-        return 750.0;
+        return {6, 600.0};
     case Difficulty::Hard:
-        return 600.0;
+        return {4, 600.0};
     }
-    return 750.0;
+    return {6, 600.0};
 }
 
 // Easy keeps the first syllable of a phrase and syllables on a beat that leave half a second
@@ -65,8 +71,9 @@ Chart buildChart(const Arrangement& song, Difficulty difficulty) {
             lastKept = time;
         }
         double length = song.grid.timeMs(note.step + note.steps) - time;
-        double sustain =
-            length >= sustainFromMs(difficulty) ? song.grid.timeMs(note.step + note.steps - 1) - time : 0.0;
+        const TrailRule trail = trailRule(difficulty);
+        bool held = note.steps >= trail.minSteps && length >= trail.minMs;
+        double sustain = held ? song.grid.timeMs(note.step + note.steps - 1) - time : 0.0;
         add(chart, note.step, ChartNote{time, lane, sustain});
         if (difficulty != Difficulty::Hard)
             continue;

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <numeric>
+#include <set>
 #include <sstream>
 
 namespace compose {
@@ -172,6 +173,9 @@ Score parseJson(const json& j) {
         score.sound.lead = s.value("lead", score.sound.lead);
         score.sound.leadOctave = s.value("leadOctave", score.sound.leadOctave);
         score.sound.crush = s.value("crush", score.sound.crush);
+        static const std::set<std::string> kits{"acoustic", "rock", "electro", "brush", "chip"};
+        if (!kits.contains(score.sound.kit))
+            throw ScoreError("unknown drum kit '" + score.sound.kit + "'");
     }
     if (!score.loop) {
         score.opponent = parseSinger(j.at("singers").at("opponent"));
