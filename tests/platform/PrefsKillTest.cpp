@@ -1,6 +1,6 @@
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/TempFolder.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,9 @@ using platform::PreferenceStore;
 namespace {
 
 int g_problems = 0;
-void countProblems(std::string_view, bool isProblem) { g_problems += isProblem ? 1 : 0; }
+void countProblems(std::string_view, bool isProblem) {
+    g_problems += isProblem ? 1 : 0;
+}
 
 // Runs in the forked child: counts on from the stored value, flushing each step
 // and reporting every flushed counter through the pipe, until it is killed.

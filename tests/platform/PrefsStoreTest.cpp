@@ -1,6 +1,6 @@
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/TempFolder.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/StoreFolder.h"
 
 #include <gtest/gtest.h>

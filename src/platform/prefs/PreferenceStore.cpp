@@ -73,8 +73,8 @@ Result<Values> readValues(sqlite3* db) {
             break;
         case KIND_STRING: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-            values.emplace(std::move(key), std::string(text ? text : "",
-                                                       static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
+            values.emplace(std::move(key), std::string(text ? text : "", static_cast<std::size_t>(
+                                                                             sqlite3_column_bytes(row, 2))));
             break;
         }
         default:
@@ -113,9 +113,9 @@ Result<OpenedStore> openDatabase(const std::string& file) {
 // player's old data can still be rescued by hand.
 std::string setAside(const std::string& file) {
     namespace fs = std::filesystem;
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const std::string aside = file + ".corrupt-" + std::to_string(stamp);
     std::error_code ec;
     fs::rename(file, aside, ec);
@@ -195,7 +195,9 @@ PreferenceStore::~PreferenceStore() {
     sqlite3_close(db_);
 }
 
-bool PreferenceStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PreferenceStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 int PreferenceStore::getInt(std::string_view key, int fallback) const {
     const auto found = values_.find(key);
@@ -215,9 +217,15 @@ std::string PreferenceStore::getString(std::string_view key, std::string_view fa
     return value ? *value : std::string(fallback);
 }
 
-void PreferenceStore::setInt(std::string_view key, int value) { set(key, value); }
-void PreferenceStore::setBool(std::string_view key, bool value) { set(key, value); }
-void PreferenceStore::setString(std::string_view key, std::string value) { set(key, std::move(value)); }
+void PreferenceStore::setInt(std::string_view key, int value) {
+    set(key, value);
+}
+void PreferenceStore::setBool(std::string_view key, bool value) {
+    set(key, value);
+}
+void PreferenceStore::setString(std::string_view key, std::string value) {
+    set(key, std::move(value));
+}
 
 void PreferenceStore::set(std::string_view key, PreferenceValue value) {
     values_.insert_or_assign(std::string(key), value);

@@ -57,7 +57,8 @@ class PreferenceStore {
     const std::string& path() const { return path_; }
 
   private:
-    PreferenceStore(sqlite3* db, std::string path, std::map<std::string, PreferenceValue, std::less<>> values);
+    PreferenceStore(sqlite3* db, std::string path,
+                    std::map<std::string, PreferenceValue, std::less<>> values);
     void set(std::string_view key, PreferenceValue value);
 
     sqlite3* db_;
