@@ -1,0 +1,96 @@
+#include "platform/physics/Physics2D.h"
+
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+enum class Edge { Enter, Exit };
+
+// Every component of self's object hears of the contact; the list is copied
+// first because a callback may add components, and each target is checked
+// because a callback may remove them.
+void report(Edge edge, const Ref<BoxCollider2D>& self, const Ref<BoxCollider2D>& other) {
+    std::vector<Ref<Component>> listeners;
+    for (const auto& component : self->object().components())
+        listeners.emplace_back(component.get());
+    for (const Ref<Component>& listener : listeners) {
+        Component* component = listener.get();
+        BoxCollider2D* otherBox = other.get();
+        if (!component || !otherBox)
+            continue;
+        if (edge == Edge::Enter)
+            component->onTriggerEnter(*otherBox);
+        else
+            component->onTriggerExit(*otherBox);
+    }
+}
+
+// A contact with a destroyed box is dropped without a word to either side.
+void reportBoth(Edge edge, const Ref<BoxCollider2D>& a, const Ref<BoxCollider2D>& b) {
+    if (!a || !b)
+        return;
+    report(edge, a, b);
+    if (a && b)
+        report(edge, b, a);
+}
+
+} // namespace
+
+Physics2D& Physics2D::install(Engine& engine) {
+    Physics2D& physics = engine.emplaceService<Physics2D>();
+    engine.onPhase(FramePhase::PhysicsStep, [&physics] { physics.step(); });
+    return physics;
+}
+
+void Physics2D::add(BoxCollider2D& collider) {
+    members_.push_back({Ref<BoxCollider2D>(collider), nextSerial_++});
+}
+
+std::vector<Physics2D::Contact> Physics2D::overlaps() {
+    std::erase_if(members_, [](const Member& m) { return !m.collider; });
+    placed_.clear();
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+        const BoxCollider2D& collider = *members_[i].collider;
+        if (collider.isActiveAndEnabled())
+            placed_.push_back({collider.worldBox(), i});
+    }
+    // Sweep along x: only boxes whose x ranges meet need the full test.
+    std::sort(placed_.begin(), placed_.end(),
+              [](const Placed& p, const Placed& q) { return p.box.min.x < q.box.min.x; });
+    std::vector<Contact> found;
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        for (std::size_t j = i + 1; j < placed_.size() && placed_[j].box.min.x < placed_[i].box.max.x; ++j) {
+            if (!placed_[i].box.overlaps(placed_[j].box))
+                continue;
+            const Member* a = &members_[placed_[i].member];
+            const Member* b = &members_[placed_[j].member];
+            if (b->serial < a->serial)
+                std::swap(a, b);
+            found.push_back({a->serial, b->serial, a->collider, b->collider});
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void Physics2D::step() {
+    std::vector<Contact> now = overlaps();
+    std::vector<Contact> ended;
+    std::set_difference(contacts_.begin(), contacts_.end(), now.begin(), now.end(),
+                        std::back_inserter(ended));
+    std::vector<Contact> began;
+    std::set_difference(now.begin(), now.end(), contacts_.begin(), contacts_.end(),
+                        std::back_inserter(began));
+    // Stored before any callback runs: a callback that changes the scene is
+    // seen by the next step, never half-way through this one.
+    contacts_ = std::move(now);
+    for (const Contact& contact : ended)
+        reportBoth(Edge::Exit, contact.a, contact.b);
+    for (const Contact& contact : began)
+        reportBoth(Edge::Enter, contact.a, contact.b);
+}
+
+} // namespace platform

@@ -1,0 +1,74 @@
+#include "platform/tween/TweenSystem.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/tween/TweenValueTarget.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+
+TweenSystem& TweenSystem::install(Engine& engine) {
+    TweenSystem& tweens = engine.emplaceService<TweenSystem>();
+    engine.onPhase(FramePhase::Tweens, [&engine, &tweens] {
+        tweens.advance(engine.time().deltaTime, engine.time().unscaledDeltaTime);
+    });
+    return tweens;
+}
+
+template <class T>
+Tween& TweenSystem::add(Ref<Tracked> owner, std::function<T()> get, std::function<void(T)> set, T end,
+                        float duration) {
+    auto target = std::make_unique<TweenValueTarget<T>>(std::move(get), std::move(set), end);
+    auto tween = std::make_shared<Tween>(std::move(owner), std::move(target), duration);
+    waiting_.push_back(tween);
+    return *tween;
+}
+
+Tween& TweenSystem::to(Ref<Tracked> owner, std::function<float()> get, std::function<void(float)> set,
+                       float end, float duration) {
+    return add<float>(std::move(owner), std::move(get), std::move(set), end, duration);
+}
+
+Tween& TweenSystem::to(Ref<Tracked> owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
+                       float duration) {
+    return add<Vec2>(std::move(owner), std::move(get), std::move(set), end, duration);
+}
+
+Tween& TweenSystem::to(Ref<Tracked> owner, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end,
+                       float duration) {
+    return add<Vec3>(std::move(owner), std::move(get), std::move(set), end, duration);
+}
+
+TweenSequence& TweenSystem::sequence(Ref<Tracked> owner) {
+    auto sequence = std::make_shared<TweenSequence>(std::move(owner));
+    waiting_.push_back(sequence);
+    return *sequence;
+}
+
+void TweenSystem::advance(float scaledDt, float unscaledDt) {
+    // By index, and only over what existed at the start of each pass: callbacks
+    // may make new tweens, which must not move before their first frame.
+    const std::size_t runningCount = running_.size();
+    for (std::size_t i = 0; i < runningCount; ++i) {
+        TweenPlayable& playable = *running_[i];
+        if (!playable.inSequence())
+            playable.advance(playable.isUnscaled() ? unscaledDt : scaledDt);
+    }
+    // Waiting ones go after the running ones, so one that starts now wins over
+    // older tweens of the same value.
+    const std::size_t waitingCount = waiting_.size();
+    for (std::size_t i = 0; i < waitingCount; ++i) {
+        TweenPlayable& playable = *waiting_[i];
+        if (playable.inSequence())
+            continue;
+        playable.advance(playable.isUnscaled() ? unscaledDt : scaledDt);
+        if (playable.hasStarted())
+            running_.push_back(waiting_[i]);
+    }
+    std::erase_if(running_, [](const auto& p) { return !p->isActive() || p->inSequence(); });
+    std::erase_if(waiting_,
+                  [](const auto& p) { return !p->isActive() || p->inSequence() || p->hasStarted(); });
+}
+
+} // namespace platform

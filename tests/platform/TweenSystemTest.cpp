@@ -1,0 +1,153 @@
+#include "platform/tween/TweenSystem.h"
+#include "platform/engine/Engine.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// A float that tweens read and write, plus the system that drives them.
+struct TweenPlay : ::testing::Test {
+    TweenSystem tweens;
+    float value = 0.0f;
+
+    Tween& tweenValue(float end, float duration) {
+        return tweens
+            .to(
+                {}, [this] { return value; }, [this](float v) { value = v; }, end, duration)
+            .setEase(Ease::Linear);
+    }
+    // Advances game and real time alike, in steps of 0.25 s.
+    void play(float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.25f)
+            tweens.advance(0.25f, 0.25f);
+    }
+};
+
+} // namespace
+
+TEST_F(TweenPlay, GameTimeTweensStandStillAtTimeScaleZeroWhileUnscaledOnesGoOn) {
+    float real = 0.0f;
+    tweenValue(1.0f, 1.0f);
+    tweens
+        .to(
+            {}, [&] { return real; }, [&](float v) { real = v; }, 1.0f, 1.0f)
+        .setEase(Ease::Linear)
+        .setUnscaled();
+    for (int i = 0; i < 2; ++i)
+        tweens.advance(0.0f, 0.25f);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_FLOAT_EQ(real, 0.5f);
+}
+
+TEST_F(TweenPlay, DelayedTweenReadsItsStartWhenTheDelayEnds) {
+    tweenValue(10.0f, 1.0f).setDelay(0.5f);
+    play(0.25f);
+    value = 4.0f; // moved by someone else while the tween waits
+    play(0.25f);
+    EXPECT_EQ(value, 4.0f);
+    play(0.5f);
+    EXPECT_FLOAT_EQ(value, 7.0f);
+    play(0.5f);
+    EXPECT_EQ(value, 10.0f);
+}
+
+TEST_F(TweenPlay, DefaultEaseIsOutQuad) {
+    tweens.to(
+        {}, [this] { return value; }, [this](float v) { value = v; }, 8.0f, 1.0f);
+    play(0.5f);
+    EXPECT_FLOAT_EQ(value, 6.0f);
+}
+
+TEST_F(TweenPlay, RestartLoopsReplayFromTheStartAndCompleteOnce) {
+    int completions = 0;
+    Tween& tween = tweenValue(1.0f, 1.0f).setLoops(3, LoopType::Restart).onComplete([&] { ++completions; });
+    TweenHandle handle(tween);
+    play(1.5f);
+    EXPECT_FLOAT_EQ(value, 0.5f);
+    play(1.25f);
+    EXPECT_FLOAT_EQ(value, 0.75f);
+    EXPECT_EQ(completions, 0);
+    play(0.25f);
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(handle.isActive());
+    play(2.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+TEST_F(TweenPlay, EndlessLoopsRunUntilKilledAndAKilledTweenNeverCompletes) {
+    bool completed = false;
+    TweenHandle handle(tweenValue(1.0f, 1.0f).setLoops(-1).onComplete([&] { completed = true; }));
+    play(10.25f);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_TRUE(handle.isActive());
+    handle.kill();
+    play(1.0f);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+TEST_F(TweenPlay, OnOneValueTheLastStartedTweenWins) {
+    tweenValue(-10.0f, 2.0f);
+    tweenValue(10.0f, 1.0f).setDelay(0.5f);
+    play(0.5f);
+    EXPECT_FLOAT_EQ(value, -2.5f); // only the first has started
+    play(0.5f);
+    EXPECT_FLOAT_EQ(value, 3.75f); // the delayed one took over from -2.5
+    play(0.5f);
+    EXPECT_EQ(value, 10.0f);
+}
+
+TEST_F(TweenPlay, SequencePlaysItemsInOrderAndLoopsFromItsFirstStart) {
+    std::vector<std::string> log;
+    TweenSequence& sequence = tweens.sequence();
+    sequence.append(tweenValue(2.0f, 1.0f))
+        .appendCallback([&] { log.push_back("middle at " + std::to_string(value)); })
+        .append(tweenValue(3.0f, 1.0f))
+        .setLoops(2)
+        .onComplete([&] { log.push_back("done"); });
+    play(0.5f);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    play(1.0f);
+    EXPECT_FLOAT_EQ(value, 2.5f);
+    play(1.0f); // second pass begins from the first tween's start, 0
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    play(1.5f);
+    EXPECT_EQ(value, 3.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"middle at 2.000000", "middle at 2.000000", "done"}));
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+TEST(TweenEngine, TransformHelpersReachTheirEndsAndDieWithTheirObject) {
+    Engine engine;
+    TweenSystem::install(engine);
+    SceneObject& mover = engine.createObject("mover");
+    SceneObject& doomed = engine.createObject("doomed");
+    moveY(mover, 3.0f, 0.5f);
+    scaleTo(mover, {2, 2, 1}, 0.5f).setEase(Ease::OutBounce);
+    moveLocal(doomed, {5, 5, 0}, 1.0f).setEase(Ease::Linear);
+    int completions = 0;
+    TweenHandle doomedScale(scaleTo(doomed, {3, 3, 3}, 1.0f).onComplete([&] { ++completions; }));
+
+    for (int i = 0; i < 30; ++i)
+        engine.frame();
+    EXPECT_EQ(mover.position().y, 3.0f);
+    EXPECT_EQ(mover.localScale(), (Vec3{2, 2, 1}));
+    EXPECT_NEAR(doomed.localPosition().x, 2.5f, 1e-4f);
+
+    engine.destroy(Ref<SceneObject>(doomed));
+    for (int i = 0; i < 60; ++i)
+        engine.frame();
+    EXPECT_FALSE(doomedScale.isActive());
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(engine.tweens().activeCount(), 0u);
+}
