@@ -216,6 +216,11 @@ bool AudioMixer::voicePlaying(int voice) const {
     return m && m->playing && !m->paused;
 }
 
+bool AudioMixer::voiceStarted(int voice) const {
+    const Mirror* m = state_->mirror(voice);
+    return m && m->playing;
+}
+
 double AudioMixer::voiceTime(int voice) const {
     const Mirror* m = state_->mirror(voice);
     return m ? m->time : 0.0;

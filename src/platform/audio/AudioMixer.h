@@ -43,6 +43,8 @@ public:
     void seekVoice(int voice, double seconds);
     void playOneShot(int voice, std::shared_ptr<const AudioClip> clip, float volume);
     bool voicePlaying(int voice) const;
+    // True while a voice plays or is paused (it has a position to seek).
+    bool voiceStarted(int voice) const;
     // Clock position of a voice in seconds for this frame.
     double voiceTime(int voice) const;
     // Spectrum of what a voice plays now.

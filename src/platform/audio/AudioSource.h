@@ -34,12 +34,15 @@ public:
     // 1024 magnitudes of the last 2048 samples of channel 0 (Blackman-Harris window).
     void getSpectrumData(std::span<float, 1024> out) const;
 
+    void awake() override;
     void update() override;
     void onDisable() override;
     void onDestroy() override;
 
 private:
     int voice_ = -1;
+    // Where play() starts, set by setTime() while stopped.
+    float startAt_ = 0.0f;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // The input service: turns window events (mouse, touch, keyboard) and
 // simulated ones into UI touches, world-object presses and key bindings.
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/input/Key.h"
 
 #include <functional>
@@ -11,6 +12,7 @@ namespace platform {
 
 class Button;
 class Engine;
+class WorldTouchTarget;
 
 class Input {
 public:
@@ -36,10 +38,16 @@ public:
     Vec2 pointerPosition() const { return pointer_; }
     // True when the window asked to close.
     bool quitRequested() const { return quit_; }
-    // Reads pending window events (frame step 2).
+    // Reads pending window events (frame step 2); mouse events also carry touches.
     void pollEvents();
 
 private:
+    void pointerDown(Vec2 screen);
+    void pointerMove(Vec2 screen);
+    void pointerUp(Vec2 screen);
+    void key(Key key, bool down);
+    Vec2 worldPoint(Vec2 screen) const;
+
     struct Binding {
         int id;
         Key key;
@@ -50,6 +58,8 @@ private:
     std::vector<Binding> bindings_;
     int nextId_ = 1;
     Vec2 pointer_{0.0f, 0.0f};
+    bool pointerOnUi_ = false;
+    Ref<WorldTouchTarget> touched_;
     bool quit_ = false;
 };
 

@@ -39,6 +39,8 @@ public:
     // Scrolls by a drag (canvas units, positive moves content up) or a wheel notch count.
     void dragBy(float delta);
     void wheel(float notches);
+    // Height of the viewport in canvas units.
+    float viewportHeight() const;
     // The rows alive now, visible first.
     std::vector<ListRowHolder*> visibleRows() const;
 
@@ -62,12 +64,15 @@ protected:
 
 private:
     void layout();
+    void recycle(std::size_t visibleIndex);
+    RectTransform* contentRect() const;
     std::vector<std::unique_ptr<ListRowHolder>> visible_;
     std::vector<std::unique_ptr<ListRowHolder>> recycled_;
     int itemCount_ = 0;
     float scroll_ = 0.0f;
     float velocity_ = 0.0f;
     bool started_ = false;
+    bool draggedThisFrame_ = false;
 };
 
 } // namespace platform

@@ -31,15 +31,22 @@ public:
 
     void update() override;
 
+    // Height of the viewport in canvas units.
+    float viewportHeight() const;
+
 private:
     ScrollerDelegate* liveDelegate() const;
+    float maxScroll() const;
     void layout();
+    void release(std::size_t activeIndex);
     Ref<Component> delegate_;
     std::vector<Ref<ScrollerCell>> active_;
     std::vector<Ref<ScrollerCell>> recycled_;
+    // Top of each cell from the list start, plus the total height at the end.
+    std::vector<float> offsets_{0.0f};
     float scroll_ = 0.0f;
     float velocity_ = 0.0f;
-    bool dirty_ = false;
+    bool draggedThisFrame_ = false;
 };
 
 } // namespace platform

@@ -12,7 +12,7 @@ class Slider : public Component {
 public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
-    // The fill rectangle whose right anchor follows the value.
+    // The fill rectangle whose right anchor follows the value (set with setValue).
     Ref<RectTransform> fillRect;
     // Told the new value when it changes.
     UiEvent<float> onValueChanged;
@@ -24,6 +24,7 @@ public:
     float normalizedValue() const;
 
 private:
+    float normalizedFor(float v) const;
     float value_ = 0.0f;
 };
 
