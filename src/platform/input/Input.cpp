@@ -122,7 +122,7 @@ void Input::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT: engine_.quit(); break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) pointerDown(toPixels(e.button.windowID, e.button.x, e.button.y));
             break;

@@ -36,8 +36,6 @@ public:
 
     // Where the pointer is, in screen pixels.
     Vec2 pointerPosition() const { return pointer_; }
-    // True when the window asked to close.
-    bool quitRequested() const { return quit_; }
     // Reads pending window events (frame step 2); mouse events also carry touches.
     void pollEvents();
 
@@ -60,7 +58,6 @@ private:
     Vec2 pointer_{0.0f, 0.0f};
     bool pointerOnUi_ = false;
     Ref<WorldTouchTarget> touched_;
-    bool quit_ = false;
 };
 
 } // namespace platform

@@ -45,12 +45,12 @@ GlyphCache::~GlyphCache() {
 }
 
 GlyphCache::Face& GlyphCache::face(int pixelSize, bool bold) {
-    // The cartoon look is bold everywhere; <b> makes it heavier still with a synthetic stroke.
+    // The cartoon face is bold already; <b> makes it heavier still with SDL_ttf's synthetic bold.
     auto& slot = faces_[{pixelSize, bold}];
     if (!slot) {
         slot = std::make_unique<Face>();
         slot->font = TTF_OpenFont(path_.c_str(), pixelSize);
-        if (slot->font && bold) TTF_SetFontOutline(slot->font, std::max(1, pixelSize / 24));
+        if (slot->font && bold) TTF_SetFontStyle(slot->font, TTF_STYLE_BOLD);
     }
     return *slot;
 }
