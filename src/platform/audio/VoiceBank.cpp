@@ -118,6 +118,8 @@ void VoiceBank::mixVoice(Voice& v, float* out, int frames) {
             v.gain += step;
             addFrame(clip, v.frame++, v.gain, out + 2 * f);
         }
+        // A looping clip that just reached its end reads as back at the start.
+        if (v.loop && v.frame >= clip.frames()) v.frame = 0;
         v.gain = v.volume;
     }
     for (Shot& s : v.shots) {
