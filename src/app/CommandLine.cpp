@@ -43,6 +43,21 @@ const std::vector<Option>& options() {
          }},
         {"--seed", "N", "seed of the random numbers",
          [](CommandLine& c, const std::string& v) { return parseUnsigned(v, c.seed); }},
+        {"--screenshot", "FILE", "write a PNG picture of the game (at --at seconds), then exit",
+         [](CommandLine& c, const std::string& v) {
+             c.screenshot = v;
+             return !v.empty();
+         }},
+        {"--at", "SECONDS", "game time of the --screenshot (default 0: the first frame)",
+         [](CommandLine& c, const std::string& v) {
+             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), c.screenshotAt);
+             return error == std::errc{} && end == v.data() + v.size() && c.screenshotAt >= 0;
+         }},
+        {"--record-audio", "FILE", "with --headless: write everything the game plays to a WAV file",
+         [](CommandLine& c, const std::string& v) {
+             c.recordAudio = v;
+             return !v.empty();
+         }},
     };
     return table;
 }

@@ -17,6 +17,11 @@ struct CommandLine {
     // Read-only data folder (charts, tables, art, audio).
     std::string contentDir;
     std::uint64_t seed = 0x5eed;
+    // Writes a picture of the game at `screenshotAt` seconds of game time, then exits.
+    std::string screenshot;
+    double screenshotAt = 0;
+    // Writes everything the game plays to this WAV file (with --headless).
+    std::string recordAudio;
 
     // Parses argv; on failure returns the reason.
     static std::optional<std::string> parse(int argc, const char* const* argv, CommandLine& out);

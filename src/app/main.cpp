@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/DataFolder.h"
+#include "platform/render/Presentation.h"
+#include "platform/render/Renderer.h"
 
 #include <cstdio>
 #include <memory>
@@ -24,9 +26,18 @@ int main(int argc, char** argv) {
         clock = std::make_unique<platform::RealClock>();
     platform::Engine engine(std::move(clock));
     engine.random().seed(options.seed);
+    platform::installPresentation(engine, {.headless = options.headless, .recordAudioPath = options.recordAudio});
 
     while (!engine.quitRequested()) {
         engine.frame();
+        if (!options.screenshot.empty() && engine.time().time >= options.screenshotAt) {
+            const platform::Status saved = engine.renderer().saveScreenshot(engine, options.screenshot);
+            if (!saved) {
+                std::fprintf(stderr, "singoff: %s\n", saved.error().c_str());
+                return 1;
+            }
+            break;
+        }
         if (options.frames && engine.time().frameCount >= *options.frames) break;
         if (!options.headless) engine.pace();
     }

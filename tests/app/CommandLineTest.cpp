@@ -20,6 +20,14 @@ TEST(CommandLine, ReadsOptionsWithTheirValues) {
     EXPECT_EQ(c.seed, 7u);
 }
 
+TEST(CommandLine, ReadsTheScreenshotAndRecordingOptions) {
+    CommandLine c;
+    ASSERT_FALSE(parse({"--screenshot", "shot.png", "--at", "2.5", "--record-audio", "mix.wav"}, c));
+    EXPECT_EQ(c.screenshot, "shot.png");
+    EXPECT_DOUBLE_EQ(c.screenshotAt, 2.5);
+    EXPECT_EQ(c.recordAudio, "mix.wav");
+}
+
 TEST(CommandLine, RejectsWhatItCannotUse) {
     struct Case {
         std::vector<const char*> args;
@@ -28,7 +36,9 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
     for (const Case& bad : std::vector<Case>{{{"--fly"}, "unknown option --fly"},
                                             {{"--frames"}, "--frames needs N"},
                                             {{"--frames", "12x"}, "bad value for --frames"},
-                                            {{"--seed", "-1"}, "bad value for --seed"}}) {
+                                            {{"--seed", "-1"}, "bad value for --seed"},
+                                            {{"--at", "-2"}, "bad value for --at"},
+                                            {{"--at", "soon"}, "bad value for --at"}}) {
         CommandLine c;
         auto error = parse(bad.args, c);
         ASSERT_TRUE(error) << bad.reason;

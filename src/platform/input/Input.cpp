@@ -1,0 +1,152 @@
+#include "platform/input/Input.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/input/SdlKeys.h"
+#include "platform/input/WorldTouchTarget.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WindowRenderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiSystem.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+int Input::bindKey(Key key, std::function<void()> onDown, std::function<void()> onUp) {
+    bindings_.push_back({nextId_, key, std::move(onDown), std::move(onUp)});
+    return nextId_++;
+}
+
+void Input::unbindKey(int id) {
+    std::erase_if(bindings_, [id](const Binding& b) { return b.id == id; });
+}
+
+int Input::bindKeyToButton(Key key, Button& button) {
+    Ref<Button> target(&button);
+    return bindKey(
+        key,
+        [target] {
+            if (Button* b = target.get(); b && b->interactable) b->press();
+        },
+        [target] {
+            if (Button* b = target.get()) b->release(true);
+        });
+}
+
+void Input::simulatePointerDown(Vec2 screen) { pointerDown(screen); }
+void Input::simulatePointerMove(Vec2 screen) { pointerMove(screen); }
+void Input::simulatePointerUp(Vec2 screen) { pointerUp(screen); }
+void Input::simulateWheel(Vec2 screen, float notches) { engine_.ui().wheel(screen, notches); }
+void Input::simulateKey(Key k, bool down) { key(k, down); }
+
+void Input::clickButton(Button& button) {
+    if (!button.interactable) return;
+    button.press();
+    button.release(true);
+}
+
+Vec2 Input::worldPoint(Vec2 screen) const {
+    const Camera* camera = Camera::main(engine_);
+    if (!camera) return screen;
+    const Vec3 w = camera->screenToWorld(screen);
+    return {w.x, w.y};
+}
+
+void Input::pointerDown(Vec2 screen) {
+    pointer_ = screen;
+    pointerOnUi_ = engine_.ui().pointerDown(screen);
+    if (pointerOnUi_) return;
+    const Vec2 at = worldPoint(screen);
+    const Vec3 world{at.x, at.y, 0};
+    // The front-most target under the touch takes it: by its sprite's drawing order, then the latest made.
+    WorldTouchTarget* best = nullptr;
+    int bestOrder = 0;
+    for (WorldTouchTarget* t : engine_.findObjectsOfType<WorldTouchTarget>()) {
+        if (!t->isActiveAndEnabled() || !t->contains(world)) continue;
+        const SpriteRenderer* sprite = t->object().getComponent<SpriteRenderer>();
+        const int order = sprite ? sprite->sortingOrder : 0;
+        if (!best || order >= bestOrder) {
+            best = t;
+            bestOrder = order;
+        }
+    }
+    touched_ = Ref<WorldTouchTarget>(best);
+    if (best && best->onPress) best->onPress(world);
+}
+
+void Input::pointerMove(Vec2 screen) {
+    pointer_ = screen;
+    if (pointerOnUi_) {
+        engine_.ui().pointerMove(screen);
+        return;
+    }
+    const Vec2 at = worldPoint(screen);
+    if (WorldTouchTarget* t = touched_.get(); t && t->onDrag) t->onDrag({at.x, at.y, 0});
+}
+
+void Input::pointerUp(Vec2 screen) {
+    pointer_ = screen;
+    if (pointerOnUi_) engine_.ui().pointerUp(screen);
+    const Vec2 at = worldPoint(screen);
+    if (WorldTouchTarget* t = touched_.get(); t && t->onRelease) t->onRelease({at.x, at.y, 0});
+    touched_.reset();
+    pointerOnUi_ = false;
+}
+
+void Input::key(Key k, bool down) {
+    if (k == Key::Enter && down)
+        if (Button* focused = engine_.ui().focusedButton().get()) clickButton(*focused);
+    // A handler may bind or unbind keys; it works on a copy.
+    const std::vector<Binding> snapshot = bindings_;
+    for (const Binding& b : snapshot) {
+        if (b.key != k) continue;
+        if (down && b.onDown) b.onDown();
+        if (!down && b.onUp) b.onUp();
+    }
+}
+
+void Input::pollEvents() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    // Mouse coordinates are window points; the drawing surface may have more pixels (high DPI).
+    auto toPixels = [](Uint32 windowId, int x, int y) {
+        SDL_Window* window = SDL_GetWindowFromID(windowId);
+        SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+        int ww = 1, wh = 1, pw = 1, ph = 1;
+        if (window) SDL_GetWindowSize(window, &ww, &wh);
+        if (renderer) SDL_GetRendererOutputSize(renderer, &pw, &ph);
+        else pw = ww, ph = wh;
+        return Vec2{static_cast<float>(x) * pw / ww, static_cast<float>(y) * ph / wh};
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: engine_.quit(); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) pointerDown(toPixels(e.button.windowID, e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) pointerUp(toPixels(e.button.windowID, e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.state & SDL_BUTTON_LMASK) pointerMove(toPixels(e.motion.windowID, e.motion.x, e.motion.y));
+            else pointer_ = toPixels(e.motion.windowID, e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEWHEEL: engine_.ui().wheel(pointer_, static_cast<float>(-e.wheel.y)); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            const auto k = keyFromSdl(e.key.keysym.sym);
+            if (!k) break;
+            if (*k == Key::F11 && e.type == SDL_KEYDOWN)
+                if (auto* window = dynamic_cast<WindowRenderer*>(&engine_.renderer())) window->toggleFullscreen();
+            key(*k, e.type == SDL_KEYDOWN);
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+} // namespace platform

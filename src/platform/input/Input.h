@@ -1,0 +1,63 @@
+#pragma once
+// The input service: turns window events (mouse, touch, keyboard) and
+// simulated ones into UI touches, world-object presses and key bindings.
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/input/Key.h"
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class Button;
+class Engine;
+class WorldTouchTarget;
+
+class Input {
+public:
+    explicit Input(Engine& engine) : engine_(engine) {}
+
+    // Calls onDown when the key goes down and onUp when it comes up; returns the binding id.
+    int bindKey(Key key, std::function<void()> onDown, std::function<void()> onUp = {});
+    // Removes a binding.
+    void unbindKey(int id);
+    // Binds a key to a button's press and release (the very operations a touch runs).
+    int bindKeyToButton(Key key, Button& button);
+
+    // Simulated input for tests and the autoplay bot; delivered at once.
+    void simulatePointerDown(Vec2 screen);
+    void simulatePointerMove(Vec2 screen);
+    void simulatePointerUp(Vec2 screen);
+    void simulateWheel(Vec2 screen, float notches);
+    void simulateKey(Key key, bool down);
+    // Presses and releases a button as a tap on it would.
+    void clickButton(Button& button);
+
+    // Where the pointer is, in screen pixels.
+    Vec2 pointerPosition() const { return pointer_; }
+    // Reads pending window events (frame step 2); mouse events also carry touches.
+    void pollEvents();
+
+private:
+    void pointerDown(Vec2 screen);
+    void pointerMove(Vec2 screen);
+    void pointerUp(Vec2 screen);
+    void key(Key key, bool down);
+    Vec2 worldPoint(Vec2 screen) const;
+
+    struct Binding {
+        int id;
+        Key key;
+        std::function<void()> onDown;
+        std::function<void()> onUp;
+    };
+    Engine& engine_;
+    std::vector<Binding> bindings_;
+    int nextId_ = 1;
+    Vec2 pointer_{0.0f, 0.0f};
+    bool pointerOnUi_ = false;
+    Ref<WorldTouchTarget> touched_;
+};
+
+} // namespace platform

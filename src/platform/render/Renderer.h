@@ -1,0 +1,24 @@
+#pragma once
+// The renderer service: draws the scene (world sprites through the camera,
+// then the UI canvases) to a window or to an image.
+#include "platform/core/Math.h"
+#include "platform/core/Result.h"
+
+#include <string>
+
+namespace platform {
+
+class Engine;
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Size in pixels of the surface drawn to.
+    virtual Vec2 screenSize() const = 0;
+    // Draws one frame of the engine's scene (frame step 9).
+    virtual void render(Engine& engine) = 0;
+    // Draws the scene as it is now with the software rasteriser at screenSize() and writes a PNG.
+    Status saveScreenshot(Engine& engine, const std::string& path);
+};
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// The game window and its SDL renderer: accelerated with vsync when the
+// system offers it, SDL's software renderer otherwise.
+#include "platform/core/Result.h"
+#include "platform/render/DrawQuad.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class SdlWindow {
+public:
+    // Opens a resizable 16:9 window.
+    static Result<std::unique_ptr<SdlWindow>> open(const char* title, int width = 1280, int height = 720);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Drawable size in pixels.
+    int width() const;
+    int height() const;
+    // True when frames wait for the display's refresh.
+    bool vsync() const { return vsync_; }
+    void toggleFullscreen();
+    // Clears, draws the quads in order and shows the frame.
+    void present(const std::vector<DrawQuad>& quads, float r, float g, float b);
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        const void* pixels = nullptr;
+        int width = 0, height = 0;
+        long lastUsed = 0;
+    };
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
+    SDL_Texture* texture(const Picture& picture);
+    void drawQuad(const DrawQuad& quad);
+    void evictUnused();
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool vsync_;
+    long frame_ = 0;
+    std::map<const Picture*, CachedTexture> textures_;
+};
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// A picture drawn in the world at its object's transform, seen through the camera.
+#include "platform/core/Color.h"
+#include "platform/core/Math.h"
+#include "platform/render/Picture.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+
+namespace platform {
+
+// How the picture fills the sprite.
+enum class SpriteDrawMode { Simple, Tiled };
+
+class SpriteRenderer : public Component {
+public:
+    // The picture shown; nothing is drawn while empty.
+    std::shared_ptr<const Picture> picture;
+    // Tint multiplied into every pixel, alpha included.
+    Color color = Color::white();
+    // Higher orders are drawn in front.
+    int sortingOrder = 0;
+    bool flipX = false;
+    bool flipY = false;
+    // Tiled repeats the picture over `size` (sustain trails).
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    // World size at scale 1 when tiled.
+    Vec2 size{1.0f, 1.0f};
+    // Point of the picture placed on the object's position, 0..1 from bottom-left.
+    Vec2 pivot{0.5f, 0.5f};
+    // Only drawn inside a visible sprite mask when set.
+    bool maskedBySprite = false;
+
+    // World size of the drawn sprite at scale 1 (picture size, or `size` when tiled).
+    Vec2 worldSize() const;
+};
+
+} // namespace platform

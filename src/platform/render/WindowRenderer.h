@@ -1,0 +1,30 @@
+#pragma once
+// Draws frames to the game window through SDL's renderer.
+#include "platform/render/GlyphCache.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneFrame.h"
+#include "platform/render/SdlWindow.h"
+
+#include <memory>
+
+namespace platform {
+
+class WindowRenderer : public Renderer {
+public:
+    // Opens the window; fails when there is no display.
+    static Result<std::unique_ptr<WindowRenderer>> open();
+
+    Vec2 screenSize() const override;
+    void render(Engine& engine) override;
+    // True when presenting waits for the display refresh (no extra pacing needed).
+    bool vsync() const { return window_->vsync(); }
+    void toggleFullscreen() { window_->toggleFullscreen(); }
+
+private:
+    WindowRenderer(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlyphCache> glyphs);
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<GlyphCache> glyphs_;
+    SceneFrame frame_;
+};
+
+} // namespace platform

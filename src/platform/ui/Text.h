@@ -1,0 +1,35 @@
+#pragma once
+// A text label inside its layout rectangle, with a small rich-text subset:
+// <color=#rrggbb>…</color>, <b>…</b>, <size=n>…</size>.
+#include "platform/core/Color.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+
+namespace platform {
+
+// Where the text block sits inside the rectangle.
+enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Component {
+public:
+    // The text with its markup.
+    std::string text;
+    // Height of a line in canvas units.
+    float fontSize = 36.0f;
+    Color color = Color::white();
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+    // Bold face for the whole label.
+    bool bold = false;
+    // Wraps lines at the rectangle's width.
+    bool wrap = true;
+    // Share of the visible characters shown (typing); markup never counts.
+    float visibleFraction = 1.0f;
+    // A dark outline for readability over busy backgrounds.
+    bool outline = false;
+    Color outlineColor = Color::fromBytes(0, 0, 0, 255);
+    // Whether the label takes touches.
+    bool raycastTarget = false;
+};
+
+} // namespace platform

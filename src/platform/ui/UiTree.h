@@ -1,0 +1,36 @@
+#pragma once
+// The visible UI elements of every canvas in drawing order (back to front),
+// with what their ancestors impose: group opacity, touch blocking,
+// interactability and the clip of scrolling lists.
+#include "platform/core/Math.h"
+#include "platform/render/DrawQuad.h"
+
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class RectTransform;
+class SceneObject;
+
+struct UiElement {
+    SceneObject* object;
+    RectTransform* rect;
+    // Screen rectangle of the element, in pixels.
+    ScreenClip screen;
+    // Screen pixels per canvas unit.
+    float scale;
+    // Product of every enclosing group's alpha.
+    float alpha;
+    // False when an enclosing group lets touches through.
+    bool blocksRaycasts;
+    // False when an enclosing group is not interactable.
+    bool interactable;
+    // The enclosing list's viewport, if any.
+    ScreenClip clip;
+};
+
+// Collected afresh for each use: the tree changes between frames.
+std::vector<UiElement> collectUi(Engine& engine, Vec2 screenSize);
+
+} // namespace platform
