@@ -1,0 +1,18 @@
+#pragma once
+// Song -> mode, opponent and background; one entry per playable song.
+#include "state/BackgroundEmtpy.h"
+#include "state/FirstMatch.h"
+
+#include <vector>
+
+struct DataBackground {
+    std::vector<BackgroundEmtpy> listBg;
+
+    // The entry of `idMusic`, or nullptr.
+    const BackgroundEmtpy* find(ID_MUSIC idMusic) const { return firstMatch(listBg, &BackgroundEmtpy::idMusic, idMusic); }
+    // The background of `iD_MUSIC`; background 1 for a song without an entry.
+    ID_BG GetID_BG(ID_MUSIC iD_MUSIC) const;
+
+    // Authored fields.
+    static constexpr auto members() { return std::tuple{records::member("listBg", &DataBackground::listBg)}; }
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The dialogue speakers.
+#include "state/EnemyEmtpyInfor.h"
+#include "state/FirstMatch.h"
+
+#include <vector>
+
+struct DataEnemyInfor {
+    std::vector<EnemyEmtpyInfor> listEnemy;
+
+    // The speaker `idEnemy`, or nullptr.
+    const EnemyEmtpyInfor* find(ID_ENEMY idEnemy) const { return firstMatch(listEnemy, &EnemyEmtpyInfor::idEnemy, idEnemy); }
+
+    // Authored fields.
+    static constexpr auto members() { return std::tuple{records::member("listEnemy", &DataEnemyInfor::listEnemy)}; }
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Health-bar and story-panel icons; the player's are the entry of character 27.
+#include "state/FirstMatch.h"
+#include "state/IconEmpty.h"
+
+#include <vector>
+
+struct DataIcon {
+    std::vector<IconEmpty> listIcons;
+
+    // The icons of `idEnemy`, or nullptr.
+    const IconEmpty* find(ID_ENEMY idEnemy) const { return firstMatch(listIcons, &IconEmpty::idEnemy, idEnemy); }
+
+    // Authored fields.
+    static constexpr auto members() { return std::tuple{records::member("listIcons", &DataIcon::listIcons)}; }
+};

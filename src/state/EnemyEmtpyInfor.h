@@ -1,0 +1,28 @@
+#pragma once
+// A dialogue speaker: name and portraits.
+#include "state/FirstMatch.h"
+#include "state/ID_ENEMY.h"
+#include "state/RecordMember.h"
+#include "state/StatusCharacter.h"
+
+#include <string>
+#include <vector>
+
+struct EnemyEmtpyInfor {
+    ID_ENEMY idEnemy = ID_ENEMY::None;
+    std::string strName;
+    // One portrait per expression.
+    std::vector<StatusCharacter> listStatus;
+
+    // The portrait for `statusChar`, or nullptr.
+    const StatusCharacter* find(StatusChar statusChar) const {
+        return firstMatch(listStatus, &StatusCharacter::statusChar, statusChar);
+    }
+
+    // Authored fields.
+    static constexpr auto members() {
+        using records::member;
+        return std::tuple{member("idEnemy", &EnemyEmtpyInfor::idEnemy), member("strName", &EnemyEmtpyInfor::strName),
+                          member("listStatus", &EnemyEmtpyInfor::listStatus)};
+    }
+};
