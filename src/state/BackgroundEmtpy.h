@@ -4,7 +4,6 @@
 #include "state/ID_ENEMY.h"
 #include "state/ID_MODE.h"
 #include "state/ID_MUSIC.h"
-#include "state/RecordMember.h"
 
 struct BackgroundEmtpy {
     ID_MUSIC idMusic = ID_MUSIC::None;
@@ -12,11 +11,12 @@ struct BackgroundEmtpy {
     ID_MODE idMode = ID_MODE::Mode_1;
     ID_ENEMY idEnemy = ID_ENEMY::None;
     ID_BG idBG = ID_BG::None;
-
-    // Authored fields.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("idMusic", &BackgroundEmtpy::idMusic), member("idMode", &BackgroundEmtpy::idMode),
-                          member("idEnemy", &BackgroundEmtpy::idEnemy), member("idBG", &BackgroundEmtpy::idBG)};
-    }
 };
+
+// Authored members of BackgroundEmtpy, in field order.
+template <class Fields> void describe(Fields& f, BackgroundEmtpy& r) {
+    f("idMusic", r.idMusic);
+    f("idMode", r.idMode);
+    f("idEnemy", r.idEnemy);
+    f("idBG", r.idBG);
+}

@@ -24,11 +24,11 @@ struct ContentNames {
     std::string textName(ID_STORY id) const;
     // "BG_" + n.
     static std::string textName(ID_BG id);
-
-    // Authored fields.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("songs", &ContentNames::songs), member("characters", &ContentNames::characters),
-                          member("stories", &ContentNames::stories)};
-    }
 };
+
+// Authored members of ContentNames, in field order.
+template <class Fields> void describe(Fields& f, ContentNames& r) {
+    f("songs", r.songs);
+    f("characters", r.characters);
+    f("stories", r.stories);
+}

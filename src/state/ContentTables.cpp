@@ -1,19 +1,20 @@
 #include "state/ContentTables.h"
 
 #include "platform/core/Log.h"
-#include "state/RecordJson.h"
-
-#include <fstream>
-#include <sstream>
+#include "platform/files/TextFile.h"
+#include "state/EnumJsonField.h"
 
 namespace {
 
-platform::Result<std::string> readText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return platform::Error{"cannot be opened"};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+template <typename T> platform::Result<T> parseTable(const std::string& text) {
+    auto json = platform::parseJson(text);
+    if (!json)
+        return platform::Error{json.error()};
+    T table{};
+    std::string path;
+    if (auto status = platform::JsonField<T>::read(*json, table, path); !status)
+        return platform::Error{status.error()};
+    return table;
 }
 
 // Reads one table file into `table`; a failure leaves it as it was and is
@@ -21,11 +22,12 @@ platform::Result<std::string> readText(const std::filesystem::path& path) {
 // cannot start.
 template <typename T>
 void readTable(const std::filesystem::path& folder, const char* file, T& table, std::vector<std::string>& problems) {
-    const std::filesystem::path path = folder / "tables" / file;
-    auto text = readText(path);
-    platform::Result<T> parsed = text ? records::read<T>(*text) : platform::Result<T>(platform::Error{text.error()});
+    const std::string path = (folder / "tables" / file).string();
+    auto text = platform::readTextFile(path);
+    auto parsed = text ? parseTable<T>(*text) : platform::Result<T>(platform::Error{text.error()});
     if (!parsed) {
-        problems.push_back("content table " + path.string() + ": " + parsed.error());
+        // File errors name the path already.
+        problems.push_back("content table " + (text ? path + ": " : std::string()) + parsed.error());
         platform::Log::problem(problems.back());
         return;
     }

@@ -2,7 +2,6 @@
 // One dialogue line.
 #include "state/ID_ENEMY.h"
 #include "state/IdCharacterTold.h"
-#include "state/RecordMember.h"
 #include "state/StatusChar.h"
 
 #include <string>
@@ -18,12 +17,13 @@ struct Conversation {
     bool flip = false;
     // The text; rich-text tags are honoured.
     std::string stringConversation;
-
-    // Authored fields.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("idTold", &Conversation::idTold), member("idCharacter", &Conversation::idCharacter),
-                          member("statusChar", &Conversation::statusChar), member("flip", &Conversation::flip),
-                          member("stringConversation", &Conversation::stringConversation)};
-    }
 };
+
+// Authored members of Conversation, in field order.
+template <class Fields> void describe(Fields& f, Conversation& r) {
+    f("idTold", r.idTold);
+    f("idCharacter", r.idCharacter);
+    f("statusChar", r.statusChar);
+    f("flip", r.flip);
+    f("stringConversation", r.stringConversation);
+}

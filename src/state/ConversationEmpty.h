@@ -14,10 +14,10 @@ struct ConversationEmpty {
     const ConversationMuiscEmpty* find(ID_MUSIC idMusic) const {
         return firstMatch(listData, &ConversationMuiscEmpty::idMusic, idMusic);
     }
-
-    // Authored fields.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("idZone", &ConversationEmpty::idZone), member("listData", &ConversationEmpty::listData)};
-    }
 };
+
+// Authored members of ConversationEmpty, in field order.
+template <class Fields> void describe(Fields& f, ConversationEmpty& r) {
+    f("idZone", r.idZone);
+    f("listData", r.listData);
+}

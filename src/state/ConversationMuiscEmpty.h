@@ -11,13 +11,12 @@ struct ConversationMuiscEmpty {
     std::vector<Conversation> listConversationStart;
     std::vector<Conversation> listConversationEnd;
     std::vector<Conversation> listConversationBoss;
-
-    // Authored fields.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("idMusic", &ConversationMuiscEmpty::idMusic),
-                          member("listConversationStart", &ConversationMuiscEmpty::listConversationStart),
-                          member("listConversationEnd", &ConversationMuiscEmpty::listConversationEnd),
-                          member("listConversationBoss", &ConversationMuiscEmpty::listConversationBoss)};
-    }
 };
+
+// Authored members of ConversationMuiscEmpty, in field order.
+template <class Fields> void describe(Fields& f, ConversationMuiscEmpty& r) {
+    f("idMusic", r.idMusic);
+    f("listConversationStart", r.listConversationStart);
+    f("listConversationEnd", r.listConversationEnd);
+    f("listConversationBoss", r.listConversationBoss);
+}

@@ -12,7 +12,9 @@ struct DataBackground {
     const BackgroundEmtpy* find(ID_MUSIC idMusic) const { return firstMatch(listBg, &BackgroundEmtpy::idMusic, idMusic); }
     // The background of `iD_MUSIC`; background 1 for a song without an entry.
     ID_BG GetID_BG(ID_MUSIC iD_MUSIC) const;
-
-    // Authored fields.
-    static constexpr auto members() { return std::tuple{records::member("listBg", &DataBackground::listBg)}; }
 };
+
+// Authored members of DataBackground, in field order.
+template <class Fields> void describe(Fields& f, DataBackground& r) {
+    f("listBg", r.listBg);
+}

@@ -22,15 +22,14 @@ struct DataConfig {
     const SpeedDifficult* find(DIFFICULT typeDifficult) const {
         return firstMatch(listSpeedDifficult, &SpeedDifficult::typeDifficult, typeDifficult);
     }
-
-    // Authored fields, in order.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("numFail", &DataConfig::numFail),
-                          member("valueSlider_WhenTrue", &DataConfig::valueSlider_WhenTrue),
-                          member("numScoreIncrease", &DataConfig::numScoreIncrease),
-                          member("numFailContinue", &DataConfig::numFailContinue),
-                          member("maxFailContinue", &DataConfig::maxFailContinue),
-                          member("listSpeedDifficult", &DataConfig::listSpeedDifficult)};
-    }
 };
+
+// Authored members of DataConfig, in field order.
+template <class Fields> void describe(Fields& f, DataConfig& r) {
+    f("numFail", r.numFail);
+    f("valueSlider_WhenTrue", r.valueSlider_WhenTrue);
+    f("numScoreIncrease", r.numScoreIncrease);
+    f("numFailContinue", r.numFailContinue);
+    f("maxFailContinue", r.maxFailContinue);
+    f("listSpeedDifficult", r.listSpeedDifficult);
+}

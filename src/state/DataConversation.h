@@ -10,7 +10,9 @@ struct DataConversation {
 
     // The scripts of story `idZone`, or nullptr.
     const ConversationEmpty* find(ID_STORY idZone) const { return firstMatch(listData, &ConversationEmpty::idZone, idZone); }
-
-    // Authored fields.
-    static constexpr auto members() { return std::tuple{records::member("listData", &DataConversation::listData)}; }
 };
+
+// Authored members of DataConversation, in field order.
+template <class Fields> void describe(Fields& f, DataConversation& r) {
+    f("listData", r.listData);
+}

@@ -10,7 +10,9 @@ struct DataEnemyInfor {
 
     // The speaker `idEnemy`, or nullptr.
     const EnemyEmtpyInfor* find(ID_ENEMY idEnemy) const { return firstMatch(listEnemy, &EnemyEmtpyInfor::idEnemy, idEnemy); }
-
-    // Authored fields.
-    static constexpr auto members() { return std::tuple{records::member("listEnemy", &DataEnemyInfor::listEnemy)}; }
 };
+
+// Authored members of DataEnemyInfor, in field order.
+template <class Fields> void describe(Fields& f, DataEnemyInfor& r) {
+    f("listEnemy", r.listEnemy);
+}

@@ -10,7 +10,9 @@ struct DataIcon {
 
     // The icons of `idEnemy`, or nullptr.
     const IconEmpty* find(ID_ENEMY idEnemy) const { return firstMatch(listIcons, &IconEmpty::idEnemy, idEnemy); }
-
-    // Authored fields.
-    static constexpr auto members() { return std::tuple{records::member("listIcons", &DataIcon::listIcons)}; }
 };
+
+// Authored members of DataIcon, in field order.
+template <class Fields> void describe(Fields& f, DataIcon& r) {
+    f("listIcons", r.listIcons);
+}

@@ -11,7 +11,9 @@ struct DataSong {
 
     // The entry of `idSong`, or nullptr.
     const SongEmpty* find(ID_MUSIC idSong) const { return firstMatch(listSong, &SongEmpty::idSong, idSong); }
-
-    // Authored fields.
-    static constexpr auto members() { return std::tuple{records::member("listSong", &DataSong::listSong)}; }
 };
+
+// Authored members of DataSong, in field order.
+template <class Fields> void describe(Fields& f, DataSong& r) {
+    f("listSong", r.listSong);
+}

@@ -6,7 +6,9 @@
 
 struct DataStory {
     std::vector<StoryEmpty> listStory;
-
-    // Authored fields.
-    static constexpr auto members() { return std::tuple{records::member("listStory", &DataStory::listStory)}; }
 };
+
+// Authored members of DataStory, in field order.
+template <class Fields> void describe(Fields& f, DataStory& r) {
+    f("listStory", r.listStory);
+}

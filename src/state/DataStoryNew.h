@@ -11,7 +11,9 @@ struct DataStoryNew {
 
     // The entry of `idStory`, or nullptr.
     const StoryNewEmpty* find(ID_STORY idStory) const { return firstMatch(listStory, &StoryNewEmpty::idStory, idStory); }
-
-    // Authored fields.
-    static constexpr auto members() { return std::tuple{records::member("listStory", &DataStoryNew::listStory)}; }
 };
+
+// Authored members of DataStoryNew, in field order.
+template <class Fields> void describe(Fields& f, DataStoryNew& r) {
+    f("listStory", r.listStory);
+}

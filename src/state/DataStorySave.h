@@ -13,7 +13,9 @@ struct DataStorySave {
     const StoryEmptySave* find(ID_STORY idStory) const {
         return firstMatch(listStorySave, &StoryEmptySave::idStory, idStory);
     }
-
-    // Saved fields.
-    static constexpr auto members() { return std::tuple{records::member("listStorySave", &DataStorySave::listStorySave)}; }
 };
+
+// Saved members of DataStorySave, in field order.
+template <class Fields> void describe(Fields& f, DataStorySave& r) {
+    f("listStorySave", r.listStorySave);
+}

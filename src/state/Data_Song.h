@@ -2,7 +2,6 @@
 // One entry of the song-shop catalogue.
 #include "state/ID_DATA_NOTE.h"
 #include "state/ID_MUSIC.h"
-#include "state/RecordMember.h"
 #include "state/Type_Unlock.h"
 
 #include <functional>
@@ -31,17 +30,16 @@ public:
     // Stores a new highlight and tells selectedChanged; the same value does nothing.
     void Selected(bool value);
 
-    // Saved fields, in order.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("nameSong", &Data_Song::nameSong),
-                          member("iD_MUSIC", &Data_Song::iD_MUSIC),
-                          member("iD_VOICES", &Data_Song::iD_VOICES),
-                          member("iD_DATA_NOTE", &Data_Song::iD_DATA_NOTE),
-                          member("type_Unlock", &Data_Song::type_Unlock),
-                          member("priceUnlock", &Data_Song::priceUnlock)};
-    }
-
 private:
     bool _selected = false;
 };
+
+// Saved members of Data_Song, in field order.
+template <class Fields> void describe(Fields& f, Data_Song& r) {
+    f("nameSong", r.nameSong);
+    f("iD_MUSIC", r.iD_MUSIC);
+    f("iD_VOICES", r.iD_VOICES);
+    f("iD_DATA_NOTE", r.iD_DATA_NOTE);
+    f("type_Unlock", r.type_Unlock);
+    f("priceUnlock", r.priceUnlock);
+}

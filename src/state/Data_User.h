@@ -2,7 +2,6 @@
 // The user record saved under "DATA_USER".
 #include "state/ID_DATA_NOTE.h"
 #include "state/ID_MUSIC.h"
-#include "state/RecordMember.h"
 
 struct Data_User {
     // Song-shop coin balance; distinct from the "COIN" counter of free play.
@@ -11,11 +10,11 @@ struct Data_User {
     ID_MUSIC iD_MUSIC = ID_MUSIC::None;
     // Carried, not used.
     ID_DATA_NOTE iD_DATA_NOTE = ID_DATA_NOTE::None;
-
-    // Saved fields, in order.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("sumCoin", &Data_User::sumCoin), member("iD_MUSIC", &Data_User::iD_MUSIC),
-                          member("iD_DATA_NOTE", &Data_User::iD_DATA_NOTE)};
-    }
 };
+
+// Saved members of Data_User, in field order.
+template <class Fields> void describe(Fields& f, Data_User& r) {
+    f("sumCoin", r.sumCoin);
+    f("iD_MUSIC", r.iD_MUSIC);
+    f("iD_DATA_NOTE", r.iD_DATA_NOTE);
+}

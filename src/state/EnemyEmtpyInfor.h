@@ -2,7 +2,6 @@
 // A dialogue speaker: name and portraits.
 #include "state/FirstMatch.h"
 #include "state/ID_ENEMY.h"
-#include "state/RecordMember.h"
 #include "state/StatusCharacter.h"
 
 #include <string>
@@ -18,11 +17,11 @@ struct EnemyEmtpyInfor {
     const StatusCharacter* find(StatusChar statusChar) const {
         return firstMatch(listStatus, &StatusCharacter::statusChar, statusChar);
     }
-
-    // Authored fields.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("idEnemy", &EnemyEmtpyInfor::idEnemy), member("strName", &EnemyEmtpyInfor::strName),
-                          member("listStatus", &EnemyEmtpyInfor::listStatus)};
-    }
 };
+
+// Authored members of EnemyEmtpyInfor, in field order.
+template <class Fields> void describe(Fields& f, EnemyEmtpyInfor& r) {
+    f("idEnemy", r.idEnemy);
+    f("strName", r.strName);
+    f("listStatus", r.listStatus);
+}

@@ -24,17 +24,16 @@ struct FirstRunData {
     ID_MUSIC iD_MUSIC_Test = ID_MUSIC::None;
     ID_BG idBg_Test = ID_BG::None;
     ID_ENEMY idEnemy_Test = ID_ENEMY::None;
-
-    // Authored fields.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("m_dataUser", &FirstRunData::m_dataUser),
-                          member("listDataSong", &FirstRunData::listDataSong),
-                          member("dataStorySave", &FirstRunData::dataStorySave),
-                          member("cheat", &FirstRunData::cheat),
-                          member("isTest", &FirstRunData::isTest),
-                          member("iD_MUSIC_Test", &FirstRunData::iD_MUSIC_Test),
-                          member("idBg_Test", &FirstRunData::idBg_Test),
-                          member("idEnemy_Test", &FirstRunData::idEnemy_Test)};
-    }
 };
+
+// Authored members of FirstRunData, in field order.
+template <class Fields> void describe(Fields& f, FirstRunData& r) {
+    f("m_dataUser", r.m_dataUser);
+    f("listDataSong", r.listDataSong);
+    f("dataStorySave", r.dataStorySave);
+    f("cheat", r.cheat);
+    f("isTest", r.isTest);
+    f("iD_MUSIC_Test", r.iD_MUSIC_Test);
+    f("idBg_Test", r.idBg_Test);
+    f("idEnemy_Test", r.idEnemy_Test);
+}

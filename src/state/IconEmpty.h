@@ -1,7 +1,6 @@
 #pragma once
 // Health-bar icons of one character (picture paths).
 #include "state/ID_ENEMY.h"
-#include "state/RecordMember.h"
 
 #include <string>
 
@@ -10,11 +9,11 @@ struct IconEmpty {
     std::string sprIcon;
     // Shown while that side is losing.
     std::string sprIcon_Lose;
-
-    // Authored fields.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("idEnemy", &IconEmpty::idEnemy), member("sprIcon", &IconEmpty::sprIcon),
-                          member("sprIcon_Lose", &IconEmpty::sprIcon_Lose)};
-    }
 };
+
+// Authored members of IconEmpty, in field order.
+template <class Fields> void describe(Fields& f, IconEmpty& r) {
+    f("idEnemy", r.idEnemy);
+    f("sprIcon", r.sprIcon);
+    f("sprIcon_Lose", r.sprIcon_Lose);
+}

@@ -6,7 +6,9 @@
 
 struct List_Data_Song {
     std::vector<Data_Song> listDataSong;
-
-    // Saved fields.
-    static constexpr auto members() { return std::tuple{records::member("listDataSong", &List_Data_Song::listDataSong)}; }
 };
+
+// Saved members of List_Data_Song, in field order.
+template <class Fields> void describe(Fields& f, List_Data_Song& r) {
+    f("listDataSong", r.listDataSong);
+}

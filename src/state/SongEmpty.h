@@ -1,7 +1,6 @@
 #pragma once
 // One song of the song table. Pictures are picture paths, loaded by whoever shows them.
 #include "state/ID_MUSIC.h"
-#include "state/RecordMember.h"
 
 #include <string>
 
@@ -18,13 +17,15 @@ struct SongEmpty {
     // Row picture of the song in free play, unlocked and locked.
     std::string icon_UnLock;
     std::string icon_Lock;
-
-    // Authored fields.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("nameSong", &SongEmpty::nameSong),     member("idSong", &SongEmpty::idSong),
-                          member("hasVoices", &SongEmpty::hasVoices),   member("hasVoicesp", &SongEmpty::hasVoicesp),
-                          member("valueBeat", &SongEmpty::valueBeat),   member("icon_UnLock", &SongEmpty::icon_UnLock),
-                          member("icon_Lock", &SongEmpty::icon_Lock)};
-    }
 };
+
+// Authored members of SongEmpty, in field order.
+template <class Fields> void describe(Fields& f, SongEmpty& r) {
+    f("nameSong", r.nameSong);
+    f("idSong", r.idSong);
+    f("hasVoices", r.hasVoices);
+    f("hasVoicesp", r.hasVoicesp);
+    f("valueBeat", r.valueBeat);
+    f("icon_UnLock", r.icon_UnLock);
+    f("icon_Lock", r.icon_Lock);
+}

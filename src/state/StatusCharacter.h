@@ -1,6 +1,5 @@
 #pragma once
 // One portrait of a dialogue speaker.
-#include "state/RecordMember.h"
 #include "state/StatusChar.h"
 
 #include <string>
@@ -9,11 +8,10 @@ struct StatusCharacter {
     StatusChar statusChar = StatusChar::None;
     // Picture path of the portrait.
     std::string sprStatus;
-
-    // Authored fields.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("statusChar", &StatusCharacter::statusChar),
-                          member("sprStatus", &StatusCharacter::sprStatus)};
-    }
 };
+
+// Authored members of StatusCharacter, in field order.
+template <class Fields> void describe(Fields& f, StatusCharacter& r) {
+    f("statusChar", r.statusChar);
+    f("sprStatus", r.sprStatus);
+}

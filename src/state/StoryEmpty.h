@@ -4,7 +4,6 @@
 #include "state/ID_ENEMY.h"
 #include "state/ID_MUSIC.h"
 #include "state/ID_STORY.h"
-#include "state/RecordMember.h"
 
 #include <string>
 #include <vector>
@@ -19,17 +18,16 @@ struct StoryEmpty {
     std::string versusEnemy;
     std::string nameVersusEnemy;
     std::string spriteEnemy;
-
-    // Authored fields.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("idStory", &StoryEmpty::idStory),
-                          member("listTracks", &StoryEmpty::listTracks),
-                          member("idEnemy", &StoryEmpty::idEnemy),
-                          member("spriteID", &StoryEmpty::spriteID),
-                          member("nameID", &StoryEmpty::nameID),
-                          member("versusEnemy", &StoryEmpty::versusEnemy),
-                          member("nameVersusEnemy", &StoryEmpty::nameVersusEnemy),
-                          member("spriteEnemy", &StoryEmpty::spriteEnemy)};
-    }
 };
+
+// Authored members of StoryEmpty, in field order.
+template <class Fields> void describe(Fields& f, StoryEmpty& r) {
+    f("idStory", r.idStory);
+    f("listTracks", r.listTracks);
+    f("idEnemy", r.idEnemy);
+    f("spriteID", r.spriteID);
+    f("nameID", r.nameID);
+    f("versusEnemy", r.versusEnemy);
+    f("nameVersusEnemy", r.nameVersusEnemy);
+    f("spriteEnemy", r.spriteEnemy);
+}

@@ -1,7 +1,6 @@
 #pragma once
 // Saved progress of one story.
 #include "state/ID_STORY.h"
-#include "state/RecordMember.h"
 
 struct StoryEmptySave {
     ID_STORY idStory = ID_STORY::None;
@@ -9,11 +8,11 @@ struct StoryEmptySave {
     bool isUnlock = false;
     // Best total score of a completed run of the story.
     float highScore = 0;
-
-    // Saved fields, in order.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("idStory", &StoryEmptySave::idStory), member("isUnlock", &StoryEmptySave::isUnlock),
-                          member("highScore", &StoryEmptySave::highScore)};
-    }
 };
+
+// Saved members of StoryEmptySave, in field order.
+template <class Fields> void describe(Fields& f, StoryEmptySave& r) {
+    f("idStory", r.idStory);
+    f("isUnlock", r.isUnlock);
+    f("highScore", r.highScore);
+}

@@ -3,7 +3,6 @@
 #include "state/ID_ENEMY.h"
 #include "state/ID_MUSIC.h"
 #include "state/ID_STORY.h"
-#include "state/RecordMember.h"
 
 #include <string>
 #include <vector>
@@ -20,15 +19,14 @@ struct StoryNewEmpty {
     std::string nameVersusEnemy;
     // Picture path of the opponent on the story panel; empty hides the picture.
     std::string spriteEnemy;
-
-    // Authored fields.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("idStory", &StoryNewEmpty::idStory),
-                          member("listTracks", &StoryNewEmpty::listTracks),
-                          member("idEnemy", &StoryNewEmpty::idEnemy),
-                          member("nameID", &StoryNewEmpty::nameID),
-                          member("nameVersusEnemy", &StoryNewEmpty::nameVersusEnemy),
-                          member("spriteEnemy", &StoryNewEmpty::spriteEnemy)};
-    }
 };
+
+// Authored members of StoryNewEmpty, in field order.
+template <class Fields> void describe(Fields& f, StoryNewEmpty& r) {
+    f("idStory", r.idStory);
+    f("listTracks", r.listTracks);
+    f("idEnemy", r.idEnemy);
+    f("nameID", r.nameID);
+    f("nameVersusEnemy", r.nameVersusEnemy);
+    f("spriteEnemy", r.spriteEnemy);
+}

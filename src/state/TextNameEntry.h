@@ -1,6 +1,5 @@
 #pragma once
 // One id and its text name, as authored in the names table.
-#include "state/RecordMember.h"
 
 #include <cstdint>
 #include <string>
@@ -8,10 +7,10 @@
 struct TextNameEntry {
     std::int32_t id = 0;
     std::string textName;
-
-    // Authored fields.
-    static constexpr auto members() {
-        using records::member;
-        return std::tuple{member("id", &TextNameEntry::id), member("textName", &TextNameEntry::textName)};
-    }
 };
+
+// Authored members of TextNameEntry, in field order.
+template <class Fields> void describe(Fields& f, TextNameEntry& r) {
+    f("id", r.id);
+    f("textName", r.textName);
+}

@@ -62,8 +62,8 @@ TEST(ContentTables, ABrokenTableIsReportedAndTheOthersStillLoad) {
         return false;
     };
     EXPECT_TRUE(reported("backgrounds.json: listBg[0].idMusic: expected an integer"));
-    EXPECT_TRUE(reported("songs.json: not valid JSON"));
-    EXPECT_TRUE(reported("stories.json: cannot be opened"));
+    EXPECT_TRUE(reported("songs.json: not JSON"));
+    EXPECT_TRUE(reported("stories.json: file missing"));
     EXPECT_TRUE(tables.dataBackground.listBg.empty());
     EXPECT_EQ(tables.names.textName(ID_MUSIC{1}), "first");
 }
