@@ -78,6 +78,20 @@ template <bool Version4Form> void readAndFlatten(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 
+// The note-list build alone, from an already read battle-form record.
+void BM_FlattenBattleChartOnly(benchmark::State& state) {
+    const auto root = parseBattleChart(chartText(false), "bench");
+    if (!root) {
+        state.SkipWithError(root.error().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        NoteList list = buildNoteList(root->song);
+        benchmark::DoNotOptimize(list);
+    }
+    state.SetItemsProcessed(state.iterations() * NOTES);
+}
+
 void BM_ReadFlattenBattleChart(benchmark::State& state) {
     readAndFlatten<false>(state);
 }
@@ -88,3 +102,4 @@ void BM_ReadFlattenVersion4Chart(benchmark::State& state) {
 
 BENCHMARK(BM_ReadFlattenBattleChart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFlattenVersion4Chart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlattenBattleChartOnly)->Unit(benchmark::kMicrosecond);
