@@ -12,7 +12,7 @@
 namespace platform {
 
 // A parsed JSON document or value.
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 // Ceilings of parseJson. Depth counts open arrays and objects: {"a":[1]} is 2.
 struct JsonLimits {
