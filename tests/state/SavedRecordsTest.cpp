@@ -1,7 +1,7 @@
 #include "state/DataStorySave.h"
 #include "state/Data_User.h"
 #include "state/List_Data_Song.h"
-#include "state/SavedRecordText.h"
+#include "state/EnumJsonField.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +22,18 @@ Data_Song shopEntry() {
 
 TEST(SavedRecords, AreWrittenWithFieldNamesInFieldOrderAndEnumsAsIntegers) {
     Data_User user{.sumCoin = 12.5f, .iD_MUSIC = ID_MUSIC{3}, .iD_DATA_NOTE = ID_DATA_NOTE{2}};
-    EXPECT_EQ(saved_record::text(user), R"({"sumCoin":12.5,"iD_MUSIC":3,"iD_DATA_NOTE":2})");
+    EXPECT_EQ(platform::recordText(user), R"({"sumCoin":12.5,"iD_MUSIC":3,"iD_DATA_NOTE":2})");
 
     List_Data_Song shop;
     shop.listDataSong.push_back(shopEntry());
     shop.listDataSong.back().Selected(true);
     // The highlight and its listeners are screen state, never saved.
-    EXPECT_EQ(saved_record::text(shop),
+    EXPECT_EQ(platform::recordText(shop),
               R"({"listDataSong":[{"nameSong":"Night Market","iD_MUSIC":5,"iD_VOICES":6,"iD_DATA_NOTE":5,)"
               R"("type_Unlock":4,"priceUnlock":450.0}]})");
 
     DataStorySave progress{{{ID_STORY::Week_1, true, 900}, {ID_STORY::Week_2, false, 0}}};
-    EXPECT_EQ(saved_record::text(progress),
+    EXPECT_EQ(platform::recordText(progress),
               R"({"listStorySave":[{"idStory":5,"isUnlock":true,"highScore":900.0},)"
               R"({"idStory":6,"isUnlock":false,"highScore":0.0}]})");
 }
@@ -43,7 +43,7 @@ TEST(SavedRecords, ReadBackWhatWasWritten) {
     shop.listDataSong = {shopEntry(), shopEntry()};
     shop.listDataSong[1].type_Unlock = Type_Unlock::UNLOCK;
 
-    auto read = platform::parseRecord<List_Data_Song>(saved_record::text(shop));
+    auto read = platform::parseRecord<List_Data_Song>(platform::recordText(shop));
     ASSERT_TRUE(read.ok()) << read.error();
     ASSERT_EQ(read->listDataSong.size(), 2u);
     const Data_Song& second = read->listDataSong[1];
