@@ -34,6 +34,21 @@ void readTable(const std::filesystem::path& folder, const char* file, T& table, 
     table = std::move(*parsed);
 }
 
+// The song table carries no row pictures: a song shows its opponent's icon,
+// and the losing face while it is locked.
+void giveSongsTheirOpponentsIcons(ContentTables& tables) {
+    for (SongEmpty& song : tables.dataSong.listSong) {
+        const BackgroundEmtpy* stage = tables.dataBackground.find(song.idSong);
+        const IconEmpty* icons = stage ? tables.dataIcon.find(stage->idEnemy) : nullptr;
+        if (!icons)
+            continue;
+        if (song.icon_UnLock.empty())
+            song.icon_UnLock = icons->sprIcon;
+        if (song.icon_Lock.empty())
+            song.icon_Lock = icons->sprIcon_Lose;
+    }
+}
+
 } // namespace
 
 ContentTables ContentTables::load(const std::filesystem::path& dataFolder) {
@@ -49,5 +64,6 @@ ContentTables ContentTables::load(const std::filesystem::path& dataFolder) {
     readTable(dataFolder, "conversations.json", tables.conversationData, problems);
     readTable(dataFolder, "config.json", tables.m_DataConfig, problems);
     readTable(dataFolder, "first-run.json", tables.firstRun, problems);
+    giveSongsTheirOpponentsIcons(tables);
     return tables;
 }

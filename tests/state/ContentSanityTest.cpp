@@ -1,5 +1,7 @@
 // The look-ups of the game have no fallback, so the shipped tables must keep
 // their invariants; this checks the real content/tables, not a fixture.
+#include "platform/files/TextFile.h"
+#include "platform/json/JsonText.h"
 #include "state/ContentTables.h"
 
 #include <gtest/gtest.h>
@@ -93,4 +95,17 @@ TEST_F(ShippedContent, TheShopSellsEverySongOnce) {
     for (const Data_Song& entry : tables.firstRun.listDataSong) sold.insert(entry.iD_MUSIC);
     for (const SongEmpty& song : tables.dataSong.listSong)
         EXPECT_EQ(sold.count(song.idSong), 1u) << song.nameSong;
+}
+
+TEST_F(ShippedContent, TheSongTableAgreesWithTheNamesTable) {
+    if (!hasSongTable)
+        GTEST_SKIP() << "songs.json is not in this tree yet";
+    auto text = platform::readTextFile((kContent / "tables/songs.json").string());
+    ASSERT_TRUE(text.ok()) << text.error();
+    auto songs = platform::parseJson(*text);
+    ASSERT_TRUE(songs.ok()) << songs.error();
+    for (const auto& song : *songs) {
+        const ID_MUSIC id{song.value("idSong", 0)};
+        EXPECT_EQ(song.value("textName", std::string()), tables.names.textName(id)) << "song " << static_cast<int>(id);
+    }
 }

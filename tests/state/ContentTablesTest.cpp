@@ -43,6 +43,13 @@ TEST(ContentTables, ASongWithoutAuthoredValueBeatDividesByOneThousand) {
     EXPECT_FLOAT_EQ(tables.dataSong.listSong[0].valueBeat, 500);
 }
 
+TEST(ContentTables, ASongWithoutRowPicturesShowsItsOpponentsIcons) {
+    const ContentTables tables = ContentTables::load(kFixtures / "duplicates");
+    // Song 1's opponent is character 2, whose first icon entry is "first" / "a".
+    EXPECT_EQ(tables.dataSong.listSong[0].icon_UnLock, "art/icons/first");
+    EXPECT_EQ(tables.dataSong.listSong[0].icon_Lock, "a");
+}
+
 TEST(ContentTables, TextNamesComeFromTheContentOrAreTheNumber) {
     const ContentTables tables = ContentTables::load(kFixtures / "duplicates");
     EXPECT_EQ(tables.names.textName(ID_MUSIC{1}), "first");
