@@ -4,6 +4,8 @@
 #include "platform/files/TextFile.h"
 #include "state/EnumJsonField.h"
 
+#include <type_traits>
+
 namespace {
 
 template <typename T> platform::Result<T> parseTable(const std::string& text) {
@@ -12,7 +14,17 @@ template <typename T> platform::Result<T> parseTable(const std::string& text) {
         return platform::Error{json.error()};
     T table{};
     std::string path;
-    if (auto status = platform::JsonField<T>::read(*json, table, path); !status)
+    platform::Status status;
+    if constexpr (std::is_same_v<T, DataSong>) {
+        // The song table is also authored as the bare list, in table-position order.
+        if (json->is_array())
+            status = platform::JsonField<std::vector<SongEmpty>>::read(*json, table.listSong, path);
+        else
+            status = platform::JsonField<T>::read(*json, table, path);
+    } else {
+        status = platform::JsonField<T>::read(*json, table, path);
+    }
+    if (!status)
         return platform::Error{status.error()};
     return table;
 }
@@ -55,8 +67,7 @@ ContentTables ContentTables::load(const std::filesystem::path& dataFolder) {
     ContentTables tables;
     auto& problems = tables.problems;
     readTable(dataFolder, "names.json", tables.names, problems);
-    // The song table is authored as a bare list in table-position order.
-    readTable(dataFolder, "songs.json", tables.dataSong.listSong, problems);
+    readTable(dataFolder, "songs.json", tables.dataSong, problems);
     readTable(dataFolder, "stories.json", tables.dataStory, problems);
     readTable(dataFolder, "backgrounds.json", tables.dataBackground, problems);
     readTable(dataFolder, "icons.json", tables.dataIcon, problems);

@@ -104,7 +104,8 @@ TEST_F(ShippedContent, TheSongTableAgreesWithTheNamesTable) {
     ASSERT_TRUE(text.ok()) << text.error();
     auto songs = platform::parseJson(*text);
     ASSERT_TRUE(songs.ok()) << songs.error();
-    for (const auto& song : *songs) {
+    const auto& list = songs->is_array() ? *songs : (*songs)["listSong"];
+    for (const auto& song : list) {
         const ID_MUSIC id{song.value("idSong", 0)};
         EXPECT_EQ(song.value("textName", std::string()), tables.names.textName(id)) << "song " << static_cast<int>(id);
     }
