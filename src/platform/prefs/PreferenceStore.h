@@ -1,0 +1,71 @@
+#pragma once
+// Small typed key/value settings kept in a SQLite file. Reads and writes go to
+// memory at once; flush() makes every change since the last flush durable in
+// one transaction, so a killed process loses at most the unflushed changes and
+// never leaves a store that does not open.
+#include "platform/core/Result.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace platform {
+
+// One stored value; a read of the wrong kind yields the caller's default.
+using PreferenceValue = std::variant<int, bool, std::string>;
+
+class PreferenceStore {
+  public:
+    // Opens (or creates) the store at path. A file that is not a readable store
+    // is renamed aside to "<path>.corrupt-<time>", reported through
+    // Log::problem, and an empty store takes its place; fails only when no
+    // store can be created at path at all.
+    static Result<std::unique_ptr<PreferenceStore>> open(const std::string& path);
+    // A store that lives in memory only (tests, a headless run without a folder).
+    static std::unique_ptr<PreferenceStore> inMemory();
+
+    // Flushes pending changes; a failure is reported through Log::problem.
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // True when key holds a value of any kind.
+    bool hasKey(std::string_view key) const;
+    // The int at key, or fallback when absent or of another kind.
+    int getInt(std::string_view key, int fallback = 0) const;
+    // Stores value at key (in memory until the next flush).
+    void setInt(std::string_view key, int value);
+    // The bool at key, or fallback when absent or of another kind.
+    bool getBool(std::string_view key, bool fallback = false) const;
+    // Stores value at key (in memory until the next flush).
+    void setBool(std::string_view key, bool value);
+    // The text at key, or fallback when absent or of another kind.
+    std::string getString(std::string_view key, std::string_view fallback = "") const;
+    // Stores value at key (in memory until the next flush).
+    void setString(std::string_view key, std::string value);
+    // Removes key (from the file at the next flush).
+    void deleteKey(std::string_view key);
+
+    // Commits every change since the last flush in one durable transaction.
+    Status flush();
+    // The file this store lives in; empty for an in-memory store.
+    const std::string& path() const { return path_; }
+
+  private:
+    PreferenceStore(sqlite3* db, std::string path,
+                    std::map<std::string, PreferenceValue, std::less<>> values);
+    void set(std::string_view key, PreferenceValue value);
+
+    sqlite3* db_;
+    std::string path_;
+    std::map<std::string, PreferenceValue, std::less<>> values_;
+    // Keys changed since the last flush: the new value, or nullopt for a deletion.
+    std::map<std::string, std::optional<PreferenceValue>, std::less<>> pending_;
+};
+
+} // namespace platform
