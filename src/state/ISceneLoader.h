@@ -1,0 +1,23 @@
+#pragma once
+// The scene loader as the game state and its callers use it, reached through
+// ObjectPooling::LoadingScene. Implemented by the scene loader.
+#include "platform/assets/AsyncOperationHandle.h"
+
+#include <map>
+#include <string>
+
+namespace platform {
+class Picture;
+}
+
+class ISceneLoader {
+  public:
+    // Completed picture loads kept for the whole run, by address.
+    using PictureLoads = std::map<std::string, platform::AsyncOperationHandle<platform::Picture>>;
+
+    virtual ~ISceneLoader() = default;
+    // Shows the loading overlay and switches to sceneName ("Home" or "GamePlay"); isActive is not used.
+    virtual void LoadNewScene(const std::string& sceneName, bool isActive) = 0;
+    // The table of completed loads, never cleared during the run.
+    virtual PictureLoads& dicOperation() = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The sound manager as the menus and the game state use it, reached through
+// ObjectPooling::soundManager. Implemented by the sound manager.
+#include <string_view>
+
+class ISoundManager {
+public:
+    virtual ~ISoundManager() = default;
+    // Plays the effect clip `clipName` ("tap_start", "scrollmenu", ...) at the "SOUND" volume.
+    virtual void PlaySoundFX(std::string_view clipName, bool loop) = 0;
+    // Starts the menu music.
+    virtual void OnSoundBg() = 0;
+    // Stops the menu music.
+    virtual void OffSoundBg() = 0;
+};
