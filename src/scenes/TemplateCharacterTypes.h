@@ -1,0 +1,28 @@
+#pragma once
+// Character component classes by the name a character template gives
+// ("component": "Rocco" in Enemy/Rocco.json). The gameplay code registers each
+// BaseEnemy subclass once at start-up; the "Enemy/" provider adds the
+// registered component to the object it builds.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class SceneObject;
+}
+
+class TemplateCharacterTypes {
+public:
+    // Adds the character component of one class to a freshly built object.
+    using Factory = std::function<void(platform::SceneObject&)>;
+
+    // Makes `className` buildable; a second registration replaces the first.
+    static void registerType(std::string className, Factory factory);
+    // Registers T (a BaseEnemy subclass) under `className`.
+    template <typename T>
+    static void registerType(std::string className) {
+        registerType(std::move(className), [](platform::SceneObject& o) { o.addComponent<T>(); });
+    }
+    // The factory for `className`, or nullptr when none is registered.
+    static const Factory* find(std::string_view className);
+};
