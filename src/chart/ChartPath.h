@@ -1,0 +1,18 @@
+#pragma once
+// Where a song's chart lives and which form it is in.
+#include <string>
+#include <string_view>
+
+// The difficulty suffix: "-normal" for 2, "-hard" for 3, "-easy" for 1 and for
+// every other value.
+std::string_view difficultySuffix(int difficult);
+
+// "Data/" + song text name + difficulty suffix + ".json", relative to the data folder.
+std::string chartRelativePath(std::string_view songName, int difficult);
+
+// The data folder + "/" + chartRelativePath.
+std::string chartPath(std::string_view songName, int difficult);
+
+// Whether the song id's chart is in the version-4 form (ids 23, 24, 25, 32);
+// decided by the id alone, never by the file's content.
+bool usesVersion4Form(int idMusic);

@@ -1,0 +1,61 @@
+#include "chart/ChartReader.h"
+
+#include "chart/ChartPath.h"
+#include "platform/files/TextFile.h"
+#include "platform/json/JsonRecord.h"
+
+namespace {
+template <class Root> platform::Result<Root> parseChart(std::string_view text, std::string_view sourceName) {
+    const auto fail = [&](const std::string& reason) {
+        return platform::Error{"chart " + std::string(sourceName) + ": " + reason};
+    };
+    platform::Result<platform::Json> json = platform::parseJson(text, CHART_JSON_LIMITS);
+    if (!json)
+        return fail(json.error());
+    if (!json->is_object()) {
+        return fail(std::string("not a chart: the document is ") +
+                    (json->is_number() ? "number" : json->type_name()) + ", expected an object");
+    }
+    platform::Result<Root> root = platform::readRecord<Root>(*json);
+    if (!root)
+        return fail(root.error());
+    return root;
+}
+
+template <class Root> platform::Result<Root> readChart(const std::string& path) {
+    platform::Result<std::string> text = platform::readTextFile(path, CHART_JSON_LIMITS.maxBytes);
+    if (!text)
+        return platform::Error{"chart " + text.error()};
+    return parseChart<Root>(*text, path);
+}
+} // namespace
+
+platform::Result<RootBattle> parseBattleChart(std::string_view text, std::string_view sourceName) {
+    return parseChart<RootBattle>(text, sourceName);
+}
+
+platform::Result<Version4::Root> parseVersion4Chart(std::string_view text, std::string_view sourceName) {
+    return parseChart<Version4::Root>(text, sourceName);
+}
+
+platform::Result<RootBattle> readBattleChart(const std::string& path) {
+    return readChart<RootBattle>(path);
+}
+
+platform::Result<Version4::Root> readVersion4Chart(const std::string& path) {
+    return readChart<Version4::Root>(path);
+}
+
+platform::Result<LoadedChart> readChartFor(int idMusic, std::string_view songName, int difficult) {
+    const std::string path = chartPath(songName, difficult);
+    if (usesVersion4Form(idMusic)) {
+        platform::Result<Version4::Root> root = readVersion4Chart(path);
+        if (!root)
+            return platform::Error{root.error()};
+        return LoadedChart{std::move(*root)};
+    }
+    platform::Result<RootBattle> root = readBattleChart(path);
+    if (!root)
+        return platform::Error{root.error()};
+    return LoadedChart{std::move(*root)};
+}

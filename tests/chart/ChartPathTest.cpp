@@ -1,0 +1,65 @@
+#include "chart/ChartPath.h"
+#include "chart/ChartReader.h"
+#include "platform/TempFolder.h"
+#include "platform/files/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+TEST(ChartPath, SuffixByDifficulty) {
+    struct Case {
+        const char* name;
+        int difficult;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"tutorial", 3, "Data/tutorial-hard.json"},
+        {"tutorial", 2, "Data/tutorial-normal.json"},
+        {"tutorial", 1, "Data/tutorial-easy.json"},
+        {"tutorial", 0, "Data/tutorial-easy.json"},
+        {"x", -1, "Data/x-easy.json"},
+        {"x", 4, "Data/x-easy.json"},
+        {"99", 2, "Data/99-normal.json"}, // an id without a name is named by its number
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chartRelativePath(c.name, c.difficult), c.path) << c.difficult;
+}
+
+TEST(ChartPath, FullPathIsUnderTheDataFolder) {
+    const std::string original = platform::dataDir();
+    platform::setDataDir("/data");
+    EXPECT_EQ(chartPath("tutorial", 3), "/data/Data/tutorial-hard.json");
+    platform::setDataDir(original);
+}
+
+TEST(ChartPath, FormChosenByIdAlone) {
+    for (int id = -1; id <= 100; ++id) {
+        const bool v4 = id == 23 || id == 24 || id == 25 || id == 32;
+        EXPECT_EQ(usesVersion4Form(id), v4) << id;
+    }
+}
+
+TEST(ChartPath, ReadChartForPicksFormAndFile) {
+    TempFolder dir;
+    const std::string original = platform::dataDir();
+    platform::setDataDir(dir.path().string());
+    // The same version-4 document, stored for a battle-form id and a version-4 id.
+    const std::string text = R"({"song": {"stage": "roof", "notes": [{"sectionNotes": [[1, 2, 0]]}]}})";
+    dir.write("Data/paper-planes-easy.json", text);
+    dir.write("Data/lazy-river-hard.json", text);
+
+    const auto v4 = readChartFor(23, "paper-planes", 0);
+    ASSERT_TRUE(v4.ok()) << v4.error();
+    ASSERT_TRUE(std::holds_alternative<Version4::Root>(*v4));
+    EXPECT_EQ(std::get<Version4::Root>(*v4).song.stage, "roof");
+
+    const auto battle = readChartFor(8, "lazy-river", 3);
+    ASSERT_TRUE(battle.ok()) << battle.error();
+    ASSERT_TRUE(std::holds_alternative<RootBattle>(*battle));
+    EXPECT_EQ(std::get<RootBattle>(*battle).song.notes.size(), 1u);
+
+    const auto missing = readChartFor(8, "lazy-river", 2);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().find("Data/lazy-river-normal.json: file missing"), std::string::npos)
+        << missing.error();
+    platform::setDataDir(original);
+}
