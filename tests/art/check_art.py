@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""The committed characters, stages and countdown only name pictures the bake really draws."""
+import json
+import pathlib
+import re
+import struct
+import sys
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "art"))
+
+import bake  # noqa: E402
+import write_content  # noqa: E402
+
+CONTENT = ROOT / "content"
+PICTURES = bake.collect()
+
+
+def canvas_size(source):
+    if isinstance(source, bytes):
+        return struct.unpack(">II", source[16:24])
+    match = re.search(r'<svg[^>]*\bwidth="([\d.]+)"[^>]*\bheight="([\d.]+)"', source)
+    return float(match.group(1)), float(match.group(2))
+
+
+def committed(folder):
+    return {path: json.loads(path.read_text()) for path in sorted((CONTENT / folder).glob("*.json"))}
+
+
+class CommittedContent(unittest.TestCase):
+    def test_every_referenced_picture_is_baked(self):
+        for path, doc in committed("Animators").items():
+            for state, entry in doc["states"].items():
+                for frame in entry["frames"]:
+                    with self.subTest(controller=path.name, state=state):
+                        self.assertTrue(frame.removeprefix("art/") in PICTURES, f"{frame} is never baked")
+        for path, doc in committed("BG").items():
+            for layer in doc["layers"]:
+                with self.subTest(background=path.name):
+                    self.assertTrue(layer["picture"].removeprefix("art/") in PICTURES,
+                                    f"{layer['picture']} is never baked")
+
+    def test_transitions_and_templates_point_at_what_exists(self):
+        controllers = committed("Animators")
+        for path, doc in controllers.items():
+            states = doc["states"]
+            self.assertIn(doc["entry"], states, path.name)
+            for t in doc["transitions"]:
+                with self.subTest(controller=path.name, transition=t):
+                    self.assertIn(t["to"], states)
+                    self.assertTrue(t["from"] == "*" or t["from"] in states)
+                    for condition in t.get("when", []):
+                        self.assertIn(condition["param"], doc["parameters"])
+        for path, doc in committed("Enemy").items():
+            with self.subTest(template=path.name):
+                self.assertIn(f"{doc['animator']}.json", {p.name for p in controllers})
+
+    def test_frames_of_one_controller_share_a_canvas(self):
+        # frames of different sizes would make a singer jump between poses
+        for path, doc in committed("Animators").items():
+            sizes = {frame: canvas_size(PICTURES[frame.removeprefix("art/")])
+                     for entry in doc["states"].values() for frame in entry["frames"]
+                     if not frame.endswith("/blank")}
+            with self.subTest(controller=path.name):
+                self.assertEqual(len(set(sizes.values())), 1, sizes)
+
+    def test_committed_json_is_what_the_writer_produces(self):
+        for relative, value in write_content.documents().items():
+            with self.subTest(file=relative):
+                target = CONTENT / relative
+                self.assertTrue(target.exists(), f"content/{relative} is missing; run tools/art/write_content.py")
+                self.assertEqual(target.read_text(), write_content.render(value),
+                                 f"content/{relative} is stale; run tools/art/write_content.py")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,49 @@
+"""BG_4, lazy-river: a moonlit bayou, cypress trees in moss, a plank dock to sing on."""
+import random
+
+from artlib.scenery import WIDTH, HEIGHT, FLOOR, backdrop, layer, planks, sky, vignette
+from artlib.svg import INK, tag, linear, radial, shade
+from pieces import speaker
+
+BACKGROUND = "BG_4"
+LAYERS = [layer("bg/bayou/back", -200), layer("bg/speaker", -100, speaker.POSITION)]
+
+
+def _cypress(x, base, height, colour):
+    """A bald cypress: flared knobbly trunk, tiers of flat foliage, moss hanging from each tier."""
+    top = base - height
+    trunk = tag("path", d=f"M{x - 70},{base} Q{x - 20},{base - 40} {x - 18},{base - height * 0.4} "
+                          f"L{x - 10},{top} L{x + 10},{top} L{x + 18},{base - height * 0.4} "
+                          f"Q{x + 20},{base - 40} {x + 70},{base} Z",
+                fill=shade(colour, 0.25), stroke=INK, stroke_width=5)
+    branches = "".join(tag("path", d=f"M{x},{top + dy + 40} L{x + dx},{top + dy}", stroke=shade(colour, 0.25),
+                           stroke_width=12, stroke_linecap="round") for dx, dy in ((-110, 50), (100, 30), (-40, -60)))
+    tiers = ((-120, 50, 90), (110, 30, 100), (-40, -10, 110), (50, -70, 90), (-10, -120, 70))
+    crown = "".join(tag("ellipse", cx=x + dx, cy=top + dy, rx=rx, ry=rx * 0.38, fill=colour, stroke=INK,
+                        stroke_width=5) for dx, dy, rx in tiers)
+    moss = "".join(tag("path", d=f"M{x + dx + k},{top + dy + rx * 0.3:.0f} q5,40 -3,{50 + (k * 7) % 40}", fill="none",
+                       stroke="#8fae6a", stroke_width=6, stroke_linecap="round")
+                   for dx, dy, rx in tiers[:3] for k in range(-rx + 20, rx - 10, 30))
+    return trunk + branches + crown + moss
+
+
+def pictures():
+    sky_defs, sky_rect = sky("sky", [(0, "#0e1a2a"), (0.6, "#2a4a4a"), (1, "#6a8a5a")])
+    defs = sky_defs + radial("moon", [(0, "#fffbe6"), (0.6, "#f3e8b0"), (1, "#f3e8b0", 0)]) \
+        + linear("water", [(0, "#2a4a3a"), (1, "#12241c")])
+    rnd = random.Random(7)
+    water = tag("rect", x=0, y=620, width=WIDTH, height=HEIGHT - 620, fill="url(#water)") + "".join(
+        tag("ellipse", cx=rnd.randint(0, WIDTH), cy=rnd.randint(660, 820), rx=rnd.randint(40, 110), ry=4,
+            fill="#9ac0a0", opacity=0.35) for _ in range(30))
+    pads = "".join(tag("path", d=f"M{x},{y} a34,12 0 1,0 8,-10 Z", fill="#4f9a3a", stroke=INK, stroke_width=4)
+                   for x, y in ((300, 760), (520, 700), (1400, 740), (1660, 690), (900, 780)))
+    flies = "".join(tag("circle", cx=rnd.randint(0, WIDTH), cy=rnd.randint(150, 700), r=5, fill="#f6ff8a",
+                        opacity=0.9) for _ in range(40))
+    dock_defs, dock = planks(FLOOR, "#7a5a3a", ident="dock")
+    posts = "".join(tag("rect", x=x, y=FLOOR - 60, width=34, height=90, fill="#5a3f28", stroke=INK, stroke_width=5)
+                    for x in (80, 600, 1290, 1800))
+    vig_defs, vig = vignette("v", 0.6)
+    body = (sky_rect + tag("circle", cx=1500, cy=200, r=150, fill="url(#moon)") + water
+            + _cypress(200, 660, 420, "#2e4a2a") + _cypress(1700, 650, 460, "#2a4426")
+            + _cypress(980, 630, 300, "#3a5a30") + pads + dock + posts + flies + vig)
+    return [("bg/bayou/back", backdrop(body, defs + dock_defs + vig_defs))]
