@@ -1,0 +1,336 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+
+void setSequenceFrame(unsigned long long frame);
+
+namespace {
+// A wait counts as over when less than this is left, so 180 frames of 1/60 s
+// end a 3 s wait despite float rounding.
+constexpr float waitEpsilon = 1e-5f;
+// Physics catches up at most this many steps in one frame.
+constexpr int maxPhysicsSteps = 20;
+} // namespace
+
+Engine::Engine(std::unique_ptr<FrameClock> clock)
+    : clock_(std::move(clock)), scenes_(std::make_unique<SceneManager>(*this)) {}
+
+Engine::~Engine() {
+    sequences_.clear();
+    delayedCalls_.clear();
+    // Children go with their roots; delete the roots from the last created.
+    while (!objects_.empty()) {
+        SceneObject* last = objects_.back().get();
+        destroyNow(last->root());
+    }
+    phaseSteps_.clear();
+    while (!services_.empty()) services_.pop_back();
+}
+
+void Engine::missingService() {
+    Log::problem("an engine service was used before it was installed");
+    std::abort();
+}
+
+void Engine::frame() {
+    double elapsed = clock_->elapsed(time_.targetFrameRate);
+    if (elapsed < 0) elapsed = 0;
+    const float unscaled = static_cast<float>(std::min<double>(elapsed, Time::maxDeltaTime));
+    time_.unscaledDeltaTime = unscaled;
+    time_.deltaTime = unscaled * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += unscaled;
+    ++time_.frameCount;
+    setSequenceFrame(time_.frameCount);
+
+    runPhase(FramePhase::Input);
+
+    fixedAccumulator_ += time_.deltaTime;
+    for (int steps = 0; fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && steps < maxPhysicsSteps; ++steps) {
+        runPhase(FramePhase::PhysicsStep);
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+    }
+    if (fixedAccumulator_ > time_.fixedDeltaTime) fixedAccumulator_ = 0;
+
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i].get();
+        if (c && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->start();
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i].get();
+        if (c && c->started_ && c->isActiveAndEnabled()) c->update();
+    }
+
+    resumeSequences();
+    runDelayedCalls();
+    runPhase(FramePhase::Tweens);
+    runPhase(FramePhase::Completions);
+
+    countDownTimedDestroys();
+    processDestroys();
+    scenes_->advance();
+    processDestroys();
+
+    runPhase(FramePhase::Render);
+}
+
+SceneObject& Engine::createObject(std::string name, Ref<SceneObject> parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& object = *objects_.back();
+    if (parent) object.setParent(parent, false);
+    return object;
+}
+
+Ref<SceneObject> Engine::instantiate(const Prefab& prefab, Vec3 position) {
+    AwakeBatch batch(*this);
+    SceneObject& root = createObject(prefab.name);
+    if (prefab.build) prefab.build(*this, root);
+    root.setPosition(position);
+    return Ref<SceneObject>(root);
+}
+
+Ref<SceneObject> Engine::instantiate(const Prefab& prefab, Ref<SceneObject> parent) {
+    AwakeBatch batch(*this);
+    SceneObject& root = createObject(prefab.name, parent);
+    if (prefab.build) prefab.build(*this, root);
+    return Ref<SceneObject>(root);
+}
+
+void Engine::destroy(Ref<SceneObject> object, float delaySeconds) {
+    SceneObject* target = object.get();
+    if (!target) return;
+    if (delaySeconds > 0) {
+        timedDestroy_.push_back({object, delaySeconds});
+        return;
+    }
+    markDestroying(*target);
+    pendingDestroy_.push_back(object);
+}
+
+void Engine::destroy(Component& component) { pendingComponentDestroy_.push_back(Ref<Component>(&component)); }
+
+void Engine::dontDestroyOnLoad(SceneObject& object) {
+    Ref<SceneObject> root(object.root());
+    if (!isPersistent(*root)) persistentRoots_.push_back(root);
+}
+
+bool Engine::isPersistent(const SceneObject& object) const {
+    const SceneObject* top = &object;
+    while (SceneObject* p = top->parent().get()) top = p;
+    return std::any_of(persistentRoots_.begin(), persistentRoots_.end(),
+                       [&](const Ref<SceneObject>& r) { return r.get() == top; });
+}
+
+std::vector<Ref<SceneObject>> Engine::rootObjects() const {
+    std::vector<Ref<SceneObject>> roots;
+    for (const auto& o : objects_)
+        if (!o->parent()) roots.emplace_back(o.get());
+    return roots;
+}
+
+Engine::AwakeBatch::AwakeBatch(Engine& engine) : engine_(engine) { ++engine_.awakeBatchDepth_; }
+
+Engine::AwakeBatch::~AwakeBatch() {
+    if (--engine_.awakeBatchDepth_ > 0) return;
+    while (!engine_.awaitingAwake_.empty()) {
+        auto waiting = std::move(engine_.awaitingAwake_);
+        engine_.awaitingAwake_.clear();
+        for (auto& ref : waiting)
+            if (Component* c = ref.get()) engine_.wake(*c);
+    }
+}
+
+void Engine::onPhase(FramePhase phase, std::function<void()> step) { phaseSteps_.emplace_back(phase, std::move(step)); }
+
+void Engine::runPhase(FramePhase phase) {
+    for (std::size_t i = 0; i < phaseSteps_.size(); ++i)
+        if (phaseSteps_[i].first == phase) {
+            auto step = phaseSteps_[i].second;
+            step();
+        }
+}
+
+void Engine::registerComponent(Component& component) {
+    components_.emplace_back(&component);
+    if (awakeBatchDepth_ > 0)
+        awaitingAwake_.emplace_back(&component);
+    else
+        wake(component);
+}
+
+void Engine::wake(Component& component) {
+    if (component.awoken_) return;
+    component.awoken_ = true;
+    Ref<Component> alive(&component);
+    component.awake();
+    if (alive && component.isActiveAndEnabled() && !component.running_) {
+        component.running_ = true;
+        component.onEnable();
+    }
+}
+
+SequenceHandle Engine::startSequence(Component& owner, Sequence sequence) {
+    if (sequence.done()) return {};
+    const std::uint64_t id = nextSequenceId_++;
+    const auto handle = sequence.handle();
+    sequences_.push_back({id, Ref<Component>(&owner), std::move(sequence)});
+    // Runs at once up to its first wait, like any other call.
+    handle.resume();
+    auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](const RunningSequence& s) { return s.id == id; });
+    if (it == sequences_.end()) return {};
+    if (it->root.handle().promise().state->done) {
+        sequences_.erase(it);
+        return {};
+    }
+    return {id};
+}
+
+void Engine::stopSequence(std::uint64_t id) {
+    std::erase_if(sequences_, [&](const RunningSequence& s) { return s.id == id; });
+}
+
+void Engine::stopSequencesOf(const Component& owner) {
+    std::erase_if(sequences_, [&](const RunningSequence& s) { return s.owner.get() == &owner || !s.owner; });
+}
+
+void Engine::resumeSequences() {
+    std::vector<std::uint64_t> ids;
+    ids.reserve(sequences_.size());
+    for (const auto& s : sequences_) ids.push_back(s.id);
+    for (std::uint64_t id : ids) {
+        auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](const RunningSequence& s) { return s.id == id; });
+        if (it == sequences_.end()) continue;
+        if (!it->owner) {
+            sequences_.erase(it);
+            continue;
+        }
+        auto state = it->root.handle().promise().state;
+        if (state->waitFrame >= time_.frameCount) continue;
+        SequenceWait& wait = state->wait;
+        bool ready = false;
+        switch (wait.kind) {
+        case SequenceWait::Kind::None:
+        case SequenceWait::Kind::NextFrame:
+            ready = true;
+            break;
+        case SequenceWait::Kind::Seconds:
+            wait.remaining -= time_.deltaTime;
+            ready = wait.remaining <= waitEpsilon;
+            break;
+        case SequenceWait::Kind::RealSeconds:
+            wait.remaining -= time_.unscaledDeltaTime;
+            ready = wait.remaining <= waitEpsilon;
+            break;
+        case SequenceWait::Kind::Until:
+            ready = wait.until && wait.until();
+            break;
+        }
+        if (!ready) continue;
+        // The sequence may stop itself or start others while it runs; the
+        // shared state keeps its frame reachable until it suspends again.
+        state->wait = {};
+        const auto leaf = state->leaf;
+        leaf.resume();
+        if (state->done) stopSequence(id);
+    }
+}
+
+void Engine::runDelayedCalls() {
+    auto calls = std::move(delayedCalls_);
+    delayedCalls_.clear();
+    std::vector<DelayedCall> kept;
+    for (auto& call : calls) {
+        if (!call.owner) continue;
+        call.remaining -= time_.deltaTime;
+        if (call.remaining <= waitEpsilon)
+            call.owner->callOffered(call.name);
+        else
+            kept.push_back(std::move(call));
+    }
+    kept.insert(kept.end(), std::make_move_iterator(delayedCalls_.begin()),
+                std::make_move_iterator(delayedCalls_.end()));
+    delayedCalls_ = std::move(kept);
+}
+
+void Engine::markDestroying(SceneObject& object) {
+    object.destroying_ = true;
+    for (const auto& c : object.children_)
+        if (c) markDestroying(*c);
+}
+
+void Engine::countDownTimedDestroys() {
+    for (auto& timed : timedDestroy_) {
+        timed.remaining -= time_.deltaTime;
+        if (timed.remaining <= waitEpsilon && timed.object) {
+            markDestroying(*timed.object);
+            pendingDestroy_.push_back(timed.object);
+        }
+    }
+    std::erase_if(timedDestroy_, [](const TimedDestroy& t) { return !t.object || t.remaining <= waitEpsilon; });
+}
+
+void Engine::processDestroys() {
+
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        auto components = std::move(pendingComponentDestroy_);
+        pendingComponentDestroy_.clear();
+        for (auto& ref : components)
+            if (Component* c = ref.get()) destroyComponentNow(*c);
+        auto objects = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& ref : objects)
+            if (SceneObject* o = ref.get()) destroyNow(*o);
+    }
+    std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
+    std::erase_if(persistentRoots_, [](const Ref<SceneObject>& r) { return !r; });
+}
+
+void Engine::destroyComponentNow(Component& component) {
+    SceneObject& owner = component.object();
+    if (component.running_) {
+        component.running_ = false;
+        component.onDisable();
+    }
+    component.onDestroy();
+    stopSequencesOf(component);
+    auto& list = owner.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Engine::destroyNow(SceneObject& object) {
+    object.destroying_ = true;
+    const auto kids = object.children_;
+    for (const auto& k : kids)
+        if (SceneObject* child = k.get()) destroyNow(*child);
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.running_) {
+            c.running_ = false;
+            c.onDisable();
+        }
+        c.onDestroy();
+        stopSequencesOf(c);
+    }
+    if (SceneObject* p = object.parent_.get()) p->removeChild(&object);
+    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
+    if (it != objects_.end()) objects_.erase(it);
+}
+
+void Engine::clearScene() {
+    for (auto& root : rootObjects())
+        if (SceneObject* r = root.get(); r && !isPersistent(*r)) destroyNow(*r);
+    std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
+}
+
+} // namespace platform

@@ -1,0 +1,202 @@
+#pragma once
+// The engine: owns the scene's objects, the persistent set and the services,
+// and runs one frame at a time in a fixed order:
+//   1 time  2 input  3 physics steps  4 start + update  5 sequences, delayed
+//   calls  6 tweens  7 asset completions  8 deferred destroys, scene
+//   activation  9 render.
+#include "platform/core/EventObserver.h"
+#include "platform/core/Math.h"
+#include "platform/core/Network.h"
+#include "platform/core/Random.h"
+#include "platform/core/Ref.h"
+#include "platform/engine/FrameClock.h"
+#include "platform/engine/FramePhase.h"
+#include "platform/engine/Time.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/SceneObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class AssetLoader;
+class AudioMixer;
+class Input;
+class Physics2D;
+class PreferenceStore;
+class Renderer;
+class SceneManager;
+class TweenSystem;
+class UiSystem;
+
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<FrameClock> clock = std::make_unique<FixedClock>());
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Runs one frame.
+    void frame();
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+
+    // A new, active object in the current scene (under `parent` when given).
+    SceneObject& createObject(std::string name, Ref<SceneObject> parent = {});
+    // Copies a template object to a world position / under a parent.
+    Ref<SceneObject> instantiate(const Prefab& prefab, Vec3 position);
+    Ref<SceneObject> instantiate(const Prefab& prefab, Ref<SceneObject> parent);
+    // Removes the object and its children at the end of the frame (or after a delay in game time).
+    void destroy(Ref<SceneObject> object, float delaySeconds = 0);
+    // Removes one component at the end of the frame.
+    void destroy(Component& component);
+    // Keeps the object (its root, with all children) across scene changes.
+    void dontDestroyOnLoad(SceneObject& object);
+    bool isPersistent(const SceneObject& object) const;
+
+    // Every live component of type T, in creation order.
+    template <typename T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> found;
+        for (const auto& c : components_)
+            if (Component* live = c.get())
+                if (auto* t = dynamic_cast<T*>(live)) found.push_back(t);
+        return found;
+    }
+    // Every live top-level object.
+    std::vector<Ref<SceneObject>> rootObjects() const;
+
+    // While a batch is open, awake() of newly added components waits until the
+    // batch closes, so a template's components all exist before any wakes up.
+    class AwakeBatch {
+    public:
+        explicit AwakeBatch(Engine& engine);
+        ~AwakeBatch();
+        AwakeBatch(const AwakeBatch&) = delete;
+        AwakeBatch& operator=(const AwakeBatch&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
+    // Services. Presentation and content services are installed by the app and
+    // by tests; each is reached by its type.
+    template <typename S>
+    S& adoptService(std::unique_ptr<S> service) {
+        S& ref = *service;
+        services_.push_back({serviceKey<S>(), std::shared_ptr<void>(std::move(service))});
+        return ref;
+    }
+    template <typename S, typename... Args>
+    S& emplaceService(Args&&... args) {
+        return adoptService(std::make_unique<S>(std::forward<Args>(args)...));
+    }
+    // The installed service of type S, or nullptr.
+    template <typename S>
+    S* findService() const {
+        for (const auto& s : services_)
+            if (s.key == serviceKey<S>()) return static_cast<S*>(s.instance.get());
+        return nullptr;
+    }
+    template <typename S>
+    S& service() const {
+        S* found = findService<S>();
+        if (!found) missingService();
+        return *found;
+    }
+    TweenSystem& tweens() const { return service<TweenSystem>(); }
+    Physics2D& physics() const { return service<Physics2D>(); }
+    AssetLoader& assets() const { return service<AssetLoader>(); }
+    PreferenceStore& prefs() const { return service<PreferenceStore>(); }
+    Renderer& renderer() const { return service<Renderer>(); }
+    AudioMixer& audio() const { return service<AudioMixer>(); }
+    Input& input() const { return service<Input>(); }
+    UiSystem& ui() const { return service<UiSystem>(); }
+    SceneManager& scenes() { return *scenes_; }
+    Random& random() { return random_; }
+    Network& network() { return network_; }
+    EventObserver& events() { return events_; }
+
+    // Runs `step` at that point of every frame (services hook in here).
+    void onPhase(FramePhase phase, std::function<void()> step);
+
+    // Asks the main loop to stop after this frame.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // Waits for the next frame if the clock paces (windowed runs).
+    void pace() { clock_->pace(time_.targetFrameRate); }
+
+private:
+    friend class Component;
+    friend class SceneObject;
+    friend class SceneManager;
+
+    // One address per service type; works for types only declared here.
+    template <typename S>
+    static const void* serviceKey() {
+        static const char key = 0;
+        return &key;
+    }
+    struct ServiceSlot {
+        const void* key;
+        std::shared_ptr<void> instance;
+    };
+    struct RunningSequence {
+        std::uint64_t id;
+        Ref<Component> owner;
+        Sequence root;
+    };
+    struct DelayedCall {
+        Ref<Component> owner;
+        std::string name;
+        float remaining;
+    };
+    struct TimedDestroy {
+        Ref<SceneObject> object;
+        float remaining;
+    };
+
+    [[noreturn]] static void missingService();
+    void registerComponent(Component& component);
+    void wake(Component& component);
+    SequenceHandle startSequence(Component& owner, Sequence sequence);
+    void stopSequence(std::uint64_t id);
+    void stopSequencesOf(const Component& owner);
+    void resumeSequences();
+    void runDelayedCalls();
+    void runPhase(FramePhase phase);
+    void countDownTimedDestroys();
+    void processDestroys();
+    void destroyNow(SceneObject& object);
+    void destroyComponentNow(Component& component);
+    void markDestroying(SceneObject& object);
+    // Destroys every object that is not persistent (scene change).
+    void clearScene();
+
+    std::unique_ptr<FrameClock> clock_;
+    Time time_;
+    double fixedAccumulator_ = 0;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Ref<Component>> components_;
+    std::vector<Ref<SceneObject>> persistentRoots_;
+    std::vector<Ref<SceneObject>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingComponentDestroy_;
+    std::vector<TimedDestroy> timedDestroy_;
+    std::vector<RunningSequence> sequences_;
+    std::vector<DelayedCall> delayedCalls_;
+    std::vector<Ref<Component>> awaitingAwake_;
+    int awakeBatchDepth_ = 0;
+    std::uint64_t nextSequenceId_ = 1;
+    std::vector<std::pair<FramePhase, std::function<void()>>> phaseSteps_;
+    std::vector<ServiceSlot> services_;
+    std::unique_ptr<SceneManager> scenes_;
+    Random random_;
+    Network network_;
+    EventObserver events_;
+    bool quitRequested_ = false;
+};
+
+} // namespace platform

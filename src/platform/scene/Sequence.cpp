@@ -1,0 +1,57 @@
+#include "platform/scene/Sequence.h"
+
+#include "platform/core/Log.h"
+
+#include <cstdlib>
+
+namespace platform {
+namespace {
+unsigned long long g_frame = 0;
+} // namespace
+
+// The engine sets this at the start of every frame; waits begun in a frame
+// never resume in that same frame.
+void setSequenceFrame(unsigned long long frame) { g_frame = frame; }
+unsigned long long WaitAwaiter::currentFrame() { return g_frame; }
+
+std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> self) noexcept {
+    auto& promise = self.promise();
+    if (promise.continuation) {
+        promise.state->leaf = promise.continuation;
+        promise.state->wait = {};
+        return promise.continuation;
+    }
+    promise.state->done = true;
+    return std::noop_coroutine();
+}
+
+void Sequence::promise_type::unhandled_exception() {
+    Log::problem("a timed sequence threw an exception");
+    std::abort();
+}
+
+Sequence& Sequence::operator=(Sequence&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+}
+
+Sequence::~Sequence() {
+    if (handle_) handle_.destroy();
+}
+
+WaitAwaiter nextFrame() { return {{SequenceWait::Kind::NextFrame, 0, {}}}; }
+
+WaitAwaiter waitSeconds(float seconds) { return {{SequenceWait::Kind::Seconds, seconds, {}}}; }
+
+WaitAwaiter waitRealSeconds(float seconds) { return {{SequenceWait::Kind::RealSeconds, seconds, {}}}; }
+
+WaitAwaiter waitUntil(std::function<bool()> predicate) {
+    const bool now = predicate();
+    return {{SequenceWait::Kind::Until, 0, std::move(predicate)}, now};
+}
+
+} // namespace platform

@@ -1,0 +1,114 @@
+// singoff_compose: renders the game's songs, charts and sound effects from their scores.
+//
+//   singoff_compose song <score.json> <data folder>   Music/, Voices/ and the three Data/ charts
+//   singoff_compose loop <score.json> <file.ogg>      a seamless instrumental loop
+//   singoff_compose effects <folder>                  every sound effect as <folder>/<name>.ogg
+//   singoff_compose table <score.json>...             the song table, in the order given
+#include "Chart.h"
+#include "ChartJson.h"
+#include "OggWriter.h"
+#include "ScoreError.h"
+#include "SongRenderer.h"
+#include "SongTable.h"
+#include "SoundEffects.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+using namespace compose;
+
+int fail(const std::string& message) {
+    std::cerr << "singoff_compose: " << message << "\n";
+    return 1;
+}
+
+bool writeText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path);
+    out << text << "\n";
+    return static_cast<bool>(out);
+}
+
+int song(const std::string& scorePath, const std::filesystem::path& data) {
+    auto score = readScore(scorePath);
+    if (!score)
+        return fail(score.error());
+    try {
+        Arrangement arranged = arrange(*score);
+        for (const char* folder : {"Music", "Voices", "Data"})
+            std::filesystem::create_directories(data / folder);
+        for (Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
+            Chart chart = buildChart(arranged, d);
+            auto json = usesVersion4(score->id) ? version4ChartJson(chart, *score, d)
+                                                : battleChartJson(chart, *score, d);
+            auto path = data / "Data" / (score->textName + "-" + difficultyName(d) + ".json");
+            if (!writeText(path, json.dump()))
+                return fail(path.string() + ": cannot be written");
+        }
+        RenderedSong rendered = renderSong(arranged);
+        for (auto [track, folder] :
+             {std::pair{&rendered.music, "Music"}, std::pair{&rendered.vocals, "Voices"}}) {
+            auto written = writeOgg(*track, (data / folder / (score->textName + ".ogg")).string());
+            if (!written)
+                return fail(written.error());
+        }
+    } catch (const ScoreError& e) {
+        return fail(scorePath + ": " + e.what());
+    }
+    return 0;
+}
+
+int loop(const std::string& scorePath, const std::filesystem::path& out) {
+    auto score = readScore(scorePath);
+    if (!score)
+        return fail(score.error());
+    try {
+        std::filesystem::create_directories(out.parent_path());
+        auto written = writeOgg(renderLoop(arrange(*score)), out.string());
+        if (!written)
+            return fail(written.error());
+    } catch (const ScoreError& e) {
+        return fail(scorePath + ": " + e.what());
+    }
+    return 0;
+}
+
+int effects(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    for (const auto& effect : renderSoundEffects()) {
+        auto written = writeOgg(effect.sound, (folder / (effect.name + ".ogg")).string());
+        if (!written)
+            return fail(written.error());
+    }
+    return 0;
+}
+
+int table(int count, char** paths) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (int i = 0; i < count; ++i) {
+        auto score = readScore(paths[i]);
+        if (!score)
+            return fail(score.error());
+        list.push_back(songTableEntry(arrange(*score)));
+    }
+    std::cout << nlohmann::ordered_json{{"listSong", list}}.dump(2) << "\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string command = argc > 1 ? argv[1] : "";
+    if (command == "song" && argc == 4)
+        return song(argv[2], argv[3]);
+    if (command == "loop" && argc == 4)
+        return loop(argv[2], argv[3]);
+    if (command == "effects" && argc == 3)
+        return effects(argv[2]);
+    if (command == "table" && argc >= 3)
+        return table(argc - 2, argv + 2);
+    return fail("usage: singoff_compose song <score> <data> | loop <score> <ogg> | effects <folder> | table "
+                "<score>...");
+}
