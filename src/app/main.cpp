@@ -1,6 +1,34 @@
-#include <cstdio>
+#include "app/CommandLine.h"
+#include "platform/engine/Engine.h"
+#include "platform/files/DataFolder.h"
 
-int main() {
-    std::puts("singoff");
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv) {
+    CommandLine options;
+    if (auto error = CommandLine::parse(argc, argv, options)) {
+        std::fprintf(stderr, "singoff: %s\n", error->c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(CommandLine::usage().c_str(), stdout);
+        return 0;
+    }
+    if (!options.contentDir.empty()) platform::setDataDir(options.contentDir);
+
+    std::unique_ptr<platform::FrameClock> clock;
+    if (options.headless)
+        clock = std::make_unique<platform::FixedClock>();
+    else
+        clock = std::make_unique<platform::RealClock>();
+    platform::Engine engine(std::move(clock));
+    engine.random().seed(options.seed);
+
+    while (!engine.quitRequested()) {
+        engine.frame();
+        if (options.frames && engine.time().frameCount >= *options.frames) break;
+        if (!options.headless) engine.pace();
+    }
     return 0;
 }

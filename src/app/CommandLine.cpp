@@ -1,0 +1,78 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+struct Option {
+    const char* name;
+    const char* argument; // nullptr for a flag
+    const char* help;
+    // Stores the argument (empty for a flag); returns false when it is malformed.
+    std::function<bool(CommandLine&, const std::string&)> apply;
+};
+
+bool parseUnsigned(const std::string& text, std::uint64_t& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+const std::vector<Option>& options() {
+    static const std::vector<Option> table = {
+        {"--help", nullptr, "show this help and exit", [](CommandLine& c, const std::string&) { return c.help = true; }},
+        {"--headless", nullptr, "no window or audio device; fixed 1/60 s frames as fast as possible",
+         [](CommandLine& c, const std::string&) { return c.headless = true; }},
+        {"--frames", "N", "stop after N frames",
+         [](CommandLine& c, const std::string& v) {
+             std::uint64_t n;
+             if (!parseUnsigned(v, n)) return false;
+             c.frames = n;
+             return true;
+         }},
+        {"--data-dir", "DIR", "folder of the saved progress (default: $XDG_DATA_HOME/singoff)",
+         [](CommandLine& c, const std::string& v) {
+             c.dataDir = v;
+             return !v.empty();
+         }},
+        {"--content-dir", "DIR", "read-only game data folder (default: the build's data folder)",
+         [](CommandLine& c, const std::string& v) {
+             c.contentDir = v;
+             return !v.empty();
+         }},
+        {"--seed", "N", "seed of the random numbers",
+         [](CommandLine& c, const std::string& v) { return parseUnsigned(v, c.seed); }},
+    };
+    return table;
+}
+
+} // namespace
+
+std::optional<std::string> CommandLine::parse(int argc, const char* const* argv, CommandLine& out) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const Option* match = nullptr;
+        for (const auto& option : options())
+            if (arg == option.name) match = &option;
+        if (!match) return "unknown option " + arg + " (see --help)";
+        std::string value;
+        if (match->argument) {
+            if (i + 1 >= argc) return arg + " needs " + match->argument;
+            value = argv[++i];
+        }
+        if (!match->apply(out, value)) return "bad value for " + arg + ": \"" + value + "\"";
+    }
+    return std::nullopt;
+}
+
+std::string CommandLine::usage() {
+    std::ostringstream text;
+    text << "usage: singoff [options]\n\nThe Singoff rhythm game.\n\noptions:\n";
+    for (const auto& option : options()) {
+        std::string left = std::string("  ") + option.name;
+        if (option.argument) left += std::string(" ") + option.argument;
+        text << left << std::string(left.size() < 24 ? 24 - left.size() : 1, ' ') << option.help << "\n";
+    }
+    return text.str();
+}

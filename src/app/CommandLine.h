@@ -1,0 +1,25 @@
+#pragma once
+// The options of the singoff binary. Every option is one row of a table, so a
+// new one is a new row (name, argument, help text, what it sets).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool help = false;
+    // No window, no audio device, the fixed 1/60 s clock, frames as fast as possible.
+    bool headless = false;
+    // Stop after this many frames.
+    std::optional<std::uint64_t> frames;
+    // Folder of the preference store (saved progress).
+    std::string dataDir;
+    // Read-only data folder (charts, tables, art, audio).
+    std::string contentDir;
+    std::uint64_t seed = 0x5eed;
+
+    // Parses argv; on failure returns the reason.
+    static std::optional<std::string> parse(int argc, const char* const* argv, CommandLine& out);
+    // The --help text.
+    static std::string usage();
+};
