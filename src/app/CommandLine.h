@@ -17,6 +17,18 @@ struct CommandLine {
     // Read-only data folder (charts, tables, art, audio).
     std::string contentDir;
     std::uint64_t seed = 0x5eed;
+    // Free-play song to start at once, by text name ("sunny-side").
+    std::string play;
+    // Story to start at once, by id.
+    std::optional<int> story;
+    // 1 easy, 2 normal, 3 hard; normal unless given.
+    int difficulty = 2;
+    // Chart file played in place of the song's own.
+    std::string chart;
+    // A bot presses every player note on time.
+    bool autoplay = false;
+    // Where the run's JSON summary goes ("-" for stdout).
+    std::string report;
 
     // Parses argv; on failure returns the reason.
     static std::optional<std::string> parse(int argc, const char* const* argv, CommandLine& out);

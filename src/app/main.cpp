@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/GameSession.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/DataFolder.h"
 
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
     }
+    if (!options.play.empty() && options.story) {
+        std::fputs("singoff: --play and --story cannot be used together\n", stderr);
+        return 2;
+    }
     if (!options.contentDir.empty()) platform::setDataDir(options.contentDir);
 
     std::unique_ptr<platform::FrameClock> clock;
@@ -25,6 +30,11 @@ int main(int argc, char** argv) {
     platform::Engine engine(std::move(clock));
     engine.random().seed(options.seed);
 
+    GameSession session(engine, options);
+    if (!session.problem().empty()) {
+        std::fprintf(stderr, "singoff: %s\n", session.problem().c_str());
+        return 1;
+    }
     while (!engine.quitRequested()) {
         engine.frame();
         if (options.frames && engine.time().frameCount >= *options.frames) break;

@@ -1,15 +1,14 @@
 #pragma once
 // Character component classes by the name a character template gives
-// ("component": "Rocco" in Enemy/Rocco.json). The gameplay code registers each
-// BaseEnemy subclass once at start-up; the "Enemy/" provider adds the
-// registered component to the object it builds.
+// ("component": "Rocco" in Enemy/Rocco.json). The game's own characters are
+// registered with the template providers; a new character class is added with
+// registerType<T>("Name") before its template is first instantiated.
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-namespace platform {
-class SceneObject;
-}
+#include "platform/scene/SceneObject.h"
 
 class TemplateCharacterTypes {
 public:
@@ -25,4 +24,6 @@ public:
     }
     // The factory for `className`, or nullptr when none is registered.
     static const Factory* find(std::string_view className);
+    // Registers every character class the game ships, each under its own name.
+    static void registerGameCharacters();
 };

@@ -17,6 +17,7 @@ class Popup_PauseGame;
 class PopupNotice;
 class PopupNoInternet;
 class PopupNotLoadVideo;
+class SoundManager;
 
 // Registers the "Enemy/" and "BG/" providers with the engine's asset loader, so
 // instantiating "Enemy/Rocco" builds the character from Enemy/Rocco.json.
@@ -25,6 +26,10 @@ void registerTemplateProviders(platform::Engine& engine);
 // The persistent loader with its full-screen overlay (logo, progress bar) on its
 // own canvas drawn above every scene canvas.
 platform::Ref<Loading> buildLoadingOverlay(platform::Engine& engine);
+
+// The persistent sound manager with its effect players, its menu-music player
+// and its clips, loaded from "Sounds/<name>".
+platform::Ref<SoundManager> buildSoundManager(platform::Engine& engine);
 
 // Result and pause popups of the gameplay scene, built closed under `canvas`.
 platform::Ref<Popup_WinGame> buildWinPopup(platform::Engine& engine, platform::SceneObject& canvas);
