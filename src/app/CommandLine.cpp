@@ -58,6 +58,37 @@ const std::vector<Option>& options() {
              c.recordAudio = v;
              return !v.empty();
          }},
+        {"--play", "NAME", "start the free-play song NAME (its text name, e.g. sunny-side)",
+         [](CommandLine& c, const std::string& v) {
+             c.play = v;
+             return !v.empty();
+         }},
+        {"--story", "ID", "start the story ID (5 is week 1)",
+         [](CommandLine& c, const std::string& v) {
+             std::uint64_t id;
+             if (!parseUnsigned(v, id) || id > 1000) return false;
+             c.story = static_cast<int>(id);
+             return true;
+         }},
+        {"--difficulty", "LEVEL", "easy, normal (default) or hard",
+         [](CommandLine& c, const std::string& v) {
+             const char* const names[] = {"easy", "normal", "hard"};
+             for (int level = 0; level < 3; ++level)
+                 if (v == names[level]) return (c.difficulty = level + 1) > 0;
+             return false;
+         }},
+        {"--chart", "FILE", "play this chart file in place of the song's own",
+         [](CommandLine& c, const std::string& v) {
+             c.chart = v;
+             return !v.empty();
+         }},
+        {"--autoplay", nullptr, "a bot presses every player note on time",
+         [](CommandLine& c, const std::string&) { return c.autoplay = true; }},
+        {"--report", "FILE", "write a JSON summary when the result shows (- for stdout); headless runs then exit",
+         [](CommandLine& c, const std::string& v) {
+             c.report = v;
+             return !v.empty();
+         }},
     };
     return table;
 }

@@ -22,6 +22,18 @@ struct CommandLine {
     double screenshotAt = 0;
     // Writes everything the game plays to this WAV file (with --headless).
     std::string recordAudio;
+    // Free-play song to start at once, by text name ("sunny-side").
+    std::string play;
+    // Story to start at once, by id.
+    std::optional<int> story;
+    // 1 easy, 2 normal, 3 hard; normal unless given.
+    int difficulty = 2;
+    // Chart file played in place of the song's own.
+    std::string chart;
+    // A bot presses every player note on time.
+    bool autoplay = false;
+    // Where the run's JSON summary goes ("-" for stdout).
+    std::string report;
 
     // Parses argv; on failure returns the reason.
     static std::optional<std::string> parse(int argc, const char* const* argv, CommandLine& out);

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/GameSession.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/DataFolder.h"
 #include "platform/render/Presentation.h"
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
     }
+    if (!options.play.empty() && options.story) {
+        std::fputs("singoff: --play and --story cannot be used together\n", stderr);
+        return 2;
+    }
     if (!options.contentDir.empty()) platform::setDataDir(options.contentDir);
 
     std::unique_ptr<platform::FrameClock> clock;
@@ -28,6 +33,11 @@ int main(int argc, char** argv) {
     engine.random().seed(options.seed);
     platform::installPresentation(engine, {.headless = options.headless, .recordAudioPath = options.recordAudio});
 
+    GameSession session(engine, options);
+    if (!session.problem().empty()) {
+        std::fprintf(stderr, "singoff: %s\n", session.problem().c_str());
+        return 1;
+    }
     while (!engine.quitRequested()) {
         engine.frame();
         if (!options.screenshot.empty() && engine.time().time >= options.screenshotAt) {

@@ -1,0 +1,15 @@
+#pragma once
+// Where the game asks for adverts. A request goes to the advert manager in the
+// game state's registry; while none is registered, to the fallback on the
+// game-state object, which runs interstitial transitions without an advert.
+// With neither, a request is dropped.
+#include "state/TYPE_INTER.h"
+#include "state/TYPE_REWARD.h"
+
+class AdvertRequests {
+public:
+    // Shows an interstitial, then runs the transition `typeInter` names.
+    static void ShowInterstitialAd(TYPE_INTER typeInter);
+    // Shows a rewarded advert; its handler runs only if the reward is earned.
+    static void ShowRewardedAd(TYPE_REWARD typeReward);
+};

@@ -1,0 +1,45 @@
+#include "ads/InterstitialAction.h"
+
+#include "gameplay/GameManger.h"
+#include "state/IFreePlayPanel.h"
+#include "state/IHomeMenu.h"
+#include "state/ObjectPooling.h"
+#include "state/ObjectTag.h"
+
+namespace {
+
+// A menu start finishes on the panel it came from, by play type.
+void StartSelectedSong() {
+    const auto* pool = ObjectPooling::THIS.get();
+    auto* menu = ObjectPooling::MenuHome.get();
+    if (pool == nullptr || menu == nullptr) return;
+    if (pool->typeForPlaying == TypeForPlaying::FreePlay) {
+        if (auto* panel = menu->freePlayPanel()) panel->Button_Start_Success();
+    }
+    // The story panel is not reachable from the home menu yet; a story start
+    // that comes back through here starts nothing.
+}
+
+} // namespace
+
+void performInterstitialAction(TYPE_INTER typeInter) {
+    switch (typeInter) {
+    case TYPE_INTER::REPLAYGAME:
+        if (auto* loader = ObjectPooling::LoadingScene.get()) loader->LoadNewScene(ObjectTag::Scene_GamePlay, false);
+        break;
+    case TYPE_INTER::CONTINUNEGAME:
+        if (auto* game = GameManger::THIS.get()) game->Win();
+        break;
+    case TYPE_INTER::BACKHOME:
+        if (auto* loader = ObjectPooling::LoadingScene.get()) loader->LoadNewScene(ObjectTag::Scene_Home, false);
+        break;
+    case TYPE_INTER::LOADGAME:
+        StartSelectedSong();
+        break;
+    case TYPE_INTER::SKIPCONVERSATION:
+        // The dialogue popup that a skip would close does not exist yet.
+    case TYPE_INTER::None:
+    case TYPE_INTER::LOADGAME_MODE2:
+        break;
+    }
+}

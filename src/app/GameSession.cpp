@@ -1,0 +1,75 @@
+#include "app/GameSession.h"
+
+#include "app/RunReport.h"
+#include "app/SongLauncher.h"
+#include "gameplay/AutoPlayer.h"
+#include "gameplay/RunRecorder.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "scenes/BootScene.h"
+#include "scenes/GamePlayScene.h"
+#include "scenes/HomeScene.h"
+#include "scenes/TemplateCharacterTypes.h"
+
+void GameSession::registerGame(platform::Engine& engine) {
+    TemplateCharacterTypes::registerGameCharacters();
+    registerBootScene(engine);
+    registerHomeScene(engine);
+    registerGamePlayScene(engine);
+}
+
+GameSession::GameSession(platform::Engine& engine, const CommandLine& options) : engine_(engine), options_(options) {
+    const std::filesystem::path folder =
+        options.dataDir.empty() ? platform::PreferenceStore::defaultFolder() : std::filesystem::path(options.dataDir);
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    auto store = platform::PreferenceStore::open(folder / platform::PreferenceStore::FILE_NAME);
+    if (!store) {
+        problem_ = "cannot open the saved progress: " + store.error();
+        return;
+    }
+    engine.setPrefs(std::move(*store));
+
+    registerGame(engine);
+    engine.scenes().loadScene(BOOT_SCENE);
+
+    const bool startsSong = !options.play.empty() || options.story.has_value();
+    if (!startsSong && !options.autoplay && options.report.empty()) return;
+
+    auto& run = engine.createObject("CommandLineRun");
+    engine.dontDestroyOnLoad(run);
+    SongLauncher* launcher = nullptr;
+    if (startsSong) {
+        launcher = &run.addComponent<SongLauncher>();
+        launcher->songName = options.play;
+        launcher->storyId = options.story;
+        launcher->difficulty = options.difficulty;
+        launcher->chartFile = options.chart;
+    }
+    if (options.autoplay) run.addComponent<AutoPlayer>();
+    WatchRun(run.addComponent<RunRecorder>(), launcher);
+}
+
+void GameSession::WatchRun(RunRecorder& recorder, SongLauncher* launcher) {
+    const platform::Ref<SongLauncher> song(launcher);
+    recorder.onRunEnded = [this, song](const RunRecorder& ended, const std::string& result,
+                                       const std::string& message) {
+        finished_ = true;
+        if (options_.report.empty()) return;
+        nlohmann::json report = runReport(ended, result, message);
+        report["popup"] = ended.popup();
+        report["winPopups"] = ended.winPopups();
+        report["frames"] = engine_.time().frameCount;
+        if (const auto* launched = song.get(); launched != nullptr && launched->storyId) {
+            report["storyHighScoreAtStart"] = static_cast<long long>(launched->storyHighScoreAtStart());
+            report["storyHighScore"] = static_cast<long long>(launched->storyHighScore());
+        }
+        if (!writeRunReport(options_.report, report.dump(2) + "\n")) {
+            platform::Log::problem("cannot write the report to " + options_.report);
+        }
+        if (options_.headless) engine_.quit();
+    };
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The game as the binary runs it, set up in an engine: scenes and templates
+// registered, the saved progress opened, the first scene loaded, and the
+// song, autoplay bot and report the command line asks for.
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Engine;
+class PreferenceStore;
+}
+class RunRecorder;
+class SongLauncher;
+
+class GameSession {
+public:
+    // Sets the game up in `engine`; `problem()` tells whether that worked.
+    GameSession(platform::Engine& engine, const CommandLine& options);
+
+    // Why the game cannot run (the saved progress cannot be opened), or empty.
+    const std::string& problem() const { return problem_; }
+    // True once the run the command line asked for is over and reported.
+    bool finished() const { return finished_; }
+
+    // Registers every scene and template type of the game.
+    static void registerGame(platform::Engine& engine);
+
+private:
+    void WatchRun(RunRecorder& recorder, SongLauncher* launcher);
+
+    platform::Engine& engine_;
+    CommandLine options_;
+    std::string problem_;
+    bool finished_ = false;
+};

@@ -1,0 +1,76 @@
+#include "app/RunReport.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "gameplay/RunRecorder.h"
+
+namespace {
+
+const char* difficultyName(int difficulty) {
+    switch (difficulty) {
+    case 1: return "easy";
+    case 2: return "normal";
+    case 3: return "hard";
+    default: return "none";
+    }
+}
+
+void putCounts(nlohmann::json& out, float score, int misses, const SongTally& tally) {
+    out["score"] = static_cast<long long>(score);
+    out["misses"] = misses;
+    out["sick"] = tally.sick;
+    out["good"] = tally.good;
+    out["bad"] = tally.bad;
+    out["shit"] = tally.shit;
+    out["maxCombo"] = tally.maxCombo;
+    out["playerNotes"] = tally.playerNotes;
+}
+
+} // namespace
+
+nlohmann::json runReport(const RunRecorder& recorder, const std::string& result, const std::string& message) {
+    nlohmann::json out;
+    out["result"] = result;
+    if (!message.empty()) out["message"] = message;
+
+    SongTally total;
+    int misses = 0;
+    float score = 0.0f;
+    nlohmann::json songs = nlohmann::json::array();
+    for (const SongSummary& song : recorder.songs) {
+        nlohmann::json entry;
+        entry["song"] = song.song;
+        entry["difficulty"] = difficultyName(song.difficulty);
+        entry["result"] = song.result;
+        putCounts(entry, song.score, song.misses, song.tally);
+        entry["health"] = song.health;
+        songs.push_back(std::move(entry));
+
+        total.sick += song.tally.sick;
+        total.good += song.tally.good;
+        total.bad += song.tally.bad;
+        total.shit += song.tally.shit;
+        total.playerNotes += song.tally.playerNotes;
+        total.maxCombo = std::max(total.maxCombo, song.tally.maxCombo);
+        misses += song.misses;
+        // A story carries its score from song to song: the run's score is the last total.
+        score = song.runScore;
+    }
+    putCounts(out, score, misses, total);
+    if (!recorder.songs.empty()) out["health"] = recorder.songs.back().health;
+    out["songs"] = std::move(songs);
+    return out;
+}
+
+bool writeRunReport(const std::string& path, const std::string& text) {
+    if (path == "-") {
+        std::fputs(text.c_str(), stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    return static_cast<bool>(file);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Starts the song or story the command line names, as the menus would: once
+// the loader has taken its place, it writes the selection into the game
+// state, reads the chart (the song's own, or a chart author's file) and asks
+// for the gameplay scene.
+#include <optional>
+#include <string>
+
+#include "platform/scene/Component.h"
+
+class SongLauncher : public platform::Component {
+public:
+    // A free-play song by text name, or a story by id.
+    std::string songName;
+    std::optional<int> storyId;
+    // 1 easy, 2 normal, 3 hard.
+    int difficulty = 2;
+    // A chart file to play in place of the song's own; empty for the song's.
+    std::string chartFile;
+
+    void update() override;
+
+    // The story's saved best score when the run began (0 for free play).
+    float storyHighScoreAtStart() const { return highScoreAtStart_; }
+    // The story's saved best score now.
+    float storyHighScore() const;
+
+    // Why the song could not be started, empty when it was.
+    const std::string& problem() const { return problem_; }
+
+private:
+    bool Launch();
+    bool SelectFreePlay();
+    bool SelectStory();
+    void LoadChart();
+
+    bool launched_ = false;
+    std::string problem_;
+    float highScoreAtStart_ = 0.0f;
+};

@@ -1,0 +1,73 @@
+#include "gameplay/BaseEnemy.h"
+
+#include "gameplay/GameManger.h"
+#include "platform/scene/SceneObject.h"
+
+void BaseEnemy::awake() {
+    anim = platform::Ref<platform::Animator>(object().getComponent<platform::Animator>());
+}
+
+void BaseEnemy::start() {
+    ChangeAnim();
+}
+
+int BaseEnemy::laneHash(StatusObject status) const {
+    switch (status) {
+    case StatusObject::Singing_Left: return m_HashisLeftPara;
+    case StatusObject::Singing_Down: return m_HashisDownPara;
+    case StatusObject::Singing_Up: return m_HashisUpPara;
+    case StatusObject::Singing_Right: return m_HashisRightPara;
+    default: return 0;
+    }
+}
+
+void BaseEnemy::clearLanes(platform::Animator& animator) const {
+    animator.setBool(m_HashisLeftPara, false);
+    animator.setBool(m_HashisDownPara, false);
+    animator.setBool(m_HashisUpPara, false);
+    animator.setBool(m_HashisRightPara, false);
+}
+
+void BaseEnemy::ChangeAnim() {
+    auto* animator = anim.get();
+    if (animator == nullptr) return;
+    if (statusCur == StatusObject::Singing_Fail) {
+        animator->setTrigger(m_HashisFailPara);
+        clearLanes(*animator);
+    } else if (const int hash = laneHash(statusCur); hash != 0) {
+        animator->setBool(hash, true);
+    }
+}
+
+void BaseEnemy::ChangeAnimUp() {
+    auto* animator = anim.get();
+    if (animator == nullptr) return;
+    if (statusCur == StatusObject::Singing_Fail) {
+        ChangeAnim();
+    } else if (const int hash = laneHash(statusCur); hash != 0) {
+        animator->setBool(hash, false);
+    }
+}
+
+float BaseEnemy::releaseSeconds(float timeLoop, float distanceTwoArrow, float speedMoveArrow) {
+    const float hold = timeLoop == 0.0f ? 5.0f : timeLoop * 10.0f;
+    return hold / (distanceTwoArrow / speedMoveArrow);
+}
+
+void BaseEnemy::SetAnim(StatusObject statusObject, float timeLoop) {
+    if (!anim) return;
+    ChangeAnimUp();
+    statusCur = statusObject;
+    ChangeAnim();
+    stopSequence(releaseTimer);
+    releaseTimer = startSequence(DelayFinish(timeLoop));
+}
+
+platform::Sequence BaseEnemy::DelayFinish(float timeLoop) {
+    const auto* game = GameManger::THIS.get();
+    // Outside a song (a character on its own) the hold is not scaled.
+    const float seconds = game != nullptr ? releaseSeconds(timeLoop, game->distanceTwoArrow, game->speedMoveArrow)
+                                          : releaseSeconds(timeLoop, 1.0f, 1.0f);
+    co_await platform::waitSeconds(seconds);
+    ChangeAnimUp();
+}

@@ -1,0 +1,69 @@
+// The lane buttons: a press hits the receptor's newest player arrow or is a
+// miss; releasing over a long note that has not passed yet is a miss too.
+#include <string>
+
+#include "gameplay/ArrowMove.h"
+#include "gameplay/GameManger.h"
+#include "gameplay/StatusObject.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "sound/SoundManager.h"
+#include "state/ObjectPooling.h"
+
+namespace {
+
+constexpr const char* PRESS_NAMES[] = {"Button_Left", "Button_Down", "Button_Up", "Button_Right"};
+
+void playMissSound() {
+    if (auto* sound = ObjectPooling::soundManager.get()) sound->PlaySoundFX(sound->missNote1, false);
+}
+
+} // namespace
+
+void GameManger::PressLane(int lane) {
+    if (!isStart || lane < 0 || lane > 3) return;
+    const Lane at = LaneAt(lane);
+    if (auto* button = at.button.get()) button->setLocalScale({valueScaleButton, valueScaleButton, valueScaleButton});
+    platform::Log::line(PRESS_NAMES[lane]);
+    auto* receptor = at.receptor.get();
+    if (receptor == nullptr) return;
+    receptor->Button_Down();
+    if (receptor->GetPress()) {
+        if (auto* mask = at.mask.get()) mask->object().setActive(true);
+        receptor->DestroyObjCollision();
+        if (auto* player = playerController.get()) player->SetAnim(singingStatusForLane(lane));
+        return;
+    }
+    playMissSound();
+    IncreaseFail();
+    CheckFailGame(true);
+}
+
+void GameManger::ReleaseLane(int lane) {
+    if (!isStart || lane < 0 || lane > 3) return;
+    const Lane at = LaneAt(lane);
+    if (auto* button = at.button.get()) button->setLocalScale({1.0f, 1.0f, 1.0f});
+    if (lane == 3) platform::Log::line("Button_Right_Up");
+    if (auto* mask = at.mask.get()) mask->object().setActive(false);
+    auto* receptor = at.receptor.get();
+    if (receptor == nullptr) return;
+    receptor->Button_Down_Up();
+    if (!receptor->listNote.empty()) {
+        const auto* newest = receptor->listNote.back().get();
+        if (newest != nullptr && newest->idNote != receptor->idObjOld) {
+            playMissSound();
+            IncreaseFail();
+            CheckFailGame(true);
+        }
+    }
+    if (auto* player = playerController.get()) player->SetAnimUp(singingStatusForLane(lane));
+}
+
+void GameManger::Button_Left() { PressLane(0); }
+void GameManger::Button_Down() { PressLane(1); }
+void GameManger::Button_Up() { PressLane(2); }
+void GameManger::Button_Right() { PressLane(3); }
+void GameManger::Button_Left_Up() { ReleaseLane(0); }
+void GameManger::Button_Down_Up() { ReleaseLane(1); }
+void GameManger::Button_Up_Up() { ReleaseLane(2); }
+void GameManger::Button_Right_Up() { ReleaseLane(3); }

@@ -1,0 +1,99 @@
+// The note list's spawn rule, the making of arrows and the lane measurements.
+#include <cmath>
+#include <string>
+
+#include "chart/NoteListBuilder.h"
+#include "gameplay/ArrowMove.h"
+#include "gameplay/GameManger.h"
+#include "gameplay/ScreenFit.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/CanvasScaler.h"
+
+std::int32_t GameManger::sortByShit(const Note& a, const Note& b) {
+    return ::sortByShit(a, b);
+}
+
+float GameManger::NoteSeconds(std::int32_t index) const {
+    return unspawnNotes[static_cast<std::size_t>(index)].strumTime / valueBeat;
+}
+
+bool GameManger::GetArrowByTime(float time) {
+    if (lastId >= countNote) return false;
+    if (time < NoteSeconds(lastId)) return false;
+    spawnClock_ = time;
+    GetArrow(lastId);
+    ++lastId;
+    return true;
+}
+
+GameManger::Lane GameManger::LaneAt(int lane) const {
+    switch (lane) {
+    case 0: return {targetArrow_Left, &arrowMove_Left, posLeft, spriteMaskLeft};
+    case 1: return {targetArrow_Down, &arrowMove_Down, posDown, spriteMaskDown};
+    case 2: return {targetArrow_Up, &arrowMove_Up, posUp, spriteMaskUp};
+    case 3: return {targetArrow_Right, &arrowMove_Right, posRight, spriteMaskRight};
+    default: return {};
+    }
+}
+
+void GameManger::GetArrow(std::int32_t index) {
+    if (index < 0 || index >= countNote) return;
+    const Note& note = unspawnNotes[static_cast<std::size_t>(index)];
+    platform::Log::line("unspawnNotes[lastId].noteData = " + std::to_string(note.noteData));
+    const Lane lane = LaneAt(note.noteData);
+    if (lane.arrow != nullptr && lane.arrow->build && lane.button) {
+        const auto made = engine().instantiate(*lane.arrow, lane.button->position());
+        if (auto* holder = made.get()) {
+            holder->rotationZ = 0.0f;
+            if (auto* arrow = holder->getComponent<ArrowMove>()) {
+                // How long after its due time this note is spawned: one note
+                // per frame lets a chord or a long frame build a backlog.
+                const float lateness = spawnClock_ - NoteSeconds(index);
+                arrow->Move(speedMoveArrow, note.sustainLength / 1000.0f, idArrow, note, CheckEndPhase(index),
+                            lateness);
+            }
+        }
+    }
+    ++idArrow;
+}
+
+bool GameManger::CheckEndPhase(std::int32_t /*index*/) const {
+    const auto next = static_cast<std::size_t>(lastId) + 1;
+    if (next >= unspawnNotes.size()) return true;
+    if (!unspawnNotes[static_cast<std::size_t>(lastId)].mustPress) return false;
+    return !unspawnNotes[next].mustPress;
+}
+
+void GameManger::CaculateDistance() {
+    startSequence(MeasureDistance());
+}
+
+platform::Sequence GameManger::MeasureDistance() {
+    co_await platform::nextFrame();
+    if (!targetArrow_Left || !posLeft) co_return;
+    const platform::Vec3 receptor = targetArrow_Left->object().position();
+    const platform::Vec3 spawn = posLeft->position();
+    distanceTwoArrow = std::hypot(receptor.x - spawn.x, receptor.y - spawn.y);
+    platform::Log::line(" targetArrow_Left.transform.position.y = " + std::to_string(receptor.y));
+    platform::Log::line("posLeft.position.y = " + std::to_string(spawn.y));
+    platform::Log::line("distanceTwoArrow = " + std::to_string(distanceTwoArrow));
+}
+
+void GameManger::UpdateResolution() {
+    auto* camera = platform::Camera::main(engine());
+    auto* scaler = objCanvas ? objCanvas->getComponent<platform::CanvasScaler>() : nullptr;
+    if (camera != nullptr && scaler != nullptr) fitCameraToCanvas(*camera, *scaler);
+    CaculateDistance();
+}
+
+float GameManger::GetTimeBornArrow() const {
+    return speedArrow() - timeUserTouch;
+}
+
+float GameManger::GetLengthNote(float length) const {
+    const float rest = length - minDistanceNote;
+    return rest <= 0.2f ? 0.0f : rest;
+}

@@ -1,0 +1,276 @@
+// The song's start: waiting for the loaded assets, placing the characters,
+// the note list, the countdown and the pre-roll.
+#include <algorithm>
+#include <string>
+
+#include "chart/ChartPath.h"
+#include "chart/NoteListBuilder.h"
+#include "gameplay/GameManger.h"
+#include "gameplay/Mirt.h"
+#include "platform/core/Color.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/audio/AudioTweens.h"
+#include "platform/tween/Tweens.h"
+#include "sound/SoundManager.h"
+#include "state/ObjectPooling.h"
+
+platform::Ref<GameManger> GameManger::THIS;
+Type_Arrow GameManger::type_ArrowCur = Type_Arrow::None;
+
+namespace {
+
+// Character ids with their own meaning on the stage.
+constexpr int PLAYER_CHARACTER = 27;
+constexpr int PIXEL_PARTNER = 28;
+constexpr int WIDE_OPPONENT = 13;
+// Songs on the pixel-art stage.
+bool isPixelSong(int idMusic) {
+    return idMusic == 76 || idMusic == 77 || idMusic == 78;
+}
+// Opponents the partner plays itself.
+bool partnerIsOpponent(int idEnemy) {
+    return idEnemy == 0 || idEnemy == 1 || idEnemy == 11 || idEnemy == PIXEL_PARTNER;
+}
+
+const SongEmpty* songEntry(const ObjectPooling& pool) {
+    for (const auto& entry : pool.dataSong.listSong) {
+        if (entry.idSong == pool.iD_MUSIC) return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void GameManger::awake() {
+    THIS = platform::Ref<GameManger>(this);
+    idArrow = 0;
+    const auto* pool = ObjectPooling::THIS.get();
+    auto* camera = platform::Camera::main(engine());
+    if (pool != nullptr && camera != nullptr) {
+        switch (static_cast<int>(pool->idScene)) {
+        case 5: camera->orthographicSize = static_cast<int>(pool->idEnemy) == WIDE_OPPONENT ? 7.0f : 5.5f; break;
+        case 2: camera->orthographicSize = 5.0f; break;
+        default: break;
+        }
+    }
+    UpdateResolution();
+}
+
+void GameManger::start() {
+    startSequence(StartSequence());
+}
+
+void GameManger::onDestroy() {
+    if (THIS.get() == this) THIS.reset();
+}
+
+platform::Sequence GameManger::StartSequence() {
+    if (auto* sound = ObjectPooling::soundManager.get()) sound->OffSoundBg();
+    co_await platform::waitUntil([] {
+        const auto* pool = ObjectPooling::THIS.get();
+        return pool != nullptr && pool->acMusicCache != nullptr && pool->bgCache;
+    });
+    auto& pool = *ObjectPooling::THIS;
+
+    if (auto* music = audioSourceMain.get()) music->clip = pool.acMusicCache;
+    timeMax = pool.acMusicCache->length();
+    if (auto* label = txtTime.get()) label->text = FormatClock(timeMax);
+
+    idCur = pool.iD_MUSIC;
+    m_Score = pool.m_Score;
+    startScore_ = m_Score;
+    ShowScore();
+    countMiss = 0;
+    countMissContinue = 0;
+
+    for (const auto& speed : pool.m_DataConfig.listSpeedDifficult) {
+        if (speed.typeDifficult == pool.typeDifficult) {
+            speedMoveArrow *= speed.speedArrow;
+            break;
+        }
+    }
+    TimeBornArrow = speedMoveArrow;
+
+    if (const SongEmpty* entry = songEntry(pool)) {
+        if (entry->hasVoices) {
+            co_await platform::waitUntil([] { return ObjectPooling::THIS && ObjectPooling::THIS->acVoiceCache; });
+            if (auto* voices = audioSourceVoices.get()) voices->clip = ObjectPooling::THIS->acVoiceCache;
+        }
+        if (entry->hasVoicesp) {
+            co_await platform::waitUntil([] { return ObjectPooling::THIS && ObjectPooling::THIS->acVoicespCache; });
+            if (auto* voices = audioSourceVoicesp.get()) voices->clip = ObjectPooling::THIS->acVoicespCache;
+        }
+    }
+
+    playerController = playerController_Main;
+    auto* player = playerController.get();
+    if (player != nullptr) player->object().setActive(true);
+    if (isPixelSong(static_cast<int>(pool.iD_MUSIC))) {
+        if (auto* partner = girl.get()) {
+            if (auto* mirt = partner->object().getComponent<Mirt>()) mirt->ChangeAnimatorToPixel();
+        }
+        if (player != nullptr) player->ChangeAnimatorToPixel();
+    }
+    ShowIcon(imgMain, PLAYER_CHARACTER);
+    const int opponent = static_cast<int>(pool.idEnemy);
+    if (player != nullptr) player->object().setPosition(opponent == WIDE_OPPONENT ? posMainVsParent : posMainCur);
+
+    if (partnerIsOpponent(opponent)) {
+        baseEnemy = girl;
+        if (auto* partner = girl.get()) partner->object().setActive(true);
+        ShowIcon(imgEnemy, PIXEL_PARTNER);
+    } else {
+        co_await platform::waitUntil([] { return ObjectPooling::THIS && ObjectPooling::THIS->enemyCache; });
+        auto& state = *ObjectPooling::THIS;
+        if (auto* partner = girl.get()) {
+            partner->object().setPosition(opponent == WIDE_OPPONENT ? posGirVsParent : posGirCur);
+            partner->object().setActive(true);
+        }
+        baseEnemy = state.enemyCache;
+        if (auto* enemy = baseEnemy.get()) {
+            if (opponent == WIDE_OPPONENT) {
+                const platform::Vec3 at = enemy->object().position();
+                enemy->object().setPosition({-1.86f, at.y, -1.5f});
+            }
+            enemy->object().setActive(true);
+        }
+        ShowIcon(imgEnemy, opponent);
+    }
+    GenerateNote();
+}
+
+void GameManger::GenerateNote() {
+    auto& pool = *ObjectPooling::THIS;
+    const int song = static_cast<int>(pool.iD_MUSIC);
+    NoteList list = usesVersion4Form(song) ? buildNoteList(pool.dataRootBattleSelectVer4.song)
+                                           : buildNoteList(pool.dataRootBattleSelect.song);
+    if (usesVersion4Form(song)) {
+        rootBattleVer4 = pool.dataRootBattleSelectVer4;
+    } else {
+        rootBattle = pool.dataRootBattleSelect;
+    }
+    if (const SongEmpty* entry = songEntry(pool)) valueBeat = entry->valueBeat;
+    unspawnNotes = std::move(list.unspawnNotes);
+    countNote = static_cast<std::int32_t>(unspawnNotes.size());
+    tally.playerNotes = static_cast<std::int32_t>(std::count_if(
+        unspawnNotes.begin(), unspawnNotes.end(), [](const Note& n) { return n.mustPress && isPlayableLane(n.noteData); }));
+    isReborn = false;
+    generatedMusic = true;
+    platform::Log::line("countNote = " + std::to_string(countNote));
+    if (GiveUpIfUnplayable()) return;
+
+    if (auto* bar = sliderScore.get()) {
+        bar->minValue = 0.0f;
+        bar->maxValue = HEALTH_MAX;
+        bar->setValue(HEALTH_START);
+    }
+    const SongEmpty* entry = songEntry(pool);
+    if (auto* label = txtNameSong.get()) label->text = entry != nullptr ? entry->nameSong : std::string{};
+    if (auto* label = txtDifficult.get()) {
+        switch (static_cast<int>(pool.typeDifficult)) {
+        case 1: label->text = "easy"; label->color = platform::Color::fromBytes(84, 255, 255, 255); break;
+        case 2: label->text = "normal"; label->color = platform::Color::fromBytes(0, 255, 8, 255); break;
+        case 3: label->text = "hard"; label->color = platform::Color::fromBytes(255, 96, 96, 255); break;
+        default: break;
+        }
+    }
+    platform::Log::line("StartCoroutine DelayPlay");
+    engine().time().timeScale = 1.0f;
+    // No dialogue scenes are built yet: every song goes straight to its countdown.
+    InitData();
+    AnimStart();
+}
+
+void GameManger::InitData() {
+    platform::Log::line("countNote = " + std::to_string(countNote));
+    const auto& config = ObjectPooling::THIS->m_DataConfig;
+    const float x = static_cast<float>(countNote) / 100.0f;
+    numIncreaseFail = config.numFail * x;
+    numIncreaseScore = x * config.valueSlider_WhenTrue;
+    numScore = config.numScoreIncrease;
+    maxFailContinue = config.maxFailContinue;
+    numIncreaseFailContinue = x * config.numFailContinue;
+}
+
+void GameManger::AnimStart() {
+    if (auto* countdown = animStart.get()) {
+        countdown->object().setActive(true);
+        countdown->setEnabled(true);
+    }
+    if (auto* overlay = cgStart.get()) {
+        overlay->alpha = 1.0f;
+        overlay->blocksRaycasts = true;
+    }
+    for (const auto* track : {&audioSourceMain, &audioSourceVoices, &audioSourceVoicesp}) {
+        if (auto* source = track->get(); source != nullptr && source->clip) source->pause();
+    }
+    stopSequence(countdown_);
+    countdown_ = startSequence(Countdown());
+}
+
+void GameManger::StartGame() {
+    InitData();
+    AnimStart();
+}
+
+platform::Sequence GameManger::Countdown() {
+    if (auto* countdown = animStart.get()) {
+        countdown->setEnabled(true);
+        countdown->speed = speedAnim;
+    }
+    co_await platform::waitRealSeconds(COUNTDOWN_SECONDS / speedAnim);
+
+    engine().time().timeScale = 1.0f;
+    if (auto* countdown = animStart.get()) {
+        countdown->setEnabled(false);
+        countdown->object().setActive(false);
+    }
+    if (auto* overlay = cgStart.get()) {
+        overlay->alpha = 0.0f;
+        overlay->blocksRaycasts = false;
+    }
+    isStart = true;
+
+    // Notes due within the lead time of the music's start spawn on a clock of
+    // their own. It runs up to the lead time itself, where the music's zero
+    // falls, so the music can start exactly where the arrows are.
+    if (lastId < countNote && TimeBornArrow - NoteSeconds(lastId) > 0) {
+        std::int32_t maxId = 0;
+        for (std::int32_t i = 1; i < countNote; ++i) {
+            if (TimeBornArrow - NoteSeconds(i) <= 0) {
+                maxId = i;
+                break;
+            }
+        }
+        maxId = std::max(maxId, 1);
+        platform::Log::line("max id = " + std::to_string(maxId));
+        while (lastId < maxId || timCur < TimeBornArrow) {
+            timCur += engine().time().deltaTime;
+            co_await platform::nextFrame();
+            GetArrowByTime(timCur);
+        }
+    }
+
+    state_Game = State_Game::Playing;
+    const float musicStart = std::max(timCur - TimeBornArrow, 0.0f);
+    for (const auto* track : {&audioSourceMain, &audioSourceVoices, &audioSourceVoicesp}) {
+        auto* source = track->get();
+        if (source == nullptr || !source->clip) continue;
+        source->volume = 0.0f;
+        source->setTime(musicStart);
+        source->play();
+        platform::fadeVolume(*source, 1.0f, TRACK_FADE_SECONDS);
+    }
+}
+
+void GameManger::update() {
+    if (state_Game != State_Game::Playing) return;
+    ShowTime();
+    if (state_Game != State_Game::Playing) return;
+    const auto* music = audioSourceMain.get();
+    const float position = music != nullptr ? music->time() : timCur;
+    showNote = GetArrowByTime(position + TimeBornArrow);
+}

@@ -1,0 +1,70 @@
+#include "gameplay/RunRecorder.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "state/ObjectPooling.h"
+#include "state/ObjectTag.h"
+#include "ui/Loading.h"
+#include "ui/PopupNotice.h"
+#include "ui/Popup_FailGame.h"
+#include "ui/Popup_WinGame.h"
+
+namespace {
+
+template <typename Popup>
+bool anyOpen(platform::Engine& engine) {
+    for (const auto* popup : engine.findObjectsOfType<Popup>()) {
+        if (popup->isOpen()) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void RunRecorder::RecordSong(SongSummary summary, bool runOver) {
+    if (ended_) return;
+    const std::string result = summary.result;
+    songs.push_back(std::move(summary));
+    if (runOver) End(result, {});
+}
+
+void RunRecorder::RecordError(const std::string& message) {
+    End("error", message);
+}
+
+void RunRecorder::WatchWinPopups() {
+    const bool open = anyOpen<Popup_WinGame>(engine());
+    if (open && !winPopupOpen_) ++winPopups_;
+    winPopupOpen_ = open;
+}
+
+void RunRecorder::update() {
+    if (ended_) return;
+    WatchWinPopups();
+    noticeSeen_ = noticeSeen_ || anyOpen<PopupNotice>(engine());
+    // A song the loader gave up on ends the run once its notice has taken
+    // the player back to the menu.
+    const auto* loader = ObjectPooling::LoadingScene.get();
+    if (loader == nullptr || loader->loadProblem().empty()) return;
+    if (engine().scenes().activeSceneName() == ObjectTag::Scene_Home) RecordError(loader->loadProblem());
+}
+
+void RunRecorder::End(const std::string& result, const std::string& message) {
+    if (ended_) return;
+    WatchWinPopups();
+    if (winPopupOpen_) {
+        popup_ = "win";
+    } else if (anyOpen<Popup_FailGame>(engine())) {
+        popup_ = "fail";
+    } else if (noticeSeen_) {
+        popup_ = "notice";
+    }
+    ended_ = true;
+    if (onRunEnded) onRunEnded(*this, result, message);
+}
+
+platform::Ref<RunRecorder> RunRecorder::find(platform::Engine& engine) {
+    auto found = engine.findObjectsOfType<RunRecorder>();
+    if (found.empty()) return {};
+    return platform::Ref<RunRecorder>(found.front());
+}

@@ -1,0 +1,168 @@
+#include "gameplay/TargetArrow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gameplay/ArrowMove.h"
+#include "gameplay/ComboText.h"
+#include "gameplay/GameManger.h"
+#include "gameplay/StatusObject.h"
+#include "gameplay/Type_EffectText.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/Tweens.h"
+
+namespace {
+
+constexpr float PULSE_SECONDS = 0.1f;
+constexpr float NOT_PRESS_SCALE = 1.05f;
+constexpr float HIGHLIGHT_SCALE = 2.0f;
+// The combo counter sits this far under its judgement word.
+constexpr platform::Vec3 COMBO_OFFSET{0.0f, -0.5f, 0.0f};
+
+bool holds(const std::vector<platform::Ref<ArrowMove>>& list, std::int32_t id) {
+    return std::any_of(list.begin(), list.end(), [id](const auto& ref) {
+        const auto* arrow = ref.get();
+        return arrow != nullptr && arrow->idNote == id;
+    });
+}
+
+} // namespace
+
+void TargetArrow::awake() {
+    anim = platform::Ref<platform::Animator>(object().getComponent<platform::Animator>());
+    if (!visual) visual = platform::Ref<platform::SceneObject>(&object());
+}
+
+void TargetArrow::start() {
+    if (auto* picture = visual.get()) visualScale_ = picture->localScale();
+}
+
+void TargetArrow::SetCollision(ArrowMove& arrow) {
+    objCollision = platform::Ref<ArrowMove>(&arrow);
+    idObjCur = arrow.idNote;
+    if (arrow.dataNote.sustainLength / 1000.0f <= ArrowMove::SHORT_NOTE_SECONDS) idObjOld = arrow.idNote;
+    isCollision = true;
+    dataNote = arrow.dataNote;
+
+    if (!arrow.dataNote.mustPress) {
+        if (!holds(listNoteNotPress, arrow.idNote)) listNoteNotPress.emplace_back(&arrow);
+        AnimNotPress();
+        const auto* game = GameManger::THIS.get();
+        if (auto* enemy = game != nullptr ? game->baseEnemy.get() : nullptr) {
+            enemy->SetAnim(singingStatusForLane(arrow.dataNote.noteData), arrow.dataNote.sustainLength / 1000.0f);
+        }
+        return;
+    }
+    if (!holds(listNote, arrow.idNote)) listNote.emplace_back(&arrow);
+}
+
+void TargetArrow::ExitCollision() {
+    isCollision = false;
+    idObjOld = idObjCur;
+    auto* game = GameManger::THIS.get();
+
+    if (!listNote.empty()) {
+        const auto* oldest = listNote.front().get();
+        const bool hit = oldest != nullptr && oldest->isPressed;
+        listNote.erase(listNote.begin());
+        if (game != nullptr) {
+            if (hit) {
+                game->IncrseScore();
+            } else {
+                game->IncreaseFail();
+                game->CheckFailGame(true);
+            }
+        }
+    }
+    if (!listNoteNotPress.empty()) {
+        if (listNoteNotPress.size() == 1 && game != nullptr) {
+            if (auto* enemy = game->baseEnemy.get()) enemy->ChangeAnimUp();
+        }
+        listNoteNotPress.erase(listNoteNotPress.begin());
+    }
+    objCollision.reset();
+}
+
+bool TargetArrow::GetPress() const {
+    return std::any_of(listNote.begin(), listNote.end(), [](const auto& ref) {
+        const auto* arrow = ref.get();
+        return arrow != nullptr && !arrow->isPressed;
+    });
+}
+
+void TargetArrow::DestroyObjCollision() {
+    if (listNote.empty()) return;
+    auto* arrow = listNote.back().get();
+    if (arrow == nullptr) return;
+    if (auto* head = arrow->m_Sprite.get()) head->setEnabled(false);
+    arrow->isPressed = true;
+
+    const platform::Vec3 here = object().position();
+    const platform::Vec3 there = arrow->object().position();
+    const float distance = std::hypot(there.x - here.x, there.y - here.y);
+    arrow->distancePress = distance;
+
+    if (EffectTrue.build) {
+        const auto effect = engine().instantiate(EffectTrue, here);
+        if (auto* flash = effect.get()) {
+            flash->setActive(true);
+            engine().destroy(effect, EFFECT_SECONDS);
+        }
+    }
+    GetEffectPressTrue(distance);
+    AnimHighlight();
+}
+
+void TargetArrow::GetEffectPressTrue(float distance) {
+    auto* game = GameManger::THIS.get();
+    if (game == nullptr) return;
+    const Type_EffectText judgement = judgementForDistance(distance);
+    game->CountJudgement(judgement);
+
+    const platform::Vec3 at = posEffectText ? posEffectText->position() : object().position();
+    const auto text = engine().instantiate(game->EffectTemplate(judgement), at);
+    if (auto* word = text.get()) word->setActive(true);
+
+    if (judgement == Type_EffectText::Bad || judgement == Type_EffectText::Shit) {
+        game->ReSetCombo();
+        return;
+    }
+    game->IncrseCombo();
+    if (!game->CheckInsCombo() || !text) return;
+    const auto counter = game->TmpCombo();
+    auto* holder = counter.get();
+    if (holder == nullptr) return;
+    holder->setParent(text, false);
+    holder->setLocalPosition(COMBO_OFFSET);
+    holder->setActive(true);
+    if (auto* combo = holder->getComponent<ComboText>()) combo->SetCombo(game->GetComboValue());
+}
+
+void TargetArrow::Pulse(float scale) {
+    auto* picture = visual.get();
+    if (picture == nullptr) return;
+    const platform::Ref<platform::SceneObject> holder = visual;
+    const platform::Vec3 rest = visualScale_;
+    platform::scaleTo(*picture, rest * scale, PULSE_SECONDS).onComplete([holder, rest] {
+        if (auto* pulsed = holder.get()) pulsed->setLocalScale(rest);
+    });
+}
+
+void TargetArrow::AnimNotPress() {
+    Pulse(NOT_PRESS_SCALE);
+}
+
+void TargetArrow::AnimHighlight() {
+    if (idObjCur == idObjOldPress) return;
+    idObjOldPress = idObjCur;
+    Pulse(HIGHLIGHT_SCALE);
+}
+
+void TargetArrow::Button_Down() {
+    if (auto* animator = anim.get()) animator->setBool(m_HashPressedPara, true);
+}
+
+void TargetArrow::Button_Down_Up() {
+    if (auto* animator = anim.get()) animator->setBool(m_HashPressedPara, false);
+}

@@ -1,0 +1,39 @@
+#include "scenes/GamePlayScene.h"
+
+#include "gameplay/GameManger.h"
+#include "gameplay/Player_SingingFail_FMS.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "scenes/GamePlaySceneLayout.h"
+#include "scenes/GamePlaySceneKeys.h"
+#include "scenes/GamePlaySceneParts.h"
+#include "state/ObjectTag.h"
+
+void registerGamePlayScene(platform::Engine& engine) {
+    Player_SingingFail_FMS::registerType();
+    engine.scenes().registerScene(ObjectTag::Scene_GamePlay, buildGamePlayScene);
+}
+
+void buildGamePlayScene(platform::Engine& engine) {
+    buildCamera(engine);
+    const ScenePictures pictures = GamePlayScenePictures::load();
+
+    // The controller comes first, so it runs before the objects it drives
+    // within each frame; its references are wired as the scene grows.
+    auto& holder = engine.createObject("GameManger");
+    auto& game = holder.addComponent<GameManger>();
+    holder.addComponent<GamePlaySceneKeys>();
+    game.speedMoveArrow = gameplay_layout::TRAVEL_SECONDS;
+    game.objSick = judgementTemplate(Type_EffectText::Sick, pictures);
+    game.objGood = judgementTemplate(Type_EffectText::Good, pictures);
+    game.objBad = judgementTemplate(Type_EffectText::Bad, pictures);
+    game.objShit = judgementTemplate(Type_EffectText::Shit, pictures);
+    game.objcombo = comboTemplate(pictures);
+
+    buildTracks(engine, game);
+    buildLanes(engine, game, pictures);
+    buildCharacters(engine, game);
+    buildCountdown(engine, game);
+    buildHud(engine, game, pictures);
+}

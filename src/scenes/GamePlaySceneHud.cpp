@@ -1,0 +1,188 @@
+// The HUD canvas of the gameplay scene.
+#include <string>
+
+#include "gameplay/CameraScale.h"
+#include "gameplay/GameManger.h"
+#include "platform/core/Color.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "scenes/GamePlaySceneLayout.h"
+#include "scenes/GamePlaySceneParts.h"
+#include "scenes/Templates.h"
+
+namespace {
+
+using platform::Vec2;
+
+struct Anchors {
+    Vec2 min;
+    Vec2 max;
+    Vec2 pivot;
+};
+constexpr Anchors TOP_CENTRE{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}};
+constexpr Anchors TOP_RIGHT{{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}};
+constexpr Anchors BOTTOM_CENTRE{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}};
+constexpr Anchors BOTTOM_LEFT{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
+constexpr Anchors STRETCH{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}};
+
+const platform::Color HUD_TEXT = platform::Color::white();
+
+platform::SceneObject& rect(platform::Engine& engine, platform::SceneObject& parent, const std::string& name,
+                            const Anchors& anchors, Vec2 position, Vec2 size) {
+    auto& object = engine.createObject(name, platform::Ref<platform::SceneObject>(&parent));
+    auto& layout = object.addComponent<platform::RectTransform>();
+    layout.anchorMin = anchors.min;
+    layout.anchorMax = anchors.max;
+    layout.pivot = anchors.pivot;
+    layout.anchoredPosition = position;
+    layout.sizeDelta = size;
+    return object;
+}
+
+platform::Text& label(platform::Engine& engine, platform::SceneObject& parent, const std::string& name,
+                      const Anchors& anchors, Vec2 position, Vec2 size, float fontSize, const std::string& text) {
+    auto& object = rect(engine, parent, name, anchors, position, size);
+    auto& words = object.addComponent<platform::Text>();
+    words.text = text;
+    words.fontSize = fontSize;
+    words.color = HUD_TEXT;
+    words.outline = true;
+    words.bold = true;
+    return words;
+}
+
+platform::Image& picture(platform::Engine& engine, platform::SceneObject& parent, const std::string& name,
+                         const Anchors& anchors, Vec2 position, Vec2 size, platform::Color color) {
+    auto& object = rect(engine, parent, name, anchors, position, size);
+    auto& image = object.addComponent<platform::Image>();
+    image.color = color;
+    return image;
+}
+
+// The tug-of-war bar: the opponent's red grows from the left over the
+// player's green. The icons ride on the edge between the two, each on its
+// own side, so they show who is ahead without any code moving them.
+void buildHealthBar(platform::Engine& engine, platform::SceneObject& canvas, GameManger& game,
+                    const ScenePictures& pictures) {
+    constexpr Vec2 BAR_AT{0.0f, 96.0f};
+    constexpr Vec2 FRAME_SIZE{820.0f, 60.0f};
+    // The frame's see-through window is 10 px in from each edge.
+    constexpr Vec2 WINDOW_INSET{-20.0f, -20.0f};
+    constexpr float ICON = 130.0f;
+    constexpr float ICON_FROM_EDGE = 52.0f;
+    const platform::Color white = platform::Color::white();
+
+    auto& bar = rect(engine, canvas, "HealthBar", BOTTOM_CENTRE, BAR_AT, FRAME_SIZE);
+    auto& back = picture(engine, bar, "PlayerSide", STRETCH, {0.0f, 0.0f}, WINDOW_INSET, white);
+    back.picture = pictures->healthPlayer;
+    back.raycastTarget = false;
+    auto& area = rect(engine, bar, "FillArea", STRETCH, {0.0f, 0.0f}, WINDOW_INSET);
+    const Anchors fromLeft{{0.0f, 0.0f}, {0.5f, 1.0f}, {0.0f, 0.5f}};
+    auto& fill = picture(engine, area, "OpponentSide", fromLeft, {0.0f, 0.0f}, {0.0f, 0.0f}, white);
+    fill.picture = pictures->healthOpponent;
+    fill.raycastTarget = false;
+    auto& frame = picture(engine, bar, "Frame", STRETCH, {0.0f, 0.0f}, {0.0f, 0.0f}, white);
+    frame.picture = pictures->healthFrame;
+    frame.raycastTarget = false;
+
+    auto& slider = bar.addComponent<platform::Slider>();
+    slider.fillRect = platform::Ref<platform::RectTransform>(fill.object().getComponent<platform::RectTransform>());
+    slider.minValue = 0.0f;
+    slider.maxValue = GameManger::HEALTH_MAX;
+    slider.setValue(GameManger::HEALTH_START);
+    game.sliderScore = platform::Ref<platform::Slider>(&slider);
+
+    const Anchors onEdge{{1.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}};
+    auto& enemyIcon = picture(engine, fill.object(), "IconEnemy", onEdge, {-ICON_FROM_EDGE, 0.0f}, {ICON, ICON}, white);
+    auto& playerIcon = picture(engine, fill.object(), "IconMain", onEdge, {ICON_FROM_EDGE, 0.0f}, {ICON, ICON}, white);
+    for (auto* icon : {&enemyIcon, &playerIcon}) {
+        icon->preserveAspect = true;
+        icon->raycastTarget = false;
+    }
+    game.imgEnemy = platform::Ref<platform::Image>(&enemyIcon);
+    game.imgMain = platform::Ref<platform::Image>(&playerIcon);
+
+    auto& score = label(engine, canvas, "Score", BOTTOM_CENTRE, {-170.0f, 18.0f}, {320.0f, 48.0f}, 34, "Score: 0");
+    score.alignment = platform::TextAlignment::MiddleRight;
+    auto& miss = label(engine, canvas, "Miss", BOTTOM_CENTRE, {170.0f, 18.0f}, {320.0f, 48.0f}, 34, "Miss: 0");
+    miss.alignment = platform::TextAlignment::MiddleLeft;
+    game.txtScore = platform::Ref<platform::Text>(&score);
+    game.txtMiss = platform::Ref<platform::Text>(&miss);
+}
+
+void buildLaneTouchZones(platform::Engine& engine, platform::SceneObject& canvas, GameManger& game) {
+    using Press = void (GameManger::*)();
+    constexpr std::array<std::pair<Press, Press>, 4> LANES{{
+        {&GameManger::Button_Left, &GameManger::Button_Left_Up},
+        {&GameManger::Button_Down, &GameManger::Button_Down_Up},
+        {&GameManger::Button_Up, &GameManger::Button_Up_Up},
+        {&GameManger::Button_Right, &GameManger::Button_Right_Up},
+    }};
+    const platform::Ref<GameManger> controller(&game);
+    for (std::size_t lane = 0; lane < LANES.size(); ++lane) {
+        const float left = static_cast<float>(lane) / 4.0f;
+        const Anchors column{{left, 0.0f}, {left + 0.25f, 0.55f}, {0.5f, 0.5f}};
+        auto& zone = picture(engine, canvas, "Lane" + std::to_string(lane), column, {0.0f, 0.0f}, {0.0f, 0.0f},
+                             platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
+        auto& button = zone.object().addComponent<platform::Button>();
+        const auto [press, release] = LANES[lane];
+        button.onPress.addListener([controller, press] {
+            if (auto* game = controller.get()) (game->*press)();
+        });
+        button.onRelease.addListener([controller, release] {
+            if (auto* game = controller.get()) (game->*release)();
+        });
+    }
+}
+
+} // namespace
+
+platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, const ScenePictures& pictures) {
+    auto& canvas = engine.createObject("Canvas");
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::Canvas>();
+    auto& scaler = canvas.addComponent<platform::CanvasScaler>();
+    scaler.referenceResolution = gameplay_layout::CANVAS_REFERENCE;
+    scaler.matchWidthOrHeight = 1.0f;
+    canvas.addComponent<CameraScale>();
+    game.objCanvas = platform::Ref<platform::SceneObject>(&canvas);
+
+    buildLaneTouchZones(engine, canvas, game);
+    buildHealthBar(engine, canvas, game, pictures);
+    game.txtTime = platform::Ref<platform::Text>(
+        &label(engine, canvas, "Time", TOP_CENTRE, {0.0f, -12.0f}, {300.0f, 56.0f}, 44, "00:00"));
+    auto& song = label(engine, canvas, "SongName", BOTTOM_LEFT, {30.0f, 60.0f}, {560.0f, 48.0f}, 34, "");
+    song.alignment = platform::TextAlignment::MiddleLeft;
+    auto& difficulty = label(engine, canvas, "Difficulty", BOTTOM_LEFT, {30.0f, 20.0f}, {560.0f, 40.0f}, 28, "");
+    difficulty.alignment = platform::TextAlignment::MiddleLeft;
+    game.txtNameSong = platform::Ref<platform::Text>(&song);
+    game.txtDifficult = platform::Ref<platform::Text>(&difficulty);
+
+    auto& pause = picture(engine, canvas, "Pause", TOP_RIGHT, {-24.0f, -24.0f}, {110.0f, 110.0f},
+                          platform::Color::white());
+    pause.picture = pictures->pauseButton;
+    const platform::Ref<GameManger> controller(&game);
+    pause.object().addComponent<platform::Button>().onClick.addListener([controller] {
+        if (auto* game = controller.get()) game->Button_Pause();
+    });
+
+    auto& overlay = picture(engine, canvas, "CountdownOverlay", STRETCH, {0.0f, 0.0f}, {0.0f, 0.0f},
+                            platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    auto& group = overlay.object().addComponent<platform::CanvasGroup>();
+    group.alpha = 0.0f;
+    group.blocksRaycasts = false;
+    game.cgStart = platform::Ref<platform::CanvasGroup>(&group);
+
+    game.popup_PauseGame = buildPausePopup(engine, canvas);
+    game.popup_FailGame = buildFailPopup(engine, canvas);
+    game.popup_WinGame = buildWinPopup(engine, canvas);
+    return canvas;
+}

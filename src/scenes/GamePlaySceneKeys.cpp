@@ -1,0 +1,37 @@
+#include "scenes/GamePlaySceneKeys.h"
+
+#include <array>
+#include <utility>
+
+#include "gameplay/GameManger.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/Key.h"
+
+void GamePlaySceneKeys::start() {
+    using platform::Key;
+    constexpr std::array<std::pair<Key, int>, 8> LANE_KEYS{{
+        {Key::Left, 0}, {Key::Down, 1}, {Key::Up, 2}, {Key::Right, 3},
+        {Key::D, 0}, {Key::F, 1}, {Key::J, 2}, {Key::K, 3},
+    }};
+    auto& input = engine().input();
+    for (const auto& [key, lane] : LANE_KEYS) {
+        bindings_.push_back(input.bindKey(
+            key,
+            [lane] {
+                if (auto* game = GameManger::THIS.get()) game->PressLane(lane);
+            },
+            [lane] {
+                if (auto* game = GameManger::THIS.get()) game->ReleaseLane(lane);
+            }));
+    }
+    bindings_.push_back(input.bindKey(Key::Escape, [] {
+        if (auto* game = GameManger::THIS.get()) game->Button_Pause();
+    }));
+}
+
+void GamePlaySceneKeys::onDestroy() {
+    auto& input = engine().input();
+    for (const int id : bindings_) input.unbindKey(id);
+    bindings_.clear();
+}

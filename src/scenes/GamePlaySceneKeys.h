@@ -1,0 +1,16 @@
+#pragma once
+// The keyboard of the gameplay scene: arrow keys and D F J K play the lanes
+// through the same operations as the lane buttons, Escape pauses. The
+// bindings live as long as the scene's controller.
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+class GamePlaySceneKeys : public platform::Component {
+public:
+    void start() override;
+    void onDestroy() override;
+
+private:
+    std::vector<int> bindings_;
+};

@@ -1,0 +1,45 @@
+#include "scenes/GamePlayScenePictures.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/files/DataFolder.h"
+#include "platform/render/PictureFile.h"
+
+namespace {
+
+constexpr std::array<const char*, 4> LANES{"left", "down", "up", "right"};
+constexpr std::array<const char*, 4> JUDGEMENTS{"sick", "good", "bad", "shit"};
+
+} // namespace
+
+GamePlayScenePictures::PictureRef GamePlayScenePictures::read(std::string_view path) {
+    const std::string file = platform::dataPath("art/" + std::string{path} + ".png");
+    auto picture = platform::loadPictureFile(file);
+    if (!picture) {
+        platform::Log::problem(picture.error());
+        return nullptr;
+    }
+    return *picture;
+}
+
+std::shared_ptr<const GamePlayScenePictures> GamePlayScenePictures::load() {
+    auto pictures = std::make_shared<GamePlayScenePictures>();
+    for (std::size_t i = 0; i < LANES.size(); ++i) {
+        const std::string lane = LANES[i];
+        pictures->playerHead[i] = read("arrows/player_" + lane);
+        pictures->opponentHead[i] = read("arrows/opponent_" + lane);
+        pictures->playerTrail[i] = read("arrows/trail_player_" + lane);
+        pictures->opponentTrail[i] = read("arrows/trail_opponent_" + lane);
+        pictures->receptor[i] = read("arrows/receptor_" + lane);
+        pictures->laneGlow[i] = read("arrows/lane_mask_" + lane);
+        pictures->judgement[i] = read(std::string{"judge/"} + JUDGEMENTS[i]);
+    }
+    pictures->hitFlash = read("arrows/hit_flash");
+    for (std::size_t n = 0; n < pictures->digit.size(); ++n) pictures->digit[n] = read("judge/digit_" + std::to_string(n));
+    pictures->healthFrame = read("ui/healthbar_frame");
+    pictures->healthPlayer = read("ui/healthbar_fill_player");
+    pictures->healthOpponent = read("ui/healthbar_fill_opponent");
+    pictures->pauseButton = read("ui/button_pause");
+    return pictures;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The pictures of the gameplay scene, read once when the scene is built and
+// shared by its templates. A picture that cannot be read is reported and left
+// empty: the stage shows without it rather than not at all.
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "platform/render/Picture.h"
+
+struct GamePlayScenePictures {
+    using PictureRef = std::shared_ptr<const platform::Picture>;
+
+    // Per lane, left to right.
+    std::array<PictureRef, 4> playerHead;
+    std::array<PictureRef, 4> opponentHead;
+    std::array<PictureRef, 4> playerTrail;
+    std::array<PictureRef, 4> opponentTrail;
+    std::array<PictureRef, 4> receptor;
+    std::array<PictureRef, 4> laneGlow;
+    PictureRef hitFlash;
+    // Sick, Good, Bad, Shit.
+    std::array<PictureRef, 4> judgement;
+    std::array<PictureRef, 10> digit;
+    PictureRef healthFrame;
+    PictureRef healthPlayer;
+    PictureRef healthOpponent;
+    PictureRef pauseButton;
+
+    static std::shared_ptr<const GamePlayScenePictures> load();
+    // Reads "art/<path>.png" from the data folder.
+    static PictureRef read(std::string_view path);
+};

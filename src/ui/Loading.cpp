@@ -1,0 +1,131 @@
+#include "ui/Loading.h"
+
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/UiTweens.h"
+#include "state/ObjectPooling.h"
+#include "state/ObjectTag.h"
+#include "ui/PopupNotice.h"
+
+void Loading::awake() {
+    engine().time().targetFrameRate = 60;
+    cgThis = platform::Ref<platform::CanvasGroup>(object().getComponent<platform::CanvasGroup>());
+    if (ObjectPooling::THIS && ObjectPooling::LoadingScene) {
+        isDuplicate_ = true;
+        engine().destroy(platform::Ref<platform::SceneObject>(&object()));
+        return;
+    }
+    engine().dontDestroyOnLoad(object());
+}
+
+void Loading::start() {
+    if (isDuplicate_) return;
+    LoadNewScene(ObjectTag::Scene_Home);
+}
+
+void Loading::LoadNewScene(const std::string& sceneName, bool isActive) {
+    if (auto* bar = sliderProgress.get()) bar->setValue(0.0f);
+    engine().time().timeScale = 1.0f;
+    FadeOverlay(1.0f);
+    startSequence(LoadScene(sceneName, isActive));
+}
+
+platform::Sequence Loading::LoadScene(std::string sceneName, bool /*isActive*/) {
+    auto flags = std::make_shared<LoadFlags>();
+    sceneCur = sceneName;
+    co_await platform::waitSeconds(0.25f);
+
+    if (ObjectPooling::THIS) engine().events().clearAllListeners();
+    ClearLoadedAssets();
+    engine().assets().unloadUnusedAssets();
+    *flags = LoadFlags{};
+    const bool isGamePlay = sceneName.find(ObjectTag::Scene_GamePlay) != std::string::npos;
+    if (isGamePlay) {
+        loadProblem_.clear();
+        StartSongAssetLoads(flags);
+    }
+
+    co_await platform::nextFrame();
+    auto operation = engine().scenes().loadSceneAsync(sceneName);
+    operation->allowSceneActivation = false;
+    while (!operation->isDone()) {
+        if (auto* bar = sliderProgress.get()) bar->setValue(operation->progress());
+        if (operation->progress() >= ACTIVATION_PROGRESS) operation->allowSceneActivation = true;
+        co_await platform::nextFrame();
+    }
+    co_await platform::nextFrame();
+
+    if (isFirstStartLoadingGame) {
+        isFirstStartLoadingGame = false;
+        if (ObjectPooling::THIS && !ObjectPooling::LoadingScene) {
+            ObjectPooling::LoadingScene = platform::Ref<Loading>(this);
+            FadeOverlay(0.0f);
+            sceneCur.clear();
+        } else {
+            engine().destroy(platform::Ref<platform::SceneObject>(&object()));
+        }
+        co_return;
+    }
+    if (!isGamePlay) {
+        FadeOverlay(0.0f);
+        co_return;
+    }
+
+    // A song whose asset or chart failed would otherwise keep the overlay up
+    // for ever: tell the player and take them back to the menu instead.
+    co_await platform::waitUntil([this, flags] { return SongReady(*flags) || !SongProblem(*flags).empty(); });
+    if (const std::string problem = SongProblem(*flags); !problem.empty()) {
+        GiveUpSong(problem);
+        co_return;
+    }
+    FadeOverlay(0.0f);
+}
+
+void Loading::ClearLoadedAssets() {
+    for (auto& handle : loadedAssets) {
+        if (handle.hasResult()) handle.release(engine());
+    }
+    loadedAssets.clear();
+}
+
+void Loading::Button_TapToPlay() {
+    startSequence(IeWaitLoadingScene());
+}
+
+platform::Sequence Loading::IeWaitLoadingScene() {
+    co_await platform::waitSeconds(0.5f);
+    LoadNewScene(ObjectTag::Scene_GamePlay);
+}
+
+void Loading::LoadRestartScene(const std::string& /*sceneName*/) {
+    if (auto* bar = sliderProgress.get()) bar->setValue(0.0f);
+    if (auto* group = cgThis.get()) {
+        if (auto* fade = overlayFade_.get()) fade->kill();
+        group->alpha = 0.0f;
+        group->blocksRaycasts = true;
+    }
+}
+
+void Loading::GiveUpSong(const std::string& problem) {
+    platform::Log::problem(problem);
+    loadProblem_ = problem;
+    const platform::Ref<Loading> self(this);
+    auto goHome = [self] {
+        if (auto* loader = self.get()) loader->LoadNewScene(ObjectTag::Scene_Home);
+    };
+    if (auto* notice = popupNotice.get()) {
+        notice->Show(SongName(), problem, goHome);
+    } else {
+        goHome();
+    }
+}
+
+void Loading::FadeOverlay(float alpha) {
+    auto* group = cgThis.get();
+    if (group == nullptr) return;
+    if (auto* fade = overlayFade_.get()) fade->kill();
+    // The overlay covers pauses and fails, when the game's time stands still.
+    overlayFade_ = &platform::fade(*group, alpha, FADE_SECONDS).setUnscaled(true);
+    group->blocksRaycasts = alpha > 0.0f;
+}

@@ -1,0 +1,138 @@
+// The loader's fetch of a song's assets by address into the game state.
+#include <functional>
+
+#include "gameplay/BaseEnemy.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "state/ObjectPooling.h"
+#include "ui/Loading.h"
+
+namespace {
+
+// The partner character plays these opponents; nothing is fetched for them.
+bool partnerPlaysOpponent(ID_ENEMY id) {
+    const int value = static_cast<int>(id);
+    return value == 0 || value == 1 || value == 28;
+}
+
+const SongEmpty* songEntry(const ObjectPooling& pool) {
+    for (const auto& entry : pool.dataSong.listSong) {
+        if (entry.idSong == pool.iD_MUSIC) return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
+    auto* pool = ObjectPooling::THIS.get();
+    if (pool == nullptr) return;
+    auto& assets = engine().assets();
+    const platform::Ref<Loading> self(this);
+    const std::string song{textName(pool->iD_MUSIC)};
+
+    // Every completion does its work only on success; a failure is kept so the
+    // wait for the song can end with a notice instead of never.
+    using ClipCache = std::function<void(ObjectPooling&, std::shared_ptr<const platform::AudioClip>)>;
+    auto fetchClip = [&](const std::string& address, bool LoadFlags::*flag, ClipCache store) {
+        assets.loadAudioClip(address).completed(
+            [self, flags, flag, store, address](platform::AsyncOperationHandle<platform::AudioClip>& done) {
+                auto* loader = self.get();
+                auto* state = ObjectPooling::THIS.get();
+                if (loader == nullptr || state == nullptr) return;
+                if (done.status() != platform::AsyncStatus::Succeeded) {
+                    if (flags->failure.empty()) flags->failure = "could not load " + address + ": " + done.error();
+                    return;
+                }
+                flags->*flag = true;
+                store(*state, done.result());
+                loader->loadedAssets.emplace_back(done);
+            },
+            self);
+    };
+    using InstanceCache = std::function<std::string(ObjectPooling&, platform::SceneObject&)>;
+    // Instances are built straight under the game-state object, so they
+    // survive the scene change that may happen before they complete.
+    const platform::Ref<platform::SceneObject> keeper(&pool->object());
+    auto fetchInstance = [&](const std::string& address, bool LoadFlags::*flag, InstanceCache store) {
+        assets.instantiateAsync(address, keeper).completed(
+            [self, flags, flag, store, address](platform::AsyncOperationHandle<platform::SceneObject>& done) {
+                auto* loader = self.get();
+                auto* state = ObjectPooling::THIS.get();
+                if (loader == nullptr || state == nullptr) return;
+                auto* instance = done.status() == platform::AsyncStatus::Succeeded ? done.result().get() : nullptr;
+                if (instance == nullptr) {
+                    if (flags->failure.empty()) flags->failure = "could not load " + address + ": " + done.error();
+                    return;
+                }
+                loader->loadedAssets.emplace_back(done);
+                if (const std::string problem = store(*state, *instance); !problem.empty()) {
+                    if (flags->failure.empty()) flags->failure = address + ": " + problem;
+                    return;
+                }
+                flags->*flag = true;
+                instance->setActive(true);
+            },
+            self);
+    };
+
+    fetchClip("Music/" + song, &LoadFlags::loadedMusic,
+              [](ObjectPooling& state, auto clip) { state.acMusicCache = std::move(clip); });
+
+    if (partnerPlaysOpponent(pool->idEnemy)) {
+        flags->loadEnemy = true;
+    } else {
+        pool->idEnemy = pool->GetIDEnemy();
+        fetchInstance("Enemy/" + std::string{textName(pool->idEnemy)}, &LoadFlags::loadEnemy,
+                      [](ObjectPooling& state, platform::SceneObject& instance) -> std::string {
+                          auto* enemy = instance.getComponent<BaseEnemy>();
+                          if (enemy == nullptr) return "the template has no character component";
+                          state.enemyCache = platform::Ref<BaseEnemy>(enemy);
+                          return {};
+                      });
+    }
+
+    fetchInstance("BG/" + std::string{textName(pool->GetIDBg())}, &LoadFlags::loadBg,
+                  [](ObjectPooling& state, platform::SceneObject& instance) -> std::string {
+                      state.bgCache = platform::Ref<platform::SceneObject>(&instance);
+                      return {};
+                  });
+
+    const SongEmpty* entry = songEntry(*pool);
+    if (entry == nullptr) {
+        flags->failure = "song " + song + " is missing from the song table";
+        return;
+    }
+    if (entry->hasVoices) {
+        fetchClip("Voices/" + song, &LoadFlags::loadedVoices,
+                  [](ObjectPooling& state, auto clip) { state.acVoiceCache = std::move(clip); });
+    } else {
+        flags->loadedVoices = true;
+    }
+    if (entry->hasVoicesp) {
+        fetchClip("Voicesp/" + song, &LoadFlags::loadedVoicesp,
+                  [](ObjectPooling& state, auto clip) { state.acVoicespCache = std::move(clip); });
+    } else {
+        flags->loadedVoicesp = true;
+    }
+}
+
+bool Loading::SongReady(const LoadFlags& flags) const {
+    const auto* pool = ObjectPooling::THIS.get();
+    return flags.loadedMusic && flags.loadedVoices && flags.loadBg && flags.loadedVoicesp && flags.loadEnemy &&
+           pool != nullptr && pool->isReady;
+}
+
+std::string Loading::SongProblem(const LoadFlags& flags) const {
+    if (!flags.failure.empty()) return flags.failure;
+    const auto* pool = ObjectPooling::THIS.get();
+    return pool != nullptr ? pool->chartProblem() : std::string{};
+}
+
+std::string Loading::SongName() const {
+    const auto* pool = ObjectPooling::THIS.get();
+    if (pool == nullptr) return {};
+    const SongEmpty* entry = songEntry(*pool);
+    return entry != nullptr ? entry->nameSong : std::string{textName(pool->iD_MUSIC)};
+}

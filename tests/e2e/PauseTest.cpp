@@ -1,0 +1,88 @@
+// Pausing freezes the arrows, the characters and the music; continuing
+// resumes them together, so the arrows still sit on the music.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GameRun.h"
+#include "app/GameSession.h"
+#include "gameplay/ArrowMove.h"
+#include "gameplay/GameManger.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/Popup_PauseGame.h"
+
+namespace {
+
+struct ArrowAt {
+    platform::Ref<ArrowMove> arrow;
+    float y;
+};
+
+std::vector<ArrowAt> arrowsNow(platform::Engine& engine) {
+    std::vector<ArrowAt> out;
+    for (auto* arrow : engine.findObjectsOfType<ArrowMove>()) out.push_back({platform::Ref<ArrowMove>(arrow), arrow->object().position().y});
+    return out;
+}
+
+TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
+    const auto songs = builtInSongs();
+    ASSERT_FALSE(songs.empty());
+    TempDataDir dir;
+    CommandLine options;
+    options.headless = true;
+    options.dataDir = dir.path().string();
+    options.play = songs.front();
+    platform::Engine engine;
+    GameSession session(engine, options);
+    ASSERT_TRUE(session.problem().empty()) << session.problem();
+
+    // Into the song, with arrows on their way.
+    GameManger* game = nullptr;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        engine.frame();
+        game = GameManger::THIS.get();
+        if (game != nullptr && game->state_Game == State_Game::Playing && game->audioSourceMain->time() > 6.0f &&
+            !arrowsNow(engine).empty())
+            break;
+    }
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->state_Game, State_Game::Playing);
+
+    const float musicAtPause = game->audioSourceMain->time();
+    const auto before = arrowsNow(engine);
+    auto* player = game->playerController->anim.get();
+    ASSERT_NE(player, nullptr);
+    const float playerTime = player->stateTime();
+
+    game->Button_Pause();
+    engine.frame();
+    const float musicPaused = game->audioSourceMain->time();
+    for (int i = 0; i < 120; ++i) engine.frame();
+    EXPECT_EQ(game->state_Game, State_Game::Pause);
+    EXPECT_TRUE(game->popup_PauseGame->isOpen());
+    EXPECT_FLOAT_EQ(game->audioSourceMain->time(), musicPaused);
+    EXPECT_NEAR(musicPaused, musicAtPause, 1.0f / 30.0f);
+    EXPECT_FLOAT_EQ(player->stateTime(), playerTime);
+    for (const auto& [arrow, y] : before) {
+        if (arrow) EXPECT_FLOAT_EQ(arrow->object().position().y, y);
+    }
+
+    game->popup_PauseGame->Button_Continune();
+    for (int i = 0; i < 60; ++i) engine.frame();
+    EXPECT_EQ(game->state_Game, State_Game::Playing);
+    const float played = game->audioSourceMain->time() - musicPaused;
+    EXPECT_NEAR(played, 1.0f, 2.0f / 60.0f);
+    // Every arrow moved exactly as far as the music played on.
+    const float speed = game->distanceTwoArrow / game->speedMoveArrow;
+    int moved = 0;
+    for (const auto& [arrow, y] : before) {
+        if (!arrow) continue;
+        EXPECT_NEAR(arrow->object().position().y - y, speed * played, speed * 2.0f / 60.0f);
+        ++moved;
+    }
+    EXPECT_GT(moved, 0);
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "GameplayStage.h"
+#include "gameplay/ComboText.h"
+#include "platform/scene/SceneObject.h"
+#include "scenes/GamePlaySceneParts.h"
+
+namespace {
+
+TEST(ComboTest, CounterShowsFromTheSecondConsecutiveGoodHit) {
+    GameplayStage stage;
+    auto& receptor = stage.receptor(0);
+    auto counters = [&] { return stage.engine().findObjectsOfType<ComboText>().size(); };
+
+    receptor.GetEffectPressTrue(0.0f);
+    EXPECT_EQ(stage.game().combo, 1);
+    EXPECT_EQ(counters(), 0u);
+    receptor.GetEffectPressTrue(0.15f);
+    EXPECT_EQ(stage.game().combo, 2);
+    EXPECT_EQ(counters(), 1u);
+    receptor.GetEffectPressTrue(0.25f);
+    EXPECT_EQ(stage.game().combo, 0);
+    EXPECT_EQ(counters(), 1u);
+    EXPECT_EQ(stage.game().tally.maxCombo, 2);
+}
+
+TEST(ComboTest, ShowsOnlyTheLowestFourDigits) {
+    GameplayStage stage;
+    auto pictures = std::make_shared<GamePlayScenePictures>();
+    for (std::size_t d = 0; d < pictures->digit.size(); ++d) {
+        auto digit = std::make_shared<platform::Picture>();
+        digit->name = std::to_string(d);
+        pictures->digit[d] = digit;
+    }
+    const auto made = stage.engine().instantiate(comboTemplate(pictures), platform::Vec3{0.0f, 0.0f, 0.0f});
+    made->setActive(true);
+    auto& combo = *made->getComponent<ComboText>();
+    combo.SetCombo(12345);
+
+    ASSERT_EQ(combo.list_spr.size(), 4u);
+    const char* shown[] = {"5", "4", "3", "2"};
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+        ASSERT_TRUE(combo.list_spr[slot]->enabled());
+        EXPECT_EQ(combo.list_spr[slot]->picture->name, shown[slot]);
+    }
+}
+
+TEST(ComboTest, ShortComboHidesTheUnusedSlots) {
+    GameplayStage stage;
+    const auto made = stage.engine().instantiate(comboTemplate(std::make_shared<GamePlayScenePictures>()),
+                                                 platform::Vec3{0.0f, 0.0f, 0.0f});
+    made->setActive(true);
+    auto& combo = *made->getComponent<ComboText>();
+    combo.SetCombo(37);
+    EXPECT_TRUE(combo.list_spr[0]->enabled());
+    EXPECT_TRUE(combo.list_spr[1]->enabled());
+    EXPECT_FALSE(combo.list_spr[2]->enabled());
+    EXPECT_FALSE(combo.list_spr[3]->enabled());
+}
+
+} // namespace

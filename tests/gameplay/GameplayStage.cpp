@@ -1,0 +1,64 @@
+#include "GameplayStage.h"
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Slider.h"
+#include "scenes/GamePlaySceneLayout.h"
+#include "scenes/GamePlaySceneParts.h"
+
+GameplayStage::GameplayStage() : engine_(std::make_unique<platform::Engine>()) {
+    buildCamera(*engine_);
+    auto& holder = engine_->createObject("GameManger");
+    game_ = &holder.addComponent<GameManger>();
+    game_->speedMoveArrow = gameplay_layout::TRAVEL_SECONDS;
+    const auto pictures = std::make_shared<const GamePlayScenePictures>();
+    buildLanes(*engine_, *game_, pictures);
+    game_->objSick = judgementTemplate(Type_EffectText::Sick, pictures);
+    game_->objGood = judgementTemplate(Type_EffectText::Good, pictures);
+    game_->objBad = judgementTemplate(Type_EffectText::Bad, pictures);
+    game_->objShit = judgementTemplate(Type_EffectText::Shit, pictures);
+    game_->objcombo = comboTemplate(pictures);
+
+    auto& bar = engine_->createObject("Bar").addComponent<platform::Slider>();
+    bar.minValue = 0.0f;
+    bar.maxValue = GameManger::HEALTH_MAX;
+    bar.setValue(GameManger::HEALTH_START);
+    game_->sliderScore = platform::Ref<platform::Slider>(&bar);
+    game_->numScore = 350.0f;
+    game_->isStart = true;
+    // The controller measures its lanes one frame after it is made.
+    frames(2);
+}
+
+TargetArrow& GameplayStage::receptor(int lane) {
+    switch (lane) {
+    case 0: return *game_->targetArrow_Left;
+    case 1: return *game_->targetArrow_Down;
+    case 2: return *game_->targetArrow_Up;
+    default: return *game_->targetArrow_Right;
+    }
+}
+
+void GameplayStage::frames(int count) {
+    for (int i = 0; i < count; ++i) engine_->frame();
+}
+
+ArrowMove& GameplayStage::arrow(const Note& note, float y) {
+    const platform::Prefab* templates[] = {&game_->arrowMove_Left, &game_->arrowMove_Down, &game_->arrowMove_Up,
+                                           &game_->arrowMove_Right};
+    const auto lane = static_cast<std::size_t>(note.noteData);
+    const auto made = engine_->instantiate(*templates[lane], {gameplay_layout::LANE_X[lane], y, 0.0f});
+    auto& arrow = *made->getComponent<ArrowMove>();
+    arrow.Move(game_->speedMoveArrow, note.sustainLength / 1000.0f, game_->idArrow++, note);
+    return arrow;
+}
+
+ArrowMove& GameplayStage::arrow(const Note& note) {
+    return arrow(note, gameplay_layout::SPAWN_Y);
+}
+
+Note GameplayStage::note(float ms, int lane, bool player, float sustainMs) {
+    Note made(ms, lane, 0);
+    made.mustPress = player;
+    made.sustainLength = sustainMs;
+    return made;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A small gameplay stage for tests: a headless engine on the fixed clock, the
+// song controller with the real lanes (receptors, spawn points, arrow
+// templates) and a health bar, without pictures, tracks or game state.
+#include <memory>
+
+#include "chart/Note.h"
+#include "gameplay/ArrowMove.h"
+#include "gameplay/GameManger.h"
+#include "platform/engine/Engine.h"
+
+class GameplayStage {
+public:
+    GameplayStage();
+
+    platform::Engine& engine() { return *engine_; }
+    GameManger& game() { return *game_; }
+    TargetArrow& receptor(int lane);
+    platform::Slider& bar() { return *game_->sliderScore; }
+
+    // Runs `count` frames of 1/60 s.
+    void frames(int count);
+    // An arrow of `lane` for `note`, made and started as the spawner does, at
+    // height `y` (the lane's spawn row when omitted).
+    ArrowMove& arrow(const Note& note, float y);
+    ArrowMove& arrow(const Note& note);
+
+    // A note for lane `lane` at `ms`, the player's unless `opponent`.
+    static Note note(float ms, int lane, bool player = true, float sustainMs = 0.0f);
+
+private:
+    std::unique_ptr<platform::Engine> engine_;
+    GameManger* game_ = nullptr;
+};

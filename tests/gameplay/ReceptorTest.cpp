@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "GameplayStage.h"
+#include "scenes/GamePlaySceneLayout.h"
+
+namespace {
+
+using gameplay_layout::RECEPTOR_Y;
+
+TEST(ReceptorTest, OpponentArrowLeavingSettlesThePlayerArrowInside) {
+    GameplayStage stage;
+    auto& receptor = stage.receptor(0);
+    auto& player = stage.arrow(GameplayStage::note(0, 0, true));
+    auto& opponent = stage.arrow(GameplayStage::note(0, 0, false));
+    receptor.SetCollision(player);
+    receptor.SetCollision(opponent);
+    ASSERT_EQ(receptor.listNote.size(), 1u);
+    ASSERT_EQ(receptor.listNoteNotPress.size(), 1u);
+
+    receptor.ExitCollision();
+    EXPECT_TRUE(receptor.listNote.empty());
+    EXPECT_TRUE(receptor.listNoteNotPress.empty());
+    EXPECT_EQ(stage.game().countMiss, 1.0f);
+    EXPECT_EQ(stage.bar().value(), 41.0f);
+}
+
+TEST(ReceptorTest, HitArrowScoresWhenItLeaves) {
+    GameplayStage stage;
+    auto& game = stage.game();
+    auto& receptor = stage.receptor(1);
+    auto& arrow = stage.arrow(GameplayStage::note(0, 1), RECEPTOR_Y);
+    receptor.SetCollision(arrow);
+    game.PressLane(1);
+    EXPECT_TRUE(arrow.isPressed);
+    EXPECT_EQ(game.tally.sick, 1);
+    // The judgement itself moves neither score nor health.
+    EXPECT_EQ(game.m_Score, 0.0f);
+    EXPECT_EQ(stage.bar().value(), 40.0f);
+
+    receptor.ExitCollision();
+    EXPECT_EQ(game.m_Score, 350.0f);
+    EXPECT_EQ(stage.bar().value(), 39.0f);
+    EXPECT_EQ(game.countMiss, 0.0f);
+}
+
+TEST(ReceptorTest, PressWithNothingToHitIsAMiss) {
+    GameplayStage stage;
+    auto& game = stage.game();
+    game.combo = 5;
+    game.PressLane(2);
+    EXPECT_EQ(game.countMiss, 1.0f);
+    EXPECT_EQ(stage.bar().value(), 41.0f);
+    EXPECT_EQ(game.combo, 0);
+}
+
+TEST(ReceptorTest, PressJudgesTheNewestArrowEvenWhenAnOlderOneIsUnhit) {
+    GameplayStage stage;
+    auto& receptor = stage.receptor(3);
+    auto& older = stage.arrow(GameplayStage::note(0, 3), RECEPTOR_Y);
+    auto& newer = stage.arrow(GameplayStage::note(100, 3), RECEPTOR_Y - 0.25f);
+    receptor.SetCollision(older);
+    receptor.SetCollision(newer);
+    stage.game().PressLane(3);
+    EXPECT_TRUE(newer.isPressed);
+    EXPECT_FALSE(older.isPressed);
+    EXPECT_EQ(stage.game().tally.bad, 1);
+}
+
+TEST(ReceptorTest, PressInputIsIgnoredBeforeTheCountdownEnds) {
+    GameplayStage stage;
+    stage.game().isStart = false;
+    stage.game().PressLane(0);
+    stage.game().ReleaseLane(0);
+    EXPECT_EQ(stage.game().countMiss, 0.0f);
+}
+
+struct ReleaseCase {
+    float sustainMs;
+    float expectedMisses;
+};
+
+class ReleaseTest : public testing::TestWithParam<ReleaseCase> {};
+
+// Letting go while a long note is still crossing the receptor is a miss;
+// a tap note can be let go at once.
+TEST_P(ReleaseTest, EarlyReleaseMissesOnlyOnLongNotes) {
+    GameplayStage stage;
+    // Clear of the receptor's starting idObjOld of 0.
+    stage.game().idArrow = 7;
+    auto& receptor = stage.receptor(0);
+    auto& arrow = stage.arrow(GameplayStage::note(0, 0, true, GetParam().sustainMs), RECEPTOR_Y);
+    receptor.SetCollision(arrow);
+    stage.game().PressLane(0);
+    stage.game().ReleaseLane(0);
+    EXPECT_EQ(stage.game().countMiss, GetParam().expectedMisses);
+    // It was hit, so it still scores as it leaves.
+    receptor.ExitCollision();
+    EXPECT_EQ(stage.game().m_Score, 350.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sustains, ReleaseTest,
+                         testing::Values(ReleaseCase{0.0f, 0.0f}, ReleaseCase{440.0f, 0.0f},
+                                         ReleaseCase{1000.0f, 1.0f}));
+
+} // namespace
