@@ -14,7 +14,7 @@ AdvertFallback* fallback() {
 } // namespace
 
 void AdvertRequests::ShowInterstitialAd(TYPE_INTER typeInter) {
-    if (auto* manager = ObjectPooling::advertManager.get()) {
+    if (auto* manager = ObjectPooling::adverts()) {
         manager->ShowInterstitialAd(typeInter);
     } else if (auto* stand_in = fallback()) {
         stand_in->ShowInterstitialAd(typeInter);
@@ -22,7 +22,7 @@ void AdvertRequests::ShowInterstitialAd(TYPE_INTER typeInter) {
 }
 
 void AdvertRequests::ShowRewardedAd(TYPE_REWARD typeReward) {
-    if (auto* manager = ObjectPooling::advertManager.get()) {
+    if (auto* manager = ObjectPooling::adverts()) {
         manager->ShowRewardedAd(typeReward);
     } else if (auto* stand_in = fallback()) {
         stand_in->ShowRewardedAd(typeReward);

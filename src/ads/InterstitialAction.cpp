@@ -5,13 +5,14 @@
 #include "state/IHomeMenu.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
+#include "state/ISceneLoader.h"
 
 namespace {
 
 // A menu start finishes on the panel it came from, by play type.
 void StartSelectedSong() {
     const auto* pool = ObjectPooling::THIS.get();
-    auto* menu = ObjectPooling::MenuHome.get();
+    auto* menu = ObjectPooling::homeMenu();
     if (pool == nullptr || menu == nullptr) return;
     if (pool->typeForPlaying == TypeForPlaying::FreePlay) {
         if (auto* panel = menu->freePlayPanel()) panel->Button_Start_Success();
@@ -25,13 +26,13 @@ void StartSelectedSong() {
 void performInterstitialAction(TYPE_INTER typeInter) {
     switch (typeInter) {
     case TYPE_INTER::REPLAYGAME:
-        if (auto* loader = ObjectPooling::LoadingScene.get()) loader->LoadNewScene(ObjectTag::Scene_GamePlay, false);
+        if (auto* loader = ObjectPooling::sceneLoader()) loader->LoadNewScene(ObjectTag::Scene_GamePlay, false);
         break;
     case TYPE_INTER::CONTINUNEGAME:
         if (auto* game = GameManger::THIS.get()) game->Win();
         break;
     case TYPE_INTER::BACKHOME:
-        if (auto* loader = ObjectPooling::LoadingScene.get()) loader->LoadNewScene(ObjectTag::Scene_Home, false);
+        if (auto* loader = ObjectPooling::sceneLoader()) loader->LoadNewScene(ObjectTag::Scene_Home, false);
         break;
     case TYPE_INTER::LOADGAME:
         StartSelectedSong();

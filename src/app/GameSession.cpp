@@ -7,12 +7,18 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/StoreFolder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/BootScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/TemplateCharacterTypes.h"
+
+namespace {
+// The player's saved progress and settings, inside the store folder.
+constexpr const char* STORE_FILE = "progress.sqlite";
+} // namespace
 
 void GameSession::registerGame(platform::Engine& engine) {
     TemplateCharacterTypes::registerGameCharacters();
@@ -23,10 +29,10 @@ void GameSession::registerGame(platform::Engine& engine) {
 
 GameSession::GameSession(platform::Engine& engine, const CommandLine& options) : engine_(engine), options_(options) {
     const std::filesystem::path folder =
-        options.dataDir.empty() ? platform::PreferenceStore::defaultFolder() : std::filesystem::path(options.dataDir);
+        options.dataDir.empty() ? std::filesystem::path(platform::defaultStoreFolder()) : std::filesystem::path(options.dataDir);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    auto store = platform::PreferenceStore::open(folder / platform::PreferenceStore::FILE_NAME);
+    auto store = platform::PreferenceStore::open((folder / STORE_FILE).string());
     if (!store) {
         problem_ = "cannot open the saved progress: " + store.error();
         return;

@@ -21,7 +21,7 @@ void SongLauncher::update() {
     if (launched_) return;
     // The loader registers itself once the first scene is in; the game starts
     // from the menu scene as a player would.
-    if (!ObjectPooling::THIS || !ObjectPooling::LoadingScene) return;
+    if (!ObjectPooling::THIS || !ObjectPooling::sceneLoader()) return;
     if (engine().scenes().activeSceneName() != ObjectTag::Scene_Home) return;
     launched_ = true;
     if (!Launch()) {
@@ -29,7 +29,7 @@ void SongLauncher::update() {
         if (auto* recorder = RunRecorder::find(engine()).get()) recorder->RecordError(problem_);
         return;
     }
-    ObjectPooling::LoadingScene->LoadNewScene(ObjectTag::Scene_GamePlay, false);
+    ObjectPooling::sceneLoader()->LoadNewScene(ObjectTag::Scene_GamePlay, false);
 }
 
 bool SongLauncher::Launch() {

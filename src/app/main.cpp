@@ -2,7 +2,6 @@
 #include "app/GameSession.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/DataFolder.h"
-#include "platform/render/Presentation.h"
 #include "platform/render/Renderer.h"
 
 #include <cstdio>
@@ -24,14 +23,18 @@ int main(int argc, char** argv) {
     }
     if (!options.contentDir.empty()) platform::setDataDir(options.contentDir);
 
-    std::unique_ptr<platform::FrameClock> clock;
+    platform::EngineConfig config;
+    // Headless runs step a fixed 1/60 s per frame, so they replay exactly.
     if (options.headless)
-        clock = std::make_unique<platform::FixedClock>();
+        config.clock = std::make_unique<platform::FixedClock>();
     else
-        clock = std::make_unique<platform::RealClock>();
-    platform::Engine engine(std::move(clock));
-    engine.random().seed(options.seed);
-    platform::installPresentation(engine, {.headless = options.headless, .recordAudioPath = options.recordAudio});
+        config.clock = std::make_unique<platform::RealClock>();
+    config.dataFolder = platform::dataDir();
+    config.seed = options.seed;
+    config.headless = options.headless;
+    config.decodeOnWorker = !options.headless;
+    config.recordAudioPath = options.recordAudio;
+    platform::Engine engine(std::move(config));
 
     GameSession session(engine, options);
     if (!session.problem().empty()) {

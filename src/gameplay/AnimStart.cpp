@@ -6,7 +6,7 @@
 namespace {
 
 void play(SoundManager::Clip SoundManager::*clip) {
-    if (auto* sound = ObjectPooling::soundManager.get()) sound->PlaySoundFX(sound->*clip, false);
+    if (auto* sound = ObjectPooling::soundManager.as<SoundManager>().get()) sound->PlaySoundFX(sound->*clip, false);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* PRESS_NAMES[] = {"Button_Left", "Button_Down", "Button_Up", "Button_Right"};
 
 void playMissSound() {
-    if (auto* sound = ObjectPooling::soundManager.get()) sound->PlaySoundFX(sound->missNote1, false);
+    if (auto* sound = ObjectPooling::soundManager.as<SoundManager>().get()) sound->PlaySoundFX(sound->missNote1, false);
 }
 
 } // namespace

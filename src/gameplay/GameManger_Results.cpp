@@ -19,6 +19,7 @@
 #include "ui/Popup_FailGame.h"
 #include "ui/Popup_PauseGame.h"
 #include "ui/Popup_WinGame.h"
+#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ ID_Scene returnScene(TypeForPlaying type) {
 }
 
 void loadScene(const std::string& name) {
-    if (auto* loader = ObjectPooling::LoadingScene.get()) loader->LoadNewScene(name);
+    if (auto* loader = ObjectPooling::LoadingScene.as<Loading>().get()) loader->LoadNewScene(name);
 }
 
 } // namespace
@@ -241,7 +242,7 @@ bool GameManger::GiveUpIfUnplayable() {
     const bool playable = std::any_of(unspawnNotes.begin(), unspawnNotes.end(),
                                       [](const Note& note) { return isPlayableLane(note.noteData); });
     if (playable) return false;
-    if (auto* loader = ObjectPooling::LoadingScene.get()) loader->GiveUpSong("the chart has no notes to play");
+    if (auto* loader = ObjectPooling::LoadingScene.as<Loading>().get()) loader->GiveUpSong("the chart has no notes to play");
     return true;
 }
 
@@ -250,7 +251,7 @@ void GameManger::ReportSong(const char* result, bool runOver) {
     const auto* pool = ObjectPooling::THIS.get();
     if (recorder == nullptr || pool == nullptr) return;
     SongSummary summary;
-    summary.song = std::string{textName(idCur)};
+    summary.song = pool->textName(idCur);
     summary.difficulty = static_cast<std::int32_t>(pool->typeDifficult);
     if (const auto* bar = sliderScore.get()) summary.health = bar->value();
     summary.result = result;

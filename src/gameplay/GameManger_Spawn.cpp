@@ -47,7 +47,7 @@ void GameManger::GetArrow(std::int32_t index) {
     if (lane.arrow != nullptr && lane.arrow->build && lane.button) {
         const auto made = engine().instantiate(*lane.arrow, lane.button->position());
         if (auto* holder = made.get()) {
-            holder->rotationZ = 0.0f;
+            holder->setLocalRotationZ(0.0f);
             if (auto* arrow = holder->getComponent<ArrowMove>()) {
                 // How long after its due time this note is spawned: one note
                 // per frame lets a chord or a long frame build a backlog.

@@ -68,7 +68,7 @@ void GameManger::onDestroy() {
 }
 
 platform::Sequence GameManger::StartSequence() {
-    if (auto* sound = ObjectPooling::soundManager.get()) sound->OffSoundBg();
+    if (auto* sound = ObjectPooling::sounds()) sound->OffSoundBg();
     co_await platform::waitUntil([] {
         const auto* pool = ObjectPooling::THIS.get();
         return pool != nullptr && pool->acMusicCache != nullptr && pool->bgCache;
@@ -129,7 +129,7 @@ platform::Sequence GameManger::StartSequence() {
             partner->object().setPosition(opponent == WIDE_OPPONENT ? posGirVsParent : posGirCur);
             partner->object().setActive(true);
         }
-        baseEnemy = state.enemyCache;
+        baseEnemy = state.enemyCache.as<BaseEnemy>();
         if (auto* enemy = baseEnemy.get()) {
             if (opponent == WIDE_OPPONENT) {
                 const platform::Vec3 at = enemy->object().position();

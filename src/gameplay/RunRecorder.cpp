@@ -44,7 +44,7 @@ void RunRecorder::update() {
     noticeSeen_ = noticeSeen_ || anyOpen<PopupNotice>(engine());
     // A song the loader gave up on ends the run once its notice has taken
     // the player back to the menu.
-    const auto* loader = ObjectPooling::LoadingScene.get();
+    const auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
     if (loader == nullptr || loader->loadProblem().empty()) return;
     if (engine().scenes().activeSceneName() == ObjectTag::Scene_Home) RecordError(loader->loadProblem());
 }

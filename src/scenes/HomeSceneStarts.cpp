@@ -11,16 +11,16 @@ namespace {
 constexpr int FIRST_FREE_PLAY_POSITION = 1;
 
 void playSelectedSong(ObjectPooling& pool) {
-    if (auto* sound = ObjectPooling::soundManager.get()) sound->PlaySoundFX(sound->tap_start, false);
+    if (auto* sound = ObjectPooling::soundManager.as<SoundManager>().get()) sound->PlaySoundFX(sound->tap_start, false);
     pool.LoadDataSong(pool.iD_MUSIC, pool.typeDifficult);
-    if (auto* loader = ObjectPooling::LoadingScene.get()) loader->LoadNewScene(ObjectTag::Scene_GamePlay, false);
+    if (auto* loader = ObjectPooling::sceneLoader()) loader->LoadNewScene(ObjectTag::Scene_GamePlay, false);
 }
 
 } // namespace
 
 void HomeSceneStarts::start() {
     if (auto* pool = ObjectPooling::THIS.get()) pool->isRestart = false;
-    if (auto* sound = ObjectPooling::soundManager.get()) sound->OnSoundBg();
+    if (auto* sound = ObjectPooling::soundManager.as<SoundManager>().get()) sound->OnSoundBg();
 }
 
 void HomeSceneStarts::Button_Tutorial() {

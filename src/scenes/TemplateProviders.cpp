@@ -14,6 +14,7 @@
 #include "platform/files/TextFile.h"
 #include "platform/json/JsonText.h"
 #include "platform/render/Picture.h"
+#include "platform/render/PictureFile.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/SceneObject.h"

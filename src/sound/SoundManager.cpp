@@ -7,6 +7,7 @@
 #include "platform/audio/AudioTweens.h"
 #include "sound/TYPE_TOGGLE.h"
 #include "state/ObjectPooling.h"
+#include "platform/prefs/PreferenceStore.h"
 
 void SoundManager::start() {
     ObjectPooling::soundManager = platform::Ref<SoundManager>(this);
@@ -43,8 +44,8 @@ void SoundManager::OnSoundBg() {
     auto* player = audioSourceBg.get();
     if (player == nullptr) return;
     // A fade-out still running would stop the music just started.
-    if (auto* fade = bgFade_.get()) fade->kill();
-    bgFade_ = &platform::fadeVolume(*player, 1.0f, FADE_SECONDS);
+    bgFade_.kill();
+    bgFade_ = platform::fadeVolume(*player, 1.0f, FADE_SECONDS);
     player->play();
     player->loop = true;
 }
@@ -53,9 +54,9 @@ void SoundManager::OffSoundBg() {
     isBgOn_ = false;
     auto* player = audioSourceBg.get();
     if (player == nullptr) return;
-    if (auto* fade = bgFade_.get()) fade->kill();
+    bgFade_.kill();
     const platform::Ref<platform::AudioSource> bg = audioSourceBg;
-    bgFade_ = &platform::fadeVolume(*player, 0.0f, FADE_SECONDS).onComplete([bg] {
+    bgFade_ = platform::fadeVolume(*player, 0.0f, FADE_SECONDS).onComplete([bg] {
         if (auto* source = bg.get()) source->stop();
     });
 }

@@ -10,7 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/TweenHandle.h"
 #include "state/ISoundManager.h"
 
 class SoundManager : public platform::Component, public ISoundManager {

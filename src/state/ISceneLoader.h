@@ -19,5 +19,5 @@ class ISceneLoader {
     // Shows the loading overlay and switches to sceneName ("Home" or "GamePlay"); isActive is not used.
     virtual void LoadNewScene(const std::string& sceneName, bool isActive) = 0;
     // The table of completed loads, never cleared during the run.
-    virtual PictureLoads& dicOperation() = 0;
+    virtual PictureLoads& pictureLoads() = 0;
 };

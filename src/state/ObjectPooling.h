@@ -4,6 +4,7 @@
 // of the other long-lived components. It survives every scene change; a copy
 // made when its scene is entered again removes itself.
 #include "chart/BattleChart.h"
+#include "chart/ChartReader.h"
 #include "chart/Version4Chart.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
@@ -86,9 +87,9 @@ class ObjectPooling : public platform::Component {
     // Opponent of the current song.
     ID_ENEMY idEnemy = ID_ENEMY::None;
     // Music and vocal tracks of the current song, filled by the loader.
-    std::shared_ptr<platform::AudioClip> acMusicCache;
-    std::shared_ptr<platform::AudioClip> acVoiceCache;
-    std::shared_ptr<platform::AudioClip> acVoicespCache;
+    std::shared_ptr<const platform::AudioClip> acMusicCache;
+    std::shared_ptr<const platform::AudioClip> acVoiceCache;
+    std::shared_ptr<const platform::AudioClip> acVoicespCache;
     // The opponent's BaseEnemy component, made by the loader under this object.
     platform::Ref<platform::Component> enemyCache;
     // The background instance, made by the loader under this object.
@@ -155,6 +156,10 @@ class ObjectPooling : public platform::Component {
 
     // Reads the chart of idMusic at type_Difficult into the slot of its form.
     void LoadDataSong(ID_MUSIC idMusic, DIFFICULT type_Difficult);
+    // Reads the chart file at path, in the form of idMusic, in place of the song's own.
+    void LoadChartFile(const std::string& path, ID_MUSIC idMusic);
+    // Text name of a song, character, story or background id.
+    template <class Id> std::string textName(Id id) const { return contentNames.textName(id); }
     // The chart file suffix: "-hard" for 3, "-normal" for 2, "-easy" otherwise.
     static std::string GetDifficult(DIFFICULT type_Difficult);
     // Background of the current song.
@@ -186,6 +191,7 @@ class ObjectPooling : public platform::Component {
 
   private:
     void takeContent(ContentTables content);
+    void takeChart(ID_MUSIC idMusic, platform::Result<LoadedChart> chart);
     template <class Record> bool restore(const char* key, Record& into);
     void restoreShopCatalogue();
     void flushStore();

@@ -23,7 +23,23 @@ void ObjectPooling::LoadDataSong(ID_MUSIC idMusic, DIFFICULT type_Difficult) {
     }
     isReady = false;
     const int id = static_cast<int>(idMusic);
-    auto chart = readChartFor(id, contentNames.textName(idMusic), static_cast<int>(type_Difficult));
+    takeChart(idMusic, readChartFor(id, contentNames.textName(idMusic), static_cast<int>(type_Difficult)));
+}
+
+void ObjectPooling::LoadChartFile(const std::string& path, ID_MUSIC idMusic) {
+    isReady = false;
+    if (usesVersion4Form(static_cast<int>(idMusic))) {
+        auto chart = readVersion4Chart(path);
+        takeChart(idMusic, chart ? platform::Result<LoadedChart>(std::move(*chart))
+                                 : platform::Result<LoadedChart>(platform::Error{chart.error()}));
+    } else {
+        auto chart = readBattleChart(path);
+        takeChart(idMusic, chart ? platform::Result<LoadedChart>(std::move(*chart))
+                                 : platform::Result<LoadedChart>(platform::Error{chart.error()}));
+    }
+}
+
+void ObjectPooling::takeChart(ID_MUSIC idMusic, platform::Result<LoadedChart> chart) {
     if (chart) {
         lastChartError.clear();
         if (auto* version4 = std::get_if<Version4::Root>(&*chart))
@@ -34,7 +50,7 @@ void ObjectPooling::LoadDataSong(ID_MUSIC idMusic, DIFFICULT type_Difficult) {
         lastChartError = chart.error();
         platform::Log::problem(lastChartError);
         // An empty chart rather than the previous song's notes.
-        if (usesVersion4Form(id))
+        if (usesVersion4Form(static_cast<int>(idMusic)))
             dataRootBattleSelectVer4 = {};
         else
             dataRootBattleSelect = {};

@@ -15,8 +15,8 @@ platform::Sequence ObjectPooling::DelaySpriteStory(ID_STORY enumObject, PictureC
     platform::AsyncOperationHandle<platform::Picture> load;
     bool reused = false;
     if (ISceneLoader* loader = sceneLoader()) {
-        const auto kept = loader->dicOperation().find(address);
-        if (kept != loader->dicOperation().end()) {
+        const auto kept = loader->pictureLoads().find(address);
+        if (kept != loader->pictureLoads().end()) {
             load = kept->second;
             reused = true;
         }
@@ -33,7 +33,7 @@ platform::Sequence ObjectPooling::DelaySpriteStory(ID_STORY enumObject, PictureC
     }
     // The loader may have gone while this waited, so it is looked up again.
     if (ISceneLoader* loader = sceneLoader(); loader && !reused)
-        loader->dicOperation().emplace(address, load);
+        loader->pictureLoads().emplace(address, load);
     if (callback)
         callback(load.result());
 }

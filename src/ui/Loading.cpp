@@ -7,6 +7,7 @@
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/PopupNotice.h"
+#include "platform/scene/SceneManager.h"
 
 void Loading::awake() {
     engine().time().targetFrameRate = 60;
@@ -101,7 +102,7 @@ platform::Sequence Loading::IeWaitLoadingScene() {
 void Loading::LoadRestartScene(const std::string& /*sceneName*/) {
     if (auto* bar = sliderProgress.get()) bar->setValue(0.0f);
     if (auto* group = cgThis.get()) {
-        if (auto* fade = overlayFade_.get()) fade->kill();
+        overlayFade_.kill();
         group->alpha = 0.0f;
         group->blocksRaycasts = true;
     }
@@ -124,8 +125,8 @@ void Loading::GiveUpSong(const std::string& problem) {
 void Loading::FadeOverlay(float alpha) {
     auto* group = cgThis.get();
     if (group == nullptr) return;
-    if (auto* fade = overlayFade_.get()) fade->kill();
+    overlayFade_.kill();
     // The overlay covers pauses and fails, when the game's time stands still.
-    overlayFade_ = &platform::fade(*group, alpha, FADE_SECONDS).setUnscaled(true);
+    overlayFade_ = platform::fade(*group, alpha, FADE_SECONDS).setUnscaled(true);
     group->blocksRaycasts = alpha > 0.0f;
 }

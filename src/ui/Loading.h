@@ -14,14 +14,15 @@
 #include "platform/render/Picture.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Sequence.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/TweenHandle.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
+#include "state/ISceneLoader.h"
 #include "ui/LoadingAssetHandle.h"
 
 class PopupNotice;
 
-class Loading : public platform::Component {
+class Loading : public platform::Component, public ISceneLoader {
 public:
     platform::Ref<platform::Slider> sliderProgress;
     platform::Ref<platform::CanvasGroup> cgThis;
@@ -30,7 +31,7 @@ public:
     // Every load made for the current gameplay scene; released at the next change.
     std::vector<LoadingAssetHandle> loadedAssets;
     // Picture loads kept for the whole run, by address.
-    std::map<std::string, platform::AsyncOperationHandle<platform::Picture>> dicOperation;
+    PictureLoads dicOperation;
     // Shown on top of the overlay when a song cannot be played.
     platform::Ref<PopupNotice> popupNotice;
 
@@ -43,7 +44,8 @@ public:
     void start() override;
 
     // Shows the overlay and starts loading `sceneName` ("Home" or "GamePlay").
-    void LoadNewScene(const std::string& sceneName, bool isActive = false);
+    void LoadNewScene(const std::string& sceneName, bool isActive = false) override;
+    PictureLoads& pictureLoads() override { return dicOperation; }
     // The loading sequence behind LoadNewScene.
     platform::Sequence LoadScene(std::string sceneName, bool isActive);
     // Releases every load of the current song whose result still exists.
@@ -58,6 +60,8 @@ public:
     // song load starts, so a caller that sees the player back home can still
     // tell why.
     const std::string& loadProblem() const { return loadProblem_; }
+    // Tells the player the song cannot be played and goes back to the menu.
+    void GiveUpSong(const std::string& problem);
 
 private:
     // What one gameplay load is still waiting for. Shared with the completion
@@ -77,7 +81,6 @@ private:
     bool SongReady(const LoadFlags& flags) const;
     std::string SongProblem(const LoadFlags& flags) const;
     std::string SongName() const;
-    void GiveUpSong(const std::string& problem);
     void FadeOverlay(float alpha);
 
     bool isDuplicate_ = false;

@@ -30,7 +30,7 @@ void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
     if (pool == nullptr) return;
     auto& assets = engine().assets();
     const platform::Ref<Loading> self(this);
-    const std::string song{textName(pool->iD_MUSIC)};
+    const std::string song = pool->textName(pool->iD_MUSIC);
 
     // Every completion does its work only on success; a failure is kept so the
     // wait for the song can end with a notice instead of never.
@@ -45,7 +45,7 @@ void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
                     if (flags->failure.empty()) flags->failure = "could not load " + address + ": " + done.error();
                     return;
                 }
-                flags->*flag = true;
+                (*flags).*flag = true;
                 store(*state, done.result());
                 loader->loadedAssets.emplace_back(done);
             },
@@ -71,7 +71,7 @@ void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
                     if (flags->failure.empty()) flags->failure = address + ": " + problem;
                     return;
                 }
-                flags->*flag = true;
+                (*flags).*flag = true;
                 instance->setActive(true);
             },
             self);
@@ -84,7 +84,7 @@ void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
         flags->loadEnemy = true;
     } else {
         pool->idEnemy = pool->GetIDEnemy();
-        fetchInstance("Enemy/" + std::string{textName(pool->idEnemy)}, &LoadFlags::loadEnemy,
+        fetchInstance("Enemy/" + pool->textName(pool->idEnemy), &LoadFlags::loadEnemy,
                       [](ObjectPooling& state, platform::SceneObject& instance) -> std::string {
                           auto* enemy = instance.getComponent<BaseEnemy>();
                           if (enemy == nullptr) return "the template has no character component";
@@ -93,7 +93,7 @@ void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
                       });
     }
 
-    fetchInstance("BG/" + std::string{textName(pool->GetIDBg())}, &LoadFlags::loadBg,
+    fetchInstance("BG/" + pool->textName(pool->GetIDBg()), &LoadFlags::loadBg,
                   [](ObjectPooling& state, platform::SceneObject& instance) -> std::string {
                       state.bgCache = platform::Ref<platform::SceneObject>(&instance);
                       return {};
@@ -127,12 +127,12 @@ bool Loading::SongReady(const LoadFlags& flags) const {
 std::string Loading::SongProblem(const LoadFlags& flags) const {
     if (!flags.failure.empty()) return flags.failure;
     const auto* pool = ObjectPooling::THIS.get();
-    return pool != nullptr ? pool->chartProblem() : std::string{};
+    return pool != nullptr ? pool->lastChartError : std::string{};
 }
 
 std::string Loading::SongName() const {
     const auto* pool = ObjectPooling::THIS.get();
     if (pool == nullptr) return {};
     const SongEmpty* entry = songEntry(*pool);
-    return entry != nullptr ? entry->nameSong : std::string{textName(pool->iD_MUSIC)};
+    return entry != nullptr ? entry->nameSong : pool->textName(pool->iD_MUSIC);
 }

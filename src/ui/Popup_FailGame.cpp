@@ -12,6 +12,7 @@
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/PanelBaseNumber.h"
+#include "platform/prefs/PreferenceStore.h"
 
 void Popup_FailGame::FirstOpenPanel() {
     if (auto* label = txtUserCoin.get()) label->text = std::to_string(engine().prefs().getInt(ObjectTag::COIN, 0));
@@ -22,7 +23,7 @@ void Popup_FailGame::FirstOpenPanel() {
 }
 
 platform::Sequence Popup_FailGame::DelaySoundDropMic() {
-    if (auto* sound = ObjectPooling::soundManager.get()) sound->PlaySoundFX(acGameOver, false);
+    if (auto* sound = ObjectPooling::soundManager.as<SoundManager>().get()) sound->PlaySoundFX(acGameOver, false);
     co_await platform::waitRealSeconds(3.0f);
     if (auto* source = audioSource.get()) {
         platform::fadeVolume(*source, 1.0f, 0.5f).setUnscaled(true);

@@ -9,6 +9,7 @@
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/PanelBaseNumber.h"
+#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 

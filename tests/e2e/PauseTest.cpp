@@ -66,7 +66,9 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
     EXPECT_NEAR(musicPaused, musicAtPause, 1.0f / 30.0f);
     EXPECT_FLOAT_EQ(player->stateTime(), playerTime);
     for (const auto& [arrow, y] : before) {
-        if (arrow) EXPECT_FLOAT_EQ(arrow->object().position().y, y);
+        if (arrow) {
+            EXPECT_FLOAT_EQ(arrow->object().position().y, y);
+        }
     }
 
     game->popup_PauseGame->Button_Continune();

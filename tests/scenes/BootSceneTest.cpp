@@ -28,7 +28,7 @@ struct BootSceneTest : ::testing::Test {
         engine.scenes().registerScene("GamePlay", [this](platform::Engine&) { ++gamePlayBuilds; });
         engine.scenes().loadScene(BOOT_SCENE);
         ASSERT_GT(world.runUntil([&] {
-            auto* loader = ObjectPooling::LoadingScene.get();
+            auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
             return loader != nullptr && engine.scenes().activeSceneName() == "Home" && loader->cgThis->alpha == 0.0f;
         }),
                   0);

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneObject.h"
 #include "sound/SoundManager.h"
 #include "state/ObjectPooling.h"
+#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(SoundManagerTest, DropsTheSoundWhenEveryPlayerIsBusy) {
 
 TEST_F(SoundManagerTest, NoClipTouchesNoPlayer) {
     engine.prefs().setInt("SOUND", 0);
-    sound->PlaySoundFX(nullptr, false);
+    sound->PlaySoundFX(SoundManager::Clip{}, false);
     for (auto* player : players) EXPECT_EQ(player->volume, 0.5f);
 }
 

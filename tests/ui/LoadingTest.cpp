@@ -15,6 +15,7 @@
 #include "ui/GameWorld.h"
 #include "ui/Loading.h"
 #include "ui/PopupNotice.h"
+#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 

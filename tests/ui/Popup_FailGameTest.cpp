@@ -13,6 +13,7 @@
 #include "state/ObjectPooling.h"
 #include "ui/GameWorld.h"
 #include "ui/Popup_FailGame.h"
+#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 

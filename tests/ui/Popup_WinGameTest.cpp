@@ -10,6 +10,7 @@
 #include "state/ObjectPooling.h"
 #include "ui/GameWorld.h"
 #include "ui/Popup_WinGame.h"
+#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 

@@ -46,6 +46,12 @@ AssetLoader::AssetLoader(Engine& engine, std::filesystem::path dataFolder, bool 
     if (decodeOnWorker_) worker_ = std::thread([this] { workerLoop(); });
 }
 
+AssetLoader& AssetLoader::install(Engine& engine, std::filesystem::path dataFolder, bool decodeOnWorker) {
+    AssetLoader& loader = engine.adoptService(std::make_unique<AssetLoader>(engine, std::move(dataFolder), decodeOnWorker));
+    engine.onPhase(FramePhase::Completions, [&loader] { loader.deliver(); });
+    return loader;
+}
+
 AssetLoader::~AssetLoader() {
     {
         std::lock_guard lock(mutex_);

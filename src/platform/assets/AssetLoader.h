@@ -35,6 +35,8 @@ public:
     using TemplateProvider = std::function<Result<Prefab>(std::string_view address)>;
 
     AssetLoader(Engine& engine, std::filesystem::path dataFolder, bool decodeOnWorker);
+    // Adds a loader to engine whose completions arrive at the engine's completion step.
+    static AssetLoader& install(Engine& engine, std::filesystem::path dataFolder, bool decodeOnWorker);
     ~AssetLoader();
 
     // Loads an audio clip ("Music/x", "Voices/x", "Sounds/x" ...).

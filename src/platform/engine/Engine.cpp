@@ -1,7 +1,12 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/assets/AssetLoader.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Presentation.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenSystem.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +25,21 @@ constexpr int maxPhysicsSteps = 20;
 
 Engine::Engine(std::unique_ptr<FrameClock> clock)
     : clock_(std::move(clock)), scenes_(std::make_unique<SceneManager>(*this)) {}
+
+Engine::Engine(EngineConfig config)
+    : Engine(config.clock ? std::move(config.clock) : std::make_unique<FixedClock>()) {
+    random().seed(config.seed);
+    TweenSystem::install(*this);
+    Physics2D::install(*this);
+    AssetLoader::install(*this, config.dataFolder, config.decodeOnWorker);
+    installPresentation(*this, {.headless = config.headless, .recordAudioPath = config.recordAudioPath});
+    adoptService(PreferenceStore::inMemory());
+}
+
+void Engine::setPrefs(std::unique_ptr<PreferenceStore> store) {
+    std::erase_if(services_, [](const ServiceSlot& s) { return s.key == serviceKey<PreferenceStore>(); });
+    adoptService(std::move(store));
+}
 
 Engine::~Engine() {
     sequences_.clear();
@@ -138,6 +158,12 @@ std::vector<Ref<SceneObject>> Engine::rootObjects() const {
     return roots;
 }
 
+Ref<SceneObject> Engine::find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->name == name && o->activeInHierarchy()) return Ref<SceneObject>(o.get());
+    return {};
+}
+
 Engine::AwakeBatch::AwakeBatch(Engine& engine) : engine_(engine) { ++engine_.awakeBatchDepth_; }
 
 Engine::AwakeBatch::~AwakeBatch() {
@@ -184,6 +210,9 @@ SequenceHandle Engine::startSequence(Component& owner, Sequence sequence) {
     const std::uint64_t id = nextSequenceId_++;
     const auto handle = sequence.handle();
     sequences_.push_back({id, Ref<Component>(&owner), std::move(sequence)});
+    // Waits record the frame they began in; with several engines in one
+    // process the last frame stamped may be another engine's.
+    setSequenceFrame(time_.frameCount);
     // Runs at once up to its first wait, like any other call.
     handle.resume();
     auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](const RunningSequence& s) { return s.id == id; });
@@ -240,6 +269,7 @@ void Engine::resumeSequences() {
         // shared state keeps its frame reachable until it suspends again.
         state->wait = {};
         const auto leaf = state->leaf;
+        setSequenceFrame(time_.frameCount);
         leaf.resume();
         if (state->done) stopSequence(id);
     }

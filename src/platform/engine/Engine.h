@@ -9,6 +9,7 @@
 #include "platform/core/Network.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
+#include "platform/engine/EngineConfig.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/FramePhase.h"
 #include "platform/engine/Time.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -34,7 +36,11 @@ class UiSystem;
 
 class Engine {
 public:
+    // A bare engine: scenes, sequences and services installed by hand (tests).
     explicit Engine(std::unique_ptr<FrameClock> clock = std::make_unique<FixedClock>());
+    // An engine with every service the game uses: tweens, physics, assets,
+    // presentation and an in-memory preference store until setPrefs.
+    explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -66,6 +72,8 @@ public:
                 if (auto* t = dynamic_cast<T*>(live)) found.push_back(t);
         return found;
     }
+    // The first active object called name, in creation order; empty when none is.
+    Ref<SceneObject> find(std::string_view name) const;
     // Every live top-level object.
     std::vector<Ref<SceneObject>> rootObjects() const;
 
@@ -107,6 +115,8 @@ public:
         if (!found) missingService();
         return *found;
     }
+    // Replaces the preference store (the app opens the one on disk).
+    void setPrefs(std::unique_ptr<PreferenceStore> store);
     TweenSystem& tweens() const { return service<TweenSystem>(); }
     Physics2D& physics() const { return service<Physics2D>(); }
     AssetLoader& assets() const { return service<AssetLoader>(); }

@@ -51,6 +51,8 @@ class PreferenceStore {
     // Removes key (from the file at the next flush).
     void deleteKey(std::string_view key);
 
+    // True while some change has not been flushed.
+    bool dirty() const { return !pending_.empty(); }
     // Commits every change since the last flush in one durable transaction.
     Status flush();
     // The file this store lives in; empty for an in-memory store.

@@ -1,0 +1,28 @@
+#pragma once
+// How a fully equipped Engine is set up: its clock, data folder, seed and
+// whether it shows a window and plays to the sound card.
+#include "platform/engine/FrameClock.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct EngineConfig {
+    // Frame durations; a FixedClock of 1/60 s when null.
+    std::unique_ptr<FrameClock> clock;
+    // The read-only data folder asset addresses resolve into.
+    std::filesystem::path dataFolder = SINGOFF_DATA_DIR;
+    // Seed of engine.random().
+    std::uint64_t seed = 0x5eed;
+    // No window and no audio device.
+    bool headless = true;
+    // Decode assets on a worker thread; off gives the same completion frame on every run.
+    bool decodeOnWorker = true;
+    // With headless: everything the game plays is written to this WAV file.
+    std::string recordAudioPath;
+};
+
+} // namespace platform
