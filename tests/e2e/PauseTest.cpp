@@ -34,7 +34,7 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
     options.headless = true;
     options.dataDir = dir.path().string();
     options.play = songs.front();
-    platform::Engine engine;
+    platform::Engine engine{platform::EngineConfig{}};
     GameSession session(engine, options);
     ASSERT_TRUE(session.problem().empty()) << session.problem();
 

@@ -5,7 +5,7 @@
 #include "scenes/GamePlaySceneLayout.h"
 #include "scenes/GamePlaySceneParts.h"
 
-GameplayStage::GameplayStage() : engine_(std::make_unique<platform::Engine>()) {
+GameplayStage::GameplayStage() : engine_(std::make_unique<platform::Engine>(platform::EngineConfig{})) {
     buildCamera(*engine_);
     auto& holder = engine_->createObject("GameManger");
     game_ = &holder.addComponent<GameManger>();

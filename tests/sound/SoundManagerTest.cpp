@@ -23,7 +23,7 @@ std::shared_ptr<const platform::AudioClip> silentClip(const std::string& name, f
 }
 
 struct SoundManagerTest : ::testing::Test {
-    platform::Engine engine;
+    platform::Engine engine{platform::EngineConfig{}};
     SoundManager* sound = nullptr;
     std::vector<platform::AudioSource*> players;
     platform::AudioSource* bg = nullptr;

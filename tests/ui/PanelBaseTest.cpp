@@ -20,7 +20,7 @@ public:
 };
 
 struct PanelBaseTest : ::testing::Test {
-    platform::Engine engine;
+    platform::Engine engine{platform::EngineConfig{}};
     platform::CanvasGroup* group = nullptr;
     ProbePanel* panel = nullptr;
 
