@@ -120,5 +120,5 @@ void ArrowMove::onTriggerExit(platform::BoxCollider2D& other) {
     auto* receptor = other.object().getComponent<TargetArrow>();
     if (receptor == nullptr) return;
     isCollision = false;
-    receptor->ExitCollision();
+    receptor->ExitCollision(*this);
 }

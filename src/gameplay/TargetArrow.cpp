@@ -57,12 +57,15 @@ void TargetArrow::SetCollision(ArrowMove& arrow) {
     if (!holds(listNote, arrow.idNote)) listNote.emplace_back(&arrow);
 }
 
-void TargetArrow::ExitCollision() {
+void TargetArrow::ExitCollision(const ArrowMove& arrow) {
     isCollision = false;
     idObjOld = idObjCur;
     auto* game = GameManger::THIS.get();
 
-    if (!listNote.empty()) {
+    // Both sides share the lane, so an opponent arrow leaving must not settle
+    // a player arrow that has only just come in: that would count a miss the
+    // player had no chance to avoid.
+    if (arrow.dataNote.mustPress && !listNote.empty()) {
         const auto* oldest = listNote.front().get();
         const bool hit = oldest != nullptr && oldest->isPressed;
         listNote.erase(listNote.begin());
@@ -75,7 +78,7 @@ void TargetArrow::ExitCollision() {
             }
         }
     }
-    if (!listNoteNotPress.empty()) {
+    if (!arrow.dataNote.mustPress && !listNoteNotPress.empty()) {
         if (listNoteNotPress.size() == 1 && game != nullptr) {
             if (auto* enemy = game->baseEnemy.get()) enemy->ChangeAnimUp();
         }

@@ -54,8 +54,8 @@ public:
 
     // An arrow entered the box.
     void SetCollision(ArrowMove& arrow);
-    // An arrow left the box.
-    void ExitCollision();
+    // An arrow left the box: the oldest arrow of its own side is settled.
+    void ExitCollision(const ArrowMove& arrow);
     // Whether a press would hit: some player arrow inside is not hit yet.
     bool GetPress() const;
     // Hits the newest player arrow inside.

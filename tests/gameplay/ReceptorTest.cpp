@@ -7,7 +7,7 @@ namespace {
 
 using gameplay_layout::RECEPTOR_Y;
 
-TEST(ReceptorTest, OpponentArrowLeavingSettlesThePlayerArrowInside) {
+TEST(ReceptorTest, EachLeavingArrowSettlesOnlyItsOwnSide) {
     GameplayStage stage;
     auto& receptor = stage.receptor(0);
     auto& player = stage.arrow(GameplayStage::note(0, 0, true));
@@ -17,9 +17,15 @@ TEST(ReceptorTest, OpponentArrowLeavingSettlesThePlayerArrowInside) {
     ASSERT_EQ(receptor.listNote.size(), 1u);
     ASSERT_EQ(receptor.listNoteNotPress.size(), 1u);
 
-    receptor.ExitCollision();
-    EXPECT_TRUE(receptor.listNote.empty());
+    // The opponent's arrow leaving leaves the player's arrow to be hit.
+    receptor.ExitCollision(opponent);
+    EXPECT_EQ(receptor.listNote.size(), 1u);
     EXPECT_TRUE(receptor.listNoteNotPress.empty());
+    EXPECT_EQ(stage.game().countMiss, 0.0f);
+    EXPECT_TRUE(receptor.GetPress());
+
+    receptor.ExitCollision(player);
+    EXPECT_TRUE(receptor.listNote.empty());
     EXPECT_EQ(stage.game().countMiss, 1.0f);
     EXPECT_EQ(stage.bar().value(), 41.0f);
 }
@@ -37,7 +43,7 @@ TEST(ReceptorTest, HitArrowScoresWhenItLeaves) {
     EXPECT_EQ(game.m_Score, 0.0f);
     EXPECT_EQ(stage.bar().value(), 40.0f);
 
-    receptor.ExitCollision();
+    receptor.ExitCollision(arrow);
     EXPECT_EQ(game.m_Score, 350.0f);
     EXPECT_EQ(stage.bar().value(), 39.0f);
     EXPECT_EQ(game.countMiss, 0.0f);
@@ -94,7 +100,7 @@ TEST_P(ReleaseTest, EarlyReleaseMissesOnlyOnLongNotes) {
     stage.game().ReleaseLane(0);
     EXPECT_EQ(stage.game().countMiss, GetParam().expectedMisses);
     // It was hit, so it still scores as it leaves.
-    receptor.ExitCollision();
+    receptor.ExitCollision(arrow);
     EXPECT_EQ(stage.game().m_Score, 350.0f);
 }
 
