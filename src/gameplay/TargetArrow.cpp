@@ -95,9 +95,15 @@ bool TargetArrow::GetPress() const {
 }
 
 void TargetArrow::DestroyObjCollision() {
-    if (listNote.empty()) return;
-    auto* arrow = listNote.back().get();
-    if (arrow == nullptr) return;
+    // The press goes to the arrow nearest its time, the oldest one not hit yet:
+    // in a fast stream the next arrow is already inside the box, and judging
+    // that one would turn an on-time press into a poor hit plus a miss.
+    const auto next = std::find_if(listNote.begin(), listNote.end(), [](const auto& ref) {
+        const auto* inside = ref.get();
+        return inside != nullptr && !inside->isPressed;
+    });
+    if (next == listNote.end()) return;
+    auto* arrow = next->get();
     if (auto* head = arrow->m_Sprite.get()) head->setEnabled(false);
     arrow->isPressed = true;
 

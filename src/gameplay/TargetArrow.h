@@ -58,7 +58,7 @@ public:
     void ExitCollision(const ArrowMove& arrow);
     // Whether a press would hit: some player arrow inside is not hit yet.
     bool GetPress() const;
-    // Hits the newest player arrow inside.
+    // Hits the oldest player arrow inside that is not hit yet.
     void DestroyObjCollision();
     // Shows the judgement of a hit `distance` world units off and counts the combo.
     void GetEffectPressTrue(float distance);

@@ -59,7 +59,7 @@ TEST(ReceptorTest, PressWithNothingToHitIsAMiss) {
     EXPECT_EQ(game.combo, 0);
 }
 
-TEST(ReceptorTest, PressJudgesTheNewestArrowEvenWhenAnOlderOneIsUnhit) {
+TEST(ReceptorTest, PressesInAStreamHitTheArrowsInTheirOrder) {
     GameplayStage stage;
     auto& receptor = stage.receptor(3);
     auto& older = stage.arrow(GameplayStage::note(0, 3), RECEPTOR_Y);
@@ -67,9 +67,14 @@ TEST(ReceptorTest, PressJudgesTheNewestArrowEvenWhenAnOlderOneIsUnhit) {
     receptor.SetCollision(older);
     receptor.SetCollision(newer);
     stage.game().PressLane(3);
+    EXPECT_TRUE(older.isPressed);
+    EXPECT_FALSE(newer.isPressed);
+    EXPECT_EQ(stage.game().tally.sick, 1);
+    stage.game().ReleaseLane(3);
+    stage.game().PressLane(3);
     EXPECT_TRUE(newer.isPressed);
-    EXPECT_FALSE(older.isPressed);
     EXPECT_EQ(stage.game().tally.bad, 1);
+    EXPECT_EQ(stage.game().countMiss, 0.0f);
 }
 
 TEST(ReceptorTest, PressInputIsIgnoredBeforeTheCountdownEnds) {
