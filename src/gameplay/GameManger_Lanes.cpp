@@ -1,5 +1,5 @@
-// The lane buttons: a press hits the receptor's newest player arrow or is a
-// miss; releasing over a long note that has not passed yet is a miss too.
+// The lane buttons: a press hits the receptor's oldest unhit player arrow or
+// is a miss; letting go of a long note that has not passed yet is a miss too.
 #include <string>
 
 #include "gameplay/ArrowMove.h"
@@ -50,7 +50,9 @@ void GameManger::ReleaseLane(int lane) {
     receptor->Button_Down_Up();
     if (!receptor->listNote.empty()) {
         const auto* newest = receptor->listNote.back().get();
-        if (newest != nullptr && newest->idNote != receptor->idObjOld) {
+        // Only a long note being held can be let go too early; the next
+        // arrow of a stream, already in the box but not pressed, cannot.
+        if (newest != nullptr && newest->isPressed && newest->idNote != receptor->idObjOld) {
             playMissSound();
             IncreaseFail();
             CheckFailGame(true);

@@ -85,6 +85,21 @@ TEST(ReceptorTest, PressInputIsIgnoredBeforeTheCountdownEnds) {
     EXPECT_EQ(stage.game().countMiss, 0.0f);
 }
 
+TEST(ReceptorTest, LettingGoWhileTheNextLongArrowComesInIsNoMiss) {
+    GameplayStage stage;
+    stage.game().idArrow = 7;
+    auto& receptor = stage.receptor(1);
+    auto& held = stage.arrow(GameplayStage::note(0, 1, true, 1000.0f), RECEPTOR_Y);
+    receptor.SetCollision(held);
+    stage.game().PressLane(1);
+    auto& next = stage.arrow(GameplayStage::note(700, 1, true, 1000.0f), RECEPTOR_Y - 1.0f);
+    receptor.SetCollision(next);
+    stage.game().ReleaseLane(1);
+    receptor.ExitCollision(held);
+    EXPECT_EQ(stage.game().countMiss, 0.0f);
+    EXPECT_FALSE(next.isPressed);
+}
+
 struct ReleaseCase {
     float sustainMs;
     float expectedMisses;
