@@ -239,10 +239,11 @@ platform::Sequence GameManger::WaitForEndOfMusic() {
 }
 
 bool GameManger::GiveUpIfUnplayable() {
-    const bool playable = std::any_of(unspawnNotes.begin(), unspawnNotes.end(),
-                                      [](const Note& note) { return isPlayableLane(note.noteData); });
+    const platform::Status playable = checkPlayable(NoteList{unspawnNotes, countNote});
     if (playable) return false;
-    if (auto* loader = ObjectPooling::LoadingScene.as<Loading>().get()) loader->GiveUpSong("the chart has no notes to play");
+    const auto* pool = ObjectPooling::THIS.get();
+    const std::string source = pool != nullptr && !pool->chartSource.empty() ? pool->chartSource + ": " : "";
+    if (auto* loader = ObjectPooling::LoadingScene.as<Loading>().get()) loader->GiveUpSong(source + playable.error());
     return true;
 }
 

@@ -139,6 +139,8 @@ class ObjectPooling : public platform::Component {
     // Why the last LoadDataSong found no chart (empty when it did), so the
     // song screen can tell the player instead of waiting for notes that never come.
     std::string lastChartError;
+    // The chart file the current notes came from, for messages about them.
+    std::string chartSource;
 
     // Becomes THIS (or removes a copy), reads the content from the data folder,
     // restores the saves and switches the diagnostic log off.

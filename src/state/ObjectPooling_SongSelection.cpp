@@ -23,11 +23,13 @@ void ObjectPooling::LoadDataSong(ID_MUSIC idMusic, DIFFICULT type_Difficult) {
     }
     isReady = false;
     const int id = static_cast<int>(idMusic);
+    chartSource = chartPath(contentNames.textName(idMusic), static_cast<int>(type_Difficult));
     takeChart(idMusic, readChartFor(id, contentNames.textName(idMusic), static_cast<int>(type_Difficult)));
 }
 
 void ObjectPooling::LoadChartFile(const std::string& path, ID_MUSIC idMusic) {
     isReady = false;
+    chartSource = path;
     if (usesVersion4Form(static_cast<int>(idMusic))) {
         auto chart = readVersion4Chart(path);
         takeChart(idMusic, chart ? platform::Result<LoadedChart>(std::move(*chart))

@@ -35,10 +35,11 @@ struct LoadingTest : ::testing::Test {
                 activated.push_back(name);
             });
         }
+        registerTemplateProviders(engine);
         loader = buildLoadingOverlay(engine).get();
         pool = &engine.createObject("ObjectPooling").addComponent<ObjectPooling>();
         ASSERT_GT(world.runUntil([&] { return overlayHidden() && !activated.empty(); }), 0);
-        ASSERT_EQ(ObjectPooling::LoadingScene.get(), loader);
+        ASSERT_EQ(ObjectPooling::LoadingScene.as<Loading>().get(), loader);
     }
 
     platform::CanvasGroup& overlay() const { return *loader->cgThis; }
@@ -71,7 +72,7 @@ TEST_F(LoadingTest, AGameplayLoadFetchesTheSongsAssetsIntoTheGameState) {
 
     EXPECT_EQ(activated.back(), "GamePlay");
     ASSERT_TRUE(pool->acMusicCache);
-    EXPECT_EQ(pool->acMusicCache->name, "Music/sunny-side");
+    EXPECT_EQ(pool->acMusicCache->name, "sunny-side");
     ASSERT_TRUE(pool->acVoiceCache);
     auto* opponent = pool->enemyCache.get();
     ASSERT_NE(opponent, nullptr);
@@ -104,6 +105,8 @@ TEST_F(LoadingTest, LoadingHomeFetchesNothingAndReleasesThePreviousSong) {
 TEST_F(LoadingTest, ThePartnerOpponentsInstantiateNothing) {
     world.writeSongAudio("sunny-side", true);
     auto& stand_in = engine.createObject("StandIn").addComponent<GirlController>();
+    // Kept across the scene changes, as the game state keeps its partner.
+    engine.dontDestroyOnLoad(stand_in.object());
     for (const int id : {0, 1, 28}) {
         selectSong(SUNNY_SIDE, ID_ENEMY{id});
         pool->enemyCache = platform::Ref<BaseEnemy>(&stand_in);
@@ -223,7 +226,7 @@ TEST_F(LoadingTest, ASecondLoaderDestroysItself) {
     auto second = buildLoadingOverlay(engine);
     world.frames(1);
     EXPECT_FALSE(second);
-    EXPECT_EQ(ObjectPooling::LoadingScene.get(), loader);
+    EXPECT_EQ(ObjectPooling::LoadingScene.as<Loading>().get(), loader);
 }
 
 } // namespace

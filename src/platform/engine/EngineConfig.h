@@ -19,8 +19,9 @@ struct EngineConfig {
     std::uint64_t seed = 0x5eed;
     // No window and no audio device.
     bool headless = true;
-    // Decode assets on a worker thread; off gives the same completion frame on every run.
-    bool decodeOnWorker = true;
+    // Decode assets on a worker thread (the windowed game); off gives the same
+    // completion frame on every run.
+    bool decodeOnWorker = false;
     // With headless: everything the game plays is written to this WAV file.
     std::string recordAudioPath;
 };
