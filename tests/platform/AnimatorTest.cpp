@@ -122,14 +122,15 @@ TEST_F(AnimatorScene, ExitTimeLeavesAStateWhenItsClipHasPlayed) {
     seconds(0.1);
     animator.setInteger("isFail", 0);
     EXPECT_EQ(animator.currentState(), "miss1");
-    seconds(0.45);
-    EXPECT_EQ(animator.currentState(), "miss1"); // the clip lasts 0.5 s
+    seconds(0.35);
+    EXPECT_EQ(animator.currentState(), "miss1"); // 0.45 s in; the clip lasts 0.5 s
     seconds(0.1);
     EXPECT_EQ(animator.currentState(), "idle");
 }
 
 TEST_F(AnimatorScene, LoopingEventsFireOncePerPassAndFramesFollowSpeed) {
-    seconds(1.5);
+    // Just short of 1.5 s, so no frame change falls on the last step.
+    seconds(1.49);
     EXPECT_EQ(character.calls["Step"].size(), 3u);
     EXPECT_EQ(character.frames, (std::vector<std::string>{"idle_0", "idle_1", "idle_0", "idle_1", "idle_0", "idle_1"}));
 

@@ -59,7 +59,9 @@ TEST(PrefsKill, AKilledWriterAlwaysLeavesAStoreHoldingEveryFlushedValue) {
     int highest = -1;
     int killsWithFlushes = 0;
 
-    for (int kill = 0; kill < 200; ++kill) {
+    // Kills that land before the child's first flush test nothing, so the loop
+    // goes on until enough have landed while it was writing.
+    for (int kill = 0; kill < 1000 && killsWithFlushes < 100; ++kill) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const pid_t child = fork();
@@ -88,5 +90,5 @@ TEST(PrefsKill, AKilledWriterAlwaysLeavesAStoreHoldingEveryFlushedValue) {
     }
     platform::Log::setSink(nullptr);
     // Most kills must land while the child is writing, or the loop tested nothing.
-    EXPECT_GT(killsWithFlushes, 100);
+    EXPECT_GE(killsWithFlushes, 100);
 }

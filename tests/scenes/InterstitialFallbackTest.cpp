@@ -36,6 +36,8 @@ struct InterstitialFallbackTest : ::testing::Test {
         state.addComponent<ObjectPooling>();
         fallback = &state.addComponent<AdvertFallback>();
         auto& canvas = ui_kit::canvas(engine, "Adverts", 900);
+        // Lives for the whole run, as the boot scene's advert canvas does.
+        engine.dontDestroyOnLoad(canvas);
         fallback->popupNoInternet = buildNoInternetPopup(engine, canvas);
         fallback->popupNotAvaiableVideo = buildNotLoadVideoPopup(engine, canvas);
         ASSERT_GT(world.runUntil([&] { return !activated.empty() && loader->cgThis->alpha == 0.0f; }), 0);
