@@ -1,5 +1,6 @@
 #pragma once
 // A picture drawn in the world at its object's transform, seen through the camera.
+#include "platform/animation/FrameSink.h"
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
 #include "platform/render/Picture.h"
@@ -12,7 +13,7 @@ namespace platform {
 // How the picture fills the sprite.
 enum class SpriteDrawMode { Simple, Tiled };
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public FrameSink {
 public:
     // The picture shown; nothing is drawn while empty.
     std::shared_ptr<const Picture> picture;
@@ -33,6 +34,8 @@ public:
 
     // World size of the drawn sprite at scale 1 (picture size, or `size` when tiled).
     Vec2 worldSize() const;
+    // An animator on the same object shows its frames here, by picture address.
+    void showFrame(const std::string& picturePath) override;
 };
 
 } // namespace platform
