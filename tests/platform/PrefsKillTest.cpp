@@ -53,7 +53,7 @@ TEST(PrefsKill, AKilledWriterAlwaysLeavesAStoreHoldingEveryFlushedValue) {
     TempFolder dir;
     const std::string path = (dir.path() / "prefs.db").string();
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayMicros(0, 3000);
+    std::uniform_int_distribution<int> delayMicros(500, 8000);
     platform::Log::setSink(&countProblems);
     g_problems = 0;
     int highest = -1;
