@@ -75,7 +75,11 @@ platform::Sequence Loading::LoadScene(std::string sceneName, bool /*isActive*/) 
 
     // A song whose asset or chart failed would otherwise keep the overlay up
     // for ever: tell the player and take them back to the menu instead.
-    co_await platform::waitUntil([this, flags] { return SongReady(*flags) || !SongProblem(*flags).empty(); });
+    // The predicate borrows the flags this frame keeps alive: gcc 12 may destroy
+    // a co_await operand's temporaries twice, which a captured shared_ptr
+    // would not survive.
+    const LoadFlags* waiting = flags.get();
+    co_await platform::waitUntil([this, waiting] { return SongReady(*waiting) || !SongProblem(*waiting).empty(); });
     if (const std::string problem = SongProblem(*flags); !problem.empty()) {
         GiveUpSong(problem);
         co_return;

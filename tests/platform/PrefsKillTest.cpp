@@ -61,7 +61,8 @@ TEST(PrefsKill, AKilledWriterAlwaysLeavesAStoreHoldingEveryFlushedValue) {
 
     // Kills that land before the child's first flush test nothing, so the loop
     // goes on until enough have landed while it was writing.
-    for (int kill = 0; kill < 1000 && killsWithFlushes < 100; ++kill) {
+    int kill = 0;
+    for (; kill < 2000 && (kill < 200 || killsWithFlushes < 100); ++kill) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const pid_t child = fork();
@@ -90,5 +91,6 @@ TEST(PrefsKill, AKilledWriterAlwaysLeavesAStoreHoldingEveryFlushedValue) {
     }
     platform::Log::setSink(nullptr);
     // Most kills must land while the child is writing, or the loop tested nothing.
+    EXPECT_GE(kill, 200);
     EXPECT_GE(killsWithFlushes, 100);
 }
