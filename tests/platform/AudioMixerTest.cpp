@@ -5,7 +5,10 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -51,7 +54,8 @@ TEST(AudioMixerTest, AClipThatEndsStopsItsVoiceUnlessLooping) {
 }
 
 TEST(AudioMixerTest, ARecordingHoldsTheMixOfTheFramesPlayed) {
-    const std::string path = ::testing::TempDir() + "singoff_mix_record.wav";
+    // One file per process, so parallel runs never share it.
+    const std::string path = ::testing::TempDir() + "singoff_mix_record_" + std::to_string(getpid()) + ".wav";
     {
         AudioMixer mixer(AudioBackend::Record, path);
         ASSERT_EQ(mixer.backend(), AudioBackend::Record);

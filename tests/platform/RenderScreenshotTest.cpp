@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -58,7 +61,9 @@ protected:
         return t;
     }
     Picture shoot() {
-        const std::string path = ::testing::TempDir() + "singoff_screenshot_test.png";
+        // One file per process: test runs in parallel must not share it.
+        const std::string path =
+            ::testing::TempDir() + "singoff_screenshot_test_" + std::to_string(getpid()) + ".png";
         Status saved = engine.renderer().saveScreenshot(engine, path);
         EXPECT_TRUE(saved) << saved.error();
         auto picture = loadPictureFile(path);
