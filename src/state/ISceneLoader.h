@@ -7,7 +7,7 @@
 #include <string>
 
 namespace platform {
-class Picture;
+struct Picture;
 }
 
 class ISceneLoader {

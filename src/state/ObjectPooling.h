@@ -32,8 +32,8 @@
 #include <vector>
 
 namespace platform {
-class AudioClip;
-class Picture;
+struct AudioClip;
+struct Picture;
 class SceneObject;
 } // namespace platform
 

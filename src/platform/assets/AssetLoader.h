@@ -24,8 +24,8 @@
 
 namespace platform {
 
-class AudioClip;
-class Picture;
+struct AudioClip;
+struct Picture;
 class Engine;
 class SceneObject;
 
