@@ -61,7 +61,7 @@ void BM_GameplayFrameAtDensestSecond(benchmark::State& state) {
     options.play = densest.song;
     options.difficulty = 3;
     options.autoplay = true;
-    auto engine = std::make_unique<platform::Engine>();
+    auto engine = std::make_unique<platform::Engine>(platform::EngineConfig{});
     GameSession session(*engine, options);
     // Up to the densest second, with its arrows already on screen.
     while (engine->time().frameCount < 200000) {

@@ -27,7 +27,7 @@ void BM_PlayToFirstPlayingFrame(benchmark::State& state) {
         options.difficulty = 3;
         state.ResumeTiming();
 
-        auto engine = std::make_unique<platform::Engine>();
+        auto engine = std::make_unique<platform::Engine>(platform::EngineConfig{});
         GameSession session(*engine, options);
         while (!(GameManger::THIS && GameManger::THIS->state_Game == State_Game::Playing) &&
                engine->time().frameCount < 100000)
