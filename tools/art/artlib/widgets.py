@@ -1,5 +1,6 @@
 """Interface pieces shared by the gameplay popups and the menus: the logo, buttons, panels, glyphs."""
 import math
+import re
 
 from artlib.svg import INK, document, group, tag, linear, radial, words, shade, tint, points
 
@@ -127,3 +128,10 @@ def panel_body(w, h, colour, ident, title=None, ribbon=True, inset=None):
         if title:
             body += words(title, w / 2, 92, 66, "#ffffff", outline=INK, outline_width=14)
     return defs, body
+
+
+def nested(svg, x, y, w, h, fit="xMidYMid slice"):
+    """A whole SVG document placed as a picture inside another (its own viewBox kept)."""
+    head_end = svg.index(">")
+    head = re.sub(r'\s(width|height)="[^"]*"', "", svg[:head_end])
+    return f'{head} x="{x}" y="{y}" width="{w}" height="{h}" preserveAspectRatio="{fit}"{svg[head_end:]}'

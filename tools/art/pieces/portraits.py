@@ -8,6 +8,7 @@ from artlib import figure
 from artlib.raster import Canvas
 from pieces.bitbot import Bitbot
 from pieces.girl import Mirt
+from pieces import grumble, vexa
 from pieces.grumble import Grumble
 from pieces.maestro import Maestro
 from pieces.pixel_singers import MirtPixel
@@ -38,8 +39,8 @@ def pictures():
     return (figure.portraits(Player(), "Player")
             + figure.portraits(Mirt(), "Girl")
             + figure.portraits(Rocco(), "Rocco")
-            + figure.portraits(Vexa(), "Vexa", base=figure.Pose(brows=-5))
-            + figure.portraits(Grumble(), "Grumble", base=figure.Pose(brows=-6))
+            + figure.portraits(Vexa(), "Vexa", base=vexa.BASE)
+            + figure.portraits(Grumble(), "Grumble", base=grumble.BASE)
             + figure.portraits(Maestro(), "Maestro")
             + _pixel_portraits(MirtPixel(), "GirlPixel")
             + _pixel_portraits(Bitbot(), "Bitbot"))
