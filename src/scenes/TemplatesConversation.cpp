@@ -56,6 +56,8 @@ Ref<platform::Image> portrait(platform::Engine& engine, const std::string& name,
     auto& image = ui_kit::picture(face, platform::Color::white());
     image.preserveAspect = true;
     image.raycastTarget = false;
+    // Shown once a line gives it a speaker.
+    image.setEnabled(false);
     face.setLocalScale({Popup_Conversation::PORTRAIT_SCALE, Popup_Conversation::PORTRAIT_SCALE, 1.0f});
     return Ref<platform::Image>(&image);
 }

@@ -174,6 +174,8 @@ void Popup_Conversation::ShowConversation(const Conversation& conversation) {
 
     if (auto* portrait = speaking.get()) {
         portrait->picture = PortraitPicture(conversation);
+        // A missing portrait leaves the side empty rather than a blank card.
+        portrait->setEnabled(portrait->picture != nullptr);
         const float x = conversation.flip ? -PORTRAIT_SCALE : PORTRAIT_SCALE;
         portrait->object().setLocalScale({x, PORTRAIT_SCALE, PORTRAIT_SCALE});
     }
