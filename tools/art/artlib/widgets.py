@@ -12,8 +12,6 @@ GLYPHS = {
     "skip": "M12,18 L50,50 L12,82 Z M50,18 L88,50 L50,82 Z",
     "pause": "M24,16 L44,16 L44,84 L24,84 Z M56,16 L76,16 L76,84 L56,84 Z",
     "back": "M12,50 L50,14 L50,34 L88,34 L88,66 L50,66 L50,86 Z",
-    "left": "M70,10 L24,50 L70,90 Z",
-    "right": "M30,10 L76,50 L30,90 Z",
     "note": "M40,14 L86,6 L86,66 A14,12 0 1,1 74,54 L74,26 L52,30 L52,76 A14,12 0 1,1 40,64 Z",
     "book": "M8,20 Q30,10 48,22 L48,88 Q30,76 8,86 Z M52,22 Q70,10 92,20 L92,86 Q70,76 52,88 Z",
     "grid": "M10,10 L46,10 L46,46 L10,46 Z M54,10 L90,10 L90,46 L54,46 Z M10,54 L46,54 L46,90 L10,90 Z "
@@ -63,17 +61,15 @@ def glyph(name, fill="#ffffff", outline=5):
                fill_rule="evenodd")
 
 
-def badge(text, right, top=0):
-    """The yellow tag in a button's corner (AD)."""
-    return (tag("rect", x=right - 70, y=top, width=70, height=40, rx=12, fill="#ffd21f", stroke=INK, stroke_width=5)
-            + words(text, right - 35, top + 30, 26, INK, outline="#ffd21f", outline_width=1))
+def badge(text, right):
+    """The yellow tag in a button's top corner (AD)."""
+    return (tag("rect", x=right - 70, y=0, width=70, height=40, rx=12, fill="#ffd21f", stroke=INK, stroke_width=5)
+            + words(text, right - 35, 30, 26, INK, outline="#ffd21f", outline_width=1))
 
 
-def button_face(w, h, colour, ident, radius=None, disabled=False):
+def button_face(w, h, colour, ident):
     """The glossy rounded slab every wide button is built on, without its content."""
-    if disabled:
-        colour = "#7d7890"
-    r = radius if radius is not None else min(34, h * 0.3)
+    r = min(34, h * 0.3)
     defs = linear(ident, [(0, tint(colour, 0.35)), (0.5, colour), (1, shade(colour, 0.3))])
     body = (tag("rect", x=6, y=12, width=w - 12, height=h - 16, rx=r, fill=INK)
             + tag("rect", x=10, y=6, width=w - 20, height=h - 22, rx=r - 4, fill=f"url(#{ident})", stroke="#ffffff",

@@ -29,8 +29,8 @@ def _speech_panel():
             + tag("path", d=f"M{w - 380},{top + 4} L{w - 350},4 L{w - 60},4 L{w - 40},{top + 4} Z", fill="#ffd21f",
                   stroke=INK, stroke_width=8, stroke_linejoin="round")
             + notes
-            # a tap-to-go-on chevron in the corner
-            + tag("path", d=f"M{w - 96},{h - 66} L{w - 66},{h - 44} L{w - 96},{h - 22}", fill="none",
+            # a tap-to-go-on chevron in the corner; it points down so it reads the same mirrored
+            + tag("path", d=f"M{w - 104},{h - 58} L{w - 80},{h - 36} L{w - 56},{h - 58}", fill="none",
                   stroke="#ffd21f", stroke_width=10, stroke_linecap="round", stroke_linejoin="round"))
     return document(w, h, body, defs=defs)
 

@@ -1,7 +1,7 @@
 """Free play: the song row in its unlocked and locked looks and the row's three buttons.
 Song name, best score and the price are written by the game."""
-from artlib.svg import INK, document, group, tag, linear, shade, tint
-from artlib.widgets import button, button_face, glyph
+from artlib.svg import INK, document, tag, linear, shade, tint
+from artlib.widgets import button, button_face
 from pieces.menu_common import coin
 
 ROW_W, ROW_H = 1200, 160

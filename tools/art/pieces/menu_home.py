@@ -1,7 +1,7 @@
 """The home screen: its backdrop with the player and Mirt on stage, the logo, the entry buttons
 and the sound toggle."""
 from artlib import figure
-from artlib.svg import INK, document, group, tag, linear, radial, shade, tint, points
+from artlib.svg import INK, document, group, tag, linear, radial, tint, points
 from artlib.widgets import logo, rays, button, round_button
 from pieces.arrows import HEAD, LANES
 from pieces.girl import Mirt
