@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Templates.h"
@@ -93,6 +96,26 @@ TEST_F(Popup_ConversationTest, ALineIsShownOnItsSpeakersSide) {
         engine.destroy(platform::Ref<platform::SceneObject>(&popup.object()));
         world.frames(1);
     }
+}
+
+TEST_F(Popup_ConversationTest, ALineTypesInRealTimeToALoopingTypingSound) {
+    auto& popup = build();
+    auto typing = std::make_shared<platform::AudioClip>();
+    typing->samples.assign(4800 * 2, 0.0f);
+    popup.soundText = typing;
+    // A dialogue can run while the game is frozen, and must not freeze with it.
+    engine.time().timeScale = 0.0f;
+    popup.CheckStartConversation();
+    auto& voice = *popup.audioSource;
+
+    world.frames(GameWorld::framesFor(2 * Popup_Conversation::PANEL_BOUNCE_SECONDS) + 2);
+    EXPECT_TRUE(voice.isPlaying());
+    EXPECT_TRUE(voice.loop);
+    EXPECT_EQ(voice.clip, typing);
+    EXPECT_LT(popup.txtConversation->visibleFraction, 1.0f);
+    ASSERT_GT(world.runUntil([&] { return popup.isWaitingForTap(); }, GameWorld::framesFor(1.0f)), 0);
+    EXPECT_FALSE(voice.isPlaying());
+    EXPECT_EQ(popup.countStart, 1);
 }
 
 TEST_F(Popup_ConversationTest, ReadsTheLineCountsOfTheSelectedSong) {
