@@ -117,28 +117,27 @@ void Popup_Conversation::NextConversationStart() {
     if (!running_) return;
     SetInteractable(false);
     const auto* song = SongEntry();
-    static const std::vector<Conversation> none;
     switch (stateConversation) {
     case StateConversation::Start:
-        ShowLine(countStart, maxCountStart, song != nullptr ? song->listConversationStart : none);
+        ShowLine(countStart, maxCountStart, song != nullptr ? &song->listConversationStart : nullptr);
         break;
     case StateConversation::End:
-        ShowLine(countEnd, maxCountEnd, song != nullptr ? song->listConversationEnd : none);
+        ShowLine(countEnd, maxCountEnd, song != nullptr ? &song->listConversationEnd : nullptr);
         break;
     case StateConversation::Boss:
-        ShowLine(countBoss, maxCountBoss, song != nullptr ? song->listConversationBoss : none);
+        ShowLine(countBoss, maxCountBoss, song != nullptr ? &song->listConversationBoss : nullptr);
         break;
     case StateConversation::None:
         break;
     }
 }
 
-void Popup_Conversation::ShowLine(std::int32_t count, std::int32_t maxCount, const std::vector<Conversation>& lines) {
-    if (count >= maxCount || count >= static_cast<std::int32_t>(lines.size())) {
+void Popup_Conversation::ShowLine(std::int32_t count, std::int32_t maxCount, const std::vector<Conversation>* lines) {
+    if (lines == nullptr || count >= maxCount || count >= static_cast<std::int32_t>(lines->size())) {
         CloseConversation();
         return;
     }
-    ShowConversation(lines[static_cast<std::size_t>(count)]);
+    ShowConversation((*lines)[static_cast<std::size_t>(count)]);
 }
 
 std::shared_ptr<const platform::Picture> Popup_Conversation::PortraitPicture(const Conversation& conversation) {
@@ -189,36 +188,39 @@ void Popup_Conversation::ShowConversation(const Conversation& conversation) {
 
     auto* panel = rectPanelShow.get();
     if (panel == nullptr) return;
-    const platform::Ref<Popup_Conversation> self(this);
-    const platform::Ref<platform::RectTransform> panelRef(panel);
-    lineTweens_.emplace_back(
-        platform::anchorMove(*panel, posOffPanelShow, PANEL_BOUNCE_SECONDS)
-            .setUnscaled()
-            .onComplete([self, panelRef, npc, text = conversation.stringConversation] {
-                auto* popup = self.get();
-                auto* back = panelRef.get();
-                if (popup == nullptr || back == nullptr) return;
-                if (auto* label = popup->txtConversation.get()) label->text.clear();
-                if (auto* pointer = popup->objToldNpc.get()) pointer->setActive(npc);
-                if (auto* pointer = popup->objToldPlayer.get()) pointer->setActive(!npc);
-                popup->lineTweens_.emplace_back(
-                    platform::anchorMove(*back, popup->posOnPanelShow, PANEL_BOUNCE_SECONDS)
-                        .setUnscaled()
-                        .onComplete([self, text] {
-                            auto* shown = self.get();
-                            if (shown == nullptr) return;
-                            shown->SoundStart();
-                            if (auto* label = shown->txtConversation.get()) {
-                                shown->lineTweens_.emplace_back(platform::typeText(*label, text, TYPING_SECONDS)
-                                                                    .setUnscaled()
-                                                                    .onComplete([self] {
-                                                                        if (auto* typed = self.get()) typed->OnLineTyped();
-                                                                    }));
-                            } else {
-                                shown->OnLineTyped();
-                            }
-                        }));
-            }));
+    lineTweens_.emplace_back(platform::anchorMove(*panel, posOffPanelShow, PANEL_BOUNCE_SECONDS)
+                                 .setUnscaled()
+                                 .onComplete([self = platform::Ref<Popup_Conversation>(this), npc,
+                                              text = conversation.stringConversation] {
+                                     if (auto* popup = self.get()) popup->OnPanelOut(npc, text);
+                                 }));
+}
+
+void Popup_Conversation::OnPanelOut(bool npcSide, const std::string& text) {
+    if (auto* label = txtConversation.get()) label->text.clear();
+    if (auto* pointer = objToldNpc.get()) pointer->setActive(npcSide);
+    if (auto* pointer = objToldPlayer.get()) pointer->setActive(!npcSide);
+    auto* panel = rectPanelShow.get();
+    if (panel == nullptr) return;
+    lineTweens_.emplace_back(platform::anchorMove(*panel, posOnPanelShow, PANEL_BOUNCE_SECONDS)
+                                 .setUnscaled()
+                                 .onComplete([self = platform::Ref<Popup_Conversation>(this), text] {
+                                     if (auto* popup = self.get()) popup->OnPanelBack(text);
+                                 }));
+}
+
+void Popup_Conversation::OnPanelBack(const std::string& text) {
+    SoundStart();
+    auto* label = txtConversation.get();
+    if (label == nullptr) {
+        OnLineTyped();
+        return;
+    }
+    lineTweens_.emplace_back(platform::typeText(*label, text, TYPING_SECONDS)
+                                 .setUnscaled()
+                                 .onComplete([self = platform::Ref<Popup_Conversation>(this)] {
+                                     if (auto* popup = self.get()) popup->OnLineTyped();
+                                 }));
 }
 
 void Popup_Conversation::OnLineTyped() {

@@ -126,7 +126,11 @@ private:
     // The current song's dialogues, or nullptr.
     const ConversationMuiscEmpty* SongEntry() const;
     void Open(StateConversation state);
-    void ShowLine(std::int32_t count, std::int32_t maxCount, const std::vector<Conversation>& lines);
+    // Line `count` of `lines`, or the close once `maxCount` lines have been shown.
+    void ShowLine(std::int32_t count, std::int32_t maxCount, const std::vector<Conversation>* lines);
+    // The steps of a line: panel out, panel back, typed.
+    void OnPanelOut(bool npcSide, const std::string& text);
+    void OnPanelBack(const std::string& text);
     void OnLineTyped();
     void OnClosed();
     // The portrait picture of a line's speaker and expression, read once per path.
