@@ -3,6 +3,7 @@
 // first dialogue of a fresh save, and which replays show the dialogue again.
 #include <gtest/gtest.h>
 
+#include "ads/InterstitialAction.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
@@ -160,6 +161,33 @@ TEST_F(DialogueFlowTest, SkippingTheEndDialogueRunsTheWinStep) {
     EXPECT_GT(world.runUntil([&] { return world.game().popup_WinGame->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
     EXPECT_EQ(world.game().state_Game, State_Game::GameWin);
     EXPECT_LT(world.dialogue().countEnd, world.dialogue().maxCountEnd);
+}
+
+TEST_F(DialogueFlowTest, ASkipRacingTheLastTapRunsTheWinStepOnce) {
+    world.engine.prefs().setInt(ObjectTag::FIRST_PLAY_GAME, 1);
+    ASSERT_TRUE(world.startTutorial());
+    world.pool().cheat = true;
+    tapThrough(world.startLines().size());
+    ASSERT_TRUE(playToEnd());
+    tapThrough(world.endLines().size() - 1);
+    ASSERT_TRUE(world.waitForLine());
+
+    // The skip lands a frame after the tap on the last line has begun the close, and
+    // (as after a long advert) once more when the dialogue is over.
+    world.dialogue().Button_Skip();
+    world.dialogue().NextConversationStart();
+    // The won tutorial moves the player on to the story after it; each further
+    // win step would move on once more.
+    const auto& stories = world.pool().dataStory.listStory;
+    ASSERT_GE(stories.size(), 3u);
+    ASSERT_EQ(stories[0].idStory, ID_STORY{1});
+    ASSERT_GT(world.runUntil([&] { return world.game().popup_WinGame->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
+    EXPECT_EQ(world.pool().idStory, stories[1].idStory);
+    performInterstitialAction(TYPE_INTER::SKIPCONVERSATION);
+    world.frames(GameWorld::framesFor(1.0f));
+    EXPECT_EQ(world.pool().idStory, stories[1].idStory);
+    EXPECT_EQ(world.game().state_Game, State_Game::GameWin);
+    EXPECT_TRUE(world.game().popup_WinGame->isOpen());
 }
 
 TEST_F(DialogueFlowTest, ARetryFromTheFailPopupSkipsTheOpeningDialogue) {
