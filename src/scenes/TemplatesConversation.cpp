@@ -49,9 +49,10 @@ SceneObject& anchored(platform::Engine& engine, const std::string& name, SceneOb
 }
 
 // A portrait at its hidden position inside a spot on one side of the screen.
-Ref<platform::Image> portrait(platform::Engine& engine, const std::string& name, SceneObject& root, Vec2 anchor,
-                              float fromSide, Vec2 hidden) {
-    auto& spot = anchored(engine, name + "Spot", root, anchor, {fromSide, PORTRAIT_FEET}, PORTRAIT_SIZE, {0.5f, 0.0f});
+Ref<platform::Image> portrait(platform::Engine& engine, const std::string& name, SceneObject& root,
+                              Vec2 anchor, float fromSide, Vec2 hidden) {
+    auto& spot =
+        anchored(engine, name + "Spot", root, anchor, {fromSide, PORTRAIT_FEET}, PORTRAIT_SIZE, {0.5f, 0.0f});
     auto& face = anchored(engine, name, spot, {0.5f, 0.0f}, hidden, PORTRAIT_SIZE, {0.5f, 0.0f});
     auto& image = ui_kit::picture(face, platform::Color::white());
     image.preserveAspect = true;
@@ -63,10 +64,13 @@ Ref<platform::Image> portrait(platform::Engine& engine, const std::string& name,
 }
 
 void loadTypingSound(platform::Engine& engine, Popup_Conversation& popup) {
-    engine.assets().loadAudioClip("Sounds/typing").completed(
-        [ref = Ref<Popup_Conversation>(&popup)](platform::AsyncOperationHandle<platform::AudioClip>& done) {
+    engine.assets()
+        .loadAudioClip("Sounds/typing")
+        .completed([ref = Ref<Popup_Conversation>(&popup)](
+                       platform::AsyncOperationHandle<platform::AudioClip>& done) {
             auto* target = ref.get();
-            if (target != nullptr && done.status() == platform::AsyncStatus::Succeeded) target->soundText = done.result();
+            if (target != nullptr && done.status() == platform::AsyncStatus::Succeeded)
+                target->soundText = done.result();
         });
 }
 
@@ -85,15 +89,19 @@ Ref<Popup_Conversation> buildConversationPopup(platform::Engine& engine, SceneOb
     auto& popup = root.addComponent<Popup_Conversation>();
     const Ref<Popup_Conversation> ref(&popup);
     root.addComponent<platform::Button>().onClick.addPersistentListener([ref] {
-        if (auto* target = ref.get()) target->NextConversationStart();
+        if (auto* target = ref.get())
+            target->NextConversationStart();
     });
     loadTypingSound(engine, popup);
 
     popup.imgEnemy = portrait(engine, "imgEnemy", root, {0.0f, 0.0f}, PORTRAIT_FROM_SIDE, popup.posOffNPC);
-    popup.imgPlayer = portrait(engine, "imgPlayer", root, {1.0f, 0.0f}, -PORTRAIT_FROM_SIDE, popup.posOffPlayer);
+    popup.imgPlayer =
+        portrait(engine, "imgPlayer", root, {1.0f, 0.0f}, -PORTRAIT_FROM_SIDE, popup.posOffPlayer);
 
-    auto& spot = anchored(engine, "PanelSpot", root, {0.5f, 0.0f}, {0, PANEL_BOTTOM}, PANEL_SIZE, {0.5f, 0.0f});
-    auto& panel = anchored(engine, "rectPanelShow", spot, {0.5f, 0.0f}, popup.posOnPanelShow, PANEL_SIZE, {0.5f, 0.0f});
+    auto& spot =
+        anchored(engine, "PanelSpot", root, {0.5f, 0.0f}, {0, PANEL_BOTTOM}, PANEL_SIZE, {0.5f, 0.0f});
+    auto& panel =
+        anchored(engine, "rectPanelShow", spot, {0.5f, 0.0f}, popup.posOnPanelShow, PANEL_SIZE, {0.5f, 0.0f});
     popup.rectPanelShow = Ref<platform::RectTransform>(panel.getComponent<platform::RectTransform>());
     auto& frame = ui_kit::fill(engine, "rectPanelShowImage", panel);
     popup.rectPanelShowImage = Ref<platform::RectTransform>(frame.getComponent<platform::RectTransform>());
@@ -101,24 +109,28 @@ Ref<Popup_Conversation> buildConversationPopup(platform::Engine& engine, SceneOb
     frameImage.raycastTarget = false;
     popup.imgConversation = Ref<platform::Image>(&frameImage);
     auto& towardPlayer = ui_kit::box(engine, "objToldPlayer", panel, POINTER_AT, POINTER_SIZE);
-    ui_kit::picture(towardPlayer, platform::Color::white(), "art/ui/dialogue/pointer_player").raycastTarget = false;
+    ui_kit::picture(towardPlayer, platform::Color::white(), "art/ui/dialogue/pointer_player").raycastTarget =
+        false;
     auto& towardNpc = ui_kit::box(engine, "objToldNpc", panel, {-POINTER_AT.x, POINTER_AT.y}, POINTER_SIZE);
     ui_kit::picture(towardNpc, platform::Color::white(), "art/ui/dialogue/pointer_npc").raycastTarget = false;
     popup.objToldPlayer = Ref<SceneObject>(&towardPlayer);
     popup.objToldNpc = Ref<SceneObject>(&towardNpc);
-    auto& text = ui_kit::label(engine, "txtConversation", panel, {-40, -30}, {1400, 190}, "", 46, ui_kit::paper());
+    auto& text =
+        ui_kit::label(engine, "txtConversation", panel, {-40, -30}, {1400, 190}, "", 46, ui_kit::paper());
     text.alignment = platform::TextAlignment::UpperLeft;
     text.bold = true;
     popup.txtConversation = Ref<platform::Text>(&text);
 
     auto& corner = anchored(engine, "Corner", root, {1.0f, 1.0f}, {-40, -40}, SKIP_SIZE, {1.0f, 1.0f});
-    popup.btn_skip = Ref<platform::Button>(&ui_kit::button(engine, "btn_skip", corner, {0, 0}, SKIP_SIZE,
-                                                            "art/ui/dialogue/button_skip", [ref] {
-                                                                if (auto* target = ref.get()) target->Button_Skip();
-                                                            }));
+    popup.btn_skip = Ref<platform::Button>(
+        &ui_kit::button(engine, "btn_skip", corner, {0, 0}, SKIP_SIZE, "art/ui/dialogue/button_skip", [ref] {
+            if (auto* target = ref.get())
+                target->Button_Skip();
+        }));
     auto& homeCorner = anchored(engine, "HomeCorner", root, {0.0f, 1.0f}, {40, -40}, HOME_SIZE, {0.0f, 1.0f});
     ui_kit::button(engine, "btn_Home", homeCorner, {0, 0}, HOME_SIZE, "art/ui/dialogue/button_home", [ref] {
-        if (auto* target = ref.get()) target->Button_Home();
+        if (auto* target = ref.get())
+            target->Button_Home();
     });
     return ref;
 }

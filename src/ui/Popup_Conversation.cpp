@@ -36,23 +36,31 @@ void Popup_Conversation::awake() {
     audioSource = platform::Ref<platform::AudioSource>(object().getComponent<platform::AudioSource>());
     stateConversation = StateConversation::Start;
     auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr) return;
-    isShowConversation = pool->typeForPlaying == TypeForPlaying::Tutorial || pool->typeForPlaying == TypeForPlaying::StoryMode;
+    if (pool == nullptr)
+        return;
+    isShowConversation =
+        pool->typeForPlaying == TypeForPlaying::Tutorial || pool->typeForPlaying == TypeForPlaying::StoryMode;
     idMusic = pool->iD_MUSIC;
 
     auto& prefs = engine().prefs();
     if (!prefs.hasKey(ObjectTag::FIRST_PLAY_GAME)) {
         // The very first dialogue of the game is seen through.
-        if (auto* skip = btn_skip.get()) skip->object().setActive(false);
+        if (auto* skip = btn_skip.get())
+            skip->object().setActive(false);
         prefs.setInt(ObjectTag::FIRST_PLAY_GAME, 1);
     }
-    pool->LoadIconStory(FRAME_STORY, [frame = imgConversation](std::shared_ptr<const platform::Picture> picture) {
-        if (auto* image = frame.get()) image->picture = std::move(picture);
-    });
+    pool->LoadIconStory(FRAME_STORY,
+                        [frame = imgConversation](std::shared_ptr<const platform::Picture> picture) {
+                            if (auto* image = frame.get())
+                                image->picture = std::move(picture);
+                        });
 
-    if (pool->idScene != ID_Scene::Story) return;
-    if (const ConversationEmpty* scripts = pool->conversationData.find(pool->idStory)) conversationEmpty = *scripts;
-    if (!isShowConversation) return;
+    if (pool->idScene != ID_Scene::Story)
+        return;
+    if (const ConversationEmpty* scripts = pool->conversationData.find(pool->idStory))
+        conversationEmpty = *scripts;
+    if (!isShowConversation)
+        return;
     countStart = countEnd = countBoss = 0;
     maxCountStart = maxCountEnd = maxCountBoss = 0;
     if (const ConversationMuiscEmpty* song = SongEntry()) {
@@ -63,7 +71,8 @@ void Popup_Conversation::awake() {
 }
 
 void Popup_Conversation::onDestroy() {
-    if (THIS.get() == this) THIS.reset();
+    if (THIS.get() == this)
+        THIS.reset();
 }
 
 const ConversationMuiscEmpty* Popup_Conversation::SongEntry() const {
@@ -110,11 +119,13 @@ bool Popup_Conversation::isWaitingForTap() const {
 }
 
 void Popup_Conversation::SetInteractable(bool interactable) {
-    if (auto* group = cgThis.get()) group->interactable = interactable;
+    if (auto* group = cgThis.get())
+        group->interactable = interactable;
 }
 
 void Popup_Conversation::NextConversationStart() {
-    if (!running_) return;
+    if (!running_)
+        return;
     SetInteractable(false);
     const auto* song = SongEntry();
     switch (stateConversation) {
@@ -132,7 +143,8 @@ void Popup_Conversation::NextConversationStart() {
     }
 }
 
-void Popup_Conversation::ShowLine(std::int32_t count, std::int32_t maxCount, const std::vector<Conversation>* lines) {
+void Popup_Conversation::ShowLine(std::int32_t count, std::int32_t maxCount,
+                                  const std::vector<Conversation>* lines) {
     if (lines == nullptr || count >= maxCount || count >= static_cast<std::int32_t>(lines->size())) {
         CloseConversation();
         return;
@@ -140,14 +152,18 @@ void Popup_Conversation::ShowLine(std::int32_t count, std::int32_t maxCount, con
     ShowConversation((*lines)[static_cast<std::size_t>(count)]);
 }
 
-std::shared_ptr<const platform::Picture> Popup_Conversation::PortraitPicture(const Conversation& conversation) {
+std::shared_ptr<const platform::Picture>
+Popup_Conversation::PortraitPicture(const Conversation& conversation) {
     const ObjectPooling* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr) return nullptr;
+    if (pool == nullptr)
+        return nullptr;
     const EnemyEmtpyInfor* speaker = pool->dataEnemyInfor.find(conversation.idCharacter);
     const StatusCharacter* portrait = speaker != nullptr ? speaker->find(conversation.statusChar) : nullptr;
-    if (portrait == nullptr || portrait->sprStatus.empty()) return nullptr;
+    if (portrait == nullptr || portrait->sprStatus.empty())
+        return nullptr;
     const auto known = portraits_.find(portrait->sprStatus);
-    if (known != portraits_.end()) return known->second;
+    if (known != portraits_.end())
+        return known->second;
     std::shared_ptr<const platform::Picture> picture;
     if (auto loaded = platform::loadPictureFile(platform::dataPath(portrait->sprStatus + ".png"))) {
         picture = std::move(*loaded);
@@ -187,25 +203,32 @@ void Popup_Conversation::ShowConversation(const Conversation& conversation) {
     Slide(silent, npc ? posOffPlayer : posOffNPC);
 
     auto* panel = rectPanelShow.get();
-    if (panel == nullptr) return;
+    if (panel == nullptr)
+        return;
     lineTweens_.emplace_back(platform::anchorMove(*panel, posOffPanelShow, PANEL_BOUNCE_SECONDS)
                                  .setUnscaled()
                                  .onComplete([self = platform::Ref<Popup_Conversation>(this), npc,
                                               text = conversation.stringConversation] {
-                                     if (auto* popup = self.get()) popup->OnPanelOut(npc, text);
+                                     if (auto* popup = self.get())
+                                         popup->OnPanelOut(npc, text);
                                  }));
 }
 
 void Popup_Conversation::OnPanelOut(bool npcSide, const std::string& text) {
-    if (auto* label = txtConversation.get()) label->text.clear();
-    if (auto* pointer = objToldNpc.get()) pointer->setActive(npcSide);
-    if (auto* pointer = objToldPlayer.get()) pointer->setActive(!npcSide);
+    if (auto* label = txtConversation.get())
+        label->text.clear();
+    if (auto* pointer = objToldNpc.get())
+        pointer->setActive(npcSide);
+    if (auto* pointer = objToldPlayer.get())
+        pointer->setActive(!npcSide);
     auto* panel = rectPanelShow.get();
-    if (panel == nullptr) return;
+    if (panel == nullptr)
+        return;
     lineTweens_.emplace_back(platform::anchorMove(*panel, posOnPanelShow, PANEL_BOUNCE_SECONDS)
                                  .setUnscaled()
                                  .onComplete([self = platform::Ref<Popup_Conversation>(this), text] {
-                                     if (auto* popup = self.get()) popup->OnPanelBack(text);
+                                     if (auto* popup = self.get())
+                                         popup->OnPanelBack(text);
                                  }));
 }
 
@@ -219,7 +242,8 @@ void Popup_Conversation::OnPanelBack(const std::string& text) {
     lineTweens_.emplace_back(platform::typeText(*label, text, TYPING_SECONDS)
                                  .setUnscaled()
                                  .onComplete([self = platform::Ref<Popup_Conversation>(this)] {
-                                     if (auto* popup = self.get()) popup->OnLineTyped();
+                                     if (auto* popup = self.get())
+                                         popup->OnLineTyped();
                                  }));
 }
 
@@ -227,18 +251,27 @@ void Popup_Conversation::OnLineTyped() {
     SoundStop();
     SetInteractable(true);
     switch (stateConversation) {
-    case StateConversation::Start: ++countStart; break;
-    case StateConversation::Boss: ++countBoss; break;
-    case StateConversation::End: ++countEnd; break;
-    case StateConversation::None: break;
+    case StateConversation::Start:
+        ++countStart;
+        break;
+    case StateConversation::Boss:
+        ++countBoss;
+        break;
+    case StateConversation::End:
+        ++countEnd;
+        break;
+    case StateConversation::None:
+        break;
     }
 }
 
 void Popup_Conversation::CloseConversation() {
-    if (!running_) return;
+    if (!running_)
+        return;
     running_ = false;
     // A line cut short by a skip must not finish typing over the closing popup.
-    for (auto& tween : lineTweens_) tween.kill();
+    for (auto& tween : lineTweens_)
+        tween.kill();
     lineTweens_.clear();
     SoundStop();
     Slide(imgPlayer, posOffPlayer);
@@ -248,15 +281,18 @@ void Popup_Conversation::CloseConversation() {
         OnClosed();
         return;
     }
-    platform::anchorMove(*panel, posOffPanelShow, CLOSE_SECONDS).setUnscaled().onComplete(
-        [self = platform::Ref<Popup_Conversation>(this)] {
-            if (auto* popup = self.get()) popup->OnClosed();
+    platform::anchorMove(*panel, posOffPanelShow, CLOSE_SECONDS)
+        .setUnscaled()
+        .onComplete([self = platform::Ref<Popup_Conversation>(this)] {
+            if (auto* popup = self.get())
+                popup->OnClosed();
         });
 }
 
 void Popup_Conversation::OnClosed() {
     lineTweens_.clear();
-    if (auto* label = txtConversation.get()) label->text.clear();
+    if (auto* label = txtConversation.get())
+        label->text.clear();
     CloseUI();
     SetInteractable(true);
     auto* game = GameManger::THIS.get();
@@ -287,7 +323,8 @@ void Popup_Conversation::Button_Skip() {
 void Popup_Conversation::Skip() {
     switch (stateConversation) {
     case StateConversation::Start:
-        if (!running_) return;
+        if (!running_)
+            return;
         countStart = maxCountStart;
         CloseConversation();
         break;
@@ -301,17 +338,20 @@ void Popup_Conversation::Skip() {
 }
 
 void Popup_Conversation::Button_Home() {
-    if (auto* game = GameManger::THIS.get()) game->Button_Home();
+    if (auto* game = GameManger::THIS.get())
+        game->Button_Home();
 }
 
 void Popup_Conversation::SoundStart() {
     auto* source = audioSource.get();
-    if (source == nullptr || !soundText) return;
+    if (source == nullptr || !soundText)
+        return;
     source->clip = soundText;
     source->loop = true;
     source->play();
 }
 
 void Popup_Conversation::SoundStop() {
-    if (auto* source = audioSource.get()) source->stop();
+    if (auto* source = audioSource.get())
+        source->stop();
 }

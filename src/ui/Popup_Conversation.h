@@ -31,7 +31,7 @@ class SceneObject;
 }
 
 class Popup_Conversation : public PanelBase {
-public:
+  public:
     // Seconds of a portrait's slide, of the panel's move out and back, of the typing.
     static constexpr float PORTRAIT_SECONDS = 0.3f;
     static constexpr float PANEL_BOUNCE_SECONDS = 0.1f;
@@ -122,7 +122,7 @@ public:
     // only then does a tap (or Enter, Space, the autoplay bot) go on.
     bool isWaitingForTap() const;
 
-private:
+  private:
     // The current song's dialogues, or nullptr.
     const ConversationMuiscEmpty* SongEntry() const;
     void Open(StateConversation state);

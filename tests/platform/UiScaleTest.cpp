@@ -9,16 +9,17 @@ namespace platform {
 namespace {
 
 class UiScaleTest : public UiTestScene {
-protected:
+  protected:
     const UiElement& element(const std::string& name) {
         elements_ = collectUi(engine, {1280, 720});
         for (const UiElement& e : elements_)
-            if (e.object->name == name) return e;
+            if (e.object->name == name)
+                return e;
         ADD_FAILURE() << name << " is not drawn";
         return elements_.front();
     }
 
-private:
+  private:
     std::vector<UiElement> elements_;
 };
 

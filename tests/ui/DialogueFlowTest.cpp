@@ -51,9 +51,11 @@ TEST_F(DialogueFlowTest, TheOpeningDialogueRunsLineByLineAndTheCountdownFollowsI
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int frames = world.runUntil([&] { return dialogue.isWaitingForTap(); });
-        // Panel out, panel back, then half a second of typing (the first line began under the loading overlay).
+        // Panel out, panel back, then half a second of typing (the first line began under the loading
+        // overlay).
         if (i > 0) {
-            // Counted from the frame of the tap; chained tweens may start within the frame that ended the last one.
+            // Counted from the frame of the tap; chained tweens may start within the frame that ended the
+            // last one.
             EXPECT_NEAR(frames + 1, GameWorld::framesFor(0.7f), 2) << "line " << i;
         }
         EXPECT_EQ(dialogue.countStart, static_cast<std::int32_t>(i + 1));
@@ -144,7 +146,8 @@ TEST_F(DialogueFlowTest, TheEndDialogueRunsAfterTheLastSongAndThenTheWinPopupOpe
         EXPECT_FALSE(world.game().popup_WinGame->isOpen());
         world.tap();
     }
-    EXPECT_GT(world.runUntil([&] { return world.game().popup_WinGame->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
+    EXPECT_GT(
+        world.runUntil([&] { return world.game().popup_WinGame->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
     EXPECT_EQ(world.game().state_Game, State_Game::GameWin);
     EXPECT_FALSE(dialogue.isOpen());
 }
@@ -158,7 +161,8 @@ TEST_F(DialogueFlowTest, SkippingTheEndDialogueRunsTheWinStep) {
     ASSERT_TRUE(world.waitForLine());
 
     world.click("btn_skip");
-    EXPECT_GT(world.runUntil([&] { return world.game().popup_WinGame->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
+    EXPECT_GT(
+        world.runUntil([&] { return world.game().popup_WinGame->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
     EXPECT_EQ(world.game().state_Game, State_Game::GameWin);
     EXPECT_LT(world.dialogue().countEnd, world.dialogue().maxCountEnd);
 }
@@ -181,7 +185,8 @@ TEST_F(DialogueFlowTest, ASkipRacingTheLastTapRunsTheWinStepOnce) {
     const auto& stories = world.pool().dataStory.listStory;
     ASSERT_GE(stories.size(), 3u);
     ASSERT_EQ(stories[0].idStory, ID_STORY{1});
-    ASSERT_GT(world.runUntil([&] { return world.game().popup_WinGame->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
+    ASSERT_GT(
+        world.runUntil([&] { return world.game().popup_WinGame->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
     EXPECT_EQ(world.pool().idStory, stories[1].idStory);
     performInterstitialAction(TYPE_INTER::SKIPCONVERSATION);
     world.frames(GameWorld::framesFor(1.0f));
@@ -209,7 +214,8 @@ TEST_F(DialogueFlowTest, AReplayFromTheWinPopupShowsTheOpeningDialogueAgain) {
     tapThrough(world.startLines().size());
     ASSERT_TRUE(playToEnd());
     tapThrough(world.endLines().size());
-    ASSERT_GT(world.runUntil([&] { return world.game().popup_WinGame->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
+    ASSERT_GT(
+        world.runUntil([&] { return world.game().popup_WinGame->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
 
     world.game().popup_WinGame->Button_Replay();
     ASSERT_TRUE(world.waitForNewScene());

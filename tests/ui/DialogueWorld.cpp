@@ -20,7 +20,8 @@ constexpr ID_MUSIC TUTORIAL_SONG{22};
 constexpr ID_STORY TUTORIAL_STORY{1};
 
 // One player note, early enough to be missed when nobody presses it.
-constexpr const char* TUTORIAL_CHART = R"({"song": {"song": "Tutorial", "bpm": 96, "needsVoices": true, "speed": 1.0,
+constexpr const char* TUTORIAL_CHART =
+    R"({"song": {"song": "Tutorial", "bpm": 96, "needsVoices": true, "speed": 1.0,
   "notes": [{"lengthInSteps": 16, "bpm": 96, "mustHitSection": true, "typeOfSection": 0,
              "sectionNotes": [[500.0, 0, 0]]}]}})";
 
@@ -47,10 +48,12 @@ ObjectPooling& DialogueWorld::pool() const {
 
 bool DialogueWorld::startTutorial() {
     const bool home = runUntil([&] {
-        auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
-        return loader != nullptr && engine.scenes().activeSceneName() == "Home" && loader->cgThis->alpha == 0.0f;
-    }) > 0;
-    if (!home) return false;
+                          auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
+                          return loader != nullptr && engine.scenes().activeSceneName() == "Home" &&
+                                 loader->cgThis->alpha == 0.0f;
+                      }) > 0;
+    if (!home)
+        return false;
     auto& state = pool();
     state.m_Score = 0;
     state.idScene = ID_Scene::Story;

@@ -11,7 +11,7 @@
 class ObjectPooling;
 
 class DialogueWorld : public GameWorld {
-public:
+  public:
     // Seconds of the test track; the end check comes one second before its end.
     static constexpr float TRACK_SECONDS = 2.0f;
 
@@ -39,7 +39,7 @@ public:
     const std::vector<Conversation>& startLines() const;
     const std::vector<Conversation>& endLines() const;
 
-private:
+  private:
     // `previous` reads empty once its scene has gone.
     bool waitForScene(platform::Ref<GameManger> previous);
 };

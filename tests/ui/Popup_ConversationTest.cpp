@@ -31,7 +31,8 @@ struct Popup_ConversationTest : ::testing::Test {
         // The speakers' portraits as the build baked them.
         const auto baked = std::filesystem::path(SINGOFF_DATA_DIR) / "art" / "portraits";
         std::filesystem::create_directories(world.data.path() / "art");
-        std::filesystem::copy(baked, world.data.path() / "art" / "portraits", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(baked, world.data.path() / "art" / "portraits",
+                              std::filesystem::copy_options::recursive);
         pool = &engine.createObject("ObjectPooling").addComponent<ObjectPooling>();
         select(TypeForPlaying::StoryMode, WEEK1_FIRST);
     }
@@ -43,7 +44,9 @@ struct Popup_ConversationTest : ::testing::Test {
         pool->iD_MUSIC = song;
     }
 
-    Popup_Conversation& build() { return *buildConversationPopup(engine, ui_kit::canvas(engine, "Canvas", 0)); }
+    Popup_Conversation& build() {
+        return *buildConversationPopup(engine, ui_kit::canvas(engine, "Canvas", 0));
+    }
 
     static platform::Vec2 at(const platform::Ref<platform::Image>& image) {
         return image->object().getComponent<platform::RectTransform>()->anchoredPosition;
@@ -59,10 +62,8 @@ struct Side {
 
 TEST_F(Popup_ConversationTest, ALineIsShownOnItsSpeakersSide) {
     const Side sides[] = {
-        {IdCharacterTold::NormalId, false, false, 1.5f},
-        {IdCharacterTold::PlayerId, false, false, 1.5f},
-        {IdCharacterTold::PlayerId, true, false, -1.5f},
-        {IdCharacterTold::NpcId, false, true, 1.5f},
+        {IdCharacterTold::NormalId, false, false, 1.5f}, {IdCharacterTold::PlayerId, false, false, 1.5f},
+        {IdCharacterTold::PlayerId, true, false, -1.5f}, {IdCharacterTold::NpcId, false, true, 1.5f},
         {IdCharacterTold::NpcId, true, true, -1.5f},
     };
     for (const Side& side : sides) {
