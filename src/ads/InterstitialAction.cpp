@@ -6,6 +6,7 @@
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "state/ISceneLoader.h"
+#include "ui/Popup_Conversation.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ void performInterstitialAction(TYPE_INTER typeInter) {
         StartSelectedSong();
         break;
     case TYPE_INTER::SKIPCONVERSATION:
-        // The dialogue popup that a skip would close does not exist yet.
+        if (auto* dialogue = Popup_Conversation::THIS.get()) dialogue->Skip();
+        break;
     case TYPE_INTER::None:
     case TYPE_INTER::LOADGAME_MODE2:
         break;

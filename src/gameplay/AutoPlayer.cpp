@@ -6,6 +6,7 @@
 #include "gameplay/ArrowMove.h"
 #include "gameplay/GameManger.h"
 #include "platform/engine/Engine.h"
+#include "ui/Popup_Conversation.h"
 
 float AutoPlayer::holdSeconds(float sustainSeconds, float speed) {
     const ArrowMove::Shape shape = ArrowMove::shapeFor(sustainSeconds);
@@ -37,6 +38,10 @@ void AutoPlayer::update() {
         game_ = GameManger::THIS;
         next_ = 0;
         held_.clear();
+    }
+    // Dialogue lines are read to their end, then tapped on, as a player would.
+    if (auto* dialogue = Popup_Conversation::THIS.get(); dialogue != nullptr && dialogue->isWaitingForTap()) {
+        dialogue->NextConversationStart();
     }
     if (game->state_Game != State_Game::Playing || !game->audioSourceMain) return;
 

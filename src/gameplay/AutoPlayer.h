@@ -3,7 +3,8 @@
 // time by the music clock (the music player's position, the clock the song
 // controller spawns by) and holds a long note until its trail has passed the
 // receptor. It presses through the lane operations the buttons call and
-// never looks at the arrows themselves.
+// never looks at the arrows themselves. Dialogue lines it taps on once each
+// has finished typing.
 #include <cstdint>
 #include <vector>
 

@@ -39,6 +39,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "state/ID_MUSIC.h"
+#include "state/ID_STORY.h"
+#include "state/ID_Scene.h"
 
 class Popup_FailGame;
 class Popup_WinGame;
@@ -281,5 +283,9 @@ private:
     float spawnClock_ = 0.0f;
     // The run's score when this song began.
     float startScore_ = 0.0f;
+    // The menu scene and story this song was started with; the end of a run
+    // moves both on, and a replay must start from them again.
+    ID_Scene startScene_{};
+    ID_STORY startStory_{};
     std::map<std::string, std::shared_ptr<const platform::Picture>> icons_;
 };

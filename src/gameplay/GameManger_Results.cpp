@@ -16,6 +16,7 @@
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/Loading.h"
+#include "ui/Popup_Conversation.h"
 #include "ui/Popup_FailGame.h"
 #include "ui/Popup_PauseGame.h"
 #include "ui/Popup_WinGame.h"
@@ -63,7 +64,13 @@ void GameManger::CheckWin_Fail() {
         Fail_Game();
         return;
     }
-    // No closing dialogues exist yet, so every won song goes to its result.
+    if (auto* dialogue = Popup_Conversation::THIS.get(); dialogue != nullptr && dialogue->IsHaveEndConversation()) {
+        // The dialogue runs the win step when it closes.
+        state_Game = State_Game::Conversation;
+        AdvertRequests::ShowInterstitialAd(TYPE_INTER::None);
+        dialogue->CheckEndConversation();
+        return;
+    }
     Open_Win();
 }
 
@@ -208,6 +215,14 @@ void GameManger::Button_Home() {
 }
 
 void GameManger::Button_Restart() {
+    // A won run has cleared the song and moved the story on; the replay plays
+    // this same song, from this song's score, with its dialogue.
+    if (auto* pool = ObjectPooling::THIS.get()) {
+        pool->iD_MUSIC = idCur;
+        pool->idScene = startScene_;
+        pool->idStory = startStory_;
+        pool->m_Score = startScore_;
+    }
     AdvertRequests::ShowInterstitialAd(TYPE_INTER::REPLAYGAME);
 }
 

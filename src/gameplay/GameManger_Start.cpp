@@ -16,6 +16,7 @@
 #include "platform/tween/Tweens.h"
 #include "sound/SoundManager.h"
 #include "state/ObjectPooling.h"
+#include "ui/Popup_Conversation.h"
 
 platform::Ref<GameManger> GameManger::THIS;
 Type_Arrow GameManger::type_ArrowCur = Type_Arrow::None;
@@ -82,6 +83,8 @@ platform::Sequence GameManger::StartSequence() {
     idCur = pool.iD_MUSIC;
     m_Score = pool.m_Score;
     startScore_ = m_Score;
+    startScene_ = pool.idScene;
+    startStory_ = pool.idStory;
     ShowScore();
     countMiss = 0;
     countMissContinue = 0;
@@ -179,9 +182,15 @@ void GameManger::GenerateNote() {
     }
     platform::Log::line("StartCoroutine DelayPlay");
     engine().time().timeScale = 1.0f;
-    // No dialogue scenes are built yet: every song goes straight to its countdown.
-    InitData();
-    AnimStart();
+    // A retry from the fail popup goes straight to the countdown.
+    auto* dialogue = Popup_Conversation::THIS.get();
+    if (pool.isRestart || dialogue == nullptr || !dialogue->IsHaveStartConversation()) {
+        InitData();
+        AnimStart();
+        return;
+    }
+    // The dialogue starts the song when it closes.
+    dialogue->CheckStartConversation();
 }
 
 void GameManger::InitData() {

@@ -184,5 +184,6 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     game.popup_PauseGame = buildPausePopup(engine, canvas);
     game.popup_FailGame = buildFailPopup(engine, canvas);
     game.popup_WinGame = buildWinPopup(engine, canvas);
+    buildConversationPopup(engine, canvas);
     return canvas;
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/Key.h"
+#include "ui/Popup_Conversation.h"
 
 void GamePlaySceneKeys::start() {
     using platform::Key;
@@ -25,9 +26,18 @@ void GamePlaySceneKeys::start() {
                 if (auto* game = GameManger::THIS.get()) game->ReleaseLane(lane);
             }));
     }
+    // The dialogue covers the pause button; its keys go on to the next line instead.
     bindings_.push_back(input.bindKey(Key::Escape, [] {
+        if (auto* dialogue = Popup_Conversation::THIS.get(); dialogue != nullptr && dialogue->isOpen()) return;
         if (auto* game = GameManger::THIS.get()) game->Button_Pause();
     }));
+    for (const Key next : {Key::Enter, Key::Space}) {
+        bindings_.push_back(input.bindKey(next, [] {
+            if (auto* dialogue = Popup_Conversation::THIS.get(); dialogue != nullptr && dialogue->isWaitingForTap()) {
+                dialogue->NextConversationStart();
+            }
+        }));
+    }
 }
 
 void GamePlaySceneKeys::onDestroy() {

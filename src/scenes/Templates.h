@@ -14,6 +14,7 @@ class Loading;
 class Popup_WinGame;
 class Popup_FailGame;
 class Popup_PauseGame;
+class Popup_Conversation;
 class PopupNotice;
 class PopupNoInternet;
 class PopupNotLoadVideo;
@@ -35,6 +36,9 @@ platform::Ref<SoundManager> buildSoundManager(platform::Engine& engine);
 platform::Ref<Popup_WinGame> buildWinPopup(platform::Engine& engine, platform::SceneObject& canvas);
 platform::Ref<Popup_FailGame> buildFailPopup(platform::Engine& engine, platform::SceneObject& canvas);
 platform::Ref<Popup_PauseGame> buildPausePopup(platform::Engine& engine, platform::SceneObject& canvas);
+// The dialogue popup of the gameplay scene, built closed under `canvas`; it
+// reads the selected song's dialogues when it is built.
+platform::Ref<Popup_Conversation> buildConversationPopup(platform::Engine& engine, platform::SceneObject& canvas);
 
 // The notice that names a song and the problem that stopped it; built closed
 // under `canvas` (the loader puts it on its own canvas, above the overlay).

@@ -90,6 +90,8 @@ void addImage(const Image& image, const UiElement& e, SceneFrame& frame) {
         r = {cx - fitW / 2, cy - fitH / 2, cx + fitW / 2, cy + fitH / 2};
     }
     q.corners = {ScreenPoint{r.left, r.top}, ScreenPoint{r.right, r.top}, ScreenPoint{r.right, r.bottom}, ScreenPoint{r.left, r.bottom}};
+    if (e.mirrorX) std::swap(q.u0, q.u1);
+    if (e.mirrorY) std::swap(q.v0, q.v1);
     q.r = image.color.r;
     q.g = image.color.g;
     q.b = image.color.b;

@@ -1,7 +1,8 @@
 #pragma once
 // The visible UI elements of every canvas in drawing order (back to front),
 // with what their ancestors impose: group opacity, touch blocking,
-// interactability and the clip of scrolling lists.
+// interactability, the clip of scrolling lists, and their local scales (a
+// scale grows or shrinks an element about its pivot; a negative one mirrors it).
 #include "platform/core/Math.h"
 #include "platform/render/DrawQuad.h"
 
@@ -28,6 +29,9 @@ struct UiElement {
     bool interactable;
     // The enclosing list's viewport, if any.
     ScreenClip clip;
+    // A negative scale on the element or an ancestor mirrors its picture.
+    bool mirrorX = false;
+    bool mirrorY = false;
 };
 
 // Collected afresh for each use: the tree changes between frames.
