@@ -68,18 +68,11 @@ NoteList buildNoteList(const LoadedChart& chart) {
 }
 
 platform::Status checkPlayable(const NoteList& notes) {
-    bool player = false;
-    bool opponent = false;
-    for (const Note& note : notes.unspawnNotes) {
-        if (!isPlayableLane(note.noteData))
-            continue;
-        (note.mustPress ? player : opponent) = true;
-        if (player && opponent)
-            return {};
-    }
+    const bool player = std::any_of(notes.unspawnNotes.begin(), notes.unspawnNotes.end(),
+                                    [](const Note& note) { return note.mustPress && isPlayableLane(note.noteData); });
+    if (player)
+        return {};
     if (notes.unspawnNotes.empty())
         return platform::Error{"the chart has no notes"};
-    if (!player)
-        return platform::Error{"the chart has no note for the player in lanes 0-3"};
-    return platform::Error{"the chart has no note for the opponent in lanes 0-3"};
+    return platform::Error{"the chart has no note for the player in lanes 0-3"};
 }

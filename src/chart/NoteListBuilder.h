@@ -33,6 +33,7 @@ inline bool isPlayableLane(std::int32_t noteData) {
     return noteData >= 0 && noteData <= 3;
 }
 
-// Fails, with a reason a player can read, when the list has no player note or no
-// opponent note in lanes 0–3: such a chart cannot be played as a battle.
+// Fails, with a reason a player can read, when the list has no player note in
+// lanes 0–3: there is nothing to play. A song without opponent notes is a solo
+// and plays.
 platform::Status checkPlayable(const NoteList& notes);

@@ -118,11 +118,10 @@ TEST(NoteListBuilder, Playability) {
         {"[]", "no notes"},
         {R"([{"sectionNotes": []}])", "no notes"},
         {R"([{"sectionNotes": [[1, 0, 0]]}])", "no note for the player"},
-        {R"([{"mustHitSection": true, "sectionNotes": [[1, 0, 0]]}])", "no note for the opponent"},
+        {R"([{"mustHitSection": true, "sectionNotes": [[1, 0, 0]]}])", nullptr},
         {R"([{"mustHitSection": true, "sectionNotes": [[1, 4, 0]]}, {"sectionNotes": [[2, 3, 0]]}])",
          "no note for the player"},
-        {R"([{"mustHitSection": true, "sectionNotes": [[1, 1, 0]]}, {"sectionNotes": [[2, 7, 0]]}])",
-         "no note for the opponent"},
+        {R"([{"mustHitSection": true, "sectionNotes": [[1, 1, 0]]}, {"sectionNotes": [[2, 7, 0]]}])", nullptr},
     };
     for (const Case& c : cases) {
         const platform::Status status = checkPlayable(buildNoteList(song(c.sections)));
