@@ -96,6 +96,8 @@ TEST_F(AssetLoaderTest, CallbacksOfARemovedOwnerAreDropped) {
     // owner is gone before the third one's frame.
     engine->frame();
     engine->destroy(Ref<SceneObject>(&popup));
+    engine->frame();
+    ASSERT_FALSE(owner);
     auto third = engine->assets().loadPicture("Conversation/none");
     third.completed([&](auto&) { dropped = true; }, owner);
     for (int i = 0; i < 3; ++i) engine->frame();
