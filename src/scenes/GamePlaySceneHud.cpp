@@ -133,7 +133,8 @@ void buildLaneTouchZones(platform::Engine& engine, platform::SceneObject& canvas
         auto& zone = picture(engine, canvas, "Lane" + std::to_string(lane), column, {0.0f, 0.0f}, {0.0f, 0.0f},
                              platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
         auto& button = zone.object().addComponent<platform::Button>();
-        const auto [press, release] = LANES[lane];
+        const auto press = LANES[lane].first;
+        const auto release = LANES[lane].second;
         button.onPress.addListener([controller, press] {
             if (auto* game = controller.get()) (game->*press)();
         });
