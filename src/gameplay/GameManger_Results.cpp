@@ -208,6 +208,9 @@ void GameManger::Button_Home() {
 }
 
 void GameManger::Button_Restart() {
+    // After the last song of a run Win has cleared the song: replay the one
+    // just played rather than a song that does not exist.
+    if (auto* pool = ObjectPooling::THIS.get(); pool != nullptr && pool->iD_MUSIC == ID_MUSIC{}) pool->iD_MUSIC = idCur;
     AdvertRequests::ShowInterstitialAd(TYPE_INTER::REPLAYGAME);
 }
 
