@@ -101,6 +101,8 @@ void buildBanner(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard&
     tap.onClick.addPersistentListener([&engine] {
         if (auto* house = platform::HouseAdvertService::find(engine)) house->clickBanner();
     });
+    auto& edge = ui_kit::box(engine, "Edge", strip, {0, STRIP.y / 2 - 2}, {STRIP.x, 4});
+    ui_kit::picture(edge, ui_kit::accent());
     adBadge(engine, strip, {-905, 0}, {64, 36});
     auto& icon = ui_kit::box(engine, "Icon", strip, {-828, 0}, {62, 62});
     view.imgBannerIcon = Ref<platform::Image>(&ui_kit::picture(icon, Color::white()));
