@@ -252,7 +252,8 @@ TEST_F(AdvertManagerTest, OnlyARewardedAdvertWatchedToItsEndGrantsItsReward) {
 TEST_F(AdvertManagerTest, ARewardWhosePurposeHasNoHandlerOnlyClearsThePurpose) {
     boot(AdvertFault::Ok);
     for (TYPE_REWARD purpose : {TYPE_REWARD::None, TYPE_REWARD::UnlockSong, TYPE_REWARD::ContinuePlay,
-                                TYPE_REWARD::UnlockStory_Mode2, TYPE_REWARD::X5Coin, TYPE_REWARD::SkipSong}) {
+                                TYPE_REWARD::UnlockStory_Mode2, TYPE_REWARD::Get100Coin, TYPE_REWARD::UnlockStory,
+                                TYPE_REWARD::X5Coin, TYPE_REWARD::SkipSong}) {
         SCOPED_TRACE(static_cast<int>(purpose));
         manager->typeRewarCur = purpose;
         manager->OnRewardedAdReceivedRewardEvent(manager->account.RewardedAdUnitId, {}, {});
@@ -260,7 +261,7 @@ TEST_F(AdvertManagerTest, ARewardWhosePurposeHasNoHandlerOnlyClearsThePurpose) {
     }
     world.frames(2);
     EXPECT_EQ(menu->starts, 0);
-    EXPECT_TRUE(activated.empty()) << "no gameplay scene: the popups' rewards reach nothing";
+    EXPECT_TRUE(activated.empty()) << "no shop, story panel or gameplay scene: those rewards reach nothing";
 }
 
 TEST_F(AdvertManagerTest, FailedLoadsAreRetriedAfterADoublingDelayThatStopsAt64Seconds) {
