@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "ads/AdvertManagerEvents.h"
+#include "ads/AdvertManagerHandlers.h"
 #include "ads/InterstitialAction.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"

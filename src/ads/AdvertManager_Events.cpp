@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ads/AdvertManager.h"
-#include "ads/AdvertManagerEvents.h"
+#include "ads/AdvertManagerHandlers.h"
 #include "ads/RewardAction.h"
 #include "platform/core/Log.h"
 

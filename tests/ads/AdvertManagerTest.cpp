@@ -147,6 +147,14 @@ TEST_F(AdvertManagerTest, OfTwoRequestsBeforeTheFirstActionRanOnlyTheSecondRuns)
     EXPECT_EQ(activated, std::vector<std::string>{"Home"});
 }
 
+TEST_F(AdvertManagerTest, AnInterstitialWithoutPurposeLeavesTheGameWhereItIs) {
+    boot(AdvertFault::NoFill);
+    manager->ShowInterstitialAd(TYPE_INTER::None);
+    world.frames(120);
+    EXPECT_TRUE(activated.empty());
+    EXPECT_EQ(loader->sceneCur, "");
+}
+
 TEST_F(AdvertManagerTest, AShownInterstitialRunsItsTransitionOneFrameAfterItCloses) {
     boot(AdvertFault::Ok);
     waitUntilReady(AdFormat::Interstitial, manager->account.InterstitialAdUnitId);
