@@ -1,8 +1,7 @@
 #pragma once
-// Where the game asks for adverts. A request goes to the advert manager in the
-// game state's registry; while none is registered, to the fallback on the
-// game-state object, which runs interstitial transitions without an advert.
-// With neither, a request is dropped.
+// Where the game asks for adverts: the advert manager in the game state's
+// registry. With none registered (a scene built on its own, in a test), a
+// request is dropped.
 #include "state/TYPE_INTER.h"
 #include "state/TYPE_REWARD.h"
 

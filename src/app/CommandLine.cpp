@@ -4,6 +4,8 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/ads/AdvertFault.h"
+
 namespace {
 
 struct Option {
@@ -88,6 +90,11 @@ const std::vector<Option>& options() {
          [](CommandLine& c, const std::string& v) {
              c.report = v;
              return !v.empty();
+         }},
+        {"--ads", "MODE", "adverts: ok (default), nofill, offline, fail-display or flaky",
+         [](CommandLine& c, const std::string& v) {
+             c.ads = v;
+             return platform::parseAdvertFault(v).has_value();
          }},
     };
     return table;

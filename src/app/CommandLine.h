@@ -34,6 +34,8 @@ struct CommandLine {
     bool autoplay = false;
     // Where the run's JSON summary goes ("-" for stdout).
     std::string report;
+    // The advert service's behaviour: ok, nofill, offline, fail-display or flaky.
+    std::string ads = "ok";
 
     // Parses argv; on failure returns the reason.
     static std::optional<std::string> parse(int argc, const char* const* argv, CommandLine& out);

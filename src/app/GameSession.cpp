@@ -4,6 +4,7 @@
 #include "app/SongLauncher.h"
 #include "gameplay/AutoPlayer.h"
 #include "gameplay/RunRecorder.h"
+#include "platform/ads/HouseAdvertService.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -38,6 +39,12 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
         return;
     }
     engine.setPrefs(std::move(*store));
+    if (auto* adverts = platform::HouseAdvertService::find(engine)) {
+        adverts->setFault(platform::parseAdvertFault(options.ads).value_or(platform::AdvertFault::Ok));
+        // The bot has no eyes for adverts: the house service watches each to
+        // its end and closes it, as a player would.
+        adverts->setViewer(options.autoplay);
+    }
 
     registerGame(engine);
     engine.scenes().loadScene(BOOT_SCENE);

@@ -1,6 +1,6 @@
 #pragma once
-// The app's first scene: the loader, the game-state object and the sound
-// manager, all kept for the whole run. The loader then loads "Home".
+// The app's first scene: the loader, the game-state object, the advert
+// manager and the sound manager, all kept for the whole run. The loader then loads "Home".
 namespace platform {
 class Engine;
 }

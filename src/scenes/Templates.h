@@ -10,6 +10,7 @@ class Engine;
 class SceneObject;
 }
 
+class AdvertManager;
 class Loading;
 class Popup_WinGame;
 class Popup_FailGame;
@@ -43,6 +44,10 @@ platform::Ref<Popup_Conversation> buildConversationPopup(platform::Engine& engin
 // The notice that names a song and the problem that stopped it; built closed
 // under `canvas` (the loader puts it on its own canvas, above the overlay).
 platform::Ref<PopupNotice> buildNoticePopup(platform::Engine& engine, platform::SceneObject& canvas);
+
+// The persistent advert manager with its wait overlay and notices, and the
+// house adverts' card and banner, drawn for the engine's house advert service.
+platform::Ref<AdvertManager> buildAdvertManager(platform::Engine& engine);
 
 // The two advert notices, built closed under `canvas`.
 platform::Ref<PopupNoInternet> buildNoInternetPopup(platform::Engine& engine, platform::SceneObject& canvas);

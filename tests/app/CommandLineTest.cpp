@@ -28,6 +28,17 @@ TEST(CommandLine, ReadsTheScreenshotAndRecordingOptions) {
     EXPECT_EQ(c.recordAudio, "mix.wav");
 }
 
+TEST(CommandLine, TheAdvertModeIsOkUnlessGiven) {
+    CommandLine plain;
+    ASSERT_FALSE(parse({"--headless"}, plain));
+    EXPECT_EQ(plain.ads, "ok");
+    for (const char* mode : {"ok", "nofill", "offline", "fail-display", "flaky"}) {
+        CommandLine c;
+        ASSERT_FALSE(parse({"--ads", mode}, c)) << mode;
+        EXPECT_EQ(c.ads, mode);
+    }
+}
+
 TEST(CommandLine, RejectsWhatItCannotUse) {
     struct Case {
         std::vector<const char*> args;
@@ -38,7 +49,8 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
                                             {{"--frames", "12x"}, "bad value for --frames"},
                                             {{"--seed", "-1"}, "bad value for --seed"},
                                             {{"--at", "-2"}, "bad value for --at"},
-                                            {{"--at", "soon"}, "bad value for --at"}}) {
+                                            {{"--at", "soon"}, "bad value for --at"},
+                                            {{"--ads", "sometimes"}, "bad value for --ads"}}) {
         CommandLine c;
         auto error = parse(bad.args, c);
         ASSERT_TRUE(error) << bad.reason;
@@ -48,6 +60,6 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
 
 TEST(CommandLine, HelpListsEveryOption) {
     const std::string usage = CommandLine::usage();
-    for (const char* name : {"--help", "--headless", "--frames", "--data-dir", "--seed"})
+    for (const char* name : {"--help", "--headless", "--frames", "--data-dir", "--seed", "--ads"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdvertFallback.h"
+#include "ads/AdvertManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "scenes/BootScene.h"
@@ -55,7 +55,9 @@ TEST_F(BootSceneTest, LandsOnHomeWithTheRunLongObjectsInPlace) {
     auto* sound = dynamic_cast<SoundManager*>(ObjectPooling::soundManager.get());
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(engine.isPersistent(sound->object()));
-    EXPECT_NE(dynamic_cast<AdvertFallback*>(ObjectPooling::advertManager.get()), nullptr);
+    auto* adverts = dynamic_cast<AdvertManager*>(ObjectPooling::advertManager.get());
+    ASSERT_NE(adverts, nullptr);
+    EXPECT_TRUE(engine.isPersistent(adverts->object()));
 }
 
 TEST_F(BootSceneTest, TheTutorialButtonWritesTheTutorialSelection) {

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/ads/HouseAdvertService.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics2D.h"
@@ -34,6 +35,7 @@ Engine::Engine(EngineConfig config)
     AssetLoader::install(*this, config.dataFolder, config.decodeOnWorker);
     installPresentation(*this, {.headless = config.headless, .recordAudioPath = config.recordAudioPath});
     adoptService(PreferenceStore::inMemory());
+    HouseAdvertService::install(*this, (config.dataFolder / config.advertSettings).string());
 }
 
 void Engine::setPrefs(std::unique_ptr<PreferenceStore> store) {

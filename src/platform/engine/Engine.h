@@ -39,7 +39,8 @@ public:
     // A bare engine: scenes, sequences and services installed by hand (tests).
     explicit Engine(std::unique_ptr<FrameClock> clock = std::make_unique<FixedClock>());
     // An engine with every service the game uses: tweens, physics, assets,
-    // presentation and an in-memory preference store until setPrefs.
+    // presentation, the house advert service and an in-memory preference
+    // store until setPrefs.
     explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 // How a fully equipped Engine is set up: its clock, data folder, seed and
-// whether it shows a window and plays to the sound card.
+// whether it shows a window and plays to the sound card, and where the
+// advert service finds its settings.
 #include "platform/engine/FrameClock.h"
 
 #include <cstdint>
@@ -24,6 +25,9 @@ struct EngineConfig {
     bool decodeOnWorker = false;
     // With headless: everything the game plays is written to this WAV file.
     std::string recordAudioPath;
+    // The advert settings file, within the data folder; the house advert
+    // service reads it when the game initialises it.
+    std::string advertSettings = "tables/ads.json";
 };
 
 } // namespace platform

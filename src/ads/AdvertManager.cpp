@@ -1,0 +1,226 @@
+// Start-up, the two kinds of request with their timed sequences, the loading
+// overlay and the loads with their back-off.
+#include "ads/AdvertManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "ads/AdvertManagerHandlers.h"
+#include "ads/InterstitialAction.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "state/ObjectPooling.h"
+#include "ui/PopupNoInternet.h"
+#include "ui/PopupNotLoadVideo.h"
+
+using platform::AdFormat;
+using platform::AdViewFormat;
+
+namespace {
+// The highest power of two the retry delay reaches: 64 seconds.
+constexpr std::int32_t MAX_RETRY_EXPONENT = 6;
+} // namespace
+
+float AdvertManager::RetryDelaySeconds(std::int32_t attempt) {
+    return std::ldexp(1.0f, std::clamp(attempt, 0, MAX_RETRY_EXPONENT));
+}
+
+platform::AdvertService* AdvertManager::service() const { return engine().findService<platform::AdvertService>(); }
+
+void AdvertManager::awake() {
+    account = AdvertAccount::read();
+    offer("LoadInterstitial", [this] { LoadInterstitial(); });
+    offer("LoadRewardedAd", [this] { LoadRewardedAd(); });
+    offer("LoadRewardedInterstitialAd", [this] { LoadRewardedInterstitialAd(); });
+    if (auto* ads = service()) {
+        ads->setInitializedHandler(advertHandler(*this, [](AdvertManager& manager, const platform::AdServiceConfiguration&) {
+            platform::Log::line("Advert service initialised");
+            manager.InitializeInterstitialAds();
+            manager.InitializeRewardedAds();
+            manager.InitializeBannerAds();
+        }));
+        ads->setSdkKey(account.sdkKey);
+        ads->initialize();
+    }
+    ObjectPooling::advertManager = this;
+}
+
+void AdvertManager::InitializeInterstitialAds() {
+    if (auto* ads = service()) {
+        ads->setEvents(AdFormat::Interstitial, interstitialEvents(*this));
+        LoadInterstitial();
+    }
+}
+
+void AdvertManager::InitializeRewardedAds() {
+    if (auto* ads = service()) {
+        ads->setEvents(AdFormat::Rewarded, rewardedEvents(*this));
+        LoadRewardedAd();
+    }
+}
+
+void AdvertManager::InitializeRewardedInterstitialAds() {
+    if (auto* ads = service()) {
+        ads->setEvents(AdFormat::RewardedInterstitial, rewardedInterstitialEvents(*this));
+        LoadRewardedInterstitialAd();
+    }
+}
+
+void AdvertManager::InitializeBannerAds() {
+    if (auto* ads = service()) {
+        ads->setEvents(AdViewFormat::Banner, bannerEvents(*this));
+        ads->createView(AdViewFormat::Banner, account.BannerAdUnitId, platform::AdViewPosition::BottomCenter);
+        ads->setViewBackgroundColor(AdViewFormat::Banner, account.BannerAdUnitId, platform::Color::black());
+        ads->showView(AdViewFormat::Banner, account.BannerAdUnitId);
+    }
+}
+
+void AdvertManager::InitializeMRecAds() {
+    if (auto* ads = service()) {
+        ads->setEvents(AdViewFormat::MRec, mRecEvents(*this));
+        ads->createView(AdViewFormat::MRec, account.MRecAdUnitId, platform::AdViewPosition::BottomCenter);
+    }
+}
+
+void AdvertManager::LoadInterstitial() {
+    if (auto* ads = service()) ads->load(AdFormat::Interstitial, account.InterstitialAdUnitId);
+}
+
+void AdvertManager::LoadRewardedAd() {
+    if (auto* ads = service()) ads->load(AdFormat::Rewarded, account.RewardedAdUnitId);
+}
+
+void AdvertManager::LoadRewardedInterstitialAd() {
+    if (auto* ads = service()) ads->load(AdFormat::RewardedInterstitial, account.RewardedInterstitialAdUnitId);
+}
+
+void AdvertManager::ShowInterstitialAd(TYPE_INTER typeInter) {
+    typeInterCur = typeInter;
+    auto* ads = service();
+    if (ads != nullptr && ads->isReady(AdFormat::Interstitial, account.InterstitialAdUnitId)) {
+        ads->show(AdFormat::Interstitial, account.InterstitialAdUnitId);
+        return;
+    }
+    platform::Log::line("Ad not ready");
+    LoadInterstitial();
+    startSequence(DelayInter());
+}
+
+platform::Sequence AdvertManager::DelayInter() {
+    co_await platform::nextFrame();
+    // Cleared before the action runs: the action may itself ask for the next
+    // interstitial, whose purpose must survive.
+    performInterstitialAction(std::exchange(typeInterCur, TYPE_INTER::None));
+}
+
+void AdvertManager::ShowRewardedAd(TYPE_REWARD typeReward) {
+    typeRewarCur = typeReward;
+    auto* ads = service();
+    if (ads != nullptr && ads->isReady(AdFormat::Rewarded, account.RewardedAdUnitId)) {
+        ads->show(AdFormat::Rewarded, account.RewardedAdUnitId);
+        return;
+    }
+    platform::Log::line("Ad not ready");
+    // A second request while the first still waits only changes the purpose.
+    if (!waitingReward_) startSequence(WaitBiddingReward());
+}
+
+platform::Sequence AdvertManager::WaitBiddingReward() {
+    waitingReward_ = true;
+    UILoadingAds();
+    if (!HasInternet()) {
+        UILoadingAdsComplete();
+        waitingReward_ = false;
+        if (auto* popup = popupNoInternet.get()) popup->OpenUI();
+        co_return;
+    }
+    const auto ready = [this] {
+        auto* ads = service();
+        return ads != nullptr && ads->isReady(AdFormat::Rewarded, account.RewardedAdUnitId);
+    };
+    const auto showNow = [this] {
+        if (auto* ads = service()) ads->show(AdFormat::Rewarded, account.RewardedAdUnitId);
+    };
+    // Counted in fixed steps, one per rendered frame, whatever the frame time
+    // or the time scale (the fail popup waits with the game frozen).
+    float remaining = WAIT_BIDDING_SECONDS;
+    while (true) {
+        remaining -= engine().time().fixedDeltaTime;
+        co_await platform::nextFrame();
+        if (ready()) {
+            UILoadingAdsComplete();
+            waitingReward_ = false;
+            showNow();
+            co_return;
+        }
+        if (remaining <= 0.0f) break;
+    }
+    const bool last = ready();
+    UILoadingAdsComplete();
+    waitingReward_ = false;
+    if (last)
+        showNow();
+    else
+        UINotAvailableLoadedAds();
+}
+
+bool AdvertManager::HasInternet() {
+    if (engine().network().reachability() != platform::Reachability::NotReachable) return true;
+    platform::Log::line("Error. Check internet connection!");
+    return false;
+}
+
+void AdvertManager::UILoadingAds() {
+    if (auto* group = cgLoadingAds.get()) {
+        group->alpha = 1.0f;
+        group->blocksRaycasts = true;
+    }
+}
+
+void AdvertManager::UILoadingAdsComplete() {
+    if (auto* group = cgLoadingAds.get()) {
+        group->alpha = 0.0f;
+        group->blocksRaycasts = false;
+    }
+}
+
+void AdvertManager::UINotAvailableLoadedAds() {
+    if (auto* popup = popupNotAvaiableVideo.get()) popup->OpenUI();
+}
+
+void AdvertManager::ShowRewardedInterstitialAd() {
+    auto* ads = service();
+    if (ads != nullptr && ads->isReady(AdFormat::RewardedInterstitial, account.RewardedInterstitialAdUnitId)) {
+        ads->show(AdFormat::RewardedInterstitial, account.RewardedInterstitialAdUnitId);
+        return;
+    }
+    platform::Log::line("Ad not ready");
+}
+
+void AdvertManager::ToggleBannerVisibility() {
+    if (auto* ads = service()) {
+        if (isBannerShowing)
+            ads->hideView(AdViewFormat::Banner, account.BannerAdUnitId);
+        else
+            ads->showView(AdViewFormat::Banner, account.BannerAdUnitId);
+    }
+    isBannerShowing = !isBannerShowing;
+}
+
+void AdvertManager::ToggleMRecVisibility() {
+    if (auto* ads = service()) {
+        if (isMRecShowing)
+            ads->hideView(AdViewFormat::MRec, account.MRecAdUnitId);
+        else
+            ads->showView(AdViewFormat::MRec, account.MRecAdUnitId);
+    }
+    isMRecShowing = !isMRecShowing;
+}
+
+void AdvertManager::RetryLoad(std::int32_t& attempt, const char* loadOperation, const char* failureLine,
+                              const platform::AdErrorInfo& errorInfo) {
+    ++attempt;
+    platform::Log::line(failureLine + std::to_string(static_cast<int>(errorInfo.code)));
+    invoke(loadOperation, RetryDelaySeconds(attempt));
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The one component through which the game shows adverts. It starts the
+// mediation service, keeps one interstitial and one rewarded advert loaded
+// (retrying failed loads with back-off), shows the banner for the whole run,
+// and turns the end of an advert into a game action: an interstitial's
+// purpose is the transition run one frame after it closes (or at once when
+// none is ready), a rewarded advert's purpose is the handler its reward calls.
+#include <cstdint>
+#include <string>
+
+#include "ads/AdvertAccount.h"
+#include "platform/ads/AdvertService.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Sequence.h"
+#include "platform/ui/CanvasGroup.h"
+#include "state/IAdvertRequests.h"
+#include "state/TYPE_INTER.h"
+#include "state/TYPE_REWARD.h"
+
+class PopupNoInternet;
+class PopupNotLoadVideo;
+
+class AdvertManager : public platform::Component, public IAdvertRequests {
+public:
+    // Purpose of the pending interstitial; None at rest.
+    TYPE_INTER typeInterCur = TYPE_INTER::None;
+    // Purpose of the pending rewarded advert; None at rest.
+    TYPE_REWARD typeRewarCur = TYPE_REWARD::None;
+    // Visibility as last set by the toggles (the banner shown at start-up does not set it).
+    bool isBannerShowing = false;
+    bool isMRecShowing = false;
+    // Consecutive failed loads of each format.
+    std::int32_t interstitialRetryAttempt = 0;
+    std::int32_t rewardedRetryAttempt = 0;
+    std::int32_t rewardedInterstitialRetryAttempt = 0;
+    // Opaque and blocking while a rewarded advert is awaited.
+    platform::Ref<platform::CanvasGroup> cgLoadingAds;
+    // A second overlay; nothing here touches it.
+    platform::Ref<platform::CanvasGroup> cgLoading;
+    platform::Ref<PopupNoInternet> popupNoInternet;
+    platform::Ref<PopupNotLoadVideo> popupNotAvaiableVideo;
+
+    // The account settings, read when the manager is created.
+    AdvertAccount account;
+    // Seconds the rewarded wait lasts, counted in fixed steps per frame.
+    static constexpr float WAIT_BIDDING_SECONDS = 3.0f;
+    // Delay of the n-th consecutive failed load's retry: 2^min(6, n) seconds.
+    static float RetryDelaySeconds(std::int32_t attempt);
+
+    // Starts the service and takes the game state's advert slot.
+    void awake() override;
+
+    void ShowInterstitialAd(TYPE_INTER typeInter) override;
+    void ShowRewardedAd(TYPE_REWARD typeReward) override;
+    // Ask the service for one advert of that format (also called by name by the retry).
+    void LoadInterstitial();
+    void LoadRewardedAd();
+    void LoadRewardedInterstitialAd();
+    // False only when the platform reports the network as not reachable.
+    bool HasInternet();
+    void UILoadingAds();
+    void UILoadingAdsComplete();
+    void UINotAvailableLoadedAds();
+
+    // Offered, but the game does not call them.
+    void InitializeRewardedInterstitialAds();
+    void ShowRewardedInterstitialAd();
+    void InitializeMRecAds();
+    void ToggleBannerVisibility();
+    void ToggleMRecVisibility();
+
+    // Service events.
+    void OnInterstitialLoadedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnInterstitialFailedEvent(const std::string& adUnitId, const platform::AdErrorInfo& errorInfo);
+    void InterstitialFailedToDisplayEvent(const std::string& adUnitId, const platform::AdErrorInfo& errorInfo,
+                                          const platform::AdInfo& adInfo);
+    void OnInterstitialDismissedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnInterstitialRevenuePaidEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+
+    void OnRewardedAdLoadedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnRewardedAdFailedEvent(const std::string& adUnitId, const platform::AdErrorInfo& errorInfo);
+    void OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, const platform::AdErrorInfo& errorInfo,
+                                          const platform::AdInfo& adInfo);
+    void OnRewardedAdDisplayedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnRewardedAdClickedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnRewardedAdDismissedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const platform::AdReward& reward,
+                                         const platform::AdInfo& adInfo);
+    void OnRewardedAdRevenuePaidEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+
+    void OnRewardedInterstitialAdLoadedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnRewardedInterstitialAdFailedEvent(const std::string& adUnitId, const platform::AdErrorInfo& errorInfo);
+    void OnRewardedInterstitialAdFailedToDisplayEvent(const std::string& adUnitId, const platform::AdErrorInfo& errorInfo,
+                                                      const platform::AdInfo& adInfo);
+    void OnRewardedInterstitialAdDisplayedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnRewardedInterstitialAdClickedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnRewardedInterstitialAdDismissedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnRewardedInterstitialAdReceivedRewardEvent(const std::string& adUnitId, const platform::AdReward& reward,
+                                                     const platform::AdInfo& adInfo);
+    void OnRewardedInterstitialAdRevenuePaidEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+
+    void OnBannerAdLoadedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnBannerAdFailedEvent(const std::string& adUnitId, const platform::AdErrorInfo& errorInfo);
+    void OnBannerAdClickedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnBannerAdRevenuePaidEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+
+    void OnMRecAdLoadedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnMRecAdFailedEvent(const std::string& adUnitId, const platform::AdErrorInfo& errorInfo);
+    void OnMRecAdClickedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnMRecAdRevenuePaidEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+
+private:
+    void InitializeInterstitialAds();
+    void InitializeRewardedAds();
+    void InitializeBannerAds();
+    // Runs the pending interstitial purpose one frame later.
+    platform::Sequence DelayInter();
+    // Waits a bounded time for a rewarded advert behind the loading overlay.
+    platform::Sequence WaitBiddingReward();
+    // Schedules the format's load after the back-off of its failure count.
+    void RetryLoad(std::int32_t& attempt, const char* loadOperation, const char* failureLine,
+                   const platform::AdErrorInfo& errorInfo);
+    platform::AdvertService* service() const;
+
+    bool waitingReward_ = false;
+};

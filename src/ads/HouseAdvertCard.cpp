@@ -1,0 +1,72 @@
+#include "ads/HouseAdvertCard.h"
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/files/DataFolder.h"
+#include "platform/render/PictureFile.h"
+
+namespace {
+
+void show(platform::CanvasGroup* group, bool visible) {
+    if (group == nullptr) return;
+    group->alpha = visible ? 1.0f : 0.0f;
+    group->blocksRaycasts = visible;
+}
+
+} // namespace
+
+std::shared_ptr<const platform::Picture> HouseAdvertCard::picture(const std::string& address) {
+    if (address.empty()) return nullptr;
+    if (auto found = pictures_.find(address); found != pictures_.end()) return found->second;
+    std::shared_ptr<const platform::Picture> loaded;
+    if (auto file = platform::loadPictureFile(platform::dataPath(address + ".png")))
+        loaded = std::move(*file);
+    else
+        platform::Log::problem("house advert picture " + address + ": " + file.error());
+    return pictures_[address] = loaded;
+}
+
+void HouseAdvertCard::showCard(const platform::HouseAdvert& advert, platform::AdFormat format) {
+    rewarded_ = format != platform::AdFormat::Interstitial;
+    if (auto* image = imgBackdrop.get()) image->picture = picture(advert.backdrop);
+    if (auto* image = imgCharacter.get()) image->picture = picture(advert.character);
+    if (auto* image = imgIcon.get()) image->picture = picture(advert.icon);
+    if (auto* label = txtTitle.get()) label->text = advert.title;
+    if (auto* label = txtTagline.get()) label->text = advert.tagline;
+    show(cgCard.get(), true);
+}
+
+void HouseAdvertCard::updateCard(const platform::HouseCardState& state) {
+    const int seconds = static_cast<int>(std::ceil(state.secondsLeft));
+    if (auto* label = txtStatus.get()) {
+        if (rewarded_)
+            label->text = state.rewardEarned ? "Reward earned!" : "Reward in " + std::to_string(seconds) + " s";
+        else
+            label->text = state.closable ? "Thanks for watching!" : "You can close this in " + std::to_string(seconds) + " s";
+    }
+    if (auto* fill = progressFill.get()) {
+        const float width = progressWidth * state.watched;
+        fill->sizeDelta.x = width;
+        fill->anchoredPosition.x = (width - progressWidth) / 2.0f;
+    }
+    if (auto* button = btnClose.get()) button->interactable = state.closable;
+    if (auto* caption = txtClose.get()) {
+        caption->text = rewarded_ && !state.rewardEarned ? "SKIP" : (state.closable ? "CLOSE" : std::to_string(seconds));
+    }
+}
+
+void HouseAdvertCard::hideCard() { show(cgCard.get(), false); }
+
+void HouseAdvertCard::showBanner(const platform::HouseAdvert& advert, platform::Color background) {
+    if (auto* image = imgBannerBack.get()) image->color = background;
+    if (auto* image = imgBannerIcon.get()) image->picture = picture(advert.icon);
+    if (auto* label = txtBanner.get()) label->text = advert.banner;
+    if (auto* group = cgBanner.get()) {
+        group->alpha = 1.0f;
+        // The strip takes its own taps only; the game around it stays playable.
+        group->blocksRaycasts = true;
+    }
+}
+
+void HouseAdvertCard::hideBanner() { show(cgBanner.get(), false); }

@@ -1,0 +1,140 @@
+// The advert manager with its overlay and notices, and the look of the house
+// adverts: the full-screen card and the banner strip.
+#include <string>
+
+#include "ads/AdvertManager.h"
+#include "ads/HouseAdvertCard.h"
+#include "platform/ads/HouseAdvertService.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/Templates.h"
+#include "scenes/TemplatesUi.h"
+
+using platform::Color;
+using platform::Ref;
+using platform::SceneObject;
+using platform::Vec2;
+
+namespace {
+
+// The notices and the wait overlay sit above every scene but below the
+// loading overlay; the adverts themselves, like a phone's, above everything.
+constexpr int ADVERT_NOTICE_CANVAS_ORDER = 900;
+constexpr int HOUSE_ADVERT_CANVAS_ORDER = 1100;
+
+// The card's right-hand column: song, tagline, call to action, progress.
+constexpr float COLUMN_X = 400.0f;
+constexpr float PROGRESS_WIDTH = 820.0f;
+
+platform::CanvasGroup& hiddenGroup(SceneObject& node) {
+    auto& group = node.addComponent<platform::CanvasGroup>();
+    group.alpha = 0.0f;
+    group.blocksRaycasts = false;
+    return group;
+}
+
+Ref<platform::Text> text(platform::Engine& engine, const std::string& name, SceneObject& parent, Vec2 position,
+                         Vec2 size, const std::string& words, int fontSize, Color color, bool bold = false) {
+    auto& label = ui_kit::label(engine, name, parent, position, size, words, fontSize, color);
+    label.bold = bold;
+    label.outline = bold;
+    return Ref<platform::Text>(&label);
+}
+
+// A flat badge marking paid content, as every advert must carry.
+void adBadge(platform::Engine& engine, SceneObject& parent, Vec2 position, Vec2 size) {
+    auto& badge = ui_kit::box(engine, "AdBadge", parent, position, size);
+    ui_kit::picture(badge, ui_kit::gold());
+    text(engine, "Label", badge, {0, 0}, size, "AD", static_cast<int>(size.y * 0.6f), ui_kit::ink()).get()->bold = true;
+}
+
+void buildCard(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& view) {
+    auto& root = ui_kit::fill(engine, "HouseAdvert_Card", canvas);
+    ui_kit::picture(root, Color::black());
+    view.cgCard = Ref<platform::CanvasGroup>(&hiddenGroup(root));
+
+    auto& backdrop = ui_kit::fill(engine, "Backdrop", root);
+    view.imgBackdrop = Ref<platform::Image>(&ui_kit::picture(backdrop, Color{0.55f, 0.5f, 0.65f, 1.0f}));
+    // The column runs from just right of the singer to the screen's right edge.
+    auto& column = ui_kit::box(engine, "Column", root, {COLUMN_X + 20, 0}, {1160, 1080});
+    ui_kit::picture(column, Color::fromBytes(12, 8, 28, 200));
+    auto& singer = ui_kit::box(engine, "Character", root, {-480, -70}, {760, 820});
+    auto& singerImage = ui_kit::picture(singer, Color::white());
+    singerImage.preserveAspect = true;
+    view.imgCharacter = Ref<platform::Image>(&singerImage);
+
+    adBadge(engine, root, {-885, 495}, {110, 56});
+    auto& icon = ui_kit::box(engine, "Icon", root, {COLUMN_X, 300}, {170, 170});
+    view.imgIcon = Ref<platform::Image>(&ui_kit::picture(icon, Color::white()));
+    text(engine, "txtPresents", root, {COLUMN_X, 175}, {900, 60}, "NEW IN FREE PLAY", 40, ui_kit::accent(), true);
+    view.txtTitle = text(engine, "txtTitle", root, {COLUMN_X, 80}, {1000, 130}, "", 104, ui_kit::gold(), true);
+    view.txtTagline = text(engine, "txtTagline", root, {COLUMN_X, -60}, {900, 150}, "", 46, ui_kit::paper());
+    ui_kit::button(engine, "btn_PlayNow", root, {COLUMN_X, -210}, {560, 110}, "PLAY NOW", ui_kit::accent(),
+                   [&engine] {
+                       if (auto* house = platform::HouseAdvertService::find(engine)) house->clickCard();
+                   });
+
+    auto& bar = ui_kit::box(engine, "Progress", root, {COLUMN_X, -330}, {PROGRESS_WIDTH + 8, 30});
+    ui_kit::picture(bar, ui_kit::ink());
+    auto& fill = ui_kit::box(engine, "Fill", bar, {0, 0}, {0, 22});
+    ui_kit::picture(fill, ui_kit::gold());
+    view.progressFill = Ref<platform::RectTransform>(fill.getComponent<platform::RectTransform>());
+    view.progressWidth = PROGRESS_WIDTH;
+    view.txtStatus = text(engine, "txtStatus", root, {COLUMN_X, -395}, {900, 60}, "", 38, ui_kit::paper());
+
+    auto& close = ui_kit::button(engine, "btn_CloseAdvert", root, {810, 485}, {220, 80}, "CLOSE", ui_kit::paper(),
+                                 [&engine] {
+                                     if (auto* house = platform::HouseAdvertService::find(engine)) house->closeCard();
+                                 });
+    view.btnClose = Ref<platform::Button>(&close);
+    view.txtClose = Ref<platform::Text>(close.object().children().front()->getComponent<platform::Text>());
+}
+
+void buildBanner(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& view) {
+    constexpr Vec2 STRIP{1920, 72};
+    auto& strip = ui_kit::box(engine, "HouseAdvert_Banner", canvas, {0, -540 + STRIP.y / 2}, STRIP);
+    view.imgBannerBack = Ref<platform::Image>(&ui_kit::picture(strip, Color::black()));
+    view.cgBanner = Ref<platform::CanvasGroup>(&hiddenGroup(strip));
+    auto& tap = strip.addComponent<platform::Button>();
+    tap.onClick.addPersistentListener([&engine] {
+        if (auto* house = platform::HouseAdvertService::find(engine)) house->clickBanner();
+    });
+    auto& edge = ui_kit::box(engine, "Edge", strip, {0, STRIP.y / 2 - 2}, {STRIP.x, 4});
+    ui_kit::picture(edge, ui_kit::accent());
+    adBadge(engine, strip, {-905, 0}, {64, 36});
+    auto& icon = ui_kit::box(engine, "Icon", strip, {-828, 0}, {62, 62});
+    view.imgBannerIcon = Ref<platform::Image>(&ui_kit::picture(icon, Color::white()));
+    view.txtBanner = text(engine, "txtBanner", strip, {40, 0}, {1600, 80}, "", 34, ui_kit::paper(), true);
+}
+
+// The overlay shown while a rewarded advert is awaited.
+Ref<platform::CanvasGroup> buildWaitOverlay(platform::Engine& engine, SceneObject& canvas) {
+    auto& root = ui_kit::fill(engine, "cgLoadingAds", canvas);
+    ui_kit::picture(root, ui_kit::dim());
+    text(engine, "txtLoading", root, {0, 0}, {1200, 120}, "Loading video...", 64, ui_kit::paper(), true);
+    return Ref<platform::CanvasGroup>(&hiddenGroup(root));
+}
+
+} // namespace
+
+Ref<AdvertManager> buildAdvertManager(platform::Engine& engine) {
+    auto& notices = ui_kit::canvas(engine, "AdvertNotices", ADVERT_NOTICE_CANVAS_ORDER);
+    engine.dontDestroyOnLoad(notices);
+    auto& house = ui_kit::canvas(engine, "HouseAdverts", HOUSE_ADVERT_CANVAS_ORDER);
+    engine.dontDestroyOnLoad(house);
+    auto& view = house.addComponent<HouseAdvertCard>();
+    buildBanner(engine, house, view);
+    buildCard(engine, house, view);
+    if (auto* service = platform::HouseAdvertService::find(engine)) service->setView(Ref<platform::Component>(&view));
+
+    auto& object = engine.createObject("AdvertManager");
+    engine.dontDestroyOnLoad(object);
+    platform::Engine::AwakeBatch batch(engine);
+    auto& manager = object.addComponent<AdvertManager>();
+    manager.cgLoadingAds = buildWaitOverlay(engine, notices);
+    manager.popupNoInternet = buildNoInternetPopup(engine, notices);
+    manager.popupNotAvaiableVideo = buildNotLoadVideoPopup(engine, notices);
+    return Ref<AdvertManager>(&manager);
+}

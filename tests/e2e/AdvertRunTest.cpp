@@ -1,0 +1,197 @@
+// Whole-game runs through adverts: no advert fault ever blocks a transition,
+// an interstitial's transition follows its close by one frame, and the two
+// rewards of the result popups do what they promise once watched.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "GameRun.h"
+#include "ads/AdvertManager.h"
+#include "app/GameSession.h"
+#include "gameplay/GameManger.h"
+#include "platform/ads/HouseAdvertService.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "state/ObjectPooling.h"
+#include "ui/Loading.h"
+#include "ui/PopupNoInternet.h"
+#include "ui/Popup_FailGame.h"
+#include "ui/Popup_WinGame.h"
+
+namespace {
+
+using platform::AdFormat;
+
+// The game in this process, as the binary runs it headless.
+struct InProcessGame {
+    TempDataDir dir;
+    platform::Engine engine{config()};
+    std::unique_ptr<GameSession> session;
+    platform::HouseAdvertService* house = nullptr;
+
+    // As the binary's headless runs: decoding on the main thread, so every run is the same.
+    static platform::EngineConfig config() {
+        platform::EngineConfig settings;
+        settings.decodeOnWorker = false;
+        return settings;
+    }
+
+    explicit InProcessGame(CommandLine options) {
+        options.headless = true;
+        options.dataDir = dir.path().string();
+        session = std::make_unique<GameSession>(engine, options);
+        house = platform::HouseAdvertService::find(engine);
+    }
+    // Runs frames until `done` holds; false after `seconds` of frames.
+    bool runUntil(const std::function<bool()>& done, double seconds = 600) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            engine.frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+    AdvertManager& adverts() const { return *dynamic_cast<AdvertManager*>(ObjectPooling::advertManager.get()); }
+    ObjectPooling& pool() const { return *ObjectPooling::THIS; }
+    bool winPopupOpen() const {
+        auto* game = GameManger::THIS.get();
+        return game != nullptr && game->popup_WinGame && game->popup_WinGame->isOpen();
+    }
+    bool failPopupOpen() const {
+        auto* game = GameManger::THIS.get();
+        return game != nullptr && game->popup_FailGame && game->popup_FailGame->isOpen();
+    }
+    bool atHome() {
+        auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
+        return engine.scenes().activeSceneName() == "Home" && loader != nullptr && loader->cgThis->alpha == 0.0f;
+    }
+    // The player waits for the card's close button and taps it.
+    void closeCard() {
+        ASSERT_TRUE(house->showing().has_value());
+        ASSERT_TRUE(runUntil([&] { return house->cardState().closable; }, 10));
+        auto* button = engine.find("btn_CloseAdvert")->getComponent<platform::Button>();
+        button->press();
+        button->release(true);
+    }
+};
+
+CommandLine freePlay(const std::string& ads, bool autoplay) {
+    CommandLine options;
+    options.play = builtInSongs().front();
+    options.difficulty = 1;
+    options.autoplay = autoplay;
+    options.ads = ads;
+    return options;
+}
+
+CommandLine story(const std::string& ads, bool autoplay) {
+    CommandLine options;
+    options.story = 5;
+    options.autoplay = autoplay;
+    options.ads = ads;
+    return options;
+}
+
+struct EveryAdvertMode : ::testing::TestWithParam<const char*> {};
+
+TEST_P(EveryAdvertMode, AStoryRunPlaysThroughItsAdvertsToTheEnd) {
+    TempDataDir dir;
+    const GameRun run = runGame(dir, {"--story", "5", "--autoplay", "--ads", GetParam()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(run.report.is_object()) << run.output;
+    EXPECT_EQ(run.report["result"], "win") << run.report.dump(2);
+    ASSERT_EQ(run.report["songs"].size(), 3u) << run.report.dump(2);
+    EXPECT_EQ(run.report["winPopups"], 1);
+}
+
+TEST_P(EveryAdvertMode, ReplayAndHomeLeadWhereTheyShould) {
+    InProcessGame game(freePlay(GetParam(), true));
+    ASSERT_TRUE(game.runUntil([&] { return game.winPopupOpen(); }));
+    const platform::Ref<GameManger> first = GameManger::THIS;
+    first->popup_WinGame->Button_Replay();
+    ASSERT_TRUE(game.runUntil([&] { return !first && GameManger::THIS; }, 30));
+    ASSERT_TRUE(game.runUntil([&] { return game.winPopupOpen(); }));
+    GameManger::THIS->popup_WinGame->Button_Home();
+    EXPECT_TRUE(game.runUntil([&] { return game.atHome(); }, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EveryAdvertMode, ::testing::Values("ok", "nofill", "offline", "fail-display", "flaky"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST(AdvertRunTest, AStorySongGoesOnOneFrameAfterTheInterstitialCloses) {
+    InProcessGame game(story("ok", true));
+    game.house->setViewer(false);
+    ASSERT_TRUE(game.runUntil([&] { return game.house->showing().has_value(); }));
+    auto& adverts = game.adverts();
+    EXPECT_EQ(adverts.typeInterCur, TYPE_INTER::CONTINUNEGAME);
+    const ID_MUSIC first = game.pool().iD_MUSIC;
+    ASSERT_EQ(first, game.pool().listMusics.front());
+
+    game.closeCard();
+    game.engine.frame(); // the close is reported
+    EXPECT_EQ(game.pool().iD_MUSIC, first);
+    EXPECT_EQ(adverts.typeInterCur, TYPE_INTER::CONTINUNEGAME);
+    game.engine.frame();
+    EXPECT_EQ(game.pool().iD_MUSIC, game.pool().listMusics[1]) << "Win moved the story on";
+    EXPECT_EQ(adverts.typeInterCur, TYPE_INTER::None);
+}
+
+TEST(AdvertRunTest, FiveTimesTheCoinsIsCreditedOnceTheAdvertIsWatched) {
+    InProcessGame game(freePlay("ok", true));
+    game.house->setViewer(false);
+    ASSERT_TRUE(game.runUntil([&] { return game.winPopupOpen(); }));
+    game.closeCard(); // the interstitial that follows every result
+    auto& popup = *GameManger::THIS->popup_WinGame;
+    const int won = popup.coinToClaim();
+    ASSERT_EQ(won, 20) << "free play on easy";
+    auto& prefs = game.engine.prefs();
+    const int before = prefs.getInt("COIN", 0);
+
+    ASSERT_TRUE(game.runUntil([&] { return game.house->isReady(AdFormat::Rewarded, game.adverts().account.RewardedAdUnitId); }, 5));
+    game.engine.find("btn_Claim_x5")->getComponent<platform::Button>()->press();
+    game.engine.find("btn_Claim_x5")->getComponent<platform::Button>()->release(true);
+    ASSERT_EQ(game.house->showing(), AdFormat::Rewarded);
+    ASSERT_TRUE(game.runUntil([&] { return game.house->cardState().secondsLeft < 0.1f; }, 10));
+    EXPECT_EQ(prefs.getInt("COIN", 0), before) << "nothing until the advert has run to its end";
+    ASSERT_TRUE(game.runUntil([&] { return game.house->cardState().rewardEarned; }, 1));
+    EXPECT_EQ(prefs.getInt("COIN", 0), before + 5 * won);
+    EXPECT_EQ(popup.txtCoinClaim->text, "+" + std::to_string(5 * won));
+    game.closeCard();
+    EXPECT_TRUE(game.runUntil([&] { return game.atHome(); }, 30));
+}
+
+TEST(AdvertRunTest, SkippingAFailedStorySongStartsTheNextSong) {
+    InProcessGame game(story("ok", false));
+    game.house->setViewer(true);
+    ASSERT_TRUE(game.runUntil([&] { return game.failPopupOpen(); }));
+    const platform::Ref<GameManger> failed = GameManger::THIS;
+    EXPECT_EQ(game.pool().iD_MUSIC, game.pool().listMusics.front());
+    failed->popup_FailGame->Button_Skip();
+    ASSERT_TRUE(game.runUntil([&] { return !failed && GameManger::THIS; }, 30));
+    EXPECT_EQ(game.pool().iD_MUSIC, game.pool().listMusics[1]);
+}
+
+TEST(AdvertRunTest, OfflineTheSkipButtonSaysSoAndGrantsNothing) {
+    InProcessGame game(story("offline", false));
+    game.house->setViewer(true);
+    ASSERT_TRUE(game.runUntil([&] { return game.failPopupOpen(); }));
+    const platform::Ref<GameManger> failed = GameManger::THIS;
+    failed->popup_FailGame->Button_Skip();
+    EXPECT_TRUE(game.adverts().popupNoInternet->isOpen());
+    game.runUntil([] { return false; }, 10);
+    ASSERT_TRUE(failed) << "still the failed song";
+    EXPECT_EQ(game.pool().iD_MUSIC, game.pool().listMusics.front());
+    EXPECT_TRUE(failed->popup_FailGame->isOpen());
+}
+
+} // namespace
