@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "state/ObjectPooling.h"
 #include "ui/Loading.h"
+#include "ui/Popup_Conversation.h"
 #include "ui/PopupNoInternet.h"
 #include "ui/Popup_FailGame.h"
 #include "ui/Popup_WinGame.h"
@@ -49,9 +50,12 @@ struct InProcessGame {
         session = std::make_unique<GameSession>(engine, options);
         house = platform::HouseAdvertService::find(engine);
     }
-    // Runs frames until `done` holds; false after `seconds` of frames.
+    // Runs frames until `done` holds; false after `seconds` of frames. The
+    // player reads the story dialogues through, a tap per finished line.
     bool runUntil(const std::function<bool()>& done, double seconds = 600) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (auto* dialogue = Popup_Conversation::THIS.get(); dialogue != nullptr && dialogue->isWaitingForTap())
+                dialogue->NextConversationStart();
             engine.frame();
             if (done()) return true;
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ads/HouseAdvertService.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
@@ -32,6 +33,9 @@ const ConversationMuiscEmpty& tutorialScripts(const ObjectPooling& pool) {
 } // namespace
 
 DialogueWorld::DialogueWorld() {
+    // No advert ever fills, so every interstitial's step runs one frame later
+    // and the dialogue flows need no advert to be closed.
+    platform::HouseAdvertService::find(engine)->setFault(platform::AdvertFault::NoFill);
     data.write("Data/tutorial-easy.json", TUTORIAL_CHART);
     writeSilence("Music/tutorial.wav", TRACK_SECONDS);
     writeSilence("Voices/tutorial.wav", TRACK_SECONDS);
