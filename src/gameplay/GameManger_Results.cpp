@@ -228,9 +228,10 @@ void GameManger::Button_Restart() {
 
 void GameManger::Button_Next() {
     auto& pool = *ObjectPooling::THIS;
-    // After the last song of a run Win has cleared the song: play the run's
-    // first song again rather than a song that does not exist.
-    if (pool.iD_MUSIC == ID_MUSIC{} && !pool.listMusics.empty()) pool.iD_MUSIC = pool.listMusics.front();
+    // Win clears the song at the end of a run: a story starts again from its
+    // first song, a free-play song plays again, rather than loading a song
+    // that does not exist and waiting on it for ever.
+    if (pool.iD_MUSIC == ID_MUSIC{}) pool.iD_MUSIC = pool.listMusics.empty() ? idCur : pool.listMusics.front();
     pool.LoadDataSong(pool.iD_MUSIC, pool.typeDifficult);
     engine().time().timeScale = 1.0f;
     AdvertRequests::ShowInterstitialAd(TYPE_INTER::None);

@@ -125,6 +125,16 @@ TEST_P(EveryAdvertMode, ReplayAndHomeLeadWhereTheyShould) {
     EXPECT_TRUE(game.runUntil([&] { return game.atHome(); }, 30));
 }
 
+TEST(AdvertRunTest, NextAfterAFreePlayWinPlaysAgainInsteadOfHanging) {
+    InProcessGame game(freePlay("nofill", true));
+    ASSERT_TRUE(game.runUntil([&] { return game.winPopupOpen(); }));
+    const platform::Ref<GameManger> first = GameManger::THIS;
+    const ID_MUSIC played = first->idCur;
+    first->popup_WinGame->Button_Next();
+    ASSERT_TRUE(game.runUntil([&] { return !first && GameManger::THIS && GameManger::THIS->state_Game == State_Game::Playing; }, 30));
+    EXPECT_EQ(game.pool().iD_MUSIC, played);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, EveryAdvertMode, ::testing::Values("ok", "nofill", "offline", "fail-display", "flaky"),
                          [](const auto& info) {
                              std::string name = info.param;
