@@ -1,0 +1,171 @@
+#include "ui/MenuHome.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiTweens.h"
+#include "state/IAdvertRequests.h"
+#include "state/ISoundManager.h"
+#include "state/ObjectPooling.h"
+#include "state/ObjectTag.h"
+#include "ui/BasicListAdapterSong.h"
+#include "ui/MenuSound.h"
+#include "ui/PanelSelect.h"
+#include "ui/UIStory.h"
+#include "ui/UI_Battle.h"
+#include "ui/UI_FreePlay.h"
+
+namespace {
+
+void requestInterstitial(TYPE_INTER purpose) {
+    if (IAdvertRequests* adverts = ObjectPooling::adverts()) adverts->ShowInterstitialAd(purpose);
+}
+
+void makeOpaqueWhite(platform::Button* button) {
+    if (button == nullptr) return;
+    if (auto* image = button->object().getComponent<platform::Image>()) image->color = platform::Color::white();
+}
+
+} // namespace
+
+void MenuHome::start() {
+    ObjectPooling::MenuHome = platform::Ref<platform::Component>(this);
+    engine().time().timeScale = 1.0f;
+    auto* pool = ObjectPooling::THIS.get();
+    if (pool != nullptr) pool->isRestart = false;
+    if (ISoundManager* sound = ObjectPooling::sounds()) sound->OnSoundBg();
+
+    idSceneAtStart_ = pool != nullptr ? pool->idScene : ID_Scene::None;
+    if (idSceneAtStart_ == ID_Scene::PanelFreePlay) {
+        if (auto* panel = uiFreePlay.get()) {
+            panel->SetData();
+            panel->OpenUI();
+        }
+    } else if (idSceneAtStart_ == ID_Scene::PanelSelect) {
+        OpenStorySelection();
+    }
+
+    if (engine().prefs().hasKey(ObjectTag::FIRST_PLAY_GAME)) {
+        OpenUI();
+    } else {
+        startSequence(GoStraightTutorial());
+    }
+}
+
+platform::Sequence MenuHome::GoStraightTutorial() {
+    co_await platform::waitSeconds(FIRST_RUN_DELAY);
+    auto* pool = ObjectPooling::THIS.get();
+    if (pool == nullptr) co_return;
+    // A song started in the meantime (from the command line) wins over the
+    // first-run tutorial rather than being replaced by it under way.
+    if (pool->idScene == ID_Scene::Story && idSceneAtStart_ != ID_Scene::Story) co_return;
+    pool->typeForPlaying = TypeForPlaying::Tutorial;
+    if (auto* story = uiBattle.get()) story->Button_Start_First();
+}
+
+void MenuHome::Button_Tutorial() {
+    if (auto* pool = ObjectPooling::THIS.get()) pool->typeForPlaying = TypeForPlaying::Tutorial;
+    Button_TapToPlay();
+}
+
+void MenuHome::Button_StoryMode() {
+    if (auto* pool = ObjectPooling::THIS.get()) {
+        pool->typeForPlaying = TypeForPlaying::StoryMode;
+        pool->idStory = ID_STORY::Week_1;
+    }
+    Button_TapToPlay();
+}
+
+void MenuHome::Button_FreePlay() {
+    if (auto* pool = ObjectPooling::THIS.get()) {
+        pool->typeForPlaying = TypeForPlaying::FreePlay;
+        pool->idStory = ID_STORY::Week_1;
+    }
+    Button_TapToPlay();
+}
+
+platform::Button* MenuHome::entryButton() const {
+    const auto* pool = ObjectPooling::THIS.get();
+    if (pool == nullptr) return nullptr;
+    switch (pool->typeForPlaying) {
+    case TypeForPlaying::StoryMode: return btnStoryMode.get();
+    case TypeForPlaying::FreePlay: return btnFreePlay.get();
+    case TypeForPlaying::Tutorial: return btnTutorial.get();
+    }
+    return nullptr;
+}
+
+void MenuHome::Button_TapToPlay() {
+    PlayMenuSound("tap_start");
+    platform::Button* button = entryButton();
+    auto* image = button != nullptr ? button->object().getComponent<platform::Image>() : nullptr;
+    if (image == nullptr) return;
+    // Every tap runs its own flash and ends in its own Button_TappSuccess.
+    const platform::Ref<MenuHome> self(this);
+    platform::fade(*image, FLASH_ALPHA, FLASH_SECONDS)
+        .setEase(platform::Ease::Linear)
+        .setLoops(FLASH_PASSES, platform::LoopType::Restart)
+        .setUnscaled(true)
+        .onComplete([self] {
+            if (auto* menu = self.get()) menu->Button_TappSuccess();
+        });
+}
+
+void MenuHome::Button_TappSuccess() {
+    const auto* pool = ObjectPooling::THIS.get();
+    if (pool == nullptr) return;
+    switch (pool->typeForPlaying) {
+    case TypeForPlaying::StoryMode:
+        OpenStorySelection();
+        makeOpaqueWhite(btnStoryMode.get());
+        requestInterstitial(TYPE_INTER::None);
+        break;
+    case TypeForPlaying::FreePlay:
+        if (auto* panel = uiFreePlay.get()) {
+            panel->OpenUI();
+            panel->SetData();
+        }
+        makeOpaqueWhite(btnFreePlay.get());
+        requestInterstitial(TYPE_INTER::None);
+        break;
+    case TypeForPlaying::Tutorial:
+        if (auto* story = uiBattle.get()) story->Button_Start_Tutorial();
+        makeOpaqueWhite(btnTutorial.get());
+        break;
+    }
+}
+
+void MenuHome::Button_Songs() {}
+
+void MenuHome::Button_SelectMode() {
+    PlayMenuSound("tap_start");
+    if (auto* modes = panelSelect.get()) {
+        modes->SetData();
+        modes->OpenUI();
+    }
+}
+
+void MenuHome::Button_ModeChosen() {
+    if (auto* pool = ObjectPooling::THIS.get()) {
+        pool->typeForPlaying = TypeForPlaying::StoryMode;
+        pool->idStory = ID_STORY::Week_1;
+    }
+    OpenStorySelection();
+}
+
+void MenuHome::OpenStorySelection() {
+    if (auto* story = uiBattle.get()) {
+        story->StartSetData();
+        story->OpenUI();
+    }
+}
+
+void MenuHome::rememberUnlockStoryPanel(platform::Component& panel) {
+    unlockStoryPanel_ = platform::Ref<platform::Component>(&panel);
+}
+
+IFreePlayPanel* MenuHome::freePlayPanel() { return uiFreePlay.get(); }
+IFreePlayList* MenuHome::freePlayList() { return listSong.get(); }
+IStoryPanel* MenuHome::storyPanel() { return uiBattle.get(); }
+IStoryPanel* MenuHome::unlockStoryPanel() { return dynamic_cast<IStoryPanel*>(unlockStoryPanel_.get()); }

@@ -1,0 +1,134 @@
+#include "ui/MenuKeys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+
+// Buttons whose centres lie within this many canvas units of height share a row.
+constexpr float ROW_TOLERANCE = 40.0f;
+// How far the ring stands out round the focused button.
+constexpr float RING_MARGIN = 10.0f;
+
+// A button the player can reach: shown, live, and not under a hidden or deaf group.
+bool reachable(const platform::Button& button, const platform::SceneObject& panel) {
+    if (!button.interactable || !button.object().activeInHierarchy()) return false;
+    for (platform::Ref<platform::SceneObject> node(&button.object()); node; node = node->parent()) {
+        if (const auto* group = node->getComponent<platform::CanvasGroup>();
+            group != nullptr && node.get() != &panel && (!group->interactable || group->alpha <= 0.0f))
+            return false;
+        if (node.get() == &panel) break;
+    }
+    return true;
+}
+
+void collectButtons(const platform::SceneObject& node, const platform::SceneObject& panel,
+                    std::vector<platform::Button*>& into) {
+    if (!node.activeSelf()) return;
+    if (auto* button = node.getComponent<platform::Button>(); button != nullptr && reachable(*button, panel))
+        into.push_back(button);
+    for (const auto& child : node.children())
+        if (child) collectButtons(*child, panel, into);
+}
+
+platform::Rect rectOf(const platform::Button& button) {
+    const auto* rect = button.object().getComponent<platform::RectTransform>();
+    return rect != nullptr ? rect->canvasRect() : platform::Rect{};
+}
+
+} // namespace
+
+void MenuKeys::start() {
+    auto& input = engine().input();
+    const platform::Ref<MenuKeys> self(this);
+    auto move = [self](int step) {
+        return [self, step] {
+            if (auto* keys = self.get()) keys->Move(step);
+        };
+    };
+    using platform::Key;
+    bindings_.push_back(input.bindKey(Key::Left, move(-1)));
+    bindings_.push_back(input.bindKey(Key::Up, move(-1)));
+    bindings_.push_back(input.bindKey(Key::Right, move(1)));
+    bindings_.push_back(input.bindKey(Key::Down, move(1)));
+    bindings_.push_back(input.bindKey(Key::Escape, [self] {
+        if (auto* keys = self.get()) keys->Back();
+    }));
+}
+
+void MenuKeys::onDestroy() {
+    auto& input = engine().input();
+    for (const int id : bindings_) input.unbindKey(id);
+    bindings_.clear();
+    engine().ui().setFocusedButton({});
+}
+
+const MenuKeys::Page* MenuKeys::topPage() const {
+    for (const Page& page : pages)
+        if (const auto* panel = page.panel.get(); panel != nullptr && panel->isOpen()) return &page;
+    return nullptr;
+}
+
+std::vector<platform::Button*> MenuKeys::buttonsOf(const PanelBase& panel) const {
+    std::vector<platform::Button*> buttons;
+    collectButtons(panel.object(), panel.object(), buttons);
+    std::stable_sort(buttons.begin(), buttons.end(), [](const platform::Button* a, const platform::Button* b) {
+        const platform::Rect ra = rectOf(*a);
+        const platform::Rect rb = rectOf(*b);
+        const float ya = ra.y + ra.height / 2;
+        const float yb = rb.y + rb.height / 2;
+        if (std::abs(ya - yb) > ROW_TOLERANCE) return ya > yb;
+        return ra.x < rb.x;
+    });
+    return buttons;
+}
+
+void MenuKeys::Move(int step) {
+    const Page* page = topPage();
+    if (page == nullptr) return;
+    const std::vector<platform::Button*> buttons = buttonsOf(*page->panel);
+    if (buttons.empty()) return;
+    const auto count = static_cast<int>(buttons.size());
+    const auto focused = std::find(buttons.begin(), buttons.end(), engine().ui().focusedButton().get());
+    int index = 0;
+    if (focused != buttons.end())
+        index = ((static_cast<int>(focused - buttons.begin()) + step) % count + count) % count;
+    else if (step < 0)
+        index = count - 1;
+    engine().ui().setFocusedButton(platform::Ref<platform::Button>(buttons[static_cast<std::size_t>(index)]));
+}
+
+void MenuKeys::Back() {
+    const Page* page = topPage();
+    if (page == nullptr) return;
+    if (auto* back = page->back.get()) engine().input().clickButton(*back);
+}
+
+void MenuKeys::update() {
+    auto* ring = focusRing.get();
+    if (ring == nullptr) return;
+    platform::Button* focused = engine().ui().focusedButton().get();
+    const Page* page = topPage();
+    if (focused != nullptr && page != nullptr) {
+        const auto buttons = buttonsOf(*page->panel);
+        if (std::find(buttons.begin(), buttons.end(), focused) == buttons.end()) {
+            engine().ui().setFocusedButton({});
+            focused = nullptr;
+        }
+    }
+    ring->object().setActive(focused != nullptr);
+    if (focused == nullptr) return;
+    const platform::Rect rect = rectOf(*focused);
+    ring->anchorMin = {0, 0};
+    ring->anchorMax = {0, 0};
+    ring->pivot = {0, 0};
+    ring->anchoredPosition = {rect.x - RING_MARGIN, rect.y - RING_MARGIN};
+    ring->sizeDelta = {rect.width + 2 * RING_MARGIN, rect.height + 2 * RING_MARGIN};
+}
