@@ -14,8 +14,11 @@ add_custom_command(
   # no bytecode caches written into the source tree
   COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
           ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/art/bake.py
-          --out ${SINGOFF_DATA_DIR}/art --stamp ${singoff_art_stamp}
+          --out ${SINGOFF_DATA_DIR}/art
           --cache ${CMAKE_CURRENT_BINARY_DIR}/art-bake-cache.json --rsvg ${RSVG_CONVERT}
+  # dialogue frame pictures are addressed as Conversation/<story>, outside art/
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${SINGOFF_DATA_DIR}/art/conversation ${SINGOFF_DATA_DIR}/Conversation
+  COMMAND ${CMAKE_COMMAND} -E touch ${singoff_art_stamp}
   DEPENDS ${singoff_art_sources}
   COMMENT "Baking art into ${SINGOFF_DATA_DIR}/art"
   VERBATIM)

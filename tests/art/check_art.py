@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The committed characters, stages and countdown only name pictures the bake really draws."""
+"""The committed characters, stages, countdown and content tables only name pictures the bake really draws."""
 import json
 import pathlib
 import re
@@ -24,6 +24,15 @@ def canvas_size(source):
     return float(match.group(1)), float(match.group(2))
 
 
+def picture_paths(value):
+    """Every "art/..." string anywhere in a parsed table."""
+    if isinstance(value, dict):
+        return [p for v in value.values() for p in picture_paths(v)]
+    if isinstance(value, list):
+        return [p for v in value for p in picture_paths(v)]
+    return [value] if isinstance(value, str) and value.startswith("art/") else []
+
+
 def committed(folder):
     return {path: json.loads(path.read_text()) for path in sorted((CONTENT / folder).glob("*.json"))}
 
@@ -40,6 +49,21 @@ class CommittedContent(unittest.TestCase):
                 with self.subTest(background=path.name):
                     self.assertTrue(layer["picture"].removeprefix("art/") in PICTURES,
                                     f"{layer['picture']} is never baked")
+
+    def test_every_picture_a_table_names_is_baked(self):
+        tables = committed("tables")
+        self.assertTrue(any(picture_paths(doc) for doc in tables.values()), "no table names a picture")
+        for path, doc in tables.items():
+            for picture in picture_paths(doc):
+                with self.subTest(table=path.name):
+                    self.assertTrue(picture.removeprefix("art/") in PICTURES, f"{picture} is never baked")
+
+    def test_the_dialogue_frame_is_baked_for_the_shared_story(self):
+        # the popup asks for Conversation/ + the text name of story 21; the build stages
+        # art/conversation/ there
+        names = json.loads((CONTENT / "tables" / "names.json").read_text())["stories"]
+        shared = next(entry["textName"] for entry in names if entry["id"] == 21)
+        self.assertTrue(f"conversation/{shared}" in PICTURES, f"conversation/{shared} is never baked")
 
     def test_transitions_and_templates_point_at_what_exists(self):
         controllers = committed("Animators")

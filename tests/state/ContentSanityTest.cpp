@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -87,6 +88,20 @@ TEST_F(ShippedContent, EveryDialogueSpeakerHasPortraits) {
                     ASSERT_NE(speaker, nullptr) << "speaker " << static_cast<int>(line.idCharacter);
                     EXPECT_NE(speaker->find(line.statusChar), nullptr) << speaker->strName;
                 }
+}
+
+TEST_F(ShippedContent, EveryDialogueBelongsToATrackOfItsStory) {
+    // The popup looks dialogues up by the current story and song, so one filed under the
+    // wrong story or a song outside it would never be shown.
+    for (const ConversationEmpty& story : tables.conversationData.listData) {
+        const StoryNewEmpty* tracks = tables.dataStory.find(story.idZone);
+        ASSERT_NE(tracks, nullptr) << "dialogues for story " << static_cast<int>(story.idZone);
+        for (const ConversationMuiscEmpty& song : story.listData) {
+            const auto& list = tracks->listTracks;
+            EXPECT_NE(std::find(list.begin(), list.end(), song.idMusic), list.end())
+                << "song " << static_cast<int>(song.idMusic) << " is not in story " << static_cast<int>(story.idZone);
+        }
+    }
 }
 
 TEST_F(ShippedContent, TheShopSellsEverySongOnce) {

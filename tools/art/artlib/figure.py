@@ -130,7 +130,8 @@ class Figure:
         return "".join(out)
 
     # --- assembly --------------------------------------------------------------------------
-    def draw(self, pose):
+    def body(self, pose):
+        """Every part of the figure in canvas coordinates, mirrored when it faces left."""
         hx, hy = self.hip[0] + pose.shift, self.hip[1] + pose.drop
         ground = self.height - 22
         lean = math.radians(pose.lean)
@@ -182,7 +183,23 @@ class Figure:
         body = "".join(parts)
         if self.faces_left:
             body = group(body, transform=f"translate({self.width},0) scale(-1,1)")
-        return document(self.width, self.height, body)
+        return body
+
+    def draw(self, pose):
+        return document(self.width, self.height, self.body(pose))
+
+    def bust(self, pose, size):
+        """Head and shoulders on a square canvas, facing the way the figure faces on stage.
+
+        The crop follows the neck, so a leaning pose stays framed; tall hair and hats
+        (portrait_zoom below 1) get a larger window.
+        """
+        window = 260 / self.portrait_zoom ** 0.5
+        neck_x, neck_y = self.hip[0], self.hip[1] - self.neck
+        left, top = neck_x - window / 2, neck_y - window * 0.7
+        scale = size / window
+        return document(size, size, group(self.body(pose), transform=f"scale({scale:.4f}) "
+                                                                     f"translate({-left:.1f},{-top:.1f})"))
 
     def portrait(self, pose, size=150):
         """The head alone on a square canvas, facing the health bar's centre."""
@@ -300,6 +317,32 @@ def pictures(figure, folder, icon, base=None, misses=1):
     out.append((f"icons/{icon}", figure.portrait(win_face(base))))
     out.append((f"icons/{icon}_lose", figure.portrait(lose_face(base))))
     return out
+
+
+# The dialogue expressions, keyed by the portrait suffix; the near hand keeps its prop.
+EXPRESSIONS = {
+    "normal": dict(near_hand=(52, 6), far_hand=(-8, 62), mouth="smile", look=(6, 0), to_mouth=True),
+    "happy": dict(eyes="happy", mouth="open", brows=-2, lean=-4, head_tilt=-6, near_hand=(62, -70),
+                  far_hand=(-52, -44), far_elbow_up=True),
+    "angry": dict(eyes="open", mouth="frown", brows=-9, lean=10, head_tilt=6, near_hand=(112, -28),
+                  far_hand=(-20, 40), look=(9, 0)),
+    "sad": dict(eyes="open", mouth="frown", brows=8, lean=6, drop=14, head_tilt=14, near_hand=(24, 96),
+                far_hand=(-10, 96), look=(3, 7)),
+    "surprised": dict(eyes="wide", mouth="gasp", brows=7, lean=-12, head_tilt=-10, near_hand=(40, -70),
+                      far_hand=(-34, -74), far_elbow_up=True, sweat=True, look=(0, -2)),
+}
+
+
+def expressions(base=None):
+    """One pose per dialogue expression, on top of a character's base pose."""
+    base = base or Pose()
+    return {name: replace(base, **changes) for name, changes in EXPRESSIONS.items()}
+
+
+def portraits(figure, name, base=None, size=432):
+    """The dialogue busts art/portraits/<name>_<expression>."""
+    return [(f"portraits/{name}_{expression}", figure.bust(pose, size))
+            for expression, pose in expressions(base).items()]
 
 
 def lose_face(base=None):

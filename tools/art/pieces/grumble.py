@@ -86,5 +86,9 @@ class Grumble(Figure):
                      transform=f"translate({x:.1f},{y:.1f}) rotate({angle:.1f})")
 
 
+# permanently unimpressed
+BASE = figure.Pose(brows=-6)
+
+
 def pictures():
-    return figure.pictures(Grumble(), "grumble", "Grumble", base=figure.Pose(brows=-6))  # permanently unimpressed
+    return figure.pictures(Grumble(), "grumble", "Grumble", base=BASE)

@@ -62,5 +62,9 @@ class Vexa(Figure):
         return ""  # the keytar is slung; her hands are free to point
 
 
+# always spoiling for a fight
+BASE = figure.Pose(brows=-5)
+
+
 def pictures():
-    return figure.pictures(Vexa(), "vexa", "Vexa", base=figure.Pose(brows=-5))  # always spoiling for a fight
+    return figure.pictures(Vexa(), "vexa", "Vexa", base=BASE)
