@@ -10,6 +10,7 @@
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/BasicListAdapterSong.h"
+#include "ui/Loading.h"
 #include "ui/MenuSound.h"
 #include "ui/PanelSelect.h"
 #include "ui/UIStory.h"
@@ -46,7 +47,11 @@ void MenuHome::start() {
         OpenStorySelection();
     }
 
-    if (engine().prefs().hasKey(ObjectTag::FIRST_PLAY_GAME)) {
+    // A first run whose tutorial could not be played would otherwise go round
+    // between the loader and this scene for ever: the menu opens instead.
+    const auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
+    const bool songFailed = loader != nullptr && !loader->loadProblem().empty();
+    if (engine().prefs().hasKey(ObjectTag::FIRST_PLAY_GAME) || songFailed) {
         OpenUI();
     } else {
         startSequence(GoStraightTutorial());

@@ -32,7 +32,9 @@ bool reachable(const platform::Button& button, const platform::SceneObject& pane
 void collectButtons(const platform::SceneObject& node, const platform::SceneObject& panel,
                     std::vector<platform::Button*>& into) {
     if (!node.activeSelf()) return;
-    if (auto* button = node.getComponent<platform::Button>(); button != nullptr && reachable(*button, panel))
+    // The panel's own touch area (a tap beside the card) is not a place to stop at.
+    if (auto* button = node.getComponent<platform::Button>();
+        button != nullptr && &node != &panel && reachable(*button, panel))
         into.push_back(button);
     for (const auto& child : node.children())
         if (child) collectButtons(*child, panel, into);
