@@ -12,14 +12,14 @@ using platform::Vec2;
 namespace home_scene {
 namespace {
 
-constexpr Vec2 CARD_POSITION{-280, 170};
-constexpr Vec2 CARD_SIZE{760, 320};
-constexpr float TRACKS_X = 470;
-constexpr float FIRST_TRACK_Y = 250;
+constexpr Vec2 CARD_POSITION{-280, 120};
+constexpr Vec2 CARD_SIZE{720, 300};
+constexpr float TRACKS_X = 500;
+constexpr float FIRST_TRACK_Y = 230;
 constexpr float TRACK_STEP = 72;
 
 void buildTracks(platform::Engine& engine, platform::SceneObject& frame, UI_Battle& story) {
-    menuLabel(engine, "TxtTracks", frame, {TRACKS_X, 330}, {520, 60}, "TRACKS", 44).color = ui_kit::gold();
+    menuLabel(engine, "TxtTracks", frame, {TRACKS_X, 305}, {520, 60}, "TRACKS", 44).color = ui_kit::gold();
     for (int i = 0; i < UI_Battle::TRACK_LABELS; ++i) {
         const Vec2 position{TRACKS_X + 30, FIRST_TRACK_Y - TRACK_STEP * static_cast<float>(i)};
         auto& label = menuLabel(engine, "TxtNameSong" + std::to_string(i), frame, position, {460, 60}, "", 40);
@@ -40,26 +40,26 @@ UI_Battle& buildStoryPanel(platform::Engine& engine, platform::SceneObject& canv
     auto& frame = menuFrame(engine, story.object(), "STORY MODE");
     backButton(engine, frame, on(story, &UI_Battle::Button_Back));
 
-    story.txtNameID = Ref<platform::Text>(&menuLabel(engine, "TxtNameID", frame, {CARD_POSITION.x, 370}, {900, 70}, "", 52));
+    story.txtNameID = Ref<platform::Text>(&menuLabel(engine, "TxtNameID", frame, {CARD_POSITION.x, 315}, {900, 70}, "", 52));
     auto& card = ui_kit::box(engine, "ImgEnemy", frame, CARD_POSITION, CARD_SIZE);
     story.imgEnemy = Ref<platform::Image>(&ui_kit::picture(card, platform::Color::white()));
-    artButton(engine, "BtnPreStory", frame, {CARD_POSITION.x - 450, CARD_POSITION.y}, {120, 120},
+    artButton(engine, "BtnPreStory", frame, {CARD_POSITION.x - 440, CARD_POSITION.y}, {120, 120},
               "art/ui/menu/arrow_left", on(story, &UI_Battle::Btn_Pre_Story));
-    artButton(engine, "BtnNextStory", frame, {CARD_POSITION.x + 450, CARD_POSITION.y}, {120, 120},
+    artButton(engine, "BtnNextStory", frame, {CARD_POSITION.x + 440, CARD_POSITION.y}, {120, 120},
               "art/ui/menu/arrow_right", on(story, &UI_Battle::Btn_Next_Story));
-    auto& icon = ui_kit::box(engine, "IconEnemy", frame, {-610, -60}, {110, 110});
+    auto& icon = ui_kit::box(engine, "IconEnemy", frame, {-610, -100}, {110, 110});
     story.iconEnemy = Ref<platform::Image>(&ui_kit::picture(icon, platform::Color::white()));
-    auto& versus = menuLabel(engine, "TxtNameEnemy", frame, {-200, -60}, {680, 100}, "", 36);
+    auto& versus = menuLabel(engine, "TxtNameEnemy", frame, {-200, -100}, {680, 100}, "", 36);
     versus.alignment = platform::TextAlignment::MiddleLeft;
     story.txtNameEnemy = Ref<platform::Text>(&versus);
     buildTracks(engine, frame, story);
 
-    auto& plate = ui_kit::box(engine, "ScorePlate", frame, {-490, -210}, {420, 90});
+    auto& plate = ui_kit::box(engine, "ScorePlate", frame, {-490, -240}, {420, 90});
     ui_kit::picture(plate, platform::Color::white(), "art/ui/menu/score_plate");
     story.txtScore = Ref<platform::Text>(&menuLabel(engine, "TxtScore", plate, {0, 0}, {380, 70}, "", 44));
-    story.txtCoin = coinPlate(engine, frame, {-540, -320});
+    story.txtCoin = coinPlate(engine, frame, {-540, -350});
 
-    const Chooser chooser = difficultyChooser(engine, frame, {200, -210}, {360, 120}, on(story, &UI_Battle::Btn_Pre_Difficult),
+    const Chooser chooser = difficultyChooser(engine, frame, {200, -230}, {360, 120}, on(story, &UI_Battle::Btn_Pre_Difficult),
                                               on(story, &UI_Battle::Btn_Next_Difficult));
     story.cgDifficult = chooser.group;
     story.imgDifficult = chooser.picture;

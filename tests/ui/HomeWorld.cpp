@@ -2,13 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/UiTree.h"
 #include "scenes/BootScene.h"
 #include "scenes/HomeScene.h"
 #include "state/ObjectPooling.h"
@@ -16,6 +12,7 @@
 #include "ui/BasicListAdapterSong.h"
 #include "ui/Loading.h"
 #include "ui/MenuHome.h"
+#include "ui/UiTap.h"
 
 HomeWorld::HomeWorld(bool firstRun) {
     // The menus show the shipped art, so pictures can be told apart.
@@ -67,22 +64,7 @@ platform::Button* HomeWorld::button(const std::string& path) const {
     return node->getComponent<platform::Button>();
 }
 
-bool HomeWorld::tap(platform::Button& target) {
-    const auto elements = platform::collectUi(engine, engine.renderer().screenSize());
-    for (const platform::UiElement& element : elements) {
-        if (element.object != &target.object()) continue;
-        const platform::Vec2 centre{(element.screen.left + element.screen.right) / 2,
-                                    (element.screen.top + element.screen.bottom) / 2};
-        // Only a touch that lands on the button (or on its own picture or label) may count.
-        platform::Ref<platform::SceneObject> hit = engine.ui().hitTest(centre);
-        while (hit && hit.get() != &target.object()) hit = hit->parent();
-        if (!hit) return false;
-        engine.input().simulatePointerDown(centre);
-        engine.input().simulatePointerUp(centre);
-        return true;
-    }
-    return false;
-}
+bool HomeWorld::tap(platform::Button& target) { return tapButton(engine, target); }
 
 bool HomeWorld::tap(const std::string& path) {
     platform::Button* target = button(path);
