@@ -135,7 +135,12 @@ void MenuHome::Button_TappSuccess() {
         requestInterstitial(TYPE_INTER::None);
         break;
     case TypeForPlaying::Tutorial:
-        if (auto* story = uiBattle.get()) story->Button_Start_Tutorial();
+        // A second tap during the flash would load the song a second time
+        // over the first: the tutorial starts once per visit of this scene.
+        if (auto* story = uiBattle.get(); story != nullptr && !tutorialStarted_) {
+            tutorialStarted_ = true;
+            story->Button_Start_Tutorial();
+        }
         makeOpaqueWhite(btnTutorial.get());
         break;
     }

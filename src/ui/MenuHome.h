@@ -75,5 +75,6 @@ private:
     platform::Button* entryButton() const;
 
     ID_Scene idSceneAtStart_ = ID_Scene::None;
+    bool tutorialStarted_ = false;
     platform::Ref<platform::Component> unlockStoryPanel_;
 };

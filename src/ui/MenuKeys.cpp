@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ListViewBase.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
@@ -43,6 +44,26 @@ void collectButtons(const platform::SceneObject& node, const platform::SceneObje
 platform::Rect rectOf(const platform::Button& button) {
     const auto* rect = button.object().getComponent<platform::RectTransform>();
     return rect != nullptr ? rect->canvasRect() : platform::Rect{};
+}
+
+// The scrolling list a button is a row of, or nullptr.
+platform::ListViewBase* listOf(const platform::Button& button) {
+    for (platform::Ref<platform::SceneObject> node = button.object().parent(); node; node = node->parent())
+        if (auto* list = node->getComponent<platform::ListViewBase>()) return list;
+    return nullptr;
+}
+
+// A focused row button half out of its list scrolls the list until it shows.
+void bringIntoView(const platform::Button& button) {
+    platform::ListViewBase* list = listOf(button);
+    const auto* view = list != nullptr ? list->object().getComponent<platform::RectTransform>() : nullptr;
+    if (view == nullptr) return;
+    const platform::Rect shown = view->canvasRect();
+    const platform::Rect rect = rectOf(button);
+    if (rect.y + rect.height > shown.y + shown.height)
+        list->setScrollPosition(list->scrollPosition() - (rect.y + rect.height - shown.y - shown.height));
+    else if (rect.y < shown.y)
+        list->setScrollPosition(list->scrollPosition() + (shown.y - rect.y));
 }
 
 } // namespace
@@ -95,16 +116,30 @@ std::vector<platform::Button*> MenuKeys::buttonsOf(const PanelBase& panel) const
 void MenuKeys::Move(int step) {
     const Page* page = topPage();
     if (page == nullptr) return;
-    const std::vector<platform::Button*> buttons = buttonsOf(*page->panel);
+    std::vector<platform::Button*> buttons = buttonsOf(*page->panel);
     if (buttons.empty()) return;
-    const auto count = static_cast<int>(buttons.size());
-    const auto focused = std::find(buttons.begin(), buttons.end(), engine().ui().focusedButton().get());
-    int index = 0;
-    if (focused != buttons.end())
-        index = ((static_cast<int>(focused - buttons.begin()) + step) % count + count) % count;
-    else if (step < 0)
-        index = count - 1;
-    engine().ui().setFocusedButton(platform::Ref<platform::Button>(buttons[static_cast<std::size_t>(index)]));
+    platform::Button* current = engine().ui().focusedButton().get();
+    auto target = [&] {
+        const auto count = static_cast<int>(buttons.size());
+        const auto found = std::find(buttons.begin(), buttons.end(), current);
+        if (found == buttons.end()) return step < 0 ? count - 1 : 0;
+        return ((static_cast<int>(found - buttons.begin()) + step) % count + count) % count;
+    };
+    int index = target();
+    // Leaving a list that has more rows that way: the list moves a row instead,
+    // so its next row comes into reach.
+    if (platform::ListViewBase* list = current != nullptr ? listOf(*current) : nullptr;
+        list != nullptr && listOf(*buttons[static_cast<std::size_t>(index)]) != list) {
+        const float before = list->scrollPosition();
+        list->wheel(step > 0 ? 1.0f : -1.0f);
+        if (list->scrollPosition() != before) {
+            buttons = buttonsOf(*page->panel);
+            index = target();
+        }
+    }
+    platform::Button* next = buttons[static_cast<std::size_t>(index)];
+    engine().ui().setFocusedButton(platform::Ref<platform::Button>(next));
+    bringIntoView(*next);
 }
 
 void MenuKeys::Back() {

@@ -122,6 +122,14 @@ TEST_F(MenuHomeTest, TheTutorialButtonStartsTheTutorialWithoutAnAdvert) {
     EXPECT_TRUE(adverts->interstitials.empty());
 }
 
+TEST_F(MenuHomeTest, TwoTapsOnTheTutorialLoadItOnce) {
+    ASSERT_TRUE(world.tap("MenuHome/BtnTutorial"));
+    world.frames(GameWorld::framesFor(0.2f));
+    ASSERT_TRUE(world.tap("MenuHome/BtnTutorial"));
+    world.frames(GameWorld::framesFor(3.0f));
+    EXPECT_EQ(world.gamePlayEntries, 1);
+}
+
 TEST_F(MenuHomeTest, AnUnknownPlayTypeOnlyPlaysTheSound) {
     world.pool().typeForPlaying = static_cast<TypeForPlaying>(7);
     world.menu().Button_TapToPlay();

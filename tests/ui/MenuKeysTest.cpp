@@ -8,9 +8,11 @@
 #include "platform/ui/UiSystem.h"
 #include "state/ObjectPooling.h"
 #include "ui/HomeWorld.h"
+#include "ui/BasicListAdapterSong.h"
 #include "ui/MenuHome.h"
 #include "ui/MenuKeys.h"
 #include "ui/UI_Battle.h"
+#include "ui/UI_FreePlay.h"
 
 namespace {
 
@@ -64,6 +66,22 @@ TEST_F(MenuKeysTest, AHiddenDifficultyChooserIsSkipped) {
         EXPECT_NE(focused(), "BtnNextDifficult");
         EXPECT_NE(focused(), "BtnPreDifficult");
     }
+}
+
+TEST_F(MenuKeysTest, WalkingDownTheSongListScrollsItToTheLastSong) {
+    world.pool().cheat = true;
+    world.returnHome();
+    world.menu().uiFreePlay->OpenUI();
+    ASSERT_GT(world.runUntil([&] { return world.songList().itemCount() > 0; }, 60), 0);
+    auto lastPlayFocused = [&] {
+        const MyListItemViewsHolder* last = world.rowShowing(10);
+        return last != nullptr && world.engine.ui().focusedButton().get() == last->btnPlay.get();
+    };
+    for (int i = 0; i < 40 && !lastPlayFocused(); ++i) press(platform::Key::Down);
+    ASSERT_TRUE(lastPlayFocused());
+    EXPECT_GT(world.songList().scrollPosition(), 0.0f);
+    press(platform::Key::Enter);
+    EXPECT_EQ(world.pool().songSelectedToPlay, 10);
 }
 
 } // namespace
