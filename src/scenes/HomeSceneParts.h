@@ -7,17 +7,15 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/TemplatesUi.h"
 #include "ui/DifficultChooser.h"
-
-namespace platform {
-class Engine;
-class SceneObject;
-}
 
 class MenuHome;
 class MenuKeys;
@@ -42,8 +40,16 @@ MenuKeys& buildMenuKeys(platform::Engine& engine, platform::SceneObject& canvas,
 
 // A closed panel root covering the canvas: dimmed, with the group PanelBase
 // takes; `dimmed` false leaves the backdrop clear.
-template <typename Panel> Panel& panelRoot(platform::Engine& engine, const std::string& name,
-                                           platform::SceneObject& canvas, bool dimmed = true);
+template <typename Panel>
+Panel& panelRoot(platform::Engine& engine, const std::string& name, platform::SceneObject& canvas, bool dimmed = true) {
+    auto& root = ui_kit::fill(engine, name, canvas);
+    // The clear root still takes touches, so an open panel covers what lies beneath.
+    ui_kit::picture(root, dimmed ? ui_kit::dim() : platform::Color::clear());
+    auto& group = root.addComponent<platform::CanvasGroup>();
+    group.alpha = 0.0f;
+    group.blocksRaycasts = false;
+    return root.addComponent<Panel>();
+}
 // The framed menu card with `title` on its ribbon; its children are laid out
 // from its centre (1600 x 960).
 platform::SceneObject& menuFrame(platform::Engine& engine, platform::SceneObject& root, const std::string& title);
@@ -51,10 +57,6 @@ platform::SceneObject& menuFrame(platform::Engine& engine, platform::SceneObject
 std::shared_ptr<const platform::Picture> pictureFile(const std::string& path);
 // The three difficulty pictures, easy first.
 DifficultChooser::Pictures difficultyPictures();
-// An art button calling `onClick`.
-platform::Button& artButton(platform::Engine& engine, const std::string& name, platform::SceneObject& parent,
-                            platform::Vec2 position, platform::Vec2 size, const std::string& picturePath,
-                            std::function<void()> onClick);
 // The round back button at the frame's top-left corner.
 platform::Button& backButton(platform::Engine& engine, platform::SceneObject& frame, std::function<void()> onClick);
 // A readable label: bold, outlined, in the menu's paper colour.
@@ -62,8 +64,8 @@ platform::Text& menuLabel(platform::Engine& engine, const std::string& name, pla
                           platform::Vec2 position, platform::Vec2 size, const std::string& text, int fontSize);
 // The coin plate with its balance label.
 platform::Ref<platform::Text> coinPlate(platform::Engine& engine, platform::SceneObject& parent, platform::Vec2 position);
-// A difficulty chooser centred at `position`: its group, its picture and two
-// arrows; `picture` and `group` receive the parts.
+// A difficulty chooser centred at `position`: a group holding the picture
+// between two arrows that call `previous` and `next`.
 struct Chooser {
     platform::Ref<platform::CanvasGroup> group;
     platform::Ref<platform::Image> picture;
@@ -79,5 +81,3 @@ template <typename Target> std::function<void()> on(Target& target, void (Target
 }
 
 } // namespace home_scene
-
-#include "scenes/HomeScenePanelRoot.h"

@@ -43,9 +43,9 @@ UI_Battle& buildStoryPanel(platform::Engine& engine, platform::SceneObject& canv
     story.txtNameID = Ref<platform::Text>(&menuLabel(engine, "TxtNameID", frame, {CARD_POSITION.x, 315}, {900, 70}, "", 52));
     auto& card = ui_kit::box(engine, "ImgEnemy", frame, CARD_POSITION, CARD_SIZE);
     story.imgEnemy = Ref<platform::Image>(&ui_kit::picture(card, platform::Color::white()));
-    artButton(engine, "BtnPreStory", frame, {CARD_POSITION.x - 440, CARD_POSITION.y}, {120, 120},
+    ui_kit::button(engine, "BtnPreStory", frame, {CARD_POSITION.x - 440, CARD_POSITION.y}, {120, 120},
               "art/ui/menu/arrow_left", on(story, &UI_Battle::Btn_Pre_Story));
-    artButton(engine, "BtnNextStory", frame, {CARD_POSITION.x + 440, CARD_POSITION.y}, {120, 120},
+    ui_kit::button(engine, "BtnNextStory", frame, {CARD_POSITION.x + 440, CARD_POSITION.y}, {120, 120},
               "art/ui/menu/arrow_right", on(story, &UI_Battle::Btn_Next_Story));
     auto& icon = ui_kit::box(engine, "IconEnemy", frame, {-610, -100}, {110, 110});
     story.iconEnemy = Ref<platform::Image>(&ui_kit::picture(icon, platform::Color::white()));
@@ -66,10 +66,10 @@ UI_Battle& buildStoryPanel(platform::Engine& engine, platform::SceneObject& canv
     story.listDifficult = difficultyPictures();
 
     story.btnStart = Ref<platform::Button>(
-        &artButton(engine, "BtnStart", frame, {200, -370}, {360, 140}, "art/ui/menu/button_start", on(story, &UI_Battle::Button_Start)));
+        &ui_kit::button(engine, "BtnStart", frame, {200, -370}, {360, 140}, "art/ui/menu/button_start", on(story, &UI_Battle::Button_Start)));
     auto& notice = ui_kit::box(engine, "TxtUnLock", frame, {120, -370}, {460, 120});
     story.txtUnLock = Ref<platform::Image>(&ui_kit::picture(notice, platform::Color::white(), "art/ui/story/locked"));
-    artButton(engine, "BtnWatchAdsUnlock", notice, {420, 0}, {300, 120}, "art/ui/story/button_unlock_ad",
+    ui_kit::button(engine, "BtnWatchAdsUnlock", notice, {420, 0}, {300, 120}, "art/ui/story/button_unlock_ad",
               on(story, &UI_Battle::Button_WatchAds_Unlock));
     return story;
 }

@@ -42,13 +42,8 @@ DifficultChooser::Pictures difficultyPictures() {
             pictureFile("art/ui/menu/difficulty_hard")};
 }
 
-platform::Button& artButton(platform::Engine& engine, const std::string& name, SceneObject& parent, Vec2 position,
-                            Vec2 size, const std::string& picturePath, std::function<void()> onClick) {
-    return ui_kit::button(engine, name, parent, position, size, picturePath, std::move(onClick));
-}
-
 platform::Button& backButton(platform::Engine& engine, SceneObject& frame, std::function<void()> onClick) {
-    return artButton(engine, "BtnBack", frame, BACK_POSITION, ROUND_BUTTON, "art/ui/menu/button_back",
+    return ui_kit::button(engine, "BtnBack", frame, BACK_POSITION, ROUND_BUTTON, "art/ui/menu/button_back",
                      std::move(onClick));
 }
 
@@ -78,9 +73,9 @@ Chooser difficultyChooser(platform::Engine& engine, SceneObject& parent, Vec2 po
     auto& image = ui_kit::picture(picture, platform::Color::white());
     image.preserveAspect = true;
     const float offset = pictureSize.x / 2 + arrow / 2 + 20;
-    artButton(engine, "BtnPreDifficult", node, {-offset, 0}, {arrow, arrow}, "art/ui/menu/arrow_left",
+    ui_kit::button(engine, "BtnPreDifficult", node, {-offset, 0}, {arrow, arrow}, "art/ui/menu/arrow_left",
               std::move(previous));
-    artButton(engine, "BtnNextDifficult", node, {offset, 0}, {arrow, arrow}, "art/ui/menu/arrow_right",
+    ui_kit::button(engine, "BtnNextDifficult", node, {offset, 0}, {arrow, arrow}, "art/ui/menu/arrow_right",
               std::move(next));
     return {platform::Ref<platform::CanvasGroup>(&group), platform::Ref<platform::Image>(&image)};
 }

@@ -75,19 +75,20 @@ void MenuHome::Button_Tutorial() {
 }
 
 void MenuHome::Button_StoryMode() {
-    if (auto* pool = ObjectPooling::THIS.get()) {
-        pool->typeForPlaying = TypeForPlaying::StoryMode;
-        pool->idStory = ID_STORY::Week_1;
-    }
+    ChoosePlayType(TypeForPlaying::StoryMode);
     Button_TapToPlay();
 }
 
 void MenuHome::Button_FreePlay() {
+    ChoosePlayType(TypeForPlaying::FreePlay);
+    Button_TapToPlay();
+}
+
+void MenuHome::ChoosePlayType(TypeForPlaying type) {
     if (auto* pool = ObjectPooling::THIS.get()) {
-        pool->typeForPlaying = TypeForPlaying::FreePlay;
+        pool->typeForPlaying = type;
         pool->idStory = ID_STORY::Week_1;
     }
-    Button_TapToPlay();
 }
 
 platform::Button* MenuHome::entryButton() const {
@@ -157,10 +158,7 @@ void MenuHome::Button_SelectMode() {
 }
 
 void MenuHome::Button_ModeChosen() {
-    if (auto* pool = ObjectPooling::THIS.get()) {
-        pool->typeForPlaying = TypeForPlaying::StoryMode;
-        pool->idStory = ID_STORY::Week_1;
-    }
+    ChoosePlayType(TypeForPlaying::StoryMode);
     OpenStorySelection();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "state/ID_Scene.h"
 #include "state/IHomeMenu.h"
+#include "state/TypeForPlaying.h"
 #include "ui/PanelBase.h"
 
 class BasicListAdapterSong;
@@ -70,6 +71,8 @@ public:
     IStoryPanel* unlockStoryPanel() override;
 
 private:
+    // Story mode and free play both begin on the first week.
+    void ChoosePlayType(TypeForPlaying type);
     void OpenStorySelection();
     // The play type's entry button, or nullptr for a play type without one.
     platform::Button* entryButton() const;

@@ -136,15 +136,7 @@ Popup_WinGame* HomeGame::winPopup() const {
     return popups.empty() ? nullptr : popups.front();
 }
 
-platform::Button* HomeGame::button(const std::string& path) const {
-    const auto slash = path.find('/');
-    const platform::Ref<platform::SceneObject> root = engine.find(path.substr(0, slash));
-    if (!root) return nullptr;
-    const platform::Ref<platform::SceneObject> node =
-        slash == std::string::npos ? root : root->findChild(path.substr(slash + 1));
-    if (!node || !node->activeInHierarchy()) return nullptr;
-    return node->getComponent<platform::Button>();
-}
+platform::Button* HomeGame::button(const std::string& path) const { return findButton(engine, path); }
 
 bool HomeGame::tap(const std::string& path) {
     platform::Button* target = button(path);

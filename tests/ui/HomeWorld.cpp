@@ -55,14 +55,7 @@ MyListItemViewsHolder* HomeWorld::rowShowing(int position) const {
     return nullptr;
 }
 
-platform::Button* HomeWorld::button(const std::string& path) const {
-    const auto slash = path.find('/');
-    const platform::Ref<platform::SceneObject> root = engine.find(path.substr(0, slash));
-    if (!root) return nullptr;
-    const platform::Ref<platform::SceneObject> node = slash == std::string::npos ? root : root->findChild(path.substr(slash + 1));
-    if (!node || !node->activeInHierarchy()) return nullptr;
-    return node->getComponent<platform::Button>();
-}
+platform::Button* HomeWorld::button(const std::string& path) const { return findButton(engine, path); }
 
 bool HomeWorld::tap(platform::Button& target) { return tapButton(engine, target); }
 

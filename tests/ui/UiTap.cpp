@@ -23,3 +23,13 @@ bool tapButton(platform::Engine& engine, platform::Button& button) {
     }
     return false;
 }
+
+platform::Button* findButton(const platform::Engine& engine, const std::string& path) {
+    const auto slash = path.find('/');
+    const platform::Ref<platform::SceneObject> root = engine.find(path.substr(0, slash));
+    if (!root) return nullptr;
+    const platform::Ref<platform::SceneObject> node =
+        slash == std::string::npos ? root : root->findChild(path.substr(slash + 1));
+    if (!node || !node->activeInHierarchy()) return nullptr;
+    return node->getComponent<platform::Button>();
+}
