@@ -7,12 +7,9 @@
 #include "platform/scene/SceneObject.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
+#include "ui/MenuServices.h"
 
 namespace {
-
-void setShown(platform::Component* view, bool shown) {
-    if (view != nullptr) view->object().setActive(shown);
-}
 
 void setText(platform::Text* label, const std::string& text) {
     if (label != nullptr) label->text = text;
@@ -81,13 +78,13 @@ void BasicListAdapterSong::UpdateViewsHolder(MyListItemViewsHolder& row) {
 
     if (auto* image = row.background.get()) image->picture = unlocked ? sprOn : sprOff;
     if (auto* image = row.iconEnemy.get()) image->picture = pictures_.get(unlocked ? song.icon_UnLock : song.icon_Lock);
-    setShown(row.txtNameSong.get(), unlocked);
-    setShown(row.txtNameSongLock.get(), !unlocked);
+    SetShown(row.txtNameSong.get(), unlocked);
+    SetShown(row.txtNameSongLock.get(), !unlocked);
     setText(unlocked ? row.txtNameSong.get() : row.txtNameSongLock.get(), song.nameSong);
-    setShown(row.txtHighScore.get(), unlocked);
-    setShown(row.btnPlay.get(), unlocked);
-    setShown(row.btnAdsUnlock.get(), !unlocked);
-    setShown(row.btnCoinUnlock.get(), !unlocked);
+    SetShown(row.txtHighScore.get(), unlocked);
+    SetShown(row.btnPlay.get(), unlocked);
+    SetShown(row.btnAdsUnlock.get(), !unlocked);
+    SetShown(row.btnCoinUnlock.get(), !unlocked);
     if (unlocked) {
         setText(row.txtHighScore.get(), "Score " + std::to_string(prefs.getInt(ObjectTag::highScoreSongKey(position), 0)));
         bindClick(row.btnPlay.get(), [state, position] {

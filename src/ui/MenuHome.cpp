@@ -5,23 +5,18 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
-#include "state/IAdvertRequests.h"
 #include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/BasicListAdapterSong.h"
 #include "ui/Loading.h"
-#include "ui/MenuSound.h"
+#include "ui/MenuServices.h"
 #include "ui/PanelSelect.h"
 #include "ui/UIStory.h"
 #include "ui/UI_Battle.h"
 #include "ui/UI_FreePlay.h"
 
 namespace {
-
-void requestInterstitial(TYPE_INTER purpose) {
-    if (IAdvertRequests* adverts = ObjectPooling::adverts()) adverts->ShowInterstitialAd(purpose);
-}
 
 void makeOpaqueWhite(platform::Button* button) {
     if (button == nullptr) return;
@@ -125,7 +120,7 @@ void MenuHome::Button_TappSuccess() {
     case TypeForPlaying::StoryMode:
         OpenStorySelection();
         makeOpaqueWhite(btnStoryMode.get());
-        requestInterstitial(TYPE_INTER::None);
+        RequestInterstitial(TYPE_INTER::None);
         break;
     case TypeForPlaying::FreePlay:
         if (auto* panel = uiFreePlay.get()) {
@@ -133,7 +128,7 @@ void MenuHome::Button_TappSuccess() {
             panel->SetData();
         }
         makeOpaqueWhite(btnFreePlay.get());
-        requestInterstitial(TYPE_INTER::None);
+        RequestInterstitial(TYPE_INTER::None);
         break;
     case TypeForPlaying::Tutorial:
         // A second tap during the flash would load the song a second time

@@ -3,9 +3,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiTweens.h"
-#include "state/IAdvertRequests.h"
 #include "state/ObjectPooling.h"
-#include "ui/MenuSound.h"
+#include "ui/MenuServices.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ void PanelSelect::ShowMode() {
 void PanelSelect::Button_GetStart() {
     PlayMenuSound("tap_start");
     if (auto* pool = ObjectPooling::THIS.get()) pool->iD_MODE = idModeCur;
-    if (IAdvertRequests* adverts = ObjectPooling::adverts()) adverts->ShowInterstitialAd(TYPE_INTER::None);
+    RequestInterstitial(TYPE_INTER::None);
     if (auto* button = btnGetStart.get()) button->interactable = false;
     auto* image = imgAva.get();
     if (image == nullptr) return;

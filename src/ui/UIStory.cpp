@@ -1,15 +1,10 @@
 #include "ui/UIStory.h"
 
-#include "state/IAdvertRequests.h"
 #include "state/ObjectPooling.h"
-#include "ui/MenuHome.h"
-#include "ui/MenuSound.h"
-#include "ui/StoryPanelBack.h"
+#include "ui/MenuServices.h"
+#include "ui/StoryPanelCalls.h"
 
-void UIStory::Button_WatchAds_Unlock() {
-    if (auto* menu = ObjectPooling::MenuHome.as<MenuHome>().get()) menu->rememberUnlockStoryPanel(*this);
-    if (IAdvertRequests* adverts = ObjectPooling::adverts()) adverts->ShowRewardedAd(TYPE_REWARD::UnlockStory);
-}
+void UIStory::Button_WatchAds_Unlock() { AskUnlockStory(*this); }
 
 void UIStory::Reward_Video_Success() {
     auto* pool = ObjectPooling::THIS.get();

@@ -7,13 +7,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
-#include "state/IAdvertRequests.h"
 #include "state/ISceneLoader.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
-#include "ui/MenuHome.h"
-#include "ui/MenuSound.h"
-#include "ui/StoryPanelBack.h"
+#include "ui/MenuServices.h"
+#include "ui/StoryPanelCalls.h"
 
 namespace {
 
@@ -36,14 +34,6 @@ std::string shortestDecimal(float value) {
     std::array<char, 64> text{};
     const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     return std::string(text.data(), written.ptr);
-}
-
-void setShown(platform::Component* part, bool shown) {
-    if (part != nullptr) part->object().setActive(shown);
-}
-
-void requestInterstitial(TYPE_INTER purpose) {
-    if (IAdvertRequests* adverts = ObjectPooling::adverts()) adverts->ShowInterstitialAd(purpose);
 }
 
 void loadGamePlay() {
@@ -77,8 +67,8 @@ void UI_Battle::SetData() {
     // A story missing from the tables or the save would leave nothing to show or start.
     if (story == nullptr || save == nullptr || story->listTracks.empty()) return;
 
-    setShown(btnStart.get(), save->isUnlock);
-    setShown(txtUnLock.get(), !save->isUnlock);
+    SetShown(btnStart.get(), save->isUnlock);
+    SetShown(txtUnLock.get(), !save->isUnlock);
     if (auto* label = txtScore.get()) label->text = "Score " + shortestDecimal(save->highScore);
     SetTextCoin();
     if (auto* label = txtNameID.get()) label->text = story->nameID;
@@ -105,7 +95,7 @@ void UI_Battle::ShowTracks() {
     for (int i = 0; i < TRACK_LABELS; ++i) {
         auto* label = listTxtNameSongs[static_cast<std::size_t>(i)].get();
         const bool shown = i < static_cast<int>(story.listTracks.size());
-        setShown(label, shown);
+        SetShown(label, shown);
         if (!shown) continue;
         const auto track = static_cast<std::size_t>(i);
         if (track < story.idEnemy.size()) idEnemy = story.idEnemy[track];
@@ -175,7 +165,7 @@ void UI_Battle::Button_Start() {
     pool->idScene = ID_Scene::Story;
     pool->m_Score = 0;
     PlayMenuSound("tap_start");
-    requestInterstitial(TYPE_INTER::LOADGAME);
+    RequestInterstitial(TYPE_INTER::LOADGAME);
 }
 
 void UI_Battle::Button_Start_Success() {
@@ -204,10 +194,7 @@ void UI_Battle::Button_Start_Tutorial() {
 
 void UI_Battle::Button_Start_First() { Button_Start_Tutorial(); }
 
-void UI_Battle::Button_WatchAds_Unlock() {
-    if (auto* menu = ObjectPooling::MenuHome.as<MenuHome>().get()) menu->rememberUnlockStoryPanel(*this);
-    if (IAdvertRequests* adverts = ObjectPooling::adverts()) adverts->ShowRewardedAd(TYPE_REWARD::UnlockStory);
-}
+void UI_Battle::Button_WatchAds_Unlock() { AskUnlockStory(*this); }
 
 void UI_Battle::Reward_Video_Success() {
     auto* pool = ObjectPooling::THIS.get();

@@ -7,7 +7,7 @@
 #include "state/ISceneLoader.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
-#include "ui/MenuSound.h"
+#include "ui/MenuServices.h"
 
 void UI_FreePlay::SetData() {
     if (const auto* pool = ObjectPooling::THIS.get()) typeDifficult = pool->typeDifficult;

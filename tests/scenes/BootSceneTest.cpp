@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "ads/AdvertFallback.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/BootScene.h"
 #include "scenes/HomeScene.h"
 #include "sound/SoundManager.h"
 #include "state/ObjectPooling.h"
+#include "state/ObjectTag.h"
 #include "ui/GameWorld.h"
 #include "ui/Loading.h"
 
@@ -24,6 +26,8 @@ struct BootSceneTest : ::testing::Test {
     void SetUp() override {
         registerBootScene(engine);
         registerHomeScene(engine);
+        // Past its first run, so the home scene stays rather than starting the tutorial.
+        engine.prefs().setInt(ObjectTag::FIRST_PLAY_GAME, 1);
         engine.scenes().registerScene("GamePlay", [this](platform::Engine&) { ++gamePlayBuilds; });
         engine.scenes().loadScene(BOOT_SCENE);
         ASSERT_GT(world.runUntil([&] {

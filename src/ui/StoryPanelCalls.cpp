@@ -1,13 +1,19 @@
-#include "ui/StoryPanelBack.h"
+#include "ui/StoryPanelCalls.h"
 
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "state/IAdvertRequests.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/MenuHome.h"
-#include "ui/MenuSound.h"
+#include "ui/MenuServices.h"
 #include "ui/PanelSelect.h"
+
+void AskUnlockStory(PanelBase& panel) {
+    if (auto* menu = ObjectPooling::MenuHome.as<MenuHome>().get()) menu->rememberUnlockStoryPanel(panel);
+    if (IAdvertRequests* adverts = ObjectPooling::adverts()) adverts->ShowRewardedAd(TYPE_REWARD::UnlockStory);
+}
 
 void LeaveStoryPanel(PanelBase& panel) {
     PlayMenuSound("scrollmenu");
