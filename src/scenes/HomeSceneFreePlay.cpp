@@ -59,7 +59,7 @@ void buildRow(platform::Engine& engine, SceneObject& root) {
 
 UI_FreePlay& buildFreePlayPanel(platform::Engine& engine, SceneObject& canvas) {
     auto& freePlay = panelRoot<UI_FreePlay>(engine, "UI_FreePlay", canvas);
-    freePlay.object().addComponent<platform::Button>().onClick.addPersistentListener(on(freePlay, &UI_FreePlay::Btn_Back_Home));
+    besideTap(engine, freePlay.object(), on(freePlay, &UI_FreePlay::Btn_Back_Home));
     auto& frame = menuFrame(engine, freePlay.object(), "FREE PLAY");
     backButton(engine, frame, on(freePlay, &UI_FreePlay::Btn_Back_Home));
     freePlay.txtCoin = coinPlate(engine, frame, {580, 300});

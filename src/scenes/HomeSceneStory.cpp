@@ -35,8 +35,7 @@ void buildTracks(platform::Engine& engine, platform::SceneObject& frame, UI_Batt
 
 UI_Battle& buildStoryPanel(platform::Engine& engine, platform::SceneObject& canvas) {
     auto& story = panelRoot<UI_Battle>(engine, "UI_Battle", canvas);
-    // A tap beside the card closes the panel as the back button does.
-    story.object().addComponent<platform::Button>().onClick.addPersistentListener(on(story, &UI_Battle::Btn_Back_Home));
+    besideTap(engine, story.object(), on(story, &UI_Battle::Btn_Back_Home));
     auto& frame = menuFrame(engine, story.object(), "STORY MODE");
     backButton(engine, frame, on(story, &UI_Battle::Button_Back));
 

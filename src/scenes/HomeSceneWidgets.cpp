@@ -21,6 +21,13 @@ constexpr Vec2 ROUND_BUTTON{120, 120};
 
 } // namespace
 
+void besideTap(platform::Engine& engine, SceneObject& root, std::function<void()> onTap) {
+    // A sibling under the card, not the root itself: taps on the card must not reach it.
+    auto& beside = ui_kit::fill(engine, "Beside", root);
+    ui_kit::picture(beside, platform::Color::clear());
+    beside.addComponent<platform::Button>().onClick.addPersistentListener(std::move(onTap));
+}
+
 SceneObject& menuFrame(platform::Engine& engine, SceneObject& root, const std::string& title) {
     auto& frame = ui_kit::box(engine, "Frame", root, {0, 0}, FRAME_SIZE);
     ui_kit::picture(frame, platform::Color::white(), "art/ui/menu/panel");

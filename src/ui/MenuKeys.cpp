@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ListViewBase.h"
 #include "platform/ui/UiSystem.h"
 
@@ -18,9 +19,12 @@ constexpr float ROW_TOLERANCE = 40.0f;
 // How far the ring stands out round the focused button.
 constexpr float RING_MARGIN = 10.0f;
 
-// A button the player can reach: shown, live, and not under a hidden or deaf group.
+// A button the player can reach: shown, live, drawn (not an invisible touch
+// area such as the space beside a card), and not under a hidden or deaf group.
 bool reachable(const platform::Button& button, const platform::SceneObject& panel) {
     if (!button.interactable || !button.object().activeInHierarchy()) return false;
+    if (const auto* image = button.object().getComponent<platform::Image>(); image != nullptr && image->color.a <= 0.0f)
+        return false;
     for (platform::Ref<platform::SceneObject> node(&button.object()); node; node = node->parent()) {
         if (const auto* group = node->getComponent<platform::CanvasGroup>();
             group != nullptr && node.get() != &panel && (!group->interactable || group->alpha <= 0.0f))
@@ -33,9 +37,7 @@ bool reachable(const platform::Button& button, const platform::SceneObject& pane
 void collectButtons(const platform::SceneObject& node, const platform::SceneObject& panel,
                     std::vector<platform::Button*>& into) {
     if (!node.activeSelf()) return;
-    // The panel's own touch area (a tap beside the card) is not a place to stop at.
-    if (auto* button = node.getComponent<platform::Button>();
-        button != nullptr && &node != &panel && reachable(*button, panel))
+    if (auto* button = node.getComponent<platform::Button>(); button != nullptr && reachable(*button, panel))
         into.push_back(button);
     for (const auto& child : node.children())
         if (child) collectButtons(*child, panel, into);

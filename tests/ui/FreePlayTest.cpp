@@ -170,6 +170,15 @@ TEST_F(FreePlayTest, ARecycledRowActsOnTheSongItShowsNow) {
     EXPECT_EQ(world.pool().songSelectedToPlay, 10);
 }
 
+TEST_F(FreePlayTest, ATapOnARowOutsideItsButtonsDoesNothing) {
+    open();
+    const platform::Vec2 onRow = world.centreOf(world.rowShowing(1)->txtNameSong->object());
+    ASSERT_GT(onRow.x, 0.0f);
+    world.touchAt(onRow);
+    EXPECT_TRUE(panel().isOpen());
+    EXPECT_EQ(world.pool().songSelectedToPlay, -1);
+}
+
 TEST_F(FreePlayTest, BackClosesThePanelOverTheHomePanel) {
     open();
     ASSERT_TRUE(world.tap("UI_FreePlay/Frame/BtnBack"));

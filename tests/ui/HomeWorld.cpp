@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiTree.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "scenes/BootScene.h"
@@ -62,4 +65,16 @@ bool HomeWorld::tap(platform::Button& target) { return tapButton(engine, target)
 bool HomeWorld::tap(const std::string& path) {
     platform::Button* target = button(path);
     return target != nullptr && tap(*target);
+}
+
+void HomeWorld::touchAt(platform::Vec2 screen) {
+    engine.input().simulatePointerDown(screen);
+    engine.input().simulatePointerUp(screen);
+}
+
+platform::Vec2 HomeWorld::centreOf(const platform::SceneObject& object) const {
+    for (const platform::UiElement& element : platform::collectUi(const_cast<platform::Engine&>(engine), engine.renderer().screenSize()))
+        if (element.object == &object)
+            return {(element.screen.left + element.screen.right) / 2, (element.screen.top + element.screen.bottom) / 2};
+    return {-1, -1};
 }

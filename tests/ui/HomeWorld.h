@@ -4,6 +4,7 @@
 // often it was entered. Buttons are pressed as a touch would press them.
 #include <string>
 
+#include "platform/core/Math.h"
 #include "ui/GameWorld.h"
 
 class BasicListAdapterSong;
@@ -13,6 +14,7 @@ class ObjectPooling;
 
 namespace platform {
 class Button;
+class SceneObject;
 }
 
 class HomeWorld : public GameWorld {
@@ -38,6 +40,10 @@ public:
     // Taps the button where it is on screen; false when the touch reached something else.
     bool tap(platform::Button& button);
     bool tap(const std::string& path);
+    // A touch down and up at a screen pixel, whatever lies there.
+    void touchAt(platform::Vec2 screen);
+    // The screen pixel at the centre of a UI object.
+    platform::Vec2 centreOf(const platform::SceneObject& object) const;
 
     int gamePlayEntries = 0;
 };

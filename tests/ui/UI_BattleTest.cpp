@@ -188,6 +188,17 @@ TEST_F(UI_BattleTest, StartingAStoryOnHardWritesTheSelectionAndLoadsItsChart) {
     EXPECT_EQ(pool.dataRootBattleSelect.song.song, "Sunny Side hard");
 }
 
+TEST_F(UI_BattleTest, ATapOnTheCardKeepsThePanelAndATapBesideItClosesIt) {
+    open();
+    const platform::Vec2 onCard = world.centreOf(story->txtNameEnemy->object());
+    ASSERT_GT(onCard.x, 0.0f);
+    world.touchAt(onCard);
+    EXPECT_TRUE(story->isOpen());
+    world.touchAt({4, 4});
+    EXPECT_FALSE(story->isOpen());
+    EXPECT_TRUE(world.menu().isOpen());
+}
+
 TEST_F(UI_BattleTest, BackClosesThePanelAndRemembersTheFirstTimeOnly) {
     open();
     world.menu().panelSelect->btnGetStart->interactable = false;
