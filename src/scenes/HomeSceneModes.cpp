@@ -8,6 +8,7 @@ namespace home_scene {
 
 PanelSelect& buildModePanel(platform::Engine& engine, platform::SceneObject& canvas) {
     auto& modes = panelRoot<PanelSelect>(engine, "PanelSelect", canvas);
+    besideTap(engine, modes.object(), on<PanelBase>(modes, &PanelBase::CloseUI));
     auto& frame = menuFrame(engine, modes.object(), "GAME MODES");
     backButton(engine, frame, on<PanelBase>(modes, &PanelBase::CloseUI));
 
