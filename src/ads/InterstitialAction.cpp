@@ -3,6 +3,7 @@
 #include "gameplay/GameManger.h"
 #include "state/IFreePlayPanel.h"
 #include "state/IHomeMenu.h"
+#include "state/IStoryPanel.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "state/ISceneLoader.h"
@@ -17,9 +18,9 @@ void StartSelectedSong() {
     if (pool == nullptr || menu == nullptr) return;
     if (pool->typeForPlaying == TypeForPlaying::FreePlay) {
         if (auto* panel = menu->freePlayPanel()) panel->Button_Start_Success();
+    } else if (pool->typeForPlaying == TypeForPlaying::StoryMode) {
+        if (auto* panel = menu->storyPanel()) panel->Button_Start_Success();
     }
-    // The story panel is not reachable from the home menu yet; a story start
-    // that comes back through here starts nothing.
 }
 
 } // namespace

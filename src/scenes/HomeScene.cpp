@@ -3,33 +3,34 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "scenes/HomeSceneStarts.h"
-#include "scenes/TemplatesUi.h"
+#include "scenes/HomeSceneParts.h"
 #include "state/ObjectTag.h"
+#include "ui/BasicListAdapterSong.h"
+#include "ui/MenuHome.h"
+#include "ui/PanelSelect.h"
+#include "ui/UI_Battle.h"
+#include "ui/UI_FreePlay.h"
 
 namespace {
 
 void buildHomeScene(platform::Engine& engine) {
     auto& canvas = ui_kit::canvas(engine, "HomeCanvas", 0);
     auto& backdrop = ui_kit::fill(engine, "Backdrop", canvas);
-    ui_kit::picture(backdrop, ui_kit::ink(), "art/ui/home_bg");
-    auto& logo = ui_kit::box(engine, "Logo", canvas, {0, 250}, {900, 360});
-    ui_kit::picture(logo, ui_kit::accent(), "art/ui/logo");
-    ui_kit::label(engine, "Tagline", canvas, {0, 40}, {1200, 70}, "Sing them off the stage!", 48, ui_kit::paper());
+    ui_kit::picture(backdrop, platform::Color::white(), "art/ui/home_bg");
 
-    auto& starts = canvas.addComponent<HomeSceneStarts>();
-    const platform::Ref<HomeSceneStarts> ref(&starts);
-    auto call = [ref](void (HomeSceneStarts::*start)()) {
-        return [ref, start] {
-            if (auto* target = ref.get()) (target->*start)();
-        };
-    };
-    ui_kit::button(engine, "btn_Tutorial", canvas, {-520, -250}, {460, 160}, "Tutorial", ui_kit::accent(),
-                   call(&HomeSceneStarts::Button_Tutorial));
-    ui_kit::button(engine, "btn_Week1", canvas, {0, -250}, {460, 160}, "Week 1", ui_kit::accent(),
-                   call(&HomeSceneStarts::Button_Week1));
-    ui_kit::button(engine, "btn_FreePlay", canvas, {520, -250}, {460, 160}, "Free play", ui_kit::accent(),
-                   call(&HomeSceneStarts::Button_FreePlay));
+    // Drawn in this order: the mode picker leads on to story selection, above it.
+    MenuHome& menu = home_scene::buildHomePanel(engine, canvas);
+    PanelSelect& modes = home_scene::buildModePanel(engine, canvas);
+    UI_Battle& story = home_scene::buildStoryPanel(engine, canvas);
+    UI_FreePlay& freePlay = home_scene::buildFreePlayPanel(engine, canvas);
+    BasicListAdapterSong& songs = home_scene::buildSongList(engine, freePlay);
+
+    menu.panelSelect = platform::Ref<PanelSelect>(&modes);
+    menu.uiBattle = platform::Ref<UI_Battle>(&story);
+    menu.uiFreePlay = platform::Ref<UI_FreePlay>(&freePlay);
+    menu.listSong = platform::Ref<BasicListAdapterSong>(&songs);
+    modes.onModeChosen = home_scene::on(menu, &MenuHome::Button_ModeChosen);
+    home_scene::buildMenuKeys(engine, canvas, menu);
 }
 
 } // namespace

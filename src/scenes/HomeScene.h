@@ -1,6 +1,6 @@
 #pragma once
-// The interim home scene, until the menus arrive: a title card and three ways
-// into a song (the tutorial, week 1, the first free-play song).
+// The home scene: the home panel with its entry buttons, the game-mode picker,
+// story selection and free play with its song list, over the home backdrop.
 namespace platform {
 class Engine;
 }

@@ -16,6 +16,8 @@ class FakeHomeMenu : public platform::Component, public IHomeMenu, public IFreeP
   public:
     IFreePlayPanel* freePlayPanel() override { return this; }
     IFreePlayList* freePlayList() override { return this; }
+    IStoryPanel* storyPanel() override { return nullptr; }
+    IStoryPanel* unlockStoryPanel() override { return nullptr; }
     void SetTextCoin() override { calls.push_back("SetTextCoin"); }
     void Button_Start_Success() override { calls.push_back("Button_Start_Success"); }
     void NotifyDataChanged() override { calls.push_back("NotifyDataChanged"); }

@@ -1,0 +1,54 @@
+#pragma once
+// The free-play song list: one recycled row per song of the song table but the
+// first. An unlocked row plays its song and shows its best score; a locked
+// row offers an unlock for coins or one play after a rewarded advert.
+#include <memory>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/render/Picture.h"
+#include "platform/scene/Sequence.h"
+#include "platform/ui/ListItemStore.h"
+#include "platform/ui/ListView.h"
+#include "state/IFreePlayList.h"
+#include "ui/MyListItemModel.h"
+#include "ui/MyListItemViewsHolder.h"
+#include "ui/PictureShelf.h"
+
+class BasicListAdapterSong : public platform::ListView<MyListItemViewsHolder>, public IFreePlayList {
+public:
+    // Seconds the list stays empty before its rows arrive (game time).
+    static constexpr float FETCH_SECONDS = 0.5f;
+    // Song-table positions unlocked for every player.
+    static constexpr int FREE_SONGS = 4;
+
+    // The live song list.
+    static platform::Ref<BasicListAdapterSong> THIS;
+
+    // One model per row; made when the list starts.
+    std::unique_ptr<platform::ListItemStore<MyListItemModel>> Data;
+    // Row backgrounds of unlocked and locked songs.
+    std::shared_ptr<const platform::Picture> sprOn;
+    std::shared_ptr<const platform::Picture> sprOff;
+
+    void awake() override;
+    // Starts the view, fetches one row per song and writes the free unlocks.
+    void start() override;
+
+    void AddItemsAt(int index, std::vector<MyListItemModel> items);
+    void RemoveItemsFrom(int index, int count);
+    void SetItems(std::vector<MyListItemModel> items);
+    // Fills the list with `count` rows after FETCH_SECONDS.
+    void RetrieveDataAndUpdate(int count);
+    void OnDataRetrieved(std::vector<MyListItemModel> newItems);
+    void NotifyDataChanged() override;
+
+protected:
+    std::unique_ptr<MyListItemViewsHolder> CreateViewsHolder(int itemIndex) override;
+    void UpdateViewsHolder(MyListItemViewsHolder& row) override;
+
+private:
+    platform::Sequence FetchMoreItemsFromDataSourceAndUpdate(int count);
+
+    PictureShelf pictures_;
+};

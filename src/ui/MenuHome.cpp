@@ -1,0 +1,174 @@
+#include "ui/MenuHome.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiTweens.h"
+#include "state/ISoundManager.h"
+#include "state/ObjectPooling.h"
+#include "state/ObjectTag.h"
+#include "ui/BasicListAdapterSong.h"
+#include "ui/Loading.h"
+#include "ui/MenuServices.h"
+#include "ui/PanelSelect.h"
+#include "ui/UIStory.h"
+#include "ui/UI_Battle.h"
+#include "ui/UI_FreePlay.h"
+
+namespace {
+
+void makeOpaqueWhite(platform::Button* button) {
+    if (button == nullptr) return;
+    if (auto* image = button->object().getComponent<platform::Image>()) image->color = platform::Color::white();
+}
+
+} // namespace
+
+void MenuHome::start() {
+    ObjectPooling::MenuHome = platform::Ref<platform::Component>(this);
+    engine().time().timeScale = 1.0f;
+    auto* pool = ObjectPooling::THIS.get();
+    if (pool != nullptr) pool->isRestart = false;
+    if (ISoundManager* sound = ObjectPooling::sounds()) sound->OnSoundBg();
+
+    idSceneAtStart_ = pool != nullptr ? pool->idScene : ID_Scene::None;
+    if (idSceneAtStart_ == ID_Scene::PanelFreePlay) {
+        if (auto* panel = uiFreePlay.get()) {
+            panel->SetData();
+            panel->OpenUI();
+        }
+    } else if (idSceneAtStart_ == ID_Scene::PanelSelect) {
+        OpenStorySelection();
+    }
+
+    // A first run whose tutorial could not be played would otherwise go round
+    // between the loader and this scene for ever: the menu opens instead.
+    const auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
+    const bool songFailed = loader != nullptr && !loader->loadProblem().empty();
+    if (engine().prefs().hasKey(ObjectTag::FIRST_PLAY_GAME) || songFailed) {
+        OpenUI();
+    } else {
+        startSequence(GoStraightTutorial());
+    }
+}
+
+platform::Sequence MenuHome::GoStraightTutorial() {
+    co_await platform::waitSeconds(FIRST_RUN_DELAY);
+    auto* pool = ObjectPooling::THIS.get();
+    if (pool == nullptr) co_return;
+    // A song started in the meantime (from the command line) wins over the
+    // first-run tutorial rather than being replaced by it under way.
+    if (pool->idScene == ID_Scene::Story && idSceneAtStart_ != ID_Scene::Story) co_return;
+    pool->typeForPlaying = TypeForPlaying::Tutorial;
+    if (auto* story = uiBattle.get()) story->Button_Start_First();
+}
+
+void MenuHome::Button_Tutorial() {
+    if (auto* pool = ObjectPooling::THIS.get()) pool->typeForPlaying = TypeForPlaying::Tutorial;
+    Button_TapToPlay();
+}
+
+void MenuHome::Button_StoryMode() {
+    ChoosePlayType(TypeForPlaying::StoryMode);
+    Button_TapToPlay();
+}
+
+void MenuHome::Button_FreePlay() {
+    ChoosePlayType(TypeForPlaying::FreePlay);
+    Button_TapToPlay();
+}
+
+void MenuHome::ChoosePlayType(TypeForPlaying type) {
+    if (auto* pool = ObjectPooling::THIS.get()) {
+        pool->typeForPlaying = type;
+        pool->idStory = ID_STORY::Week_1;
+    }
+}
+
+platform::Button* MenuHome::entryButton() const {
+    const auto* pool = ObjectPooling::THIS.get();
+    if (pool == nullptr) return nullptr;
+    switch (pool->typeForPlaying) {
+    case TypeForPlaying::StoryMode: return btnStoryMode.get();
+    case TypeForPlaying::FreePlay: return btnFreePlay.get();
+    case TypeForPlaying::Tutorial: return btnTutorial.get();
+    }
+    return nullptr;
+}
+
+void MenuHome::Button_TapToPlay() {
+    PlayMenuSound("tap_start");
+    platform::Button* button = entryButton();
+    auto* image = button != nullptr ? button->object().getComponent<platform::Image>() : nullptr;
+    if (image == nullptr) return;
+    // Every tap runs its own flash and ends in its own Button_TappSuccess.
+    const platform::Ref<MenuHome> self(this);
+    platform::fade(*image, FLASH_ALPHA, FLASH_SECONDS)
+        .setEase(platform::Ease::Linear)
+        .setLoops(FLASH_PASSES, platform::LoopType::Restart)
+        .setUnscaled(true)
+        .onComplete([self] {
+            if (auto* menu = self.get()) menu->Button_TappSuccess();
+        });
+}
+
+void MenuHome::Button_TappSuccess() {
+    const auto* pool = ObjectPooling::THIS.get();
+    if (pool == nullptr) return;
+    switch (pool->typeForPlaying) {
+    case TypeForPlaying::StoryMode:
+        OpenStorySelection();
+        makeOpaqueWhite(btnStoryMode.get());
+        RequestInterstitial(TYPE_INTER::None);
+        break;
+    case TypeForPlaying::FreePlay:
+        if (auto* panel = uiFreePlay.get()) {
+            panel->OpenUI();
+            panel->SetData();
+        }
+        makeOpaqueWhite(btnFreePlay.get());
+        RequestInterstitial(TYPE_INTER::None);
+        break;
+    case TypeForPlaying::Tutorial:
+        // A second tap during the flash would load the song a second time
+        // over the first: the tutorial starts once per visit of this scene.
+        if (auto* story = uiBattle.get(); story != nullptr && !tutorialStarted_) {
+            tutorialStarted_ = true;
+            story->Button_Start_Tutorial();
+        }
+        makeOpaqueWhite(btnTutorial.get());
+        break;
+    }
+}
+
+void MenuHome::Button_Songs() {}
+
+void MenuHome::Button_SelectMode() {
+    PlayMenuSound("tap_start");
+    if (auto* modes = panelSelect.get()) {
+        modes->SetData();
+        modes->OpenUI();
+    }
+}
+
+void MenuHome::Button_ModeChosen() {
+    ChoosePlayType(TypeForPlaying::StoryMode);
+    OpenStorySelection();
+}
+
+void MenuHome::OpenStorySelection() {
+    if (auto* story = uiBattle.get()) {
+        story->StartSetData();
+        story->OpenUI();
+    }
+}
+
+void MenuHome::rememberUnlockStoryPanel(platform::Component& panel) {
+    unlockStoryPanel_ = platform::Ref<platform::Component>(&panel);
+}
+
+IFreePlayPanel* MenuHome::freePlayPanel() { return uiFreePlay.get(); }
+IFreePlayList* MenuHome::freePlayList() { return listSong.get(); }
+IStoryPanel* MenuHome::storyPanel() { return uiBattle.get(); }
+IStoryPanel* MenuHome::unlockStoryPanel() { return dynamic_cast<IStoryPanel*>(unlockStoryPanel_.get()); }

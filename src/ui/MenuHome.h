@@ -1,0 +1,83 @@
+#pragma once
+// The home panel and the hub of the home scene: three entry buttons
+// (tutorial, story mode, free play) that flash and then open their path, the
+// way back into the panel the player left for a song, and the first run that
+// goes straight into the tutorial. Publishes itself as ObjectPooling::MenuHome.
+#include "platform/core/Ref.h"
+#include "platform/scene/Sequence.h"
+#include "platform/ui/Button.h"
+#include "state/ID_Scene.h"
+#include "state/IHomeMenu.h"
+#include "state/TypeForPlaying.h"
+#include "ui/PanelBase.h"
+
+class BasicListAdapterSong;
+class PanelSelect;
+class UIStory;
+class UIStory_Mode2;
+class UI_Battle;
+class UI_FreePlay;
+
+class MenuHome : public PanelBase, public IHomeMenu {
+public:
+    // Seconds the first run waits before the tutorial starts (game time).
+    static constexpr float FIRST_RUN_DELAY = 0.1f;
+    // The entry button flash: four fades to half opacity of 0.1 s each (real time).
+    static constexpr float FLASH_ALPHA = 0.5f;
+    static constexpr float FLASH_SECONDS = 0.1f;
+    static constexpr int FLASH_PASSES = 4;
+
+    // The reduced story panel; asks for the UnlockStory reward like the story panel.
+    platform::Ref<UIStory> uIStory;
+    platform::Ref<UIStory_Mode2> uIStory_Mode2;
+    // The game-mode picker.
+    platform::Ref<PanelSelect> panelSelect;
+    // The story selection panel.
+    platform::Ref<UI_Battle> uiBattle;
+    // The free-play panel and its song list.
+    platform::Ref<UI_FreePlay> uiFreePlay;
+    platform::Ref<BasicListAdapterSong> listSong;
+    // Entry buttons; the tapped one's picture flashes.
+    platform::Ref<platform::Button> btnTutorial;
+    platform::Ref<platform::Button> btnFreePlay;
+    platform::Ref<platform::Button> btnStoryMode;
+
+    // Registers, turns the menu music on, reopens the panel of idScene, and
+    // opens itself, or starts the tutorial on the very first run.
+    void start() override;
+    // The first run: the tutorial song after FIRST_RUN_DELAY, without the menu.
+    platform::Sequence GoStraightTutorial();
+
+    void Button_Tutorial();
+    void Button_StoryMode();
+    void Button_FreePlay();
+    // Plays the tap sound and flashes the button of the chosen play type.
+    void Button_TapToPlay();
+    // End of the flash: opens the path of the chosen play type.
+    void Button_TappSuccess();
+    // The song shop's entry; the shop does not exist yet, so it opens nothing.
+    void Button_Songs();
+    // Opens the game-mode picker.
+    void Button_SelectMode();
+    // The mode picker's start has blinked: story selection opens over it.
+    void Button_ModeChosen();
+
+    // Remembers the story panel that asked for the UnlockStory advert.
+    void rememberUnlockStoryPanel(platform::Component& panel);
+
+    IFreePlayPanel* freePlayPanel() override;
+    IFreePlayList* freePlayList() override;
+    IStoryPanel* storyPanel() override;
+    IStoryPanel* unlockStoryPanel() override;
+
+private:
+    // Story mode and free play both begin on the first week.
+    void ChoosePlayType(TypeForPlaying type);
+    void OpenStorySelection();
+    // The play type's entry button, or nullptr for a play type without one.
+    platform::Button* entryButton() const;
+
+    ID_Scene idSceneAtStart_ = ID_Scene::None;
+    bool tutorialStarted_ = false;
+    platform::Ref<platform::Component> unlockStoryPanel_;
+};

@@ -1,0 +1,173 @@
+#include "ui/MenuKeys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ListViewBase.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+
+// Buttons whose centres lie within this many canvas units of height share a row.
+constexpr float ROW_TOLERANCE = 40.0f;
+// How far the ring stands out round the focused button.
+constexpr float RING_MARGIN = 10.0f;
+
+// A button the player can reach: shown, live, drawn (not an invisible touch
+// area such as the space beside a card), and not under a hidden or deaf group.
+bool reachable(const platform::Button& button, const platform::SceneObject& panel) {
+    if (!button.interactable || !button.object().activeInHierarchy()) return false;
+    if (const auto* image = button.object().getComponent<platform::Image>(); image != nullptr && image->color.a <= 0.0f)
+        return false;
+    for (platform::Ref<platform::SceneObject> node(&button.object()); node; node = node->parent()) {
+        if (const auto* group = node->getComponent<platform::CanvasGroup>();
+            group != nullptr && node.get() != &panel && (!group->interactable || group->alpha <= 0.0f))
+            return false;
+        if (node.get() == &panel) break;
+    }
+    return true;
+}
+
+void collectButtons(const platform::SceneObject& node, const platform::SceneObject& panel,
+                    std::vector<platform::Button*>& into) {
+    if (!node.activeSelf()) return;
+    if (auto* button = node.getComponent<platform::Button>(); button != nullptr && reachable(*button, panel))
+        into.push_back(button);
+    for (const auto& child : node.children())
+        if (child) collectButtons(*child, panel, into);
+}
+
+platform::Rect rectOf(const platform::Button& button) {
+    const auto* rect = button.object().getComponent<platform::RectTransform>();
+    return rect != nullptr ? rect->canvasRect() : platform::Rect{};
+}
+
+// The scrolling list a button is a row of, or nullptr.
+platform::ListViewBase* listOf(const platform::Button& button) {
+    for (platform::Ref<platform::SceneObject> node = button.object().parent(); node; node = node->parent())
+        if (auto* list = node->getComponent<platform::ListViewBase>()) return list;
+    return nullptr;
+}
+
+// A focused row button half out of its list scrolls the list until it shows.
+void bringIntoView(const platform::Button& button) {
+    platform::ListViewBase* list = listOf(button);
+    const auto* view = list != nullptr ? list->object().getComponent<platform::RectTransform>() : nullptr;
+    if (view == nullptr) return;
+    const platform::Rect shown = view->canvasRect();
+    const platform::Rect rect = rectOf(button);
+    if (rect.y + rect.height > shown.y + shown.height)
+        list->setScrollPosition(list->scrollPosition() - (rect.y + rect.height - shown.y - shown.height));
+    else if (rect.y < shown.y)
+        list->setScrollPosition(list->scrollPosition() + (shown.y - rect.y));
+}
+
+} // namespace
+
+void MenuKeys::start() {
+    auto& input = engine().input();
+    const platform::Ref<MenuKeys> self(this);
+    auto move = [self](int step) {
+        return [self, step] {
+            if (auto* keys = self.get()) keys->Move(step);
+        };
+    };
+    using platform::Key;
+    bindings_.push_back(input.bindKey(Key::Left, move(-1)));
+    bindings_.push_back(input.bindKey(Key::Up, move(-1)));
+    bindings_.push_back(input.bindKey(Key::Right, move(1)));
+    bindings_.push_back(input.bindKey(Key::Down, move(1)));
+    bindings_.push_back(input.bindKey(Key::Escape, [self] {
+        if (auto* keys = self.get()) keys->Back();
+    }));
+}
+
+void MenuKeys::onDestroy() {
+    auto& input = engine().input();
+    for (const int id : bindings_) input.unbindKey(id);
+    bindings_.clear();
+    engine().ui().setFocusedButton({});
+}
+
+const MenuKeys::Page* MenuKeys::topPage() const {
+    for (const Page& page : pages)
+        if (const auto* panel = page.panel.get(); panel != nullptr && panel->isOpen()) return &page;
+    return nullptr;
+}
+
+std::vector<platform::Button*> MenuKeys::buttonsOf(const PanelBase& panel) const {
+    std::vector<platform::Button*> buttons;
+    collectButtons(panel.object(), panel.object(), buttons);
+    std::stable_sort(buttons.begin(), buttons.end(), [](const platform::Button* a, const platform::Button* b) {
+        const platform::Rect ra = rectOf(*a);
+        const platform::Rect rb = rectOf(*b);
+        const float ya = ra.y + ra.height / 2;
+        const float yb = rb.y + rb.height / 2;
+        if (std::abs(ya - yb) > ROW_TOLERANCE) return ya > yb;
+        return ra.x < rb.x;
+    });
+    return buttons;
+}
+
+void MenuKeys::Move(int step) {
+    const Page* page = topPage();
+    if (page == nullptr) return;
+    std::vector<platform::Button*> buttons = buttonsOf(*page->panel);
+    if (buttons.empty()) return;
+    platform::Button* current = engine().ui().focusedButton().get();
+    auto target = [&] {
+        const auto count = static_cast<int>(buttons.size());
+        const auto found = std::find(buttons.begin(), buttons.end(), current);
+        if (found == buttons.end()) return step < 0 ? count - 1 : 0;
+        return ((static_cast<int>(found - buttons.begin()) + step) % count + count) % count;
+    };
+    int index = target();
+    // Leaving a list that has more rows that way: the list moves a row instead,
+    // so its next row comes into reach.
+    if (platform::ListViewBase* list = current != nullptr ? listOf(*current) : nullptr;
+        list != nullptr && listOf(*buttons[static_cast<std::size_t>(index)]) != list) {
+        const float before = list->scrollPosition();
+        list->wheel(step > 0 ? 1.0f : -1.0f);
+        if (list->scrollPosition() != before) {
+            buttons = buttonsOf(*page->panel);
+            index = target();
+        }
+    }
+    platform::Button* next = buttons[static_cast<std::size_t>(index)];
+    engine().ui().setFocusedButton(platform::Ref<platform::Button>(next));
+    bringIntoView(*next);
+}
+
+void MenuKeys::Back() {
+    const Page* page = topPage();
+    if (page == nullptr) return;
+    if (auto* back = page->back.get()) engine().input().clickButton(*back);
+}
+
+void MenuKeys::update() {
+    auto* ring = focusRing.get();
+    if (ring == nullptr) return;
+    platform::Button* focused = engine().ui().focusedButton().get();
+    const Page* page = topPage();
+    if (focused != nullptr && page != nullptr) {
+        const auto buttons = buttonsOf(*page->panel);
+        if (std::find(buttons.begin(), buttons.end(), focused) == buttons.end()) {
+            engine().ui().setFocusedButton({});
+            focused = nullptr;
+        }
+    }
+    ring->object().setActive(focused != nullptr);
+    if (focused == nullptr) return;
+    const platform::Rect rect = rectOf(*focused);
+    ring->anchorMin = {0, 0};
+    ring->anchorMax = {0, 0};
+    ring->pivot = {0, 0};
+    ring->anchoredPosition = {rect.x - RING_MARGIN, rect.y - RING_MARGIN};
+    ring->sizeDelta = {rect.width + 2 * RING_MARGIN, rect.height + 2 * RING_MARGIN};
+}
