@@ -40,6 +40,8 @@ class CountingMenu : public platform::Component, public IHomeMenu, public IFreeP
 public:
     IFreePlayPanel* freePlayPanel() override { return this; }
     IFreePlayList* freePlayList() override { return this; }
+    IStoryPanel* storyPanel() override { return nullptr; }
+    IStoryPanel* unlockStoryPanel() override { return nullptr; }
     void SetTextCoin() override {}
     void Button_Start_Success() override { ++starts; }
     void NotifyDataChanged() override {}

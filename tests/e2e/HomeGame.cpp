@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "platform/ads/HouseAdvertService.h"
 #include "platform/files/DataFolder.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneManager.h"
@@ -89,6 +90,9 @@ HomeGame::HomeGame(bool firstRun) : engine(configFor(data)) {
     writeShortSongs();
     platform::setDataDir(data.path().string());
     session_ = std::make_unique<GameSession>(engine, optionsFor(store));
+    // No advert ever fills: the menu flows lead on one frame after each
+    // interstitial request, with no card over the buttons they press.
+    platform::HouseAdvertService::find(engine)->setFault(platform::AdvertFault::NoFill);
     if (!firstRun) engine.prefs().setInt(ObjectTag::FIRST_PLAY_GAME, 1);
 }
 

@@ -4,9 +4,10 @@
 // nothing until the test grants the reward itself.
 #include <vector>
 
-#include "ads/AdvertFallback.h"
+#include "ads/InterstitialAction.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Sequence.h"
 #include "state/IAdvertRequests.h"
 #include "state/ObjectPooling.h"
 
@@ -15,7 +16,7 @@ public:
     std::vector<TYPE_INTER> interstitials;
     std::vector<TYPE_REWARD> rewarded;
 
-    // Takes the advert slot from the stand-in on the game-state object.
+    // Takes the advert slot from the game's advert manager.
     static RecordingAdverts& install(ObjectPooling& pool) {
         auto& adverts = pool.object().addComponent<RecordingAdverts>();
         ObjectPooling::advertManager = platform::Ref<platform::Component>(&adverts);
@@ -24,7 +25,13 @@ public:
 
     void ShowInterstitialAd(TYPE_INTER typeInter) override {
         interstitials.push_back(typeInter);
-        if (auto* fallback = object().getComponent<AdvertFallback>()) fallback->ShowInterstitialAd(typeInter);
+        startSequence(leadOn(typeInter));
     }
     void ShowRewardedAd(TYPE_REWARD typeReward) override { rewarded.push_back(typeReward); }
+
+private:
+    static platform::Sequence leadOn(TYPE_INTER typeInter) {
+        co_await platform::nextFrame();
+        performInterstitialAction(typeInter);
+    }
 };

@@ -12,6 +12,7 @@
 #include "ui/HomeWorld.h"
 #include "ui/MenuHome.h"
 #include "ui/PanelSelect.h"
+#include "ads/RewardAction.h"
 #include "ui/RecordingAdverts.h"
 #include "ui/UI_Battle.h"
 
@@ -160,9 +161,8 @@ TEST_F(UI_BattleTest, ARewardedAdvertUnlocksTheStoryThatAskedForIt) {
     EXPECT_FALSE(saveOf(WEEK_2).isUnlock);
 
     // The advert manager hands the reward to the panel the home menu names.
-    IStoryPanel* target = ObjectPooling::homeMenu()->unlockStoryPanel();
-    ASSERT_EQ(target, static_cast<IStoryPanel*>(story));
-    target->Reward_Video_Success();
+    ASSERT_EQ(ObjectPooling::homeMenu()->unlockStoryPanel(), static_cast<IStoryPanel*>(story));
+    performRewardAction(TYPE_REWARD::UnlockStory);
     EXPECT_TRUE(saveOf(WEEK_2).isUnlock);
     EXPECT_TRUE(shown(story->btnStart.get()));
     EXPECT_FALSE(shown(story->txtUnLock.get()));
