@@ -166,7 +166,10 @@ void GameManger::Win() {
     if (static_cast<int>(pool.typeForPlaying) == 1) {
         const std::string key = ObjectTag::HIGHSCORESONG + std::to_string(pool.songSelectedToPlay);
         auto& prefs = engine().prefs();
-        if (m_Score > static_cast<float>(prefs.getInt(key, 0))) prefs.setInt(key, static_cast<int>(m_Score));
+        if (m_Score > static_cast<float>(prefs.getInt(key, 0))) {
+            prefs.setInt(key, static_cast<int>(m_Score));
+            pool.flushStore();
+        }
     }
     if (auto* popup = popup_WinGame.get()) popup->OpenUI();
     ReportSong("win", true);

@@ -155,6 +155,8 @@ class ObjectPooling : public platform::Component {
     void SaveDataSong();
     // Writes dataStorySave under "DATA_STORY" and flushes.
     void SaveDataStory();
+    // Makes every change to the store durable now (coins, unlocks, best scores).
+    void flushStore();
 
     // Reads the chart of idMusic at type_Difficult into the slot of its form.
     void LoadDataSong(ID_MUSIC idMusic, DIFFICULT type_Difficult);
@@ -196,7 +198,6 @@ class ObjectPooling : public platform::Component {
     void takeChart(ID_MUSIC idMusic, platform::Result<LoadedChart> chart);
     template <class Record> bool restore(const char* key, Record& into);
     void restoreShopCatalogue();
-    void flushStore();
     static IFreePlayPanel* freePlayPanel();
     static IFreePlayList* freePlayList();
 };

@@ -33,6 +33,8 @@ void ObjectPooling::CoinUnLockSong(int index) {
 
 void ObjectPooling::CallbackUnLockSong() {
     engine().prefs().setBool(ObjectTag::songKey(songSelectedToUnlock), true);
+    // Coins spent and the song they bought reach the disk together.
+    flushStore();
     if (IFreePlayList* list = freePlayList())
         list->NotifyDataChanged();
 }

@@ -56,6 +56,7 @@ void Popup_WinGame::CallBack_Claim_x5() {
 void Popup_WinGame::Button_Home() {
     auto& prefs = engine().prefs();
     prefs.setInt(ObjectTag::COIN, prefs.getInt(ObjectTag::COIN, 0) + coin);
+    if (auto* pool = ObjectPooling::THIS.get()) pool->flushStore();
     if (auto* game = GameManger::THIS.get()) game->Button_Home();
 }
 

@@ -48,6 +48,12 @@ TEST_F(FreePlay, CoinUnlockNeedsTwoHundredCoins) {
         const std::vector<std::string> told =
             c.unlocked ? std::vector<std::string>{"SetTextCoin", "NotifyDataChanged"} : std::vector<std::string>{};
         EXPECT_EQ(menu->calls, told);
+        if (c.unlocked) {
+            // A purchase is on disk at once: a killed game keeps both halves of it.
+            const auto onDisk = durableStore();
+            EXPECT_EQ(onDisk->getInt(ObjectTag::COIN), c.coinsAfter);
+            EXPECT_TRUE(onDisk->getBool("SONG6"));
+        }
     }
 }
 
