@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 
@@ -54,6 +55,12 @@ const std::vector<Option>& options() {
          [](CommandLine& c, const std::string& v) {
              const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), c.screenshotAt);
              return error == std::errc{} && end == v.data() + v.size() && c.screenshotAt >= 0;
+         }},
+        {"--audio-offset", "MS", "let the song clock run MS milliseconds behind the clock of the sound device, for "
+                                 "speakers that add delay (Bluetooth: try 100 to 250)",
+         [](CommandLine& c, const std::string& v) {
+             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), c.audioOffsetMs);
+             return error == std::errc{} && end == v.data() + v.size() && std::abs(c.audioOffsetMs) <= 1000;
          }},
         {"--record-audio", "FILE", "with --headless: write everything the game plays to a WAV file",
          [](CommandLine& c, const std::string& v) {

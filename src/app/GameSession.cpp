@@ -5,6 +5,7 @@
 #include "gameplay/AutoPlayer.h"
 #include "gameplay/RunRecorder.h"
 #include "platform/ads/HouseAdvertService.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -39,6 +40,7 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
         return;
     }
     engine.setPrefs(std::move(*store));
+    engine.audio().setUserOffset(-options.audioOffsetMs / 1000.0);
     if (auto* adverts = platform::HouseAdvertService::find(engine)) {
         adverts->setFault(platform::parseAdvertFault(options.ads).value_or(platform::AdvertFault::Ok));
         // The bot has no eyes for adverts: the house service watches each to

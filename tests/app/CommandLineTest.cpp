@@ -22,10 +22,11 @@ TEST(CommandLine, ReadsOptionsWithTheirValues) {
 
 TEST(CommandLine, ReadsTheScreenshotAndRecordingOptions) {
     CommandLine c;
-    ASSERT_FALSE(parse({"--screenshot", "shot.png", "--at", "2.5", "--record-audio", "mix.wav"}, c));
+    ASSERT_FALSE(parse({"--screenshot", "shot.png", "--at", "2.5", "--record-audio", "mix.wav", "--audio-offset", "-40"}, c));
     EXPECT_EQ(c.screenshot, "shot.png");
     EXPECT_DOUBLE_EQ(c.screenshotAt, 2.5);
     EXPECT_EQ(c.recordAudio, "mix.wav");
+    EXPECT_EQ(c.audioOffsetMs, -40);
 }
 
 TEST(CommandLine, TheAdvertModeIsOkUnlessGiven) {
@@ -50,7 +51,9 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
                                             {{"--seed", "-1"}, "bad value for --seed"},
                                             {{"--at", "-2"}, "bad value for --at"},
                                             {{"--at", "soon"}, "bad value for --at"},
-                                            {{"--ads", "sometimes"}, "bad value for --ads"}}) {
+                                            {{"--ads", "sometimes"}, "bad value for --ads"},
+                                            {{"--audio-offset", "1500"}, "bad value for --audio-offset"},
+                                            {{"--audio-offset", "0.5"}, "bad value for --audio-offset"}}) {
         CommandLine c;
         auto error = parse(bad.args, c);
         ASSERT_TRUE(error) << bad.reason;

@@ -54,6 +54,14 @@ TEST_F(AudioSourceTest, PositionAdvancesByFrameTimeStandsStillWhilePausedAndResu
     EXPECT_TRUE(player.isPlaying());
 }
 
+TEST_F(AudioSourceTest, TheUserOffsetShiftsEveryReadingOfThePosition) {
+    player.clip = sine(440, 5);
+    player.play();
+    engine.audio().setUserOffset(-0.1);
+    frames(60);
+    EXPECT_NEAR(player.time(), 0.9f, 1e-4f);
+}
+
 TEST_F(AudioSourceTest, AOneShotPlaysOnTopWithoutStoppingTheClip) {
     player.clip = sine(440, 5);
     player.play();
