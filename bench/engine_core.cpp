@@ -4,8 +4,8 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Tweens.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/tween/Tweens.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +21,11 @@ struct Spinner : platform::Component {
 
 void BM_FrameWithUpdatingComponents(benchmark::State& state) {
     platform::Engine engine;
-    for (int i = 0; i < state.range(0); ++i) engine.createObject("o").addComponent<Spinner>();
+    for (int i = 0; i < state.range(0); ++i)
+        engine.createObject("o").addComponent<Spinner>();
     engine.frame();
-    for (auto _ : state) engine.frame();
+    for (auto _ : state)
+        engine.frame();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithUpdatingComponents)->Arg(1000);
@@ -37,7 +39,8 @@ void BM_FrameWithRunningTweens(benchmark::State& state) {
         platform::moveY(object, 1000.0f, 1.0e6f);
     }
     engine.frame();
-    for (auto _ : state) engine.frame();
+    for (auto _ : state)
+        engine.frame();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithRunningTweens)->Arg(1000);

@@ -1,8 +1,8 @@
 // Loads by address: failures are completions with a reason, delivered in a
 // later frame on the main thread, whether decoding ran on the worker or not.
+#include "platform/assets/AssetLoader.h"
 #include "platform/TempFolder.h"
 #include "platform/assets/AssetAddress.h"
-#include "platform/assets/AssetLoader.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Picture.h"
@@ -28,7 +28,8 @@ class AssetLoaderTest : public ::testing::Test {
     template <typename T> static void await(Engine& engine, const AsyncOperationHandle<T>& handle) {
         for (int i = 0; i < 600 && !handle.isDone(); ++i) {
             engine.frame();
-            if (!handle.isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!handle.isDone())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     TempFolder folder;
@@ -68,7 +69,8 @@ TEST_F(AssetLoaderTest, UnreadableFilesFailWithAReason) {
 TEST_F(AssetLoaderTest, TemplateObjectsComeFromTheirProviders) {
     auto engine = makeEngine(false);
     engine->assets().registerTemplateProvider("Enemy/", [](std::string_view address) -> Result<Prefab> {
-        if (address != "Enemy/Rocco") return Error{"no such character"};
+        if (address != "Enemy/Rocco")
+            return Error{"no such character"};
         return Prefab{"Rocco", [](Engine&, SceneObject& root) { root.tag = "Enemy"; }};
     });
     auto& stage = engine->createObject("stage");
@@ -100,7 +102,8 @@ TEST_F(AssetLoaderTest, CallbacksOfARemovedOwnerAreDropped) {
     ASSERT_FALSE(owner);
     auto third = engine->assets().loadPicture("Conversation/none");
     third.completed([&](auto&) { dropped = true; }, owner);
-    for (int i = 0; i < 3; ++i) engine->frame();
+    for (int i = 0; i < 3; ++i)
+        engine->frame();
     EXPECT_TRUE(kept);
     EXPECT_TRUE(third.isDone());
     EXPECT_FALSE(dropped);

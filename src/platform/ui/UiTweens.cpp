@@ -10,7 +10,8 @@ namespace platform {
 
 Tween& fade(Image& image, float alpha, float duration) {
     return tweenField(
-        image, alpha, duration, [](Image& i) { return i.color.a; }, [](Image& i, float value) { i.color.a = value; });
+        image, alpha, duration, [](Image& i) { return i.color.a; },
+        [](Image& i, float value) { i.color.a = value; });
 }
 
 Tween& fade(CanvasGroup& group, float alpha, float duration) {
