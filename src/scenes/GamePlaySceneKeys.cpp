@@ -16,9 +16,10 @@ void GamePlaySceneKeys::start() {
         {Key::D, 0}, {Key::F, 1}, {Key::J, 2}, {Key::K, 3},
     }};
     auto& input = engine().input();
-    for (const auto& [key, lane] : LANE_KEYS) {
+    for (const auto& binding : LANE_KEYS) {
+        const int lane = binding.second;
         bindings_.push_back(input.bindKey(
-            key,
+            binding.first,
             [lane] {
                 if (auto* game = GameManger::THIS.get()) game->PressLane(lane);
             },

@@ -137,8 +137,9 @@ Ref<SoundManager> buildSoundManager(platform::Engine& engine) {
         {"tap_start", &SoundManager::tap_start},   {"scrollmenu", &SoundManager::scrollmenu},
         {"missNote1", &SoundManager::missNote1},
     };
-    for (const auto& [name, field] : effects) {
-        loadSound(engine, name, [ref, field](auto clip) {
+    for (const auto& effect : effects) {
+        const auto field = effect.second;
+        loadSound(engine, effect.first, [ref, field](auto clip) {
             if (auto* target = ref.get()) target->*field = std::move(clip);
         });
     }
