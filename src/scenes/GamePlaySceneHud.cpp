@@ -17,6 +17,7 @@
 #include "scenes/GamePlaySceneLayout.h"
 #include "scenes/GamePlaySceneParts.h"
 #include "scenes/Templates.h"
+#include "scenes/TemplatesUi.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ platform::Image& picture(platform::Engine& engine, platform::SceneObject& parent
 // own side, so they show who is ahead without any code moving them.
 void buildHealthBar(platform::Engine& engine, platform::SceneObject& canvas, GameManger& game,
                     const ScenePictures& pictures) {
-    constexpr Vec2 BAR_AT{0.0f, 96.0f};
+    constexpr Vec2 BAR_AT{0.0f, ui_kit::BANNER_HEIGHT + 96.0f};
     constexpr Vec2 FRAME_SIZE{820.0f, 60.0f};
     // The frame's see-through window is 10 px in from each edge.
     constexpr Vec2 WINDOW_INSET{-20.0f, -20.0f};
@@ -110,9 +111,9 @@ void buildHealthBar(platform::Engine& engine, platform::SceneObject& canvas, Gam
     game.imgEnemy = platform::Ref<platform::Image>(&enemyIcon);
     game.imgMain = platform::Ref<platform::Image>(&playerIcon);
 
-    auto& score = label(engine, canvas, "Score", BOTTOM_CENTRE, {-170.0f, 18.0f}, {320.0f, 48.0f}, 34, "Score: 0");
+    auto& score = label(engine, canvas, "Score", BOTTOM_CENTRE, {-170.0f, ui_kit::BANNER_HEIGHT + 18.0f}, {320.0f, 48.0f}, 34, "Score: 0");
     score.alignment = platform::TextAlignment::MiddleRight;
-    auto& miss = label(engine, canvas, "Miss", BOTTOM_CENTRE, {170.0f, 18.0f}, {320.0f, 48.0f}, 34, "Miss: 0");
+    auto& miss = label(engine, canvas, "Miss", BOTTOM_CENTRE, {170.0f, ui_kit::BANNER_HEIGHT + 18.0f}, {320.0f, 48.0f}, 34, "Miss: 0");
     miss.alignment = platform::TextAlignment::MiddleLeft;
     game.txtScore = platform::Ref<platform::Text>(&score);
     game.txtMiss = platform::Ref<platform::Text>(&miss);
@@ -160,9 +161,9 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     buildHealthBar(engine, canvas, game, pictures);
     game.txtTime = platform::Ref<platform::Text>(
         &label(engine, canvas, "Time", TOP_CENTRE, {0.0f, -12.0f}, {300.0f, 56.0f}, 44, "00:00"));
-    auto& song = label(engine, canvas, "SongName", BOTTOM_LEFT, {30.0f, 60.0f}, {560.0f, 48.0f}, 34, "");
+    auto& song = label(engine, canvas, "SongName", BOTTOM_LEFT, {30.0f, ui_kit::BANNER_HEIGHT + 60.0f}, {560.0f, 48.0f}, 34, "");
     song.alignment = platform::TextAlignment::MiddleLeft;
-    auto& difficulty = label(engine, canvas, "Difficulty", BOTTOM_LEFT, {30.0f, 20.0f}, {560.0f, 40.0f}, 28, "");
+    auto& difficulty = label(engine, canvas, "Difficulty", BOTTOM_LEFT, {30.0f, ui_kit::BANNER_HEIGHT + 20.0f}, {560.0f, 40.0f}, 28, "");
     difficulty.alignment = platform::TextAlignment::MiddleLeft;
     game.txtNameSong = platform::Ref<platform::Text>(&song);
     game.txtDifficult = platform::Ref<platform::Text>(&difficulty);

@@ -93,7 +93,7 @@ void buildCard(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& v
 }
 
 void buildBanner(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& view) {
-    constexpr Vec2 STRIP{1920, 72};
+    constexpr Vec2 STRIP{ui_kit::REFERENCE_RESOLUTION.x, ui_kit::BANNER_HEIGHT};
     auto& strip = ui_kit::box(engine, "HouseAdvert_Banner", canvas, {0, -540 + STRIP.y / 2}, STRIP);
     view.imgBannerBack = Ref<platform::Image>(&ui_kit::picture(strip, Color::black()));
     view.cgBanner = Ref<platform::CanvasGroup>(&hiddenGroup(strip));

@@ -31,8 +31,8 @@ constexpr Vec2 PORTRAIT_SIZE{300, 300};
 // Where a portrait stands: its bottom on the panel's top edge, near the
 // screen's side, so the 500-unit slide of its hidden position takes it off screen.
 constexpr float PORTRAIT_FROM_SIDE = 290;
-constexpr float PORTRAIT_FEET = 300;
-constexpr float PANEL_BOTTOM = 20;
+constexpr float PORTRAIT_FEET = ui_kit::BANNER_HEIGHT + 300;
+constexpr float PANEL_BOTTOM = ui_kit::BANNER_HEIGHT + 20;
 // Pointers stand on the panel's top edge, beside the speaker's portrait.
 constexpr Vec2 POINTER_AT{380, PANEL_SIZE.y / 2 + POINTER_SIZE.y / 2 - 14};
 

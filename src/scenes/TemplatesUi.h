@@ -20,6 +20,9 @@ namespace ui_kit {
 
 // The canvas size every screen is authored for.
 inline constexpr platform::Vec2 REFERENCE_RESOLUTION{1920.0f, 1080.0f};
+// The advert banner's strip along the bottom of the canvas; what the player
+// must read or tap stays above it.
+inline constexpr float BANNER_HEIGHT = 72.0f;
 
 // Palette shared by the screens.
 platform::Color ink();

@@ -37,9 +37,9 @@ def pictures():
             + "".join(tag("rect", x=720 + i * 34, y=420 + (i * 37) % 50, width=14, height=30, rx=3,
                           fill=("#2fe05a", "#ffd21f", "#ff3b4e")[i % 3]) for i in range(14))
             + tag("path", d="M620,200 L760,200 L640,420 Z", fill="#ffffff", opacity=0.18)
-            # ON AIR lamp
-            + tag("rect", x=860, y=60, width=200, height=74, rx=14, fill="#5a0e1a", stroke=INK, stroke_width=6)
-            + words("ON AIR", 960, 112, 46, "#ff4f6d", outline="#2a0008", outline_width=6)
+            # ON AIR lamp, off to the side: the song clock sits at the top centre
+            + tag("rect", x=1380, y=60, width=200, height=74, rx=14, fill="#5a0e1a", stroke=INK, stroke_width=6)
+            + words("ON AIR", 1480, 112, 46, "#ff4f6d", outline="#2a0008", outline_width=6)
             # acoustic baffles on the floor line and a stool
             + tag("rect", x=0, y=FLOOR - 30, width=WIDTH, height=30, fill=shade(wall, 0.4))
             + floor
