@@ -51,6 +51,9 @@ constexpr Vec2 BUTTON_SIZE{300, 120};
 // parent is the frame their (moved) positions are given in.
 constexpr Vec2 PANEL_POSITION{0, 200};
 constexpr Vec2 BUTTONS_POSITION{0, 40};
+// The result popups' bottom row of buttons, clear of the advert banner.
+constexpr float BOTTOM_ROW_Y =
+    -ui_kit::REFERENCE_RESOLUTION.y / 2 + ui_kit::BANNER_HEIGHT + 24 + BUTTON_SIZE.y / 2 - BUTTONS_POSITION.y;
 
 SceneObject& panel(platform::Engine& engine, SceneObject& parent, const std::string& picturePath) {
     auto& node = ui_kit::box(engine, "Panel", parent, PANEL_POSITION, PANEL_SIZE);
@@ -74,19 +77,21 @@ Ref<platform::Text> outlined(platform::Text& text) {
 }
 
 // Runs `call` on the panel while it exists; buttons outlive nothing they hold.
-template <typename Panel>
-std::function<void()> on(Panel& panel, void (Panel::*call)()) {
+template <typename Panel> std::function<void()> on(Panel& panel, void (Panel::*call)()) {
     return [ref = Ref<Panel>(&panel), call] {
-        if (auto* target = ref.get()) (target->*call)();
+        if (auto* target = ref.get())
+            (target->*call)();
     };
 }
 
 // The clip at a "Sounds/" address, put on `assign` once it has loaded.
 void loadSound(platform::Engine& engine, const std::string& name,
                std::function<void(std::shared_ptr<const platform::AudioClip>)> assign) {
-    engine.assets().loadAudioClip("Sounds/" + name).completed(
-        [assign = std::move(assign)](platform::AsyncOperationHandle<platform::AudioClip>& done) {
-            if (done.status() == platform::AsyncStatus::Succeeded) assign(done.result());
+    engine.assets()
+        .loadAudioClip("Sounds/" + name)
+        .completed([assign = std::move(assign)](platform::AsyncOperationHandle<platform::AudioClip>& done) {
+            if (done.status() == platform::AsyncStatus::Succeeded)
+                assign(done.result());
         });
 }
 
@@ -96,7 +101,8 @@ Ref<platform::AudioSource> popupMusic(platform::Engine& engine, SceneObject& roo
     source.loop = true;
     const Ref<platform::AudioSource> ref(&source);
     loadSound(engine, clip, [ref](auto loaded) {
-        if (auto* player = ref.get()) player->clip = std::move(loaded);
+        if (auto* player = ref.get())
+            player->clip = std::move(loaded);
     });
     return ref;
 }
@@ -108,8 +114,8 @@ constexpr int EFFECT_PLAYERS = 4;
 Ref<platform::Text> coinBalance(platform::Engine& engine, SceneObject& parent, Vec2 position) {
     auto& coin = ui_kit::box(engine, "Coin", parent, position, {64, 64});
     ui_kit::picture(coin, platform::Color::white(), "art/ui/coin");
-    auto& text = ui_kit::label(engine, "txtUserCoin", parent, {position.x + 120, position.y}, {180, 70}, "0", 48,
-                               ui_kit::paper());
+    auto& text = ui_kit::label(engine, "txtUserCoin", parent, {position.x + 120, position.y}, {180, 70}, "0",
+                               48, ui_kit::paper());
     text.alignment = platform::TextAlignment::MiddleLeft;
     return outlined(text);
 }
@@ -132,19 +138,21 @@ Ref<SoundManager> buildSoundManager(platform::Engine& engine) {
     const Ref<SoundManager> ref(&sound);
     using Clip = SoundManager::Clip SoundManager::*;
     const std::pair<const char*, Clip> effects[] = {
-        {"intro1", &SoundManager::intro1},         {"intro2", &SoundManager::intro2},
-        {"intro3", &SoundManager::intro3},         {"introGo", &SoundManager::introGo},
-        {"tap_start", &SoundManager::tap_start},   {"scrollmenu", &SoundManager::scrollmenu},
+        {"intro1", &SoundManager::intro1},       {"intro2", &SoundManager::intro2},
+        {"intro3", &SoundManager::intro3},       {"introGo", &SoundManager::introGo},
+        {"tap_start", &SoundManager::tap_start}, {"scrollmenu", &SoundManager::scrollmenu},
         {"missNote1", &SoundManager::missNote1},
     };
     for (const auto& effect : effects) {
         const auto field = effect.second;
         loadSound(engine, effect.first, [ref, field](auto clip) {
-            if (auto* target = ref.get()) target->*field = std::move(clip);
+            if (auto* target = ref.get())
+                target->*field = std::move(clip);
         });
     }
     loadSound(engine, "menuMusic", [ref](auto clip) {
-        if (auto* target = ref.get()) target->useMenuMusic(std::move(clip));
+        if (auto* target = ref.get())
+            target->useMenuMusic(std::move(clip));
     });
     return ref;
 }
@@ -192,21 +200,22 @@ Ref<Popup_WinGame> buildWinPopup(platform::Engine& engine, SceneObject& canvas) 
     popup.m_IDPopup = IDPOPUP::WinGame;
     popup.audioSource = popupMusic(engine, popup.object(), "winJingle");
     auto& body = panel(engine, popup.object(), "art/ui/popup_win");
-    popup.txtScore = outlined(ui_kit::label(engine, "txtScore", body, {0, 80}, {760, 80}, "Score:0", 56, ui_kit::paper()));
+    popup.txtScore =
+        outlined(ui_kit::label(engine, "txtScore", body, {0, 80}, {760, 80}, "Score:0", 56, ui_kit::paper()));
     auto& claimCoin = ui_kit::box(engine, "ClaimCoin", body, {-100, -30}, {100, 100});
     ui_kit::picture(claimCoin, platform::Color::white(), "art/ui/coin");
-    popup.txtCoinClaim =
-        outlined(ui_kit::label(engine, "txtCoinClaim", body, {80, -30}, {240, 100}, "+0", 72, ui_kit::gold()));
+    popup.txtCoinClaim = outlined(
+        ui_kit::label(engine, "txtCoinClaim", body, {80, -30}, {240, 100}, "+0", 72, ui_kit::gold()));
     popup.txtUserCoin = coinBalance(engine, body, {-90, -150});
 
     auto& buttons = ui_kit::box(engine, "Buttons", popup.object(), BUTTONS_POSITION, {1200, 1000});
     ui_kit::button(engine, "btn_Claim_x5", buttons, {0, -250}, BUTTON_SIZE, "art/ui/button_x5",
                    on(popup, &Popup_WinGame::Button_Claim_x5));
-    ui_kit::button(engine, "btn_Home", buttons, {-330, -475}, BUTTON_SIZE, "art/ui/button_home",
+    ui_kit::button(engine, "btn_Home", buttons, {-330, BOTTOM_ROW_Y}, BUTTON_SIZE, "art/ui/button_home",
                    on(popup, &Popup_WinGame::Button_Home));
-    ui_kit::button(engine, "btn_Replay", buttons, {0, -475}, BUTTON_SIZE, "art/ui/button_replay",
+    ui_kit::button(engine, "btn_Replay", buttons, {0, BOTTOM_ROW_Y}, BUTTON_SIZE, "art/ui/button_replay",
                    on(popup, &Popup_WinGame::Button_Replay));
-    ui_kit::button(engine, "btn_Next", buttons, {330, -475}, BUTTON_SIZE, "art/ui/button_next",
+    ui_kit::button(engine, "btn_Next", buttons, {330, BOTTOM_ROW_Y}, BUTTON_SIZE, "art/ui/button_next",
                    on(popup, &Popup_WinGame::Button_Next));
     return Ref<Popup_WinGame>(&popup);
 }
@@ -217,20 +226,24 @@ Ref<Popup_FailGame> buildFailPopup(platform::Engine& engine, SceneObject& canvas
     popup.audioSource = popupMusic(engine, popup.object(), "failLoop");
     const Ref<Popup_FailGame> ref(&popup);
     loadSound(engine, "gameOver", [ref](auto clip) {
-        if (auto* target = ref.get()) target->acGameOver = std::move(clip);
+        if (auto* target = ref.get())
+            target->acGameOver = std::move(clip);
     });
     auto& body = panel(engine, popup.object(), "art/ui/popup_fail");
-    popup.txtScore = outlined(ui_kit::label(engine, "txtScore", body, {0, 40}, {760, 80}, "Score:0", 56, ui_kit::paper()));
+    popup.txtScore =
+        outlined(ui_kit::label(engine, "txtScore", body, {0, 40}, {760, 80}, "Score:0", 56, ui_kit::paper()));
     popup.txtUserCoin = coinBalance(engine, body, {-90, -100});
 
     auto& buttons = ui_kit::box(engine, "Buttons", popup.object(), BUTTONS_POSITION, {1200, 1000});
-    popup.btn_Skip = Ref<platform::Button>(&ui_kit::button(engine, "btn_Skip", buttons, {0, -250}, BUTTON_SIZE,
-                                                           "art/ui/button_skip", on(popup, &Popup_FailGame::Button_Skip)));
-    popup.btn_Restart = Ref<platform::Button>(&ui_kit::button(engine, "btn_Restart", buttons, {-170, -475},
-                                                              BUTTON_SIZE, "art/ui/button_restart",
-                                                              on(popup, &Popup_FailGame::Button_Restart)));
-    popup.btn_Home = Ref<platform::Button>(&ui_kit::button(engine, "btn_Home", buttons, {170, -475}, BUTTON_SIZE,
-                                                           "art/ui/button_home", on(popup, &Popup_FailGame::Button_Home)));
+    popup.btn_Skip =
+        Ref<platform::Button>(&ui_kit::button(engine, "btn_Skip", buttons, {0, -250}, BUTTON_SIZE,
+                                              "art/ui/button_skip", on(popup, &Popup_FailGame::Button_Skip)));
+    popup.btn_Restart = Ref<platform::Button>(
+        &ui_kit::button(engine, "btn_Restart", buttons, {-170, BOTTOM_ROW_Y}, BUTTON_SIZE,
+                        "art/ui/button_restart", on(popup, &Popup_FailGame::Button_Restart)));
+    popup.btn_Home =
+        Ref<platform::Button>(&ui_kit::button(engine, "btn_Home", buttons, {170, BOTTOM_ROW_Y}, BUTTON_SIZE,
+                                              "art/ui/button_home", on(popup, &Popup_FailGame::Button_Home)));
     return ref;
 }
 
