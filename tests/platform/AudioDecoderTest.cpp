@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(AudioDecoderTest, OggIsResampledToTheMixerRateKeepingItsLengthAndPitch) {
-    auto clip = decodeAudioFile(SINGOFF_SOURCE_DIR "/tests/platform/AudioData/sine440.ogg", 48000);
+    auto clip = decodeAudioFile(SINGOFF_TEST_AUDIO, 48000);
     ASSERT_TRUE(clip) << clip.error();
     EXPECT_EQ((*clip)->name, "sine440");
     EXPECT_EQ((*clip)->channels, 2);
