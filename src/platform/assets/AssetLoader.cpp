@@ -115,19 +115,21 @@ AssetLoader::CacheEntry* AssetLoader::cached(std::string_view address) {
     return it == cache_.end() ? nullptr : it->second.get();
 }
 
-AsyncOperationHandle<AudioClip> AssetLoader::loadAudioClip(std::string_view address) {
-    AsyncOperationHandle<AudioClip> handle{std::string(address)};
+template <class T, class Decode>
+AsyncOperationHandle<T> AssetLoader::loadFile(std::string_view address, std::shared_ptr<T> CacheEntry::*slot,
+                                              Decode decode) {
+    AsyncOperationHandle<T> handle{std::string(address)};
     auto job = std::make_unique<Job>();
-    auto decoded = std::make_shared<Result<std::shared_ptr<AudioClip>>>(Error{});
-    if (auto* entry = cached(address); entry && entry->clip) {
-        *decoded = entry->clip;
+    auto decoded = std::make_shared<Result<std::shared_ptr<T>>>(Error{});
+    if (auto* entry = cached(address); entry && entry->*slot) {
+        *decoded = entry->*slot;
     } else {
-        job->work = [decoded, folder = dataFolder_, addr = std::string(address)] {
+        job->work = [decoded, decode, folder = dataFolder_, addr = std::string(address)] {
             auto file = locate(folder, addr);
-            *decoded = file ? decodeAudioFile(*file, SAMPLE_RATE) : Result<std::shared_ptr<AudioClip>>(Error{file.error()});
+            *decoded = file ? decode(*file) : Result<std::shared_ptr<T>>(Error{file.error()});
         };
     }
-    job->deliver = [this, handle, decoded]() mutable {
+    job->deliver = [this, handle, decoded, slot]() mutable {
         if (!*decoded) {
             Log::problem("cannot load " + handle.address() + ": " + decoded->error());
             handle.finish(AsyncStatus::Failed, nullptr, decoded->error());
@@ -135,40 +137,22 @@ AsyncOperationHandle<AudioClip> AssetLoader::loadAudioClip(std::string_view addr
         }
         auto& entry = cache_[handle.address()];
         if (!entry) entry = std::make_unique<CacheEntry>();
-        if (!entry->clip) entry->clip = decoded->value();
+        if (!(entry.get()->*slot)) entry.get()->*slot = decoded->value();
         ++entry->handles;
-        handle.finish(AsyncStatus::Succeeded, entry->clip, "");
+        handle.finish(AsyncStatus::Succeeded, entry.get()->*slot, "");
     };
     submit(std::move(job));
     return handle;
 }
 
+AsyncOperationHandle<AudioClip> AssetLoader::loadAudioClip(std::string_view address) {
+    return loadFile(address, &CacheEntry::clip,
+                    [](const std::filesystem::path& file) { return decodeAudioFile(file, SAMPLE_RATE); });
+}
+
 AsyncOperationHandle<Picture> AssetLoader::loadPicture(std::string_view address) {
-    AsyncOperationHandle<Picture> handle{std::string(address)};
-    auto job = std::make_unique<Job>();
-    auto decoded = std::make_shared<Result<std::shared_ptr<Picture>>>(Error{});
-    if (auto* entry = cached(address); entry && entry->picture) {
-        *decoded = entry->picture;
-    } else {
-        job->work = [decoded, folder = dataFolder_, addr = std::string(address)] {
-            auto file = locate(folder, addr);
-            *decoded = file ? loadPictureFile(*file) : Result<std::shared_ptr<Picture>>(Error{file.error()});
-        };
-    }
-    job->deliver = [this, handle, decoded]() mutable {
-        if (!*decoded) {
-            Log::problem("cannot load " + handle.address() + ": " + decoded->error());
-            handle.finish(AsyncStatus::Failed, nullptr, decoded->error());
-            return;
-        }
-        auto& entry = cache_[handle.address()];
-        if (!entry) entry = std::make_unique<CacheEntry>();
-        if (!entry->picture) entry->picture = decoded->value();
-        ++entry->handles;
-        handle.finish(AsyncStatus::Succeeded, entry->picture, "");
-    };
-    submit(std::move(job));
-    return handle;
+    return loadFile(address, &CacheEntry::picture,
+                    [](const std::filesystem::path& file) { return loadPictureFile(file.string()); });
 }
 
 void AssetLoader::registerTemplateProvider(std::string prefix, TemplateProvider provider) {

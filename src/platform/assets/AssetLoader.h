@@ -73,6 +73,9 @@ private:
     void submit(std::unique_ptr<Job> job);
     void workerLoop();
     CacheEntry* cached(std::string_view address);
+    // A file decoded by `decode` (on the worker when there is one) into the cache slot `slot`.
+    template <class T, class Decode>
+    AsyncOperationHandle<T> loadFile(std::string_view address, std::shared_ptr<T> CacheEntry::*slot, Decode decode);
 
     Engine& engine_;
     std::filesystem::path dataFolder_;
