@@ -10,7 +10,6 @@ namespace platform {
 namespace {
 
 // Inertia lost per second once a drag ends.
-constexpr float FRICTION = 6.0f;
 
 void placeRow(SceneObject& root, float top, float height) {
     RectTransform* rect = root.getComponent<RectTransform>();
@@ -47,13 +46,12 @@ void ListViewBase::setScrollPosition(float position) {
 }
 
 void ListViewBase::dragBy(float delta) {
-    draggedThisFrame_ = true;
-    velocity_ = delta * 60.0f;
+    inertia_.dragged(delta);
     setScrollPosition(scroll_ + delta);
 }
 
 void ListViewBase::wheel(float notches) {
-    velocity_ = 0;
+    inertia_.stop();
     setScrollPosition(scroll_ + notches * (settings.rowHeight + settings.spacing));
 }
 
@@ -65,7 +63,7 @@ std::vector<ListRowHolder*> ListViewBase::visibleRows() const {
 
 void ListViewBase::itemsChanged(int newCount, bool keepVelocity) {
     itemCount_ = newCount;
-    if (!keepVelocity) velocity_ = 0;
+    if (!keepVelocity) inertia_.stop();
     if (!started_) return;
     // Items may have shifted: every row still visible shows its index afresh.
     for (std::size_t i = visible_.size(); i-- > 0;)
@@ -127,17 +125,8 @@ void ListViewBase::layout() {
 }
 
 void ListViewBase::update() {
-    if (draggedThisFrame_) {
-        draggedThisFrame_ = false;
-        return;
-    }
-    if (std::abs(velocity_) < 1.0f) {
-        velocity_ = 0;
-        return;
-    }
-    const float dt = engine().time().unscaledDeltaTime;
-    velocity_ *= std::exp(-FRICTION * dt);
-    setScrollPosition(scroll_ + velocity_ * dt);
+    if (const float distance = inertia_.step(engine().time().unscaledDeltaTime); distance != 0.0f)
+        setScrollPosition(scroll_ + distance);
 }
 
 void ListViewBase::onDestroy() {

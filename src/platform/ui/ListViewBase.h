@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 #include "platform/ui/ListRowHolder.h"
+#include "platform/ui/ScrollInertia.h"
 
 #include <memory>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     // Scroll offset from the top in canvas units, and its velocity.
     float scrollPosition() const { return scroll_; }
     void setScrollPosition(float position);
-    float velocity() const { return velocity_; }
+    float velocity() const { return inertia_.velocity(); }
     // Scrolls by a drag (canvas units, positive moves content up) or a wheel notch count.
     void dragBy(float delta);
     void wheel(float notches);
@@ -70,9 +71,8 @@ private:
     std::vector<std::unique_ptr<ListRowHolder>> recycled_;
     int itemCount_ = 0;
     float scroll_ = 0.0f;
-    float velocity_ = 0.0f;
+    ScrollInertia inertia_;
     bool started_ = false;
-    bool draggedThisFrame_ = false;
 };
 
 } // namespace platform

@@ -7,12 +7,10 @@
 #include "platform/ui/ScrollerDelegate.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 namespace {
 
-constexpr float FRICTION = 6.0f;
 // Canvas units scrolled per wheel notch.
 constexpr float WHEEL_STEP = 120.0f;
 
@@ -81,13 +79,12 @@ void Scroller::setScrollPosition(float position) {
 }
 
 void Scroller::dragBy(float delta) {
-    draggedThisFrame_ = true;
-    velocity_ = delta * 60.0f;
+    inertia_.dragged(delta);
     setScrollPosition(scroll_ + delta);
 }
 
 void Scroller::wheel(float notches) {
-    velocity_ = 0;
+    inertia_.stop();
     setScrollPosition(scroll_ + notches * WHEEL_STEP);
 }
 
@@ -126,17 +123,8 @@ void Scroller::layout() {
 }
 
 void Scroller::update() {
-    if (draggedThisFrame_) {
-        draggedThisFrame_ = false;
-        return;
-    }
-    if (std::abs(velocity_) < 1.0f) {
-        velocity_ = 0;
-        return;
-    }
-    const float dt = engine().time().unscaledDeltaTime;
-    velocity_ *= std::exp(-FRICTION * dt);
-    setScrollPosition(scroll_ + velocity_ * dt);
+    if (const float distance = inertia_.step(engine().time().unscaledDeltaTime); distance != 0.0f)
+        setScrollPosition(scroll_ + distance);
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
+#include "platform/ui/ScrollInertia.h"
 
 #include <vector>
 
@@ -45,8 +46,7 @@ private:
     // Top of each cell from the list start, plus the total height at the end.
     std::vector<float> offsets_{0.0f};
     float scroll_ = 0.0f;
-    float velocity_ = 0.0f;
-    bool draggedThisFrame_ = false;
+    ScrollInertia inertia_;
 };
 
 } // namespace platform
