@@ -15,6 +15,16 @@ void AskUnlockStory(PanelBase& panel) {
     if (IAdvertRequests* adverts = ObjectPooling::adverts()) adverts->ShowRewardedAd(TYPE_REWARD::UnlockStory);
 }
 
+bool UnlockSavedStory(ID_STORY story) {
+    auto* pool = ObjectPooling::THIS.get();
+    if (pool == nullptr) return false;
+    StoryEmptySave* save = pool->dataStorySave.find(story);
+    if (save == nullptr) return false;
+    save->isUnlock = true;
+    pool->SaveDataStory();
+    return true;
+}
+
 void LeaveStoryPanel(PanelBase& panel) {
     PlayMenuSound("scrollmenu");
     if (auto* menu = ObjectPooling::MenuHome.as<MenuHome>().get())

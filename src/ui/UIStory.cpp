@@ -6,14 +6,7 @@
 
 void UIStory::Button_WatchAds_Unlock() { AskUnlockStory(*this); }
 
-void UIStory::Reward_Video_Success() {
-    auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr) return;
-    StoryEmptySave* save = pool->dataStorySave.find(idStory);
-    if (save == nullptr) return;
-    save->isUnlock = true;
-    pool->SaveDataStory();
-}
+void UIStory::Reward_Video_Success() { UnlockSavedStory(idStory); }
 
 void UIStory::Btn_Next_Story() {
     PlayMenuSound("scrollmenu");

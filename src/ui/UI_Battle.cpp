@@ -197,13 +197,7 @@ void UI_Battle::Button_Start_First() { Button_Start_Tutorial(); }
 void UI_Battle::Button_WatchAds_Unlock() { AskUnlockStory(*this); }
 
 void UI_Battle::Reward_Video_Success() {
-    auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr) return;
-    StoryEmptySave* save = pool->dataStorySave.find(idStory);
-    if (save == nullptr) return;
-    save->isUnlock = true;
-    pool->SaveDataStory();
-    SetData();
+    if (UnlockSavedStory(idStory)) SetData();
 }
 
 void UI_Battle::Button_Back() { LeaveStoryPanel(*this); }
