@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test deps build build-asan test-default test-asan fuzz bench clean
+.PHONY: run test deps build build-asan test-default test-asan fuzz bench format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -31,6 +31,13 @@ test: test-default test-asan fuzz
 
 bench: build
 	@for b in build/default/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Rewrites every C++ file as .clang-format says; format-check only reports.
+format: deps
+	@scripts/format-check --fix
+
+format-check: deps
+	@scripts/format-check
 
 clean:
 	rm -rf build

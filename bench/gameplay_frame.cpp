@@ -16,6 +16,7 @@
 #include "gameplay/ArrowMove.h"
 #include "gameplay/GameManger.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineConfig.h"
 #include "platform/files/DataFolder.h"
 
 namespace {
@@ -29,7 +30,7 @@ struct DensestSecond {
 // Scans every hard chart for the one-second window holding the most notes.
 DensestSecond findDensestSecond() {
     DensestSecond best;
-    for (const auto& entry : std::filesystem::directory_iterator(platform::dataPath("Data"))) {
+    for (const auto& entry : std::filesystem::directory_iterator(platform::builtInDataFolder() + "/Data")) {
         const std::string file = entry.path().filename().string();
         const std::string suffix = "-hard.json";
         if (file.size() <= suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)

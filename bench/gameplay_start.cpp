@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "gameplay/GameManger.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineConfig.h"
 
 namespace {
 

@@ -1,3 +1,17 @@
+# The standard library and JSON headers most files parse, precompiled once per
+# target (SINGOFF_PCH). Only headers that never change go here: a project
+# header in the list would rebuild everything when touched.
+set(SINGOFF_PCH_HEADERS
+  <algorithm> <array> <cstdint> <functional> <map> <memory> <optional>
+  <string> <string_view> <utility> <variant> <vector>
+  <nlohmann/json.hpp>)
+
+function(singoff_precompile target)
+  if(SINGOFF_PCH)
+    target_precompile_headers(${target} PRIVATE ${SINGOFF_PCH_HEADERS})
+  endif()
+endfunction()
+
 # singoff_folder_library(NAME DEPS...) builds every .cpp under the current
 # source folder into the static library singoff_NAME. Folders add files by
 # just creating them; only dependencies are declared here.
@@ -5,6 +19,7 @@ function(singoff_folder_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(singoff_${name} STATIC ${sources})
+    singoff_precompile(singoff_${name})
     set(scope PUBLIC)
   else()
     add_library(singoff_${name} INTERFACE)
@@ -12,7 +27,6 @@ function(singoff_folder_library name)
   endif()
   target_include_directories(singoff_${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(singoff_${name} ${scope} ${ARGN})
-  target_compile_definitions(singoff_${name} ${scope} SINGOFF_DATA_DIR="${SINGOFF_DATA_DIR}")
 endfunction()
 
 # singoff_folder_tests(NAME LIBS...) builds every .cpp under the current test
@@ -23,11 +37,13 @@ function(singoff_folder_tests name)
     return()
   endif()
   add_executable(test_${name} ${sources})
+  singoff_precompile(test_${name})
   target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(test_${name} PRIVATE
     SINGOFF_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    SINGOFF_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    SINGOFF_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    SINGOFF_DATA_DIR="${SINGOFF_DATA_DIR}")
   include(GoogleTest)
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()

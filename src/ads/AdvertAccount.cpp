@@ -1,7 +1,6 @@
 #include "ads/AdvertAccount.h"
 
 #include "platform/core/Log.h"
-#include "platform/files/DataFolder.h"
 #include "platform/files/TextFile.h"
 #include "platform/json/JsonRecord.h"
 
@@ -9,8 +8,8 @@ namespace {
 constexpr const char* SETTINGS_FILE = "tables/ads.json";
 } // namespace
 
-AdvertAccount AdvertAccount::read() {
-    const std::string path = platform::dataPath(SETTINGS_FILE);
+AdvertAccount AdvertAccount::read(const std::string& dataFolder) {
+    const std::string path = dataFolder + "/" + SETTINGS_FILE;
     auto text = platform::readTextFile(path);
     if (!text) {
         platform::Log::problem("adverts: " + text.error());

@@ -15,9 +15,9 @@ struct AdvertAccount {
     std::string RewardedInterstitialAdUnitId = "ENTER_REWARD_INTER_AD_UNIT_ID_HERE";
     std::string MRecAdUnitId = "ENTER_MREC_AD_UNIT_ID_HERE";
 
-    // Reads the settings file of the data folder; an unreadable one is
+    // Reads the settings file of that data folder; an unreadable one is
     // reported and gives an empty account, with which no advert is shown.
-    static AdvertAccount read();
+    static AdvertAccount read(const std::string& dataFolder);
 };
 
 template <class Fields> void describe(Fields& f, AdvertAccount& r) {

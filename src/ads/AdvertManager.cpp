@@ -29,7 +29,7 @@ float AdvertManager::RetryDelaySeconds(std::int32_t attempt) {
 platform::AdvertService* AdvertManager::service() const { return engine().findService<platform::AdvertService>(); }
 
 void AdvertManager::awake() {
-    account = AdvertAccount::read();
+    account = AdvertAccount::read(engine().dataFolder());
     offer("LoadInterstitial", [this] { LoadInterstitial(); });
     offer("LoadRewardedAd", [this] { LoadRewardedAd(); });
     offer("LoadRewardedInterstitialAd", [this] { LoadRewardedInterstitialAd(); });

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
-#include "platform/files/DataFolder.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/PictureFile.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::shared_ptr<const platform::Picture> HouseAdvertCard::picture(const std::str
     if (address.empty()) return nullptr;
     if (auto found = pictures_.find(address); found != pictures_.end()) return found->second;
     std::shared_ptr<const platform::Picture> loaded;
-    if (auto file = platform::loadPictureFile(platform::dataPath(address + ".png")))
+    if (auto file = platform::loadPictureFile(engine().dataPath(address + ".png")))
         loaded = std::move(*file);
     else
         platform::Log::problem("house advert picture " + address + ": " + file.error());

@@ -50,6 +50,8 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
 
     registerGame(engine);
     engine.scenes().loadScene(BOOT_SCENE);
+    // Start-up is over: a normal run prints problems only.
+    engine.setLogPolicy(platform::LogPolicy::ProblemsOnly);
 
     const bool startsSong = !options.play.empty() || options.story.has_value();
     if (!startsSong && !options.autoplay && options.report.empty()) return;

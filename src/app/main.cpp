@@ -1,7 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "platform/engine/Engine.h"
-#include "platform/files/DataFolder.h"
+#include "platform/engine/EngineConfig.h"
+#include "platform/engine/FrameClock.h"
 #include "platform/render/Renderer.h"
 
 #include <cstdio>
@@ -21,15 +22,13 @@ int main(int argc, char** argv) {
         std::fputs("singoff: --play and --story cannot be used together\n", stderr);
         return 2;
     }
-    if (!options.contentDir.empty()) platform::setDataDir(options.contentDir);
-
     platform::EngineConfig config;
     // Headless runs step a fixed 1/60 s per frame, so they replay exactly.
     if (options.headless)
         config.clock = std::make_unique<platform::FixedClock>();
     else
         config.clock = std::make_unique<platform::RealClock>();
-    config.dataFolder = platform::dataDir();
+    if (!options.contentDir.empty()) config.dataFolder = options.contentDir;
     config.seed = options.seed;
     config.headless = options.headless;
     config.decodeOnWorker = !options.headless;

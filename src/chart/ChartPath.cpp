@@ -1,7 +1,5 @@
 #include "chart/ChartPath.h"
 
-#include "platform/files/DataFolder.h"
-
 std::string_view difficultySuffix(int difficult) {
     switch (difficult) {
     case 2:
@@ -21,8 +19,11 @@ std::string chartRelativePath(std::string_view songName, int difficult) {
     return path;
 }
 
-std::string chartPath(std::string_view songName, int difficult) {
-    return platform::dataPath(chartRelativePath(songName, difficult));
+std::string chartPath(std::string_view dataFolder, std::string_view songName, int difficult) {
+    std::string path{dataFolder};
+    path += '/';
+    path += chartRelativePath(songName, difficult);
+    return path;
 }
 
 bool usesVersion4Form(int idMusic) {

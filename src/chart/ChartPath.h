@@ -10,8 +10,8 @@ std::string_view difficultySuffix(int difficult);
 // "Data/" + song text name + difficulty suffix + ".json", relative to the data folder.
 std::string chartRelativePath(std::string_view songName, int difficult);
 
-// The data folder + "/" + chartRelativePath.
-std::string chartPath(std::string_view songName, int difficult);
+// dataFolder + "/" + chartRelativePath.
+std::string chartPath(std::string_view dataFolder, std::string_view songName, int difficult);
 
 // Whether the song id's chart is in the version-4 form (ids 23, 24, 25, 32);
 // decided by the id alone, never by the file's content.

@@ -46,8 +46,9 @@ platform::Result<Version4::Root> readVersion4Chart(const std::string& path) {
     return readChart<Version4::Root>(path);
 }
 
-platform::Result<LoadedChart> readChartFor(int idMusic, std::string_view songName, int difficult) {
-    const std::string path = chartPath(songName, difficult);
+platform::Result<LoadedChart> readChartFor(std::string_view dataFolder, int idMusic, std::string_view songName,
+                                           int difficult) {
+    const std::string path = chartPath(dataFolder, songName, difficult);
     if (usesVersion4Form(idMusic)) {
         platform::Result<Version4::Root> root = readVersion4Chart(path);
         if (!root)

@@ -1,7 +1,6 @@
 #include "chart/Song.h"
 
 #include "chart/ChartReader.h"
-#include "platform/files/DataFolder.h"
 #include "platform/files/TextFile.h"
 
 #include <algorithm>
@@ -23,8 +22,9 @@ platform::Result<SwagSong> Song::ParseJSONshit(std::string_view rawJson) {
     return song;
 }
 
-platform::Result<SwagSong> Song::LoadFromJson(std::string_view jsonInput, std::string_view folder) {
-    const std::string path = platform::dataPath(lowerCase(folder) + "/" + lowerCase(jsonInput));
+platform::Result<SwagSong> Song::LoadFromJson(std::string_view dataFolder, std::string_view jsonInput,
+                                              std::string_view folder) {
+    const std::string path = std::string{dataFolder} + "/" + lowerCase(folder) + "/" + lowerCase(jsonInput);
     platform::Result<std::string> text = platform::readTextFile(path, CHART_JSON_LIMITS.maxBytes);
     if (!text)
         return platform::Error{"song record " + text.error()};

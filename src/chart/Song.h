@@ -29,5 +29,6 @@ class Song {
     // Reads the file lower-case folder + "/" + lower-case jsonInput under the data
     // folder (no extension is added) and parses it with ParseJSONshit; failures
     // name the file.
-    static platform::Result<SwagSong> LoadFromJson(std::string_view jsonInput, std::string_view folder);
+    static platform::Result<SwagSong> LoadFromJson(std::string_view dataFolder, std::string_view jsonInput,
+                                                   std::string_view folder);
 };

@@ -5,7 +5,6 @@
 #include "gameplay/GameManger.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/files/DataFolder.h"
 #include "platform/render/PictureFile.h"
 #include "platform/scene/SceneObject.h"
 #include "state/ObjectPooling.h"
@@ -105,7 +104,7 @@ void GameManger::ChangeIconOnSlice() {
 
 std::shared_ptr<const platform::Picture> GameManger::IconPicture(const std::string& path) {
     if (const auto found = icons_.find(path); found != icons_.end()) return found->second;
-    auto picture = platform::loadPictureFile(platform::dataPath(path + ".png"));
+    auto picture = platform::loadPictureFile(engine().dataPath(path + ".png"));
     if (!picture) platform::Log::problem("icon " + path + ": " + picture.error());
     std::shared_ptr<const platform::Picture> shown = picture ? *picture : nullptr;
     icons_.emplace(path, shown);

@@ -17,7 +17,7 @@ void registerGamePlayScene(platform::Engine& engine) {
 
 void buildGamePlayScene(platform::Engine& engine) {
     buildCamera(engine);
-    const ScenePictures pictures = GamePlayScenePictures::load();
+    const ScenePictures pictures = GamePlayScenePictures::load(engine);
 
     // The controller comes first, so it runs before the objects it drives
     // within each frame; its references are wired as the scene grows.

@@ -8,6 +8,10 @@
 
 #include "platform/render/Picture.h"
 
+namespace platform {
+class Engine;
+}
+
 struct GamePlayScenePictures {
     using PictureRef = std::shared_ptr<const platform::Picture>;
 
@@ -27,7 +31,7 @@ struct GamePlayScenePictures {
     PictureRef healthOpponent;
     PictureRef pauseButton;
 
-    static std::shared_ptr<const GamePlayScenePictures> load();
+    static std::shared_ptr<const GamePlayScenePictures> load(const platform::Engine& engine);
     // Reads "art/<path>.png" from the data folder.
-    static PictureRef read(std::string_view path);
+    static PictureRef read(const platform::Engine& engine, std::string_view path);
 };

@@ -68,7 +68,7 @@ UI_FreePlay& buildFreePlayPanel(platform::Engine& engine, SceneObject& canvas) {
                                               on(freePlay, &UI_FreePlay::Btn_Next_Difficult));
     freePlay.cgDifficult = chooser.group;
     freePlay.imgDifficult = chooser.picture;
-    freePlay.listDifficult = difficultyPictures();
+    freePlay.listDifficult = difficultyPictures(engine);
     return freePlay;
 }
 
@@ -79,8 +79,8 @@ BasicListAdapterSong& buildSongList(platform::Engine& engine, UI_FreePlay& panel
     list.settings.rowTemplate = {"SongRow", buildRow};
     list.settings.rowHeight = ROW_HEIGHT;
     list.settings.spacing = ROW_SPACING;
-    list.sprOn = pictureFile("art/ui/freeplay/row_on");
-    list.sprOff = pictureFile("art/ui/freeplay/row_off");
+    list.sprOn = pictureFile(engine, "art/ui/freeplay/row_on");
+    list.sprOff = pictureFile(engine, "art/ui/freeplay/row_off");
     return list;
 }
 

@@ -62,7 +62,7 @@ UI_Battle& buildStoryPanel(platform::Engine& engine, platform::SceneObject& canv
                                               on(story, &UI_Battle::Btn_Next_Difficult));
     story.cgDifficult = chooser.group;
     story.imgDifficult = chooser.picture;
-    story.listDifficult = difficultyPictures();
+    story.listDifficult = difficultyPictures(engine);
 
     story.btnStart = Ref<platform::Button>(
         &ui_kit::button(engine, "BtnStart", frame, {200, -370}, {360, 140}, "art/ui/menu/button_start", on(story, &UI_Battle::Button_Start)));

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "platform/files/DataFolder.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/PictureFile.h"
 #include "scenes/HomeSceneParts.h"
 
@@ -35,8 +35,8 @@ SceneObject& menuFrame(platform::Engine& engine, SceneObject& root, const std::s
     return frame;
 }
 
-std::shared_ptr<const platform::Picture> pictureFile(const std::string& path) {
-    auto loaded = platform::loadPictureFile(platform::dataPath(path + ".png"));
+std::shared_ptr<const platform::Picture> pictureFile(const platform::Engine& engine, const std::string& path) {
+    auto loaded = platform::loadPictureFile(engine.dataPath(path + ".png"));
     if (!loaded) {
         platform::Log::problem("menu picture " + path + ": " + loaded.error());
         return nullptr;
@@ -44,9 +44,9 @@ std::shared_ptr<const platform::Picture> pictureFile(const std::string& path) {
     return std::move(*loaded);
 }
 
-DifficultChooser::Pictures difficultyPictures() {
-    return {pictureFile("art/ui/menu/difficulty_easy"), pictureFile("art/ui/menu/difficulty_normal"),
-            pictureFile("art/ui/menu/difficulty_hard")};
+DifficultChooser::Pictures difficultyPictures(const platform::Engine& engine) {
+    return {pictureFile(engine, "art/ui/menu/difficulty_easy"), pictureFile(engine, "art/ui/menu/difficulty_normal"),
+            pictureFile(engine, "art/ui/menu/difficulty_hard")};
 }
 
 platform::Button& backButton(platform::Engine& engine, SceneObject& frame, std::function<void()> onClick) {

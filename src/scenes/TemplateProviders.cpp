@@ -10,7 +10,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/engine/Engine.h"
-#include "platform/files/DataFolder.h"
 #include "platform/files/TextFile.h"
 #include "platform/json/JsonText.h"
 #include "platform/render/Picture.h"
@@ -30,8 +29,8 @@ std::string nameAfter(std::string_view prefix, std::string_view address) {
     return std::string{address.starts_with(prefix) ? address.substr(prefix.size()) : address};
 }
 
-platform::Result<platform::Json> readTemplate(const std::string& file) {
-    auto text = platform::readTextFile(platform::dataPath(file));
+platform::Result<platform::Json> readTemplate(const platform::Engine& engine, const std::string& file) {
+    auto text = platform::readTextFile(engine.dataPath(file));
     if (!text) return platform::Error{text.error()};
     auto json = platform::parseJson(*text);
     if (!json) return platform::Error{file + ": " + json.error()};
@@ -55,10 +54,10 @@ std::optional<std::string> readString(const platform::Json& object, const char* 
     return object[key].get<std::string>();
 }
 
-platform::Result<platform::Prefab> characterTemplate(std::string_view address) {
+platform::Result<platform::Prefab> characterTemplate(const platform::Engine& engine, std::string_view address) {
     const std::string name = nameAfter("Enemy/", address);
     const std::string file = "Enemy/" + name + ".json";
-    auto json = readTemplate(file);
+    auto json = readTemplate(engine, file);
     if (!json) return platform::Error{json.error()};
     const auto component = readString(*json, "component");
     const auto animator = readString(*json, "animator");
@@ -96,10 +95,10 @@ struct BackgroundLayer {
     int order = -200;
 };
 
-platform::Result<platform::Prefab> backgroundTemplate(std::string_view address) {
+platform::Result<platform::Prefab> backgroundTemplate(const platform::Engine& engine, std::string_view address) {
     const std::string name = nameAfter("BG/", address);
     const std::string file = "BG/" + name + ".json";
-    auto json = readTemplate(file);
+    auto json = readTemplate(engine, file);
     if (!json) return platform::Error{json.error()};
     if (!json->contains("layers") || !(*json)["layers"].is_array()) {
         return platform::Error{file + ": needs a \"layers\" list"};
@@ -114,7 +113,7 @@ platform::Result<platform::Prefab> backgroundTemplate(std::string_view address) 
         if (!path || !position || !scale || !order) {
             return platform::Error{file + ": each layer needs a \"picture\" path, a [x, y] \"position\", a \"scale\" and an \"order\""};
         }
-        auto picture = platform::loadPictureFile(platform::dataPath(*path + ".png"));
+        auto picture = platform::loadPictureFile(engine.dataPath(*path + ".png"));
         if (!picture) return platform::Error{file + ": " + picture.error()};
         layers.push_back({std::move(*picture), *position, *scale, static_cast<int>(*order)});
     }
@@ -136,6 +135,8 @@ platform::Result<platform::Prefab> backgroundTemplate(std::string_view address) 
 
 void registerTemplateProviders(platform::Engine& engine) {
     TemplateCharacterTypes::registerGameCharacters();
-    engine.assets().registerTemplateProvider("Enemy/", characterTemplate);
-    engine.assets().registerTemplateProvider("BG/", backgroundTemplate);
+    engine.assets().registerTemplateProvider(
+        "Enemy/", [&engine](std::string_view address) { return characterTemplate(engine, address); });
+    engine.assets().registerTemplateProvider(
+        "BG/", [&engine](std::string_view address) { return backgroundTemplate(engine, address); });
 }

@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/files/DataFolder.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/PictureFile.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -55,7 +55,7 @@ platform::Image& picture(SceneObject& node, Color color, const std::string& pict
     auto& image = node.addComponent<platform::Image>();
     image.color = color;
     if (picturePath.empty()) return image;
-    if (auto loaded = platform::loadPictureFile(platform::dataPath(picturePath + ".png"))) {
+    if (auto loaded = platform::loadPictureFile(node.engine().dataPath(picturePath + ".png"))) {
         image.picture = std::move(*loaded);
     } else {
         platform::Log::problem("screen picture " + picturePath + ": " + loaded.error());

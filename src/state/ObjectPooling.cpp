@@ -1,8 +1,6 @@
 #include "state/ObjectPooling.h"
 
-#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/files/DataFolder.h"
 #include "state/ContentTables.h"
 #include "state/IAdvertRequests.h"
 #include "state/IHomeMenu.h"
@@ -44,9 +42,8 @@ void ObjectPooling::awake() {
         return;
     }
     THIS = platform::Ref<ObjectPooling>(this);
-    takeContent(ContentTables::load(platform::dataDir()));
+    takeContent(ContentTables::load(engine().dataFolder()));
     LoadDataFirst();
-    platform::Log::setEnabled(false);
 }
 
 void ObjectPooling::onDestroy() {

@@ -2,6 +2,7 @@
 #include "chart/ChartPath.h"
 #include "chart/ChartReader.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "state/ObjectPooling.h"
 
 #include <variant>
@@ -23,8 +24,9 @@ void ObjectPooling::LoadDataSong(ID_MUSIC idMusic, DIFFICULT type_Difficult) {
     }
     isReady = false;
     const int id = static_cast<int>(idMusic);
-    chartSource = chartPath(contentNames.textName(idMusic), static_cast<int>(type_Difficult));
-    takeChart(idMusic, readChartFor(id, contentNames.textName(idMusic), static_cast<int>(type_Difficult)));
+    const std::string& dataFolder = engine().dataFolder();
+    chartSource = chartPath(dataFolder, contentNames.textName(idMusic), static_cast<int>(type_Difficult));
+    takeChart(idMusic, readChartFor(dataFolder, id, contentNames.textName(idMusic), static_cast<int>(type_Difficult)));
 }
 
 void ObjectPooling::LoadChartFile(const std::string& path, ID_MUSIC idMusic) {

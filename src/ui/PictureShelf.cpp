@@ -1,13 +1,13 @@
 #include "ui/PictureShelf.h"
 
 #include "platform/core/Log.h"
-#include "platform/files/DataFolder.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/PictureFile.h"
 
-std::shared_ptr<const platform::Picture> PictureShelf::get(const std::string& path) {
+std::shared_ptr<const platform::Picture> PictureShelf::get(const platform::Engine& engine, const std::string& path) {
     if (path.empty()) return nullptr;
     if (const auto kept = pictures_.find(path); kept != pictures_.end()) return kept->second;
-    auto loaded = platform::loadPictureFile(platform::dataPath(path + ".png"));
+    auto loaded = platform::loadPictureFile(engine.dataPath(path + ".png"));
     if (!loaded) platform::Log::problem("menu picture " + path + ": " + loaded.error());
     std::shared_ptr<const platform::Picture> picture = loaded ? *loaded : nullptr;
     pictures_.emplace(path, picture);

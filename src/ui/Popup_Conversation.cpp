@@ -4,7 +4,6 @@
 #include "gameplay/GameManger.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/files/DataFolder.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/PictureFile.h"
 #include "platform/scene/SceneObject.h"
@@ -165,7 +164,7 @@ Popup_Conversation::PortraitPicture(const Conversation& conversation) {
     if (known != portraits_.end())
         return known->second;
     std::shared_ptr<const platform::Picture> picture;
-    if (auto loaded = platform::loadPictureFile(platform::dataPath(portrait->sprStatus + ".png"))) {
+    if (auto loaded = platform::loadPictureFile(engine().dataPath(portrait->sprStatus + ".png"))) {
         picture = std::move(*loaded);
     } else {
         platform::Log::problem("dialogue portrait " + portrait->sprStatus + ": " + loaded.error());

@@ -74,11 +74,11 @@ void UI_Battle::SetData() {
     if (auto* label = txtNameID.get()) label->text = story->nameID;
     if (auto* label = txtNameEnemy.get()) label->text = story->nameVersusEnemy;
     if (auto* image = imgEnemy.get()) {
-        image->picture = pictures_.get(story->spriteEnemy);
+        image->picture = pictures_.get(engine(), story->spriteEnemy);
         image->object().setActive(image->picture != nullptr);
     }
     if (auto* image = iconEnemy.get(); image != nullptr && !story->idEnemy.empty()) {
-        if (const IconEmpty* icon = pool->dataIcon.find(story->idEnemy.front())) image->picture = pictures_.get(icon->sprIcon);
+        if (const IconEmpty* icon = pool->dataIcon.find(story->idEnemy.front())) image->picture = pictures_.get(engine(), icon->sprIcon);
     }
     ShowTracks();
     idMusic = story->listTracks.front();

@@ -1,7 +1,6 @@
 #include "chart/ChartPath.h"
 #include "chart/ChartReader.h"
 #include "platform/TempFolder.h"
-#include "platform/files/DataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +24,7 @@ TEST(ChartPath, SuffixByDifficulty) {
 }
 
 TEST(ChartPath, FullPathIsUnderTheDataFolder) {
-    const std::string original = platform::dataDir();
-    platform::setDataDir("/data");
-    EXPECT_EQ(chartPath("tutorial", 3), "/data/Data/tutorial-hard.json");
-    platform::setDataDir(original);
+    EXPECT_EQ(chartPath("/data", "tutorial", 3), "/data/Data/tutorial-hard.json");
 }
 
 TEST(ChartPath, FormChosenByIdAlone) {
@@ -40,26 +36,24 @@ TEST(ChartPath, FormChosenByIdAlone) {
 
 TEST(ChartPath, ReadChartForPicksFormAndFile) {
     TempFolder dir;
-    const std::string original = platform::dataDir();
-    platform::setDataDir(dir.path().string());
+    const std::string folder = dir.path().string();
     // The same version-4 document, stored for a battle-form id and a version-4 id.
     const std::string text = R"({"song": {"stage": "roof", "notes": [{"sectionNotes": [[1, 2, 0]]}]}})";
     dir.write("Data/paper-planes-easy.json", text);
     dir.write("Data/lazy-river-hard.json", text);
 
-    const auto v4 = readChartFor(23, "paper-planes", 0);
+    const auto v4 = readChartFor(folder, 23, "paper-planes", 0);
     ASSERT_TRUE(v4.ok()) << v4.error();
     ASSERT_TRUE(std::holds_alternative<Version4::Root>(*v4));
     EXPECT_EQ(std::get<Version4::Root>(*v4).song.stage, "roof");
 
-    const auto battle = readChartFor(8, "lazy-river", 3);
+    const auto battle = readChartFor(folder, 8, "lazy-river", 3);
     ASSERT_TRUE(battle.ok()) << battle.error();
     ASSERT_TRUE(std::holds_alternative<RootBattle>(*battle));
     EXPECT_EQ(std::get<RootBattle>(*battle).song.notes.size(), 1u);
 
-    const auto missing = readChartFor(8, "lazy-river", 2);
+    const auto missing = readChartFor(folder, 8, "lazy-river", 2);
     ASSERT_FALSE(missing.ok());
     EXPECT_NE(missing.error().find("Data/lazy-river-normal.json: file missing"), std::string::npos)
         << missing.error();
-    platform::setDataDir(original);
 }

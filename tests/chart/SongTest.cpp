@@ -1,7 +1,6 @@
 #include "chart/Song.h"
 #include "chart/Section.h"
 #include "platform/TempFolder.h"
-#include "platform/files/DataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,20 +36,18 @@ TEST(Song, ParseJSONshitSetsValidScore) {
 
 TEST(Song, LoadFromJsonLowersFolderAndName) {
     TempFolder dir;
-    const std::string original = platform::dataDir();
-    platform::setDataDir(dir.path().string());
+    const std::string folder = dir.path().string();
     dir.write("week1/bopeebo", R"({"song": "Bopeebo", "bpm": 100})");
-    const auto song = Song::LoadFromJson("Bopeebo", "Week1");
+    const auto song = Song::LoadFromJson(folder, "Bopeebo", "Week1");
     ASSERT_TRUE(song.ok()) << song.error();
     EXPECT_EQ(song->bpm, 100);
     EXPECT_TRUE(song->validScore);
 
-    const auto missing = Song::LoadFromJson("Nope", "Week1");
+    const auto missing = Song::LoadFromJson(folder, "Nope", "Week1");
     ASSERT_FALSE(missing.ok());
     EXPECT_NE(missing.error().find("week1/nope: file missing"), std::string::npos) << missing.error();
     dir.write("week1/bad", "[");
-    const auto bad = Song::LoadFromJson("bad", "week1");
+    const auto bad = Song::LoadFromJson(folder, "bad", "week1");
     ASSERT_FALSE(bad.ok());
     EXPECT_NE(bad.error().find("week1/bad: not JSON"), std::string::npos) << bad.error();
-    platform::setDataDir(original);
 }

@@ -14,6 +14,7 @@
 #include "gameplay/GameManger.h"
 #include "platform/ads/HouseAdvertService.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineConfig.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"

@@ -9,7 +9,6 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "platform/ads/HouseAdvertService.h"
-#include "platform/files/DataFolder.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -19,6 +18,7 @@
 #include "ui/MenuHome.h"
 #include "ui/Popup_WinGame.h"
 #include "ui/UiTap.h"
+#include "platform/engine/EngineConfig.h"
 
 namespace fs = std::filesystem;
 
@@ -88,7 +88,6 @@ HomeGame::HomeGame(bool firstRun) : engine(configFor(data)) {
     for (const char* folder : {"Animators", "BG", "Conversation", "Enemy", "Sounds", "art", "tables"})
         fs::create_directory_symlink(real / folder, data.path() / folder);
     writeShortSongs();
-    platform::setDataDir(data.path().string());
     session_ = std::make_unique<GameSession>(engine, optionsFor(store));
     // No advert ever fills: the menu flows lead on one frame after each
     // interstitial request, with no card over the buttons they press.
@@ -96,7 +95,7 @@ HomeGame::HomeGame(bool firstRun) : engine(configFor(data)) {
     if (!firstRun) engine.prefs().setInt(ObjectTag::FIRST_PLAY_GAME, 1);
 }
 
-HomeGame::~HomeGame() { platform::setDataDir(SINGOFF_DATA_DIR); }
+HomeGame::~HomeGame() = default;
 
 void HomeGame::writeShortSongs() {
     std::ifstream file(fs::path(SINGOFF_DATA_DIR) / "tables" / "names.json");

@@ -7,6 +7,7 @@
 
 #include "HomeGame.h"
 #include "gameplay/GameManger.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
@@ -39,6 +40,7 @@ MyListItemViewsHolder* showRow(HomeGame& game, int position) {
 
 TEST(MenuFlowTest, TheFirstRunPlaysTheTutorialAndWinningLandsOnTheHomePanel) {
     HomeGame game(true);
+    EXPECT_FALSE(platform::Log::enabled()) << "the diagnostic log is off after start-up";
     ASSERT_TRUE(game.runUntil([&] { return inGamePlay(); }));
     EXPECT_EQ(game.pool().iD_MUSIC, ID_MUSIC::Tutorial);
     EXPECT_EQ(game.pool().typeForPlaying, TypeForPlaying::Tutorial);

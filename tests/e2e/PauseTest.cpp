@@ -10,6 +10,7 @@
 #include "gameplay/GameManger.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineConfig.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/Popup_PauseGame.h"
 

@@ -8,7 +8,7 @@
 #include "gameplay/Rocco.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
-#include "platform/files/DataFolder.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 platform::Animator& animated(GameplayStage& stage, const char* controller) {
     auto& object = stage.engine().createObject(controller);
     auto& animator = object.addComponent<platform::Animator>();
-    auto loaded = platform::AnimatorController::load(platform::dataPath(std::string{"Animators/"} + controller + ".json"));
+    auto loaded = platform::AnimatorController::load(stage.engine().dataPath(std::string{"Animators/"} + controller + ".json"));
     EXPECT_TRUE(loaded) << loaded.error();
     if (loaded) animator.setController(*loaded);
     return animator;

@@ -4,6 +4,7 @@
 #include "platform/ui/Slider.h"
 #include "scenes/GamePlaySceneLayout.h"
 #include "scenes/GamePlaySceneParts.h"
+#include "platform/engine/EngineConfig.h"
 
 GameplayStage::GameplayStage() : engine_(std::make_unique<platform::Engine>(platform::EngineConfig{})) {
     buildCamera(*engine_);

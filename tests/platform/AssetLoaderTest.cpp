@@ -5,6 +5,7 @@
 #include "platform/assets/AssetAddress.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineConfig.h"
 #include "platform/render/Picture.h"
 #include "platform/scene/SceneObject.h"
 

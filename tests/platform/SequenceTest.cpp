@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform;
 
 namespace {
@@ -31,6 +33,59 @@ struct Waiter : Component {
     Sequence outer() {
         co_await inner();
         step += 1;
+    }
+};
+
+// Counts how many of its instances have been destroyed, so a test sees when
+// a coroutine's frame goes.
+struct FrameWitness {
+    int* destroyed;
+    ~FrameWitness() { ++*destroyed; }
+};
+
+enum class StopWay { ByHandle, AllOfOwner, FromCallback, FromSequenceItStarts };
+
+// A sequence that stops itself at a chosen step, and records whether its own
+// frame was still alive right after the stop.
+struct SelfStopper : Component {
+    StopWay way = StopWay::ByHandle;
+    bool stopInFirstRun = false;
+    SequenceHandle handle;
+    int destroyed = 0;
+    int destroyedRightAfterStop = -1;
+    int resumesAfterStop = 0;
+    std::function<void()> onStep;
+
+    void stopMe() {
+        switch (way) {
+        case StopWay::ByHandle:
+        case StopWay::FromCallback:
+            stopSequence(handle);
+            break;
+        case StopWay::AllOfOwner:
+            stopAllSequences();
+            break;
+        case StopWay::FromSequenceItStarts:
+            startSequence(stopper());
+            break;
+        }
+    }
+    Sequence stopper() {
+        stopAllSequences();
+        co_await nextFrame();
+    }
+    Sequence run() {
+        FrameWitness witness{&destroyed};
+        if (!stopInFirstRun) co_await nextFrame();
+        if (way == StopWay::FromCallback) {
+            onStep = [this] { stopMe(); };
+            onStep();
+        } else {
+            stopMe();
+        }
+        destroyedRightAfterStop = destroyed;
+        co_await nextFrame();
+        ++resumesAfterStop;
     }
 };
 
@@ -110,4 +165,34 @@ TEST(Sequence, DeactivatingTheObjectStopsItsSequences) {
     object.setActive(true);
     for (int i = 0; i < 5; ++i) engine.frame();
     EXPECT_EQ(w.step, 1);
+}
+
+// A sequence stopped while it runs (by itself, by what it calls, or by a
+// sequence it starts) finishes its current resume on a live frame; the frame
+// goes right after, and the sequence never resumes again.
+TEST(Sequence, StoppedWhileRunningKeepsItsFrameUntilItSuspends) {
+    struct Case {
+        StopWay way;
+        bool inFirstRun;
+    };
+    const Case cases[] = {
+        {StopWay::ByHandle, false},     {StopWay::AllOfOwner, false},
+        {StopWay::FromCallback, false}, {StopWay::FromSequenceItStarts, false},
+        {StopWay::AllOfOwner, true},    {StopWay::FromSequenceItStarts, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(c.way) << ", first run " << c.inFirstRun);
+        Engine engine;
+        auto& s = engine.createObject("o").addComponent<SelfStopper>();
+        s.way = c.way;
+        s.stopInFirstRun = c.inFirstRun;
+        s.handle = s.startSequence(s.run());
+        EXPECT_EQ(static_cast<bool>(s.handle), !c.inFirstRun);
+        if (!c.inFirstRun) engine.frame();
+        EXPECT_EQ(s.destroyedRightAfterStop, 0);
+        EXPECT_EQ(s.destroyed, 1);
+        for (int i = 0; i < 3; ++i) engine.frame();
+        EXPECT_EQ(s.resumesAfterStop, 0);
+        EXPECT_EQ(s.destroyed, 1);
+    }
 }

@@ -1,6 +1,7 @@
 #include "platform/files/TextFile.h"
 #include "platform/TempFolder.h"
-#include "platform/files/DataFolder.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -69,11 +70,11 @@ TEST(TextFile, DeviceWithoutEndStopsAtTheLimit) {
     EXPECT_NE(result.error().find("too large"), std::string::npos) << result.error();
 }
 
-TEST(DataFolder, DefaultsToBuildSettingAndCanBeReplaced) {
-    const std::string original = platform::dataDir();
-    EXPECT_EQ(original, SINGOFF_DATA_DIR);
-    platform::setDataDir("/tmp/elsewhere");
-    EXPECT_EQ(platform::dataDir(), "/tmp/elsewhere");
-    EXPECT_EQ(platform::dataPath("Data/x-easy.json"), "/tmp/elsewhere/Data/x-easy.json");
-    platform::setDataDir(original);
+TEST(DataFolder, EachEngineHasItsOwnDefaultingToTheBuilds) {
+    const platform::Engine built;
+    const platform::Engine elsewhere("/tmp/elsewhere");
+    EXPECT_EQ(built.dataFolder(), SINGOFF_DATA_DIR);
+    EXPECT_EQ(elsewhere.dataFolder(), "/tmp/elsewhere");
+    EXPECT_EQ(elsewhere.dataPath("Data/x-easy.json"), "/tmp/elsewhere/Data/x-easy.json");
+    EXPECT_EQ(platform::EngineConfig{}.dataFolder, SINGOFF_DATA_DIR);
 }

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineConfig.h"
 #include "platform/scene/SceneObject.h"
 #include "sound/SoundManager.h"
 #include "state/ObjectPooling.h"

@@ -1,7 +1,6 @@
 #include "GameStateFixture.h"
 
 #include "platform/core/Log.h"
-#include "platform/files/DataFolder.h"
 
 namespace {
 std::vector<std::string>* g_problems = nullptr;
@@ -15,15 +14,11 @@ std::string storePath(const TempFolder& folder) { return (folder.path() / "prefs
 } // namespace
 
 void GameStateFixture::SetUp() {
-    previousDataDir_ = platform::dataDir();
-    platform::setDataDir(SINGOFF_SOURCE_DIR "/tests/state/fixtures/game");
     restartGame();
 }
 
 void GameStateFixture::TearDown() {
     engine_.reset();
-    platform::setDataDir(previousDataDir_);
-    platform::Log::setEnabled(true);
     for (auto* slot : {&ObjectPooling::LoadingScene, &ObjectPooling::MenuHome, &ObjectPooling::advertManager,
                        &ObjectPooling::analytics, &ObjectPooling::soundManager})
         slot->reset();
@@ -31,7 +26,7 @@ void GameStateFixture::TearDown() {
 
 void GameStateFixture::restartGame() {
     engine_.reset();
-    engine_ = std::make_unique<platform::Engine>();
+    engine_ = std::make_unique<platform::Engine>(SINGOFF_SOURCE_DIR "/tests/state/fixtures/game");
     auto store = platform::PreferenceStore::open(storePath(folder_));
     ASSERT_TRUE(store.ok()) << store.error();
     engine_->adoptService(std::move(*store));

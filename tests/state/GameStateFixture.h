@@ -34,5 +34,4 @@ class GameStateFixture : public ::testing::Test {
   private:
     TempFolder folder_;
     std::unique_ptr<platform::Engine> engine_;
-    std::string previousDataDir_;
 };

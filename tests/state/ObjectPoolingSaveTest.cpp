@@ -1,5 +1,4 @@
 #include "GameStateFixture.h"
-#include "platform/core/Log.h"
 #include "state/ObjectTag.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,6 @@ TEST_F(SaveData, FirstStartSavesTheAuthoredRecordsWithFirstPlayLast) {
     EXPECT_EQ(prefs().getInt("SOUND"), 1);
     EXPECT_EQ(prefs().getInt("FIRST_PLAY"), 1);
     EXPECT_EQ(state.iD_MUSIC, ID_MUSIC::None) << "the first start keeps the initial song";
-    EXPECT_FALSE(platform::Log::enabled()) << "the diagnostic log is off after start-up";
 
     auto user = nlohmann::json::parse(prefs().getString("DATA_USER"));
     EXPECT_EQ(user, nlohmann::json::parse(R"({"sumCoin":300.0,"iD_MUSIC":25,"iD_DATA_NOTE":0})"));

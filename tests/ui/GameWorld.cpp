@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/files/DataFolder.h"
 
 namespace {
 
@@ -32,12 +31,9 @@ GameWorld::GameWorld() : engine(configFor(data)) {
     for (const char* folder : {"tables", "Enemy", "Animators"}) copyFolder(content / folder, data.path() / folder);
     // Backgrounds without pictures: the tests look at the objects, not the art.
     for (int id = 1; id <= 6; ++id) data.write("BG/BG_" + std::to_string(id) + ".json", R"({"layers": []})");
-    platform::setDataDir(data.path().string());
 }
 
-GameWorld::~GameWorld() {
-    platform::setDataDir(SINGOFF_DATA_DIR);
-}
+GameWorld::~GameWorld() = default;
 
 void GameWorld::frames(int count) {
     for (int i = 0; i < count; ++i) engine.frame();

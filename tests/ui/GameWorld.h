@@ -10,6 +10,7 @@
 
 #include "platform/TempFolder.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineConfig.h"
 
 class GameWorld {
 public:

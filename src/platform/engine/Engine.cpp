@@ -3,6 +3,9 @@
 #include "platform/ads/HouseAdvertService.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/engine/EngineConfig.h"
+#include "platform/engine/FrameClock.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Presentation.h"
@@ -14,8 +17,6 @@
 
 namespace platform {
 
-void setSequenceFrame(unsigned long long frame);
-
 namespace {
 // A wait counts as over when less than this is left, so 180 frames of 1/60 s
 // end a 3 s wait despite float rounding.
@@ -24,11 +25,17 @@ constexpr float waitEpsilon = 1e-5f;
 constexpr int maxPhysicsSteps = 20;
 } // namespace
 
-Engine::Engine(std::unique_ptr<FrameClock> clock)
-    : clock_(std::move(clock)), scenes_(std::make_unique<SceneManager>(*this)) {}
+Engine::Engine() : Engine(std::unique_ptr<FrameClock>{}) {}
 
-Engine::Engine(EngineConfig config)
-    : Engine(config.clock ? std::move(config.clock) : std::make_unique<FixedClock>()) {
+Engine::Engine(std::string dataFolder) : Engine(std::unique_ptr<FrameClock>{}, std::move(dataFolder)) {}
+
+Engine::Engine(std::unique_ptr<FrameClock> clock, std::string dataFolder)
+    : clock_(clock ? std::move(clock) : std::make_unique<FixedClock>()),
+      dataFolder_(std::move(dataFolder)),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      random_(std::make_unique<Random>()) {}
+
+Engine::Engine(EngineConfig config) : Engine(std::move(config.clock), config.dataFolder.string()) {
     random().seed(config.seed);
     TweenSystem::install(*this);
     Physics2D::install(*this);
@@ -55,6 +62,17 @@ Engine::~Engine() {
     while (!services_.empty()) services_.pop_back();
 }
 
+std::string Engine::dataPath(std::string_view relative) const {
+    std::string path = dataFolder_;
+    path += '/';
+    path += relative;
+    return path;
+}
+
+void Engine::pace() { clock_->pace(time_.targetFrameRate); }
+
+void Engine::setLogPolicy(LogPolicy policy) { Log::setEnabled(policy == LogPolicy::DiagnosticLines); }
+
 void Engine::missingService() {
     Log::problem("an engine service was used before it was installed");
     std::abort();
@@ -69,7 +87,6 @@ void Engine::frame() {
     time_.time += time_.deltaTime;
     time_.unscaledTime += unscaled;
     ++time_.frameCount;
-    setSequenceFrame(time_.frameCount);
 
     runPhase(FramePhase::Input);
 
@@ -210,28 +227,47 @@ void Engine::wake(Component& component) {
 SequenceHandle Engine::startSequence(Component& owner, Sequence sequence) {
     if (sequence.done()) return {};
     const std::uint64_t id = nextSequenceId_++;
-    const auto handle = sequence.handle();
+    const auto leaf = sequence.handle();
     sequences_.push_back({id, Ref<Component>(&owner), std::move(sequence)});
-    // Waits record the frame they began in; with several engines in one
-    // process the last frame stamped may be another engine's.
-    setSequenceFrame(time_.frameCount);
     // Runs at once up to its first wait, like any other call.
-    handle.resume();
-    auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](const RunningSequence& s) { return s.id == id; });
-    if (it == sequences_.end()) return {};
-    if (it->root.handle().promise().state->done) {
-        sequences_.erase(it);
-        return {};
+    return resumeSequence(id, leaf) ? SequenceHandle{id} : SequenceHandle{};
+}
+
+bool Engine::resumeSequence(std::uint64_t id, std::coroutine_handle<> leaf) {
+    // The sequence may stop itself, or be stopped by whatever it calls, while
+    // it runs: the stop only marks it, and its frame goes once it has suspended.
+    findSequence(id)->resuming = true;
+    leaf.resume();
+    RunningSequence* running = findSequence(id);
+    running->resuming = false;
+    if (running->cancelled || running->root.handle().promise().state->done) {
+        sequences_.erase(sequences_.begin() + (running - sequences_.data()));
+        return false;
     }
-    return {id};
+    // A wait begun in this frame is first checked in the next one.
+    running->waitFrame = time_.frameCount;
+    return true;
+}
+
+Engine::RunningSequence* Engine::findSequence(std::uint64_t id) {
+    auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](const RunningSequence& s) { return s.id == id; });
+    return it == sequences_.end() ? nullptr : &*it;
 }
 
 void Engine::stopSequence(std::uint64_t id) {
-    std::erase_if(sequences_, [&](const RunningSequence& s) { return s.id == id; });
+    stopSequencesWhere([&](const RunningSequence& s) { return s.id == id; });
 }
 
 void Engine::stopSequencesOf(const Component& owner) {
-    std::erase_if(sequences_, [&](const RunningSequence& s) { return s.owner.get() == &owner || !s.owner; });
+    stopSequencesWhere([&](const RunningSequence& s) { return s.owner.get() == &owner || !s.owner; });
+}
+
+void Engine::stopSequencesWhere(const std::function<bool(const RunningSequence&)>& stops) {
+    std::erase_if(sequences_, [&](RunningSequence& s) {
+        if (!stops(s)) return false;
+        s.cancelled = true;
+        return !s.resuming;
+    });
 }
 
 void Engine::resumeSequences() {
@@ -239,15 +275,15 @@ void Engine::resumeSequences() {
     ids.reserve(sequences_.size());
     for (const auto& s : sequences_) ids.push_back(s.id);
     for (std::uint64_t id : ids) {
-        auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](const RunningSequence& s) { return s.id == id; });
-        if (it == sequences_.end()) continue;
-        if (!it->owner) {
-            sequences_.erase(it);
+        RunningSequence* running = findSequence(id);
+        if (!running || running->cancelled) continue;
+        if (!running->owner) {
+            stopSequence(id);
             continue;
         }
-        auto state = it->root.handle().promise().state;
-        if (state->waitFrame >= time_.frameCount) continue;
-        SequenceWait& wait = state->wait;
+        if (running->waitFrame >= time_.frameCount) continue;
+        SequenceState& state = *running->root.handle().promise().state;
+        SequenceWait& wait = state.wait;
         bool ready = false;
         switch (wait.kind) {
         case SequenceWait::Kind::None:
@@ -267,13 +303,8 @@ void Engine::resumeSequences() {
             break;
         }
         if (!ready) continue;
-        // The sequence may stop itself or start others while it runs; the
-        // shared state keeps its frame reachable until it suspends again.
-        state->wait = {};
-        const auto leaf = state->leaf;
-        setSequenceFrame(time_.frameCount);
-        leaf.resume();
-        if (state->done) stopSequence(id);
+        state.wait = {};
+        resumeSequence(id, state.leaf);
     }
 }
 

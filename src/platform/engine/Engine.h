@@ -7,11 +7,9 @@
 #include "platform/core/EventObserver.h"
 #include "platform/core/Math.h"
 #include "platform/core/Network.h"
-#include "platform/core/Random.h"
 #include "platform/core/Ref.h"
-#include "platform/engine/EngineConfig.h"
-#include "platform/engine/FrameClock.h"
 #include "platform/engine/FramePhase.h"
+#include "platform/files/DataFolder.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/SceneObject.h"
@@ -26,21 +24,30 @@ namespace platform {
 
 class AssetLoader;
 class AudioMixer;
+struct EngineConfig;
+class FrameClock;
 class Input;
 class Physics2D;
 class PreferenceStore;
+class Random;
 class Renderer;
 class SceneManager;
 class TweenSystem;
 class UiSystem;
+enum class LogPolicy;
 
 class Engine {
 public:
-    // A bare engine: scenes, sequences and services installed by hand (tests).
-    explicit Engine(std::unique_ptr<FrameClock> clock = std::make_unique<FixedClock>());
+    // A bare engine on a fixed 1/60 s clock and the build's data folder:
+    // scenes, sequences and services installed by hand (tests).
+    Engine();
+    // A bare engine on the fixed clock, reading that data folder.
+    explicit Engine(std::string dataFolder);
+    // A bare engine on that clock (a FixedClock when null) and data folder.
+    explicit Engine(std::unique_ptr<FrameClock> clock, std::string dataFolder = builtInDataFolder());
     // An engine with every service the game uses: tweens, physics, assets,
     // presentation, the house advert service and an in-memory preference
-    // store until setPrefs.
+    // store until setPrefs (include platform/engine/EngineConfig.h).
     explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -50,6 +57,11 @@ public:
     void frame();
     Time& time() { return time_; }
     const Time& time() const { return time_; }
+
+    // The read-only data folder this engine's assets and tables come from.
+    const std::string& dataFolder() const { return dataFolder_; }
+    // A file within it: dataFolder() + "/" + relative.
+    std::string dataPath(std::string_view relative) const;
 
     // A new, active object in the current scene (under `parent` when given).
     SceneObject& createObject(std::string name, Ref<SceneObject> parent = {});
@@ -127,18 +139,22 @@ public:
     Input& input() const { return service<Input>(); }
     UiSystem& ui() const { return service<UiSystem>(); }
     SceneManager& scenes() { return *scenes_; }
-    Random& random() { return random_; }
+    Random& random() { return *random_; }
     Network& network() { return network_; }
     EventObserver& events() { return events_; }
 
     // Runs `step` at that point of every frame (services hook in here).
     void onPhase(FramePhase phase, std::function<void()> step);
 
+    // Which log lines the run prints from now on (the app decides; problems
+    // are always reported).
+    void setLogPolicy(LogPolicy policy);
+
     // Asks the main loop to stop after this frame.
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     // Waits for the next frame if the clock paces (windowed runs).
-    void pace() { clock_->pace(time_.targetFrameRate); }
+    void pace();
 
 private:
     friend class Component;
@@ -159,6 +175,9 @@ private:
         std::uint64_t id;
         Ref<Component> owner;
         Sequence root;
+        unsigned long long waitFrame = 0; // the frame in which its current wait began
+        bool resuming = false;
+        bool cancelled = false;
     };
     struct DelayedCall {
         Ref<Component> owner;
@@ -174,8 +193,12 @@ private:
     void registerComponent(Component& component);
     void wake(Component& component);
     SequenceHandle startSequence(Component& owner, Sequence sequence);
+    // Resumes a running sequence; false once it has ended or was stopped meanwhile.
+    bool resumeSequence(std::uint64_t id, std::coroutine_handle<> leaf);
+    RunningSequence* findSequence(std::uint64_t id);
     void stopSequence(std::uint64_t id);
     void stopSequencesOf(const Component& owner);
+    void stopSequencesWhere(const std::function<bool(const RunningSequence&)>& stops);
     void resumeSequences();
     void runDelayedCalls();
     void runPhase(FramePhase phase);
@@ -188,6 +211,7 @@ private:
     void clearScene();
 
     std::unique_ptr<FrameClock> clock_;
+    std::string dataFolder_;
     Time time_;
     double fixedAccumulator_ = 0;
     std::vector<std::unique_ptr<SceneObject>> objects_;
@@ -204,7 +228,7 @@ private:
     std::vector<std::pair<FramePhase, std::function<void()>>> phaseSteps_;
     std::vector<ServiceSlot> services_;
     std::unique_ptr<SceneManager> scenes_;
-    Random random_;
+    std::unique_ptr<Random> random_;
     Network network_;
     EventObserver events_;
     bool quitRequested_ = false;

@@ -3,6 +3,7 @@
 // whether it shows a window and plays to the sound card, and where the
 // advert service finds its settings.
 #include "platform/engine/FrameClock.h"
+#include "platform/files/DataFolder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -15,7 +16,7 @@ struct EngineConfig {
     // Frame durations; a FixedClock of 1/60 s when null.
     std::unique_ptr<FrameClock> clock;
     // The read-only data folder asset addresses resolve into.
-    std::filesystem::path dataFolder = SINGOFF_DATA_DIR;
+    std::filesystem::path dataFolder = builtInDataFolder();
     // Seed of engine.random().
     std::uint64_t seed = 0x5eed;
     // No window and no audio device.

@@ -1,15 +1,13 @@
 #pragma once
-// Where the game's read-only data files live (content/ staged at build time).
+// Where this build staged the game's read-only data files (content/ plus the
+// rendered audio and baked art). The engine starts from it unless told
+// otherwise (EngineConfig::dataFolder, --content-dir); game code asks the
+// engine (Engine::dataFolder, Engine::dataPath), never this.
 #include <string>
-#include <string_view>
 
 namespace platform {
 
-// The read-only data folder: SINGOFF_DATA_DIR unless setDataDir changed it.
-const std::string& dataDir();
-// Replaces the data folder for the rest of the run (a command-line option, a test).
-void setDataDir(std::string path);
-// dataDir() + "/" + relative.
-std::string dataPath(std::string_view relative);
+// The data folder of this build.
+std::string builtInDataFolder();
 
 } // namespace platform

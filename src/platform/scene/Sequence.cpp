@@ -5,15 +5,6 @@
 #include <cstdlib>
 
 namespace platform {
-namespace {
-unsigned long long g_frame = 0;
-} // namespace
-
-// The engine sets this at the start of every frame; waits begun in a frame
-// never resume in that same frame.
-void setSequenceFrame(unsigned long long frame) { g_frame = frame; }
-unsigned long long WaitAwaiter::currentFrame() { return g_frame; }
-
 std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> self) noexcept {
     auto& promise = self.promise();

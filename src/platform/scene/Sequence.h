@@ -27,7 +27,6 @@ struct SequenceWait {
 struct SequenceState {
     std::coroutine_handle<> leaf;
     SequenceWait wait;
-    unsigned long long waitFrame = 0; // frame in which the wait began
     bool done = false;
 };
 
@@ -89,10 +88,8 @@ struct WaitAwaiter {
         auto& state = *self.promise().state;
         state.leaf = self;
         state.wait = std::move(wait);
-        state.waitFrame = currentFrame();
     }
     void await_resume() const {}
-    static unsigned long long currentFrame();
 };
 
 // Resume in the next frame.
