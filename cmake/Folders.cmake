@@ -1,14 +1,22 @@
-# The standard library and JSON headers most files parse, precompiled once per
-# target (SINGOFF_PCH). Only headers that never change go here: a project
-# header in the list would rebuild everything when touched.
+# The standard library and JSON headers most files parse, precompiled once for
+# the whole build (SINGOFF_PCH): the engine library builds the header and every
+# folder library and test program reuses it (their other flags are the same; a
+# header that could not be used is an error under -Werror). Only headers that
+# never change go here: a project header in the list would rebuild everything
+# when touched.
 set(SINGOFF_PCH_HEADERS
   <algorithm> <array> <cstdint> <functional> <map> <memory> <optional>
   <string> <string_view> <utility> <variant> <vector>
   <nlohmann/json.hpp>)
 
 function(singoff_precompile target)
-  if(SINGOFF_PCH)
+  if(NOT SINGOFF_PCH)
+    return()
+  endif()
+  if(target STREQUAL "singoff_platform")
     target_precompile_headers(${target} PRIVATE ${SINGOFF_PCH_HEADERS})
+  else()
+    target_precompile_headers(${target} REUSE_FROM singoff_platform)
   endif()
 endfunction()
 

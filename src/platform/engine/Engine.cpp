@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/engine/EngineConfig.h"
 #include "platform/engine/FrameClock.h"
+#include "platform/files/DataFolder.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Presentation.h"
@@ -28,6 +29,8 @@ constexpr int maxPhysicsSteps = 20;
 Engine::Engine() : Engine(std::unique_ptr<FrameClock>{}) {}
 
 Engine::Engine(std::string dataFolder) : Engine(std::unique_ptr<FrameClock>{}, std::move(dataFolder)) {}
+
+Engine::Engine(std::unique_ptr<FrameClock> clock) : Engine(std::move(clock), builtInDataFolder()) {}
 
 Engine::Engine(std::unique_ptr<FrameClock> clock, std::string dataFolder)
     : clock_(clock ? std::move(clock) : std::make_unique<FixedClock>()),

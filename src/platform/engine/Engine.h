@@ -9,7 +9,6 @@
 #include "platform/core/Network.h"
 #include "platform/core/Ref.h"
 #include "platform/engine/FramePhase.h"
-#include "platform/files/DataFolder.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/SceneObject.h"
@@ -43,8 +42,10 @@ public:
     Engine();
     // A bare engine on the fixed clock, reading that data folder.
     explicit Engine(std::string dataFolder);
-    // A bare engine on that clock (a FixedClock when null) and data folder.
-    explicit Engine(std::unique_ptr<FrameClock> clock, std::string dataFolder = builtInDataFolder());
+    // A bare engine on that clock (a FixedClock when null), reading the
+    // build's data folder or the one given.
+    explicit Engine(std::unique_ptr<FrameClock> clock);
+    Engine(std::unique_ptr<FrameClock> clock, std::string dataFolder);
     // An engine with every service the game uses: tweens, physics, assets,
     // presentation, the house advert service and an in-memory preference
     // store until setPrefs (include platform/engine/EngineConfig.h).
