@@ -1,13 +1,17 @@
 // Checks of the shipped scores and the song table, so that a score edit that breaks a rule of the
 // game (or leaves the table stale) fails here rather than in play.
 #include "Chart.h"
+#include "LaneClearance.h"
 #include "SongRenderer.h"
 #include "SongTable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace compose {
 namespace {
@@ -52,6 +56,108 @@ TEST(SongContent, EverySongFollowsTheRulesOfABattle) {
                 return !s.notes.empty();
             })->notes.front();
         EXPECT_GE(first.timeMs, 1500.0);
+    }
+}
+
+const Difficulty DIFFICULTIES[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard};
+
+// No arrow reaches a receptor that the previous arrow of its lane (of either side) still occupies, or
+// whose long note the player still holds: the receptor would judge or settle the wrong arrow.
+TEST(SongContent, EveryArrowFindsItsReceptorFree) {
+    for (const auto& [id, name] : TABLE_ORDER) {
+        Score score = load(SCORES / (name + ".json"));
+        Arrangement song = arrange(score);
+        for (Difficulty d : DIFFICULTIES) {
+            SCOPED_TRACE(name + " " + difficultyName(d));
+            const LaneClearance clearance(d);
+            std::vector<std::pair<ChartNote, bool>> notes;
+            for (const auto& section : buildChart(song, d).sections)
+                for (const auto& note : section.notes)
+                    notes.emplace_back(note, section.mustHitSection);
+            std::sort(notes.begin(), notes.end(), [](auto& a, auto& b) { return a.first.timeMs < b.first.timeMs; });
+            std::array<double, 4> freeFrom{-1e9, -1e9, -1e9, -1e9};
+            for (const auto& [note, player] : notes) {
+                ASSERT_GE(note.lane, 0);
+                ASSERT_LE(note.lane, 3);
+                auto& lane = freeFrom[static_cast<std::size_t>(note.lane)];
+                EXPECT_GE(clearance.entersMs(note, player), lane) << "note at " << note.timeMs << " lane " << note.lane;
+                lane = clearance.freeFromMs(note, player);
+            }
+        }
+    }
+}
+
+struct Density {
+    double mean;
+    int peak; // the most player notes inside one second
+};
+
+Density densityOf(const Arrangement& song, Difficulty d) {
+    Chart chart = buildChart(song, d);
+    std::vector<double> times;
+    for (const auto& section : chart.sections)
+        if (section.mustHitSection)
+            for (const auto& note : section.notes)
+                times.push_back(note.timeMs);
+    std::sort(times.begin(), times.end());
+    int peak = 0;
+    for (std::size_t from = 0, to = 0; to < times.size(); ++to) {
+        while (times[to] - times[from] >= 1000.0)
+            ++from;
+        peak = std::max(peak, static_cast<int>(to - from + 1));
+    }
+    return {playerNotesPerSecond(chart, song.grid), peak};
+}
+
+// Easy about 1.5-2 player notes a second while the player sings, normal about 3, hard about 5 with
+// peaks of 6-9 in the climax; the tutorial stays below all of them.
+TEST(SongContent, ChartsAreAsBusyAsTheirDifficulty) {
+    struct Range {
+        double low, high;
+    };
+    const Range mean[] = {{1.3, 2.3}, {2.2, 3.6}, {3.8, 6.2}};
+    for (const auto& [id, name] : TABLE_ORDER) {
+        if (name == "tutorial")
+            continue;
+        Score score = load(SCORES / (name + ".json"));
+        Arrangement song = arrange(score);
+        for (Difficulty d : DIFFICULTIES) {
+            SCOPED_TRACE(name + " " + difficultyName(d));
+            Density density = densityOf(song, d);
+            const Range& range = mean[static_cast<int>(d) - 1];
+            EXPECT_GE(density.mean, range.low);
+            EXPECT_LE(density.mean, range.high);
+            if (d == Difficulty::Hard) {
+                EXPECT_GE(density.peak, 6);
+                EXPECT_LE(density.peak, 9);
+            }
+        }
+    }
+}
+
+// Along every story each song's hard chart is at least as busy as the one before, and each week opens
+// at least as busy as the previous week closed.
+TEST(SongContent, DifficultyRisesAlongTheStories) {
+    std::ifstream in(std::filesystem::path(SINGOFF_SOURCE_DIR) / "content" / "tables" / "stories.json");
+    ASSERT_TRUE(in);
+    std::map<int, std::string> names(TABLE_ORDER.begin(), TABLE_ORDER.end());
+    std::vector<std::string> order;
+    const auto stories = nlohmann::json::parse(in);
+    for (const auto& story : stories["listStory"])
+        if (story["idStory"] != 1)
+            for (int track : story["listTracks"])
+                order.push_back(names.at(track));
+    ASSERT_GE(order.size(), 7u);
+    for (Difficulty d : {Difficulty::Hard}) {
+        double previous = 0;
+        for (const auto& name : order) {
+            SCOPED_TRACE(name + " " + difficultyName(d));
+            Score score = load(SCORES / (name + ".json"));
+            double mean = densityOf(arrange(score), d).mean;
+            // A tenth of a note a second is within what tuning a chart to its density can hit.
+            EXPECT_GE(mean, previous - 0.1);
+            previous = std::max(previous, mean);
+        }
     }
 }
 

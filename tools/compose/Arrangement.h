@@ -17,6 +17,11 @@ struct Bar {
     const Part* part = nullptr;
     int barInPart = 0;
     std::optional<Singer> singer; // who sings in this bar, if anyone
+
+    // Name of the drum pattern the bar plays: the part's fill on its last bar, else its beat.
+    const std::string& drumPattern() const {
+        return barInPart + 1 == part->bars && !part->fill.empty() ? part->fill : part->drums;
+    }
 };
 
 // A chord sounding from a step for a number of steps.

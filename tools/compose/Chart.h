@@ -18,6 +18,7 @@ struct ChartNote {
     double timeMs = 0.0;
     int lane = 0;
     double sustainMs = 0.0;
+    bool sung = false; // on a syllable's vowel, rather than on a beat of the band
 };
 
 // A section of 16 steps and whose notes it holds.
@@ -31,8 +32,12 @@ struct Chart {
     std::vector<ChartSection> sections;
 };
 
-// Writes the chart of an arrangement: one note per sung syllable on normal, fewer on easy,
-// ornaments (off-beat notes, two-lane chords) on hard.
+// Writes the chart of an arrangement. Both sides are charted while they sing: the syllables first,
+// then the band's strongest steps up to the difficulty's density; easy keeps a subset of normal's
+// notes and normal of hard's. No note reaches a receptor that is still busy with the one before.
 Chart buildChart(const Arrangement& song, Difficulty difficulty);
+
+// Player notes per second while the player's side sings: over the player's bars that hold a note.
+double playerNotesPerSecond(const Chart& chart, const BeatGrid& grid);
 
 } // namespace compose

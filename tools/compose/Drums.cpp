@@ -163,8 +163,7 @@ void renderDrums(const Arrangement& song, StereoBuffer& out) {
     std::uint32_t seed = 1;
     for (std::size_t b = 0; b < song.bars.size(); ++b) {
         const Bar& bar = song.bars[b];
-        bool lastBar = bar.barInPart + 1 == bar.part->bars;
-        const std::string& name = lastBar && !bar.part->fill.empty() ? bar.part->fill : bar.part->drums;
+        const std::string& name = bar.drumPattern();
         int barStep = static_cast<int>(b) * 16;
         if (bar.barInPart == 0 && b > 0 && !bar.part->drums.empty() && score.sound.kit != "chip")
             crash(0.7f, out, song.grid.sample(barStep), seed++);

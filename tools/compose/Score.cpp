@@ -120,6 +120,9 @@ Part parsePart(const std::string& name, const json& j, const Score& score) {
     part.keys = j.value("keys", "");
     part.sing = j.value("sing", std::vector<std::string>{});
     part.lead = j.value("lead", std::vector<std::string>{});
+    part.intensity = j.value("intensity", part.intensity);
+    if (part.intensity < 0.5 || part.intensity > 2.0)
+        throw ScoreError("part '" + name + "' has an intensity outside 0.5-2");
     for (const auto& bar : splitWords(j.at("chords").get<std::string>(), " \t\n|")) {
         std::vector<Chord> chords;
         for (const auto& symbol : splitWords(bar, ","))
@@ -165,6 +168,9 @@ Score parseJson(const json& j) {
     score.scale = scaleSteps(j.value("scale", "major"));
     score.swing = j.value("swing", 0.0);
     score.loop = j.value("loop", false);
+    score.challenge = j.value("challenge", score.challenge);
+    if (score.challenge < 0.5 || score.challenge > 1.5)
+        throw ScoreError("challenge must lie within 0.5-1.5");
     if (j.contains("sound")) {
         const auto& s = j.at("sound");
         score.sound.kit = s.value("kit", score.sound.kit);

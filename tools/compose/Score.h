@@ -43,6 +43,7 @@ struct Part {
     std::string drums, fill, bass, keys;    // pattern names; empty = silent
     std::vector<std::string> sing;          // phrases, sung by opponent, player, opponent, ...
     std::vector<std::string> lead;          // phrases the lead instrument plays one after another
+    double intensity = 1.0;                 // how busy its charts are: above 1 for a climax
 };
 
 // Which synthesised instrument plays each role.
@@ -65,6 +66,7 @@ struct Score {
     std::vector<int> scale;
     double swing = 0.0; // fraction of a step by which off-beat sixteenths are late
     bool loop = false;  // a seamless loop (menu music, jingles) rather than a song
+    double challenge = 1.0; // scales the density of all its charts, so a story can grow harder
     Sound sound;
     SingerVoice opponent, player;
     std::map<std::string, DrumPattern> drums;

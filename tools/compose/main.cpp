@@ -4,8 +4,11 @@
 //   singoff_compose loop <score.json> <file.ogg>      a seamless instrumental loop
 //   singoff_compose effects <folder>                  every sound effect as <folder>/<name>.ogg
 //   singoff_compose table <score.json>...             the song table, in the order given
+//   singoff_compose loudness <file.ogg>...            loudness and true peak of the tracks played together
 #include "Chart.h"
 #include "ChartJson.h"
+#include "Loudness.h"
+#include "OggReader.h"
 #include "OggWriter.h"
 #include "ScoreError.h"
 #include "SongRenderer.h"
@@ -97,6 +100,24 @@ int table(int count, char** paths) {
     return 0;
 }
 
+int loudness(int count, char** paths) {
+    StereoBuffer sum;
+    for (int i = 0; i < count; ++i) {
+        auto track = readOgg(paths[i]);
+        if (!track)
+            return fail(track.error());
+        if (sum.frames() < track->frames()) {
+            sum.left.resize(track->frames());
+            sum.right.resize(track->frames());
+        }
+        sum.mix(*track, 1.0f);
+    }
+    Loudness measured = measureLoudness(sum);
+    std::cout << nlohmann::ordered_json{{"lufs", measured.lufs}, {"truePeakDb", measured.truePeakDb}}.dump()
+              << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +130,8 @@ int main(int argc, char** argv) {
         return effects(argv[2]);
     if (command == "table" && argc >= 3)
         return table(argc - 2, argv + 2);
+    if (command == "loudness" && argc >= 3)
+        return loudness(argc - 2, argv + 2);
     return fail("usage: singoff_compose song <score> <data> | loop <score> <ogg> | effects <folder> | table "
-                "<score>...");
+                "<score>... | loudness <ogg>...");
 }
