@@ -1,3 +1,4 @@
+#include "Loudness.h"
 #include "Master.h"
 #include "ScoreFixture.h"
 #include "SongRenderer.h"
@@ -40,6 +41,28 @@ TEST(Master, TracksPlayedTogetherStayUnderTheCeiling) {
     EXPECT_NEAR(rmsDb(vocals), -16.0, 0.5);
 }
 
+// A quiet pair is lifted to the loudness target by one gain, keeping their balance; a spiky track stops
+// where its true peak meets the ceiling, short of the target.
+TEST(Master, LevelsTracksTogetherToOneLoudnessUnlessTheTruePeakForbids) {
+    StereoBuffer music(3 * SAMPLE_RATE), vocals(3 * SAMPLE_RATE);
+    for (std::size_t i = 0; i < music.frames(); ++i) {
+        music.left[i] = music.right[i] = 0.02f * static_cast<float>(std::sin(i * 0.06));
+        vocals.left[i] = vocals.right[i] = 0.01f * static_cast<float>(std::sin(i * 0.09));
+    }
+    double balance = rmsDb(music) - rmsDb(vocals);
+    levelLoudness({&music, &vocals}, -14.0, -1.5);
+    StereoBuffer sum = music;
+    sum.mix(vocals, 1.0f);
+    EXPECT_NEAR(measureLoudness(sum).lufs, -14.0, 0.1);
+    EXPECT_NEAR(rmsDb(music) - rmsDb(vocals), balance, 0.01);
+
+    StereoBuffer spiky = spikySine();
+    levelLoudness({&spiky}, -6.0, -1.5);
+    Loudness level = measureLoudness(spiky);
+    EXPECT_NEAR(level.truePeakDb, -1.5, 0.1);
+    EXPECT_LT(level.lufs, -6.5);
+}
+
 TEST(Master, FoldedLoopKeepsTheTailAtItsStart) {
     StereoBuffer track(100);
     track.left[95] = 0.5f;  // inside the loop: stays
@@ -57,6 +80,10 @@ TEST(SongRenderer, BothTracksAreLevelledBelowFullScaleAndFadeOut) {
     StereoBuffer together = rendered.music;
     together.mix(rendered.vocals, 1.0f);
     EXPECT_LT(peakDb(together), -1.0);
+    // The game plays both tracks at once: their sum sits at the common loudness, true peak below -1.5.
+    Loudness loudness = measureLoudness(together);
+    EXPECT_NEAR(loudness.lufs, -14.0, 0.3);
+    EXPECT_LT(loudness.truePeakDb, -1.5 + 0.05);
     for (const StereoBuffer* track : {&rendered.music, &rendered.vocals}) {
         ASSERT_EQ(track->frames(), songFrames(song));
         EXPECT_LT(peakDb(*track), -1.0);

@@ -110,7 +110,7 @@ Density densityOf(const Arrangement& song, Difficulty d) {
 }
 
 // Easy about 1.5-2 player notes a second while the player sings, normal about 3, hard about 5 with
-// peaks of 6-9 in the climax; the tutorial stays below all of them.
+// peaks of 7-9 in the climax; the tutorial stays below all of them.
 TEST(SongContent, ChartsAreAsBusyAsTheirDifficulty) {
     struct Range {
         double low, high;
@@ -128,15 +128,15 @@ TEST(SongContent, ChartsAreAsBusyAsTheirDifficulty) {
             EXPECT_GE(density.mean, range.low);
             EXPECT_LE(density.mean, range.high);
             if (d == Difficulty::Hard) {
-                EXPECT_GE(density.peak, 6);
+                EXPECT_GE(density.peak, 7);
                 EXPECT_LE(density.peak, 9);
             }
         }
     }
 }
 
-// Along every story each song's hard chart is at least as busy as the one before, and each week opens
-// at least as busy as the previous week closed.
+// Along every story each song is at least as busy as the one before, at every difficulty, and each
+// week opens at least as busy as the previous week closed.
 TEST(SongContent, DifficultyRisesAlongTheStories) {
     std::ifstream in(std::filesystem::path(SINGOFF_SOURCE_DIR) / "content" / "tables" / "stories.json");
     ASSERT_TRUE(in);
@@ -148,7 +148,7 @@ TEST(SongContent, DifficultyRisesAlongTheStories) {
             for (int track : story["listTracks"])
                 order.push_back(names.at(track));
     ASSERT_GE(order.size(), 7u);
-    for (Difficulty d : {Difficulty::Hard}) {
+    for (Difficulty d : DIFFICULTIES) {
         double previous = 0;
         for (const auto& name : order) {
             SCOPED_TRACE(name + " " + difficultyName(d));

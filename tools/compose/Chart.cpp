@@ -107,11 +107,12 @@ std::vector<Candidate> candidates(const Arrangement& song) {
             } else if (c.rank == 0.0) {
                 c.rank = step % 2 == 0 ? 0.1 : 0.05; // a step the band leaves open, for streams
             }
-            if (!c.syllable) {
-                if (lane + walk < 0 || lane + walk > 3)
-                    walk = -walk;
-                lane += walk;
-            }
+            // The band's notes roll across the receptors, turning at every syllable: a roll comes back
+            // to a lane only after the other three, so it keeps clear of the arrow before.
+            if (c.syllable)
+                walk = -walk;
+            else
+                lane = (lane + walk + 4) % 4;
             c.lane = lane;
             out.push_back(c);
         }
@@ -137,15 +138,18 @@ std::vector<Candidate> select(const Arrangement& song, const std::vector<Candida
             return false;
         return after == keptSteps.begin() || clear(*std::prev(after));
     };
-    // Inside a held syllable the easier charts leave the other hand free.
+    // Inside a held syllable easy leaves the other hand free.
     std::vector<std::pair<int, int>> holds;
-    if (difficulty != Difficulty::Hard)
+    if (difficulty == Difficulty::Easy)
         for (const auto& c : pool)
             if (c.syllable && held(song, *c.syllable, difficulty))
                 holds.emplace_back(c.step, c.step + c.syllable->steps);
     auto insideHold = [&](int step) {
         return std::any_of(holds.begin(), holds.end(), [&](auto h) { return step > h.first && step < h.second; });
     };
+    // Notes a bar owes or is owed: a bar that cannot hold its share (a rest, a long hold) hands it to
+    // the next, and a bar that must take more (every syllable on normal) takes it from the next.
+    double credit = 0;
     for (std::size_t i = 0; i < pool.size();) {
         std::size_t end = i;
         while (end < pool.size() && pool[end].phrase == pool[i].phrase && pool[end].step / 16 == pool[i].step / 16)
@@ -153,7 +157,9 @@ std::vector<Candidate> select(const Arrangement& song, const std::vector<Candida
         int from = pool[i].step;
         double rate = std::min(d.perSecond * scale * intensityAt(song, from) * song.score->challenge, d.maxPerSecond);
         // The whole bar counts: the breath at a phrase's end is part of how busy it feels.
-        auto budget = static_cast<std::size_t>(std::lround(rate * 16 * stepSeconds));
+        const double share = rate * 16 * stepSeconds;
+        credit = std::clamp(credit + share, 0.0, 2 * share);
+        auto budget = static_cast<std::size_t>(std::lround(credit));
         std::vector<const Candidate*> ranked;
         for (std::size_t k = i; k < end; ++k)
             ranked.push_back(&pool[k]);
@@ -176,6 +182,7 @@ std::vector<Candidate> select(const Arrangement& song, const std::vector<Candida
             kept.push_back(*c);
             ++taken;
         }
+        credit -= static_cast<double>(taken);
         i = end;
     }
     std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.step < b.step; });

@@ -1,6 +1,7 @@
 #include "Master.h"
 
 #include "BeatGrid.h"
+#include "Loudness.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,22 @@ void master(const std::vector<MasteredTrack>& tracks, double ceilingDb) {
         if (settled)
             break;
     }
+}
+
+void levelLoudness(const std::vector<StereoBuffer*>& tracks, double lufs, double truePeakCeilingDb) {
+    if (tracks.empty())
+        return;
+    StereoBuffer sum(tracks.front()->frames());
+    for (const StereoBuffer* track : tracks)
+        sum.mix(*track, 1.0f);
+    const Loudness measured = measureLoudness(sum);
+    double gainDb = std::min(lufs - measured.lufs, truePeakCeilingDb - measured.truePeakDb);
+    auto gain = static_cast<float>(fromDb(gainDb));
+    for (StereoBuffer* track : tracks)
+        for (std::size_t i = 0; i < track->frames(); ++i) {
+            track->left[i] *= gain;
+            track->right[i] *= gain;
+        }
 }
 
 void normalisePeak(StereoBuffer& track, double targetDb) {

@@ -16,6 +16,10 @@ struct MasteredTrack {
 // track alone, and no sum of them played together, exceeds `ceilingDb`. The tracks must be of one length.
 void master(const std::vector<MasteredTrack>& tracks, double ceilingDb);
 
+// Scales tracks that are played together by one gain, so that their sum reaches `lufs` integrated
+// loudness (EBU R128) — or less, where that would lift its true peak above `truePeakCeilingDb`.
+void levelLoudness(const std::vector<StereoBuffer*>& tracks, double lufs, double truePeakCeilingDb);
+
 // Scales the track so that its loudest sample sits at `peakDb` dBFS (short effects, which have no
 // meaningful average level).
 void normalisePeak(StereoBuffer& track, double peakDb);

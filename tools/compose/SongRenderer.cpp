@@ -16,6 +16,10 @@ namespace {
 constexpr double MUSIC_RMS_DB = -15.0;
 constexpr double VOCALS_RMS_DB = -15.5;
 constexpr double CEILING_DB = -2.5;
+// Every song, and every loop, is heard at one loudness (what streaming services level to), with room
+// under full scale for the peaks between samples.
+constexpr double LOUDNESS_LUFS = -14.0;
+constexpr double TRUE_PEAK_DB = -1.5;
 
 // Decays and reverb tails ring on this long after the last bar.
 constexpr std::size_t TAIL_FRAMES = SAMPLE_RATE * 3 / 2;
@@ -71,6 +75,7 @@ RenderedSong renderSong(const Arrangement& song) {
     master({{&out.music, MUSIC_RMS_DB}, {&out.vocals, VOCALS_RMS_DB}}, CEILING_DB);
     fadeOut(out.music, fadeStart(song));
     fadeOut(out.vocals, fadeStart(song));
+    levelLoudness({&out.music, &out.vocals}, LOUDNESS_LUFS, TRUE_PEAK_DB);
     return out;
 }
 
@@ -78,6 +83,7 @@ StereoBuffer renderLoop(const Arrangement& song) {
     StereoBuffer music = renderInstruments(song, songFrames(song));
     foldLoop(music, static_cast<std::size_t>(song.grid.sample(song.totalSteps())));
     master({{&music, MUSIC_RMS_DB}}, CEILING_DB);
+    levelLoudness({&music}, LOUDNESS_LUFS, TRUE_PEAK_DB);
     return music;
 }
 
