@@ -67,19 +67,17 @@ void eachStrike(const Arrangement& song, const std::map<std::string, std::string
 
 } // namespace
 
-void renderBass(const Arrangement& song, StereoBuffer& out) {
+void playBass(const Arrangement& song, Performer& out) {
     const Score& score = *song.score;
     eachStrike(song, score.bass, &Part::bass, [&](int step, char c, int steps) {
         const Chord& chord = chordAt(song, step);
         int root = 28 + (chord.root - 4 + 12) % 12;
-        renderTone(score.sound.bass,
-                   ToneEvent{static_cast<double>(root + interval(chord, c)), song.grid.sample(step),
-                             heldFrames(song, step, steps), 0.8f, 0.0},
-                   out);
+        out.tone(score.sound.bass, ToneEvent{static_cast<double>(root + interval(chord, c)), song.grid.sample(step),
+                                             heldFrames(song, step, steps), 0.8f, 0.0});
     });
 }
 
-void renderKeys(const Arrangement& song, StereoBuffer& out) {
+void playKeys(const Arrangement& song, Performer& out) {
     const Score& score = *song.score;
     const std::string& patch = score.sound.keys;
     std::size_t arpeggio = 0;
@@ -96,8 +94,7 @@ void renderKeys(const Arrangement& song, StereoBuffer& out) {
         if (c == 'a') {
             int note = notes[arpeggio % notes.size()] + 12 * static_cast<int>((arpeggio / notes.size()) % 2);
             ++arpeggio;
-            renderTone(patch, ToneEvent{static_cast<double>(note), song.grid.sample(step), held, 0.7f, 0.2},
-                       out);
+            out.tone(patch, ToneEvent{static_cast<double>(note), song.grid.sample(step), held, 0.7f, 0.2});
             return;
         }
         float velocity =
@@ -106,20 +103,16 @@ void renderKeys(const Arrangement& song, StereoBuffer& out) {
         for (std::size_t i = 0; i < notes.size(); ++i) {
             std::int64_t delay = strum ? static_cast<std::int64_t>(i) * SAMPLE_RATE / 150 : 0;
             double pan = -0.35 + 0.7 * static_cast<double>(i) / std::max<std::size_t>(1, notes.size() - 1);
-            renderTone(
-                patch,
-                ToneEvent{static_cast<double>(notes[i]), song.grid.sample(step) + delay, held, velocity, pan},
-                out);
+            out.tone(patch,
+                     ToneEvent{static_cast<double>(notes[i]), song.grid.sample(step) + delay, held, velocity, pan});
         }
     });
 }
 
-void renderLead(const Arrangement& song, StereoBuffer& out) {
+void playLead(const Arrangement& song, Performer& out) {
     for (const auto& note : song.lead)
-        renderTone(song.score->sound.lead,
-                   ToneEvent{static_cast<double>(note.midi), song.grid.sample(note.step),
-                             heldFrames(song, note.step, note.steps), 0.6f, -0.15},
-                   out);
+        out.tone(song.score->sound.lead, ToneEvent{static_cast<double>(note.midi), song.grid.sample(note.step),
+                                                   heldFrames(song, note.step, note.steps), 0.6f, -0.15});
 }
 
 } // namespace compose

@@ -158,15 +158,14 @@ void renderDrumHit(const std::string& kit, const std::string& instrument, float 
         crash(velocity, out, frame, seed);
 }
 
-void renderDrums(const Arrangement& song, StereoBuffer& out) {
+void playDrums(const Arrangement& song, Performer& out) {
     const Score& score = *song.score;
-    std::uint32_t seed = 1;
     for (std::size_t b = 0; b < song.bars.size(); ++b) {
         const Bar& bar = song.bars[b];
         const std::string& name = bar.drumPattern();
         int barStep = static_cast<int>(b) * 16;
         if (bar.barInPart == 0 && b > 0 && !bar.part->drums.empty() && score.sound.kit != "chip")
-            crash(0.7f, out, song.grid.sample(barStep), seed++);
+            out.drum(score.sound.kit, "crash", 0.7f, song.grid.sample(barStep));
         if (name.empty())
             continue;
         for (const auto& [instrument, hits] : score.drums.at(name)) {
@@ -174,7 +173,7 @@ void renderDrums(const Arrangement& song, StereoBuffer& out) {
             for (int s = 0; s < 16; ++s) {
                 float v = velocityOf(hits[static_cast<std::size_t>(offset + s)]);
                 if (v > 0)
-                    renderDrumHit(score.sound.kit, instrument, v, out, song.grid.sample(barStep + s), seed++);
+                    out.drum(score.sound.kit, instrument, v, song.grid.sample(barStep + s));
             }
         }
     }

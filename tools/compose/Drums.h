@@ -1,6 +1,7 @@
 #pragma once
 // The drum kit: synthesised kick, snare, hats, clap, rim, toms and crash in a few styles.
 #include "Arrangement.h"
+#include "Performer.h"
 #include "StereoBuffer.h"
 
 #include <string>
@@ -13,6 +14,6 @@ void renderDrumHit(const std::string& kit, const std::string& instrument, float 
                    std::int64_t frame, std::uint32_t seed);
 
 // Plays every drum pattern of the song, a crash at the start of each part, fills on the last bars.
-void renderDrums(const Arrangement& song, StereoBuffer& out);
+void playDrums(const Arrangement& song, Performer& out);
 
 } // namespace compose

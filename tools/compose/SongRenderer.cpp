@@ -3,6 +3,7 @@
 #include "Band.h"
 #include "Drums.h"
 #include "Master.h"
+#include "Performance.h"
 #include "Reverb.h"
 #include "VocalTrack.h"
 
@@ -32,12 +33,19 @@ void inParallel(std::vector<std::function<void()>> jobs) {
 }
 
 StereoBuffer renderInstruments(const Arrangement& song, std::size_t frames) {
-    StereoBuffer drums(frames), bass(frames), keys(frames), lead(frames);
-    inParallel({[&] { renderDrums(song, drums); }, [&] { renderBass(song, bass); },
-                [&] { renderKeys(song, keys); }, [&] { renderLead(song, lead); }});
+    StereoBuffer drums, bass, keys, lead;
+    auto perform = [&song, frames](void (*play)(const Arrangement&, Performer&), StereoBuffer& into) {
+        return [&song, frames, play, target = &into] {
+            Performance part(frames);
+            play(song, part);
+            *target = part.finish();
+        };
+    };
+    inParallel({perform(playDrums, drums), perform(playBass, bass), perform(playKeys, keys),
+                perform(playLead, lead)});
     StereoBuffer mix(frames);
     mix.mix(drums, 0.8f);
-    mix.mix(bass, 0.85f);
+    mix.mix(bass, 1.2f); // the sampled basses sit lower against the kit than the synthesised ones
     mix.mix(keys, 0.8f);
     mix.mix(lead, 0.65f);
     StereoBuffer send(frames);
