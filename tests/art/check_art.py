@@ -50,6 +50,17 @@ class CommittedContent(unittest.TestCase):
                     self.assertTrue(layer["picture"].removeprefix("art/") in PICTURES,
                                     f"{layer['picture']} is never baked")
 
+    def test_every_stage_the_background_table_names_has_a_template(self):
+        # the loader fetches "BG/BG_<id>" for a song; a variant added to the table without its
+        # template would fail only when that song is played
+        backgrounds = json.loads((CONTENT / "tables" / "backgrounds.json").read_text())["listBg"]
+        templates = {path.stem for path in committed("BG")}
+        for entry in backgrounds:
+            with self.subTest(song=entry["idMusic"]):
+                self.assertIn(f"BG_{entry['idBG']}", templates)
+        # and no stage is drawn for nobody
+        self.assertEqual({f"BG_{entry['idBG']}" for entry in backgrounds}, templates)
+
     def test_every_picture_a_table_names_is_baked(self):
         tables = committed("tables")
         self.assertTrue(any(picture_paths(doc) for doc in tables.values()), "no table names a picture")

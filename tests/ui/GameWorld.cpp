@@ -29,8 +29,9 @@ platform::EngineConfig GameWorld::configFor(const TempFolder& folder) {
 GameWorld::GameWorld() : engine(configFor(data)) {
     const std::filesystem::path content = std::filesystem::path(SINGOFF_SOURCE_DIR) / "content";
     for (const char* folder : {"tables", "Enemy", "Animators"}) copyFolder(content / folder, data.path() / folder);
-    // Backgrounds without pictures: the tests look at the objects, not the art.
-    for (int id = 1; id <= 6; ++id) data.write("BG/BG_" + std::to_string(id) + ".json", R"({"layers": []})");
+    // Backgrounds without pictures, for every id a table may name: the tests look at the objects, not
+    // the art.
+    for (int id = 1; id <= 24; ++id) data.write("BG/BG_" + std::to_string(id) + ".json", R"({"layers": []})");
 }
 
 GameWorld::~GameWorld() = default;

@@ -80,7 +80,7 @@ TEST_F(LoadingTest, AGameplayLoadFetchesTheSongsAssetsIntoTheGameState) {
     EXPECT_EQ(opponent->object().parent().get(), &pool->object());
     EXPECT_TRUE(opponent->object().activeInHierarchy());
     ASSERT_TRUE(pool->bgCache);
-    EXPECT_EQ(pool->bgCache->name, "BG_2");
+    EXPECT_EQ(pool->bgCache->name, "BG_7");
     EXPECT_EQ(loader->loadedAssets.size(), 4u);
     EXPECT_TRUE(loader->loadProblem().empty());
 }
