@@ -50,7 +50,7 @@ Density density(Difficulty difficulty) {
     case Difficulty::Hard:
         return {5.0, 8.0, 1, 95.0};
     }
-    return {3.4, 4.4, 2, 160.0};
+    return {3.0, 4.4, 2, 160.0};
 }
 
 // Below about 100 bpm a sixteenth is slow enough for normal's streams.
@@ -64,7 +64,6 @@ struct Candidate {
     int step = 0;
     double rank = 0;
     int phrase = 0;
-    Singer singer = Singer::Opponent;
     const SungNote* syllable = nullptr;
     bool firstOfPhrase = false;
     int lane = 0; // the lane it asks for
@@ -96,7 +95,7 @@ std::vector<Candidate> candidates(const Arrangement& song) {
         int windowEnd = song.sung[end - 1].step + song.sung[end - 1].steps;
         std::size_t next = i;
         for (int step = first.step; step < windowEnd; ++step) {
-            Candidate c{step, groove[static_cast<std::size_t>(step)], first.phrase, first.singer};
+            Candidate c{step, groove[static_cast<std::size_t>(step)], first.phrase};
             if (next < end && song.sung[next].step == step) {
                 c.syllable = &song.sung[next];
                 c.firstOfPhrase = next == i;
