@@ -44,7 +44,7 @@ struct Density {
 Density density(Difficulty difficulty) {
     switch (difficulty) {
     case Difficulty::Easy:
-        return {1.75, 2.6, 2, 260.0};
+        return {1.75, 2.6, 2, 250.0};
     case Difficulty::Normal:
         return {3.0, 4.4, 2, 160.0};
     case Difficulty::Hard:

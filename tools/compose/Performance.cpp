@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #ifndef SINGOFF_SOUNDFONT
 #error "SINGOFF_SOUNDFONT must name the General MIDI sound font"
@@ -92,6 +93,10 @@ void Performance::drum(const std::string& kit, const std::string& instrument, fl
 StereoBuffer Performance::finish() {
     if (notes_.empty())
         return std::move(out_);
+    // FluidSynth synths share state behind the scenes (the sound font's sample cache): parts rendered
+    // side by side came out slightly different from run to run, so the sampled parts take turns.
+    static std::mutex oneAtATime;
+    std::lock_guard<std::mutex> turn(oneAtATime);
     // The sound font's own quirks are not the score's mistakes: only errors are worth reporting.
     for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, nullptr, nullptr);
