@@ -1,5 +1,5 @@
-#include "Loudness.h"
 #include "Master.h"
+#include "Loudness.h"
 #include "ScoreFixture.h"
 #include "SongRenderer.h"
 

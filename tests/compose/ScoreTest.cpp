@@ -32,9 +32,11 @@ TEST(ScoreReading, RefusesMistakesWithAMessageNamingThem) {
         {R"("key": "D")", R"("key": "H")", "not a note name: 'H'"},
         {R"(["count", "verse", "outro"])", R"(["count", "chorus"])", "unknown part 'chorus'"},
         {R"("bpm": 150)", R"("bpm": 15)", "bpm"},
-        {R"("scale": "major")", R"("scale": "major", "sound": { "kit": "tin cans" })", "unknown drum kit 'tin cans'"},
+        {R"("scale": "major")", R"("scale": "major", "sound": { "kit": "tin cans" })",
+         "unknown drum kit 'tin cans'"},
         {R"("bpm": 150)", R"("bpm": 150, "challenge": 3)", "challenge must lie within 0.5-1.5"},
-        {R"("verse": { "chords")", R"("verse": { "intensity": 0, "chords")", "part 'verse' has an intensity outside"},
+        {R"("verse": { "chords")", R"("verse": { "intensity": 0, "chords")",
+         "part 'verse' has an intensity outside"},
     };
     for (const auto& c : cases) {
         auto score = parseScore(replaced(test::fixtureJson(), c.from, c.to));

@@ -74,13 +74,15 @@ TEST(SongContent, EveryArrowFindsItsReceptorFree) {
             for (const auto& section : buildChart(song, d).sections)
                 for (const auto& note : section.notes)
                     notes.emplace_back(note, section.mustHitSection);
-            std::sort(notes.begin(), notes.end(), [](auto& a, auto& b) { return a.first.timeMs < b.first.timeMs; });
+            std::sort(notes.begin(), notes.end(),
+                      [](auto& a, auto& b) { return a.first.timeMs < b.first.timeMs; });
             std::array<double, 4> freeFrom{-1e9, -1e9, -1e9, -1e9};
             for (const auto& [note, player] : notes) {
                 ASSERT_GE(note.lane, 0);
                 ASSERT_LE(note.lane, 3);
                 auto& lane = freeFrom[static_cast<std::size_t>(note.lane)];
-                EXPECT_GE(clearance.entersMs(note, player), lane) << "note at " << note.timeMs << " lane " << note.lane;
+                EXPECT_GE(clearance.entersMs(note, player), lane)
+                    << "note at " << note.timeMs << " lane " << note.lane;
                 lane = clearance.freeFromMs(note, player);
             }
         }

@@ -31,7 +31,8 @@ GameWorld::GameWorld() : engine(configFor(data)) {
     for (const char* folder : {"tables", "Enemy", "Animators"}) copyFolder(content / folder, data.path() / folder);
     // Backgrounds without pictures, for every id a table may name: the tests look at the objects, not
     // the art.
-    for (int id = 1; id <= 24; ++id) data.write("BG/BG_" + std::to_string(id) + ".json", R"({"layers": []})");
+    for (int id = 1; id <= 24; ++id)
+        data.write("BG/BG_" + std::to_string(id) + ".json", R"({"layers": []})");
 }
 
 GameWorld::~GameWorld() = default;

@@ -72,8 +72,9 @@ void playBass(const Arrangement& song, Performer& out) {
     eachStrike(song, score.bass, &Part::bass, [&](int step, char c, int steps) {
         const Chord& chord = chordAt(song, step);
         int root = 28 + (chord.root - 4 + 12) % 12;
-        out.tone(score.sound.bass, ToneEvent{static_cast<double>(root + interval(chord, c)), song.grid.sample(step),
-                                             heldFrames(song, step, steps), 0.8f, 0.0});
+        out.tone(score.sound.bass,
+                 ToneEvent{static_cast<double>(root + interval(chord, c)), song.grid.sample(step),
+                           heldFrames(song, step, steps), 0.8f, 0.0});
     });
 }
 
@@ -103,16 +104,17 @@ void playKeys(const Arrangement& song, Performer& out) {
         for (std::size_t i = 0; i < notes.size(); ++i) {
             std::int64_t delay = strum ? static_cast<std::int64_t>(i) * SAMPLE_RATE / 150 : 0;
             double pan = -0.35 + 0.7 * static_cast<double>(i) / std::max<std::size_t>(1, notes.size() - 1);
-            out.tone(patch,
-                     ToneEvent{static_cast<double>(notes[i]), song.grid.sample(step) + delay, held, velocity, pan});
+            out.tone(patch, ToneEvent{static_cast<double>(notes[i]), song.grid.sample(step) + delay, held,
+                                      velocity, pan});
         }
     });
 }
 
 void playLead(const Arrangement& song, Performer& out) {
     for (const auto& note : song.lead)
-        out.tone(song.score->sound.lead, ToneEvent{static_cast<double>(note.midi), song.grid.sample(note.step),
-                                                   heldFrames(song, note.step, note.steps), 0.6f, -0.15});
+        out.tone(song.score->sound.lead,
+                 ToneEvent{static_cast<double>(note.midi), song.grid.sample(note.step),
+                           heldFrames(song, note.step, note.steps), 0.6f, -0.15});
 }
 
 } // namespace compose

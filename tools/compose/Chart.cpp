@@ -91,7 +91,8 @@ std::vector<Candidate> candidates(const Arrangement& song) {
         while (end < song.sung.size() && song.sung[end].phrase == song.sung[i].phrase)
             ++end;
         const SungNote& first = song.sung[i];
-        const SingerVoice& voice = first.singer == Singer::Opponent ? song.score->opponent : song.score->player;
+        const SingerVoice& voice =
+            first.singer == Singer::Opponent ? song.score->opponent : song.score->player;
         int windowEnd = song.sung[end - 1].step + song.sung[end - 1].steps;
         std::size_t next = i;
         for (int step = first.step; step < windowEnd; ++step) {
@@ -99,8 +100,9 @@ std::vector<Candidate> candidates(const Arrangement& song) {
             if (next < end && song.sung[next].step == step) {
                 c.syllable = &song.sung[next];
                 c.firstOfPhrase = next == i;
-                lane = c.firstOfPhrase ? firstLane(c.syllable->midi - song.score->key - 12 * (voice.octave + 1))
-                                       : nextLane(lane, song.sung[next - 1].midi, c.syllable->midi);
+                lane = c.firstOfPhrase
+                           ? firstLane(c.syllable->midi - song.score->key - 12 * (voice.octave + 1))
+                           : nextLane(lane, song.sung[next - 1].midi, c.syllable->midi);
                 c.rank += c.firstOfPhrase ? 20.0 : 10.0;
                 ++next;
             } else if (c.rank == 0.0) {
@@ -121,8 +123,8 @@ std::vector<Candidate> candidates(const Arrangement& song) {
 }
 
 // Keeps the best-ranked steps of each phrase's stretch of each bar up to the difficulty's density.
-std::vector<Candidate> select(const Arrangement& song, const std::vector<Candidate>& pool, Difficulty difficulty,
-                              double scale) {
+std::vector<Candidate> select(const Arrangement& song, const std::vector<Candidate>& pool,
+                              Difficulty difficulty, double scale) {
     const Density d = density(difficulty);
     const double stepSeconds = song.grid.stepMs() / 1000.0;
     std::vector<Candidate> kept;
@@ -144,17 +146,20 @@ std::vector<Candidate> select(const Arrangement& song, const std::vector<Candida
             if (c.syllable && held(song, *c.syllable, difficulty))
                 holds.emplace_back(c.step, c.step + c.syllable->steps);
     auto insideHold = [&](int step) {
-        return std::any_of(holds.begin(), holds.end(), [&](auto h) { return step > h.first && step < h.second; });
+        return std::any_of(holds.begin(), holds.end(),
+                           [&](auto h) { return step > h.first && step < h.second; });
     };
     // Notes a bar owes or is owed: a bar that cannot hold its share (a rest, a long hold) hands it to
     // the next, and a bar that must take more (every syllable on normal) takes it from the next.
     double credit = 0;
     for (std::size_t i = 0; i < pool.size();) {
         std::size_t end = i;
-        while (end < pool.size() && pool[end].phrase == pool[i].phrase && pool[end].step / 16 == pool[i].step / 16)
+        while (end < pool.size() && pool[end].phrase == pool[i].phrase &&
+               pool[end].step / 16 == pool[i].step / 16)
             ++end;
         int from = pool[i].step;
-        double rate = std::min(d.perSecond * scale * intensityAt(song, from) * song.score->challenge, d.maxPerSecond);
+        double rate =
+            std::min(d.perSecond * scale * intensityAt(song, from) * song.score->challenge, d.maxPerSecond);
         // The whole bar counts: the breath at a phrase's end is part of how busy it feels.
         const double share = rate * 16 * stepSeconds;
         credit = std::clamp(credit + share, 0.0, 2 * share);
@@ -164,8 +169,9 @@ std::vector<Candidate> select(const Arrangement& song, const std::vector<Candida
             ranked.push_back(&pool[k]);
         // Normal and hard chart every syllable, however thin the band's part of the bar gets.
         if (difficulty != Difficulty::Easy)
-            budget = std::max<std::size_t>(
-                budget, std::count_if(ranked.begin(), ranked.end(), [](auto* c) { return c->syllable != nullptr; }));
+            budget = std::max<std::size_t>(budget, std::count_if(ranked.begin(), ranked.end(), [](auto* c) {
+                                               return c->syllable != nullptr;
+                                           }));
         std::stable_sort(ranked.begin(), ranked.end(), [](auto* a, auto* b) { return a->rank > b->rank; });
         std::size_t taken = 0;
         for (const Candidate* c : ranked) {
@@ -285,7 +291,8 @@ double playerNotesPerSecond(const Chart& chart, const BeatGrid& grid) {
             notes += section.notes.size();
             ++bars;
         }
-    return bars == 0 ? 0.0 : static_cast<double>(notes) / (static_cast<double>(bars) * 16 * grid.stepMs() / 1000.0);
+    return bars == 0 ? 0.0
+                     : static_cast<double>(notes) / (static_cast<double>(bars) * 16 * grid.stepMs() / 1000.0);
 }
 
 Chart buildChart(const Arrangement& song, Difficulty difficulty) {

@@ -64,8 +64,8 @@ struct Score {
     int bpm = 120;
     int key = 0;
     std::vector<int> scale;
-    double swing = 0.0; // fraction of a step by which off-beat sixteenths are late
-    bool loop = false;  // a seamless loop (menu music, jingles) rather than a song
+    double swing = 0.0;     // fraction of a step by which off-beat sixteenths are late
+    bool loop = false;      // a seamless loop (menu music, jingles) rather than a song
     double challenge = 1.0; // scales the density of all its charts, so a story can grow harder
     Sound sound;
     SingerVoice opponent, player;
