@@ -55,14 +55,3 @@ function(singoff_folder_tests name)
   include(GoogleTest)
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()
-
-# singoff_link(FROM TO): FROM uses TO. Lets two folders of the same layer (the
-# song play controller and the popups it opens) call each other.
-function(singoff_link from to)
-  get_target_property(type singoff_${from} TYPE)
-  if(type STREQUAL "INTERFACE_LIBRARY")
-    target_link_libraries(singoff_${from} INTERFACE singoff_${to})
-  else()
-    target_link_libraries(singoff_${from} PUBLIC singoff_${to})
-  endif()
-endfunction()

@@ -7,12 +7,9 @@
 #include <utility>
 
 #include "ads/AdvertManagerHandlers.h"
-#include "ads/InterstitialAction.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "state/ObjectPooling.h"
-#include "ui/PopupNoInternet.h"
-#include "ui/PopupNotLoadVideo.h"
 
 using platform::AdFormat;
 using platform::AdViewFormat;
@@ -95,8 +92,9 @@ void AdvertManager::LoadRewardedInterstitialAd() {
     if (auto* ads = service()) ads->load(AdFormat::RewardedInterstitial, account.RewardedInterstitialAdUnitId);
 }
 
-void AdvertManager::ShowInterstitialAd(TYPE_INTER typeInter) {
-    typeInterCur = typeInter;
+void AdvertManager::showInterstitial(TYPE_INTER purpose, std::function<void()> then) {
+    typeInterCur = purpose;
+    thenInter_ = std::move(then);
     auto* ads = service();
     if (ads != nullptr && ads->isReady(AdFormat::Interstitial, account.InterstitialAdUnitId)) {
         ads->show(AdFormat::Interstitial, account.InterstitialAdUnitId);
@@ -109,13 +107,17 @@ void AdvertManager::ShowInterstitialAd(TYPE_INTER typeInter) {
 
 platform::Sequence AdvertManager::DelayInter() {
     co_await platform::nextFrame();
-    // Cleared before the action runs: the action may itself ask for the next
-    // interstitial, whose purpose must survive.
-    performInterstitialAction(std::exchange(typeInterCur, TYPE_INTER::None));
+    // Cleared before the continuation runs: it may itself ask for the next
+    // interstitial, whose purpose and continuation must survive.
+    typeInterCur = TYPE_INTER::None;
+    if (auto then = std::exchange(thenInter_, {})) then();
 }
 
-void AdvertManager::ShowRewardedAd(TYPE_REWARD typeReward) {
-    typeRewarCur = typeReward;
+void AdvertManager::showRewarded(TYPE_REWARD purpose, std::function<void()> onReward,
+                                 std::function<void()> onSkipped) {
+    typeRewarCur = purpose;
+    onReward_ = std::move(onReward);
+    onSkipped_ = std::move(onSkipped);
     auto* ads = service();
     if (ads != nullptr && ads->isReady(AdFormat::Rewarded, account.RewardedAdUnitId)) {
         ads->show(AdFormat::Rewarded, account.RewardedAdUnitId);
@@ -132,7 +134,7 @@ platform::Sequence AdvertManager::WaitBiddingReward() {
     if (!HasInternet()) {
         UILoadingAdsComplete();
         waitingReward_ = false;
-        if (auto* popup = popupNoInternet.get()) popup->OpenUI();
+        SkipReward(popupNoInternet);
         co_return;
     }
     const auto ready = [this] {
@@ -185,8 +187,11 @@ void AdvertManager::UILoadingAdsComplete() {
     }
 }
 
-void AdvertManager::UINotAvailableLoadedAds() {
-    if (auto* popup = popupNotAvaiableVideo.get()) popup->OpenUI();
+void AdvertManager::UINotAvailableLoadedAds() { SkipReward(popupNotAvaiableVideo); }
+
+void AdvertManager::SkipReward(const std::function<void()>& tellPlayer) {
+    if (tellPlayer) tellPlayer();
+    if (auto skipped = std::exchange(onSkipped_, {})) skipped();
 }
 
 void AdvertManager::ShowRewardedInterstitialAd() {

@@ -1,11 +1,12 @@
 #pragma once
 // The one component through which the game shows adverts. It starts the
 // mediation service, keeps one interstitial and one rewarded advert loaded
-// (retrying failed loads with back-off), shows the banner for the whole run,
-// and turns the end of an advert into a game action: an interstitial's
-// purpose is the transition run one frame after it closes (or at once when
-// none is ready), a rewarded advert's purpose is the handler its reward calls.
+// (retrying failed loads with back-off) and shows the banner for the whole
+// run. Where the game goes after an advert is the requester's: an
+// interstitial's continuation runs one frame after it closes (or when none is
+// ready), a rewarded advert's runs when its reward is earned.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ads/AdvertAccount.h"
@@ -17,9 +18,6 @@
 #include "state/IAdvertRequests.h"
 #include "state/TYPE_INTER.h"
 #include "state/TYPE_REWARD.h"
-
-class PopupNoInternet;
-class PopupNotLoadVideo;
 
 class AdvertManager : public platform::Component, public IAdvertRequests {
 public:
@@ -38,8 +36,10 @@ public:
     platform::Ref<platform::CanvasGroup> cgLoadingAds;
     // A second overlay; nothing here touches it.
     platform::Ref<platform::CanvasGroup> cgLoading;
-    platform::Ref<PopupNoInternet> popupNoInternet;
-    platform::Ref<PopupNotLoadVideo> popupNotAvaiableVideo;
+    // Tell the player that a rewarded advert needs a network / that none is
+    // available; the scene opens its notices here.
+    std::function<void()> popupNoInternet;
+    std::function<void()> popupNotAvaiableVideo;
 
     // The account settings, read when the manager is created.
     AdvertAccount account;
@@ -51,8 +51,8 @@ public:
     // Starts the service and takes the game state's advert slot.
     void awake() override;
 
-    void ShowInterstitialAd(TYPE_INTER typeInter) override;
-    void ShowRewardedAd(TYPE_REWARD typeReward) override;
+    void showInterstitial(TYPE_INTER purpose, std::function<void()> then) override;
+    void showRewarded(TYPE_REWARD purpose, std::function<void()> onReward, std::function<void()> onSkipped) override;
     // Ask the service for one advert of that format (also called by name by the retry).
     void LoadInterstitial();
     void LoadRewardedAd();
@@ -114,8 +114,10 @@ private:
     void InitializeInterstitialAds();
     void InitializeRewardedAds();
     void InitializeBannerAds();
-    // Runs the pending interstitial purpose one frame later.
+    // Runs the pending interstitial continuation one frame later.
     platform::Sequence DelayInter();
+    // The rewarded request could not be shown: tells the player, then its skip continuation.
+    void SkipReward(const std::function<void()>& tellPlayer);
     // Waits a bounded time for a rewarded advert behind the loading overlay.
     platform::Sequence WaitBiddingReward();
     // Schedules the format's load after the back-off of its failure count.
@@ -124,4 +126,8 @@ private:
     platform::AdvertService* service() const;
 
     bool waitingReward_ = false;
+    // Continuations of the pending requests, kept beside their purposes.
+    std::function<void()> thenInter_;
+    std::function<void()> onReward_;
+    std::function<void()> onSkipped_;
 };

@@ -1,12 +1,12 @@
 // What the advert manager does with each event of the service: log it, and
-// for the full-screen formats run the deferred transition, dispatch the
+// for the full-screen formats run the pending continuation, grant the
 // reward, reload, or retry a failed load after its back-off.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ads/AdvertManager.h"
 #include "ads/AdvertManagerHandlers.h"
-#include "ads/RewardAction.h"
 #include "platform/core/Log.h"
 
 using platform::AdErrorInfo;
@@ -117,6 +117,7 @@ void AdvertManager::OnRewardedAdFailedEvent(const std::string&, const AdErrorInf
 
 void AdvertManager::OnRewardedAdFailedToDisplayEvent(const std::string&, const AdErrorInfo& errorInfo, const AdInfo&) {
     platform::Log::line(withCode("Rewarded ad failed to display with error code: ", errorInfo));
+    if (auto skipped = std::exchange(onSkipped_, {})) skipped();
     LoadRewardedAd();
 }
 
@@ -135,8 +136,10 @@ void AdvertManager::OnRewardedAdDismissedEvent(const std::string&, const AdInfo&
 
 void AdvertManager::OnRewardedAdReceivedRewardEvent(const std::string&, const AdReward&, const AdInfo&) {
     platform::Log::line("Rewarded ad received reward");
-    // Cleared first: a handler that asks for another rewarded advert keeps its purpose.
-    performRewardAction(std::exchange(typeRewarCur, TYPE_REWARD::None));
+    // Cleared first: a reward that asks for another rewarded advert keeps that one's purpose.
+    typeRewarCur = TYPE_REWARD::None;
+    onSkipped_ = {};
+    if (auto reward = std::exchange(onReward_, {})) reward();
 }
 
 void AdvertManager::OnRewardedAdRevenuePaidEvent(const std::string&, const AdInfo&) {

@@ -2,8 +2,8 @@
 
 #include "app/RunReport.h"
 #include "app/SongLauncher.h"
-#include "gameplay/AutoPlayer.h"
-#include "gameplay/RunRecorder.h"
+#include "app/AutoPlayer.h"
+#include "app/RunRecorder.h"
 #include "platform/ads/HouseAdvertService.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "gameplay/RunRecorder.h"
+#include "app/RunRecorder.h"
 
 namespace {
 

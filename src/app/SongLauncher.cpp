@@ -2,20 +2,14 @@
 
 #include "chart/ChartPath.h"
 #include "chart/ChartReader.h"
-#include "gameplay/RunRecorder.h"
+#include "app/RunRecorder.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "state/ISceneLoader.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
-#include "ui/Loading.h"
-
-namespace {
-
-// The tutorial story is always played on easy.
-constexpr int TUTORIAL_STORY = 1;
-
-} // namespace
+#include "state/Run.h"
 
 void SongLauncher::update() {
     if (launched_) return;
@@ -33,55 +27,36 @@ void SongLauncher::update() {
 }
 
 bool SongLauncher::Launch() {
+    const bool started = storyId ? StartStory() : StartFreePlay();
+    if (!started) return false;
+    // A chart author's file replaces the song's own chart the run has just read.
     auto& pool = *ObjectPooling::THIS;
-    pool.m_Score = 0;
-    pool.idScene = ID_Scene::Story;
-    pool.typeDifficult = static_cast<DIFFICULT>(difficulty);
-    const bool selected = storyId ? SelectStory() : SelectFreePlay();
-    if (!selected) return false;
-    LoadChart();
+    if (!chartFile.empty()) pool.LoadChartFile(chartFile, pool.iD_MUSIC);
     return true;
 }
 
-bool SongLauncher::SelectFreePlay() {
+bool SongLauncher::StartFreePlay() {
     auto& pool = *ObjectPooling::THIS;
     const auto& songs = pool.dataSong.listSong;
     for (std::size_t position = 0; position < songs.size(); ++position) {
         if (pool.textName(songs[position].idSong) != songName) continue;
-        pool.typeForPlaying = TypeForPlaying::FreePlay;
-        pool.songSelectedToPlay = static_cast<int>(position);
-        pool.iD_MUSIC = songs[position].idSong;
-        pool.idEnemy = pool.GetIDEnemy(pool.iD_MUSIC);
-        return true;
+        return pool.run().startFreePlay(static_cast<int>(position), static_cast<DIFFICULT>(difficulty));
     }
     problem_ = "no song named \"" + songName + "\" in the song table";
     return false;
 }
 
-bool SongLauncher::SelectStory() {
+bool SongLauncher::StartStory() {
     auto& pool = *ObjectPooling::THIS;
-    const StoryNewEmpty* story = pool.dataStory.find(static_cast<ID_STORY>(*storyId));
-    if (story == nullptr || story->listTracks.empty()) {
-        problem_ = "no story " + std::to_string(*storyId) + " in the story table";
-        return false;
+    const auto id = static_cast<ID_STORY>(*storyId);
+    if (const StoryEmptySave* save = pool.dataStorySave.find(id)) highScoreAtStart_ = save->highScore;
+    if (id == ID_STORY::Tutorial) {
+        pool.run().startTutorial();
+        return true;
     }
-    pool.typeForPlaying = *storyId == TUTORIAL_STORY ? TypeForPlaying::Tutorial : TypeForPlaying::StoryMode;
-    if (*storyId == TUTORIAL_STORY) pool.typeDifficult = DIFFICULT::easy;
-    pool.idStory = story->idStory;
-    pool.listMusics = story->listTracks;
-    pool.iD_MUSIC = story->listTracks.front();
-    pool.idEnemy = pool.GetIDEnemy(pool.iD_MUSIC);
-    if (const StoryEmptySave* save = pool.dataStorySave.find(story->idStory)) highScoreAtStart_ = save->highScore;
-    return true;
-}
-
-void SongLauncher::LoadChart() {
-    auto& pool = *ObjectPooling::THIS;
-    if (chartFile.empty()) {
-        pool.LoadDataSong(pool.iD_MUSIC, pool.typeDifficult);
-        return;
-    }
-    pool.LoadChartFile(chartFile, pool.iD_MUSIC);
+    if (pool.run().startStory(id, static_cast<DIFFICULT>(difficulty))) return true;
+    problem_ = "no story " + std::to_string(*storyId) + " in the story table";
+    return false;
 }
 
 float SongLauncher::storyHighScore() const {

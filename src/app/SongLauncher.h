@@ -1,8 +1,8 @@
 #pragma once
-// Starts the song or story the command line names, as the menus would: once
-// the loader has taken its place, it writes the selection into the game
-// state, reads the chart (the song's own, or a chart author's file) and asks
-// for the gameplay scene.
+// Starts the song or story the command line names through the same run calls
+// as the menus: once the loader has taken its place, it starts the run (which
+// reads the song's chart; a chart author's file replaces it) and asks for the
+// gameplay scene.
 #include <optional>
 #include <string>
 
@@ -30,9 +30,8 @@ public:
 
 private:
     bool Launch();
-    bool SelectFreePlay();
-    bool SelectStory();
-    void LoadChart();
+    bool StartFreePlay();
+    bool StartStory();
 
     bool launched_ = false;
     std::string problem_;

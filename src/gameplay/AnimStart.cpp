@@ -1,12 +1,12 @@
 #include "gameplay/AnimStart.h"
 
-#include "sound/SoundManager.h"
+#include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
 
 namespace {
 
-void play(SoundManager::Clip SoundManager::*clip) {
-    if (auto* sound = ObjectPooling::soundManager.as<SoundManager>().get()) sound->PlaySoundFX(sound->*clip, false);
+void play(const char* clip) {
+    if (ISoundManager* sound = ObjectPooling::sounds()) sound->PlaySoundFX(clip, false);
 }
 
 } // namespace
@@ -19,17 +19,17 @@ void AnimStart::awake() {
 }
 
 void AnimStart::Event_3() {
-    play(&SoundManager::intro3);
+    play("intro3");
 }
 
 void AnimStart::Event_2() {
-    play(&SoundManager::intro2);
+    play("intro2");
 }
 
 void AnimStart::Event_1() {
-    play(&SoundManager::intro1);
+    play("intro1");
 }
 
 void AnimStart::Event_Go() {
-    play(&SoundManager::introGo);
+    play("introGo");
 }

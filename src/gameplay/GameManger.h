@@ -2,8 +2,9 @@
 // Runs one song in the gameplay scene: waits for the loaded assets, places the
 // characters, builds the note list, counts down, starts the tracks, spawns
 // due notes as arrows every frame, keeps score and health, and ends the song
-// in a win (carrying a story run on) or a fail. It also owns pause and
-// continue and the actions behind the popups' buttons.
+// in a win (the run carries a story on) or a fail. It also owns pause and
+// continue and the actions behind the popups' buttons; the popups and the
+// dialogue themselves it reaches only through the scene's SongScreens.
 //
 // One class split by concern: GameManger_Start.cpp (start sequence and
 // countdown), GameManger_Spawn.cpp (note list, spawning, measurements),
@@ -20,6 +21,7 @@
 #include "chart/Version4Chart.h"
 #include "gameplay/BaseEnemy.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/SongScreens.h"
 #include "gameplay/SongTally.h"
 #include "gameplay/State_Game.h"
 #include "gameplay/TargetArrow.h"
@@ -42,9 +44,6 @@
 #include "state/ID_STORY.h"
 #include "state/ID_Scene.h"
 
-class Popup_FailGame;
-class Popup_WinGame;
-class Popup_PauseGame;
 namespace platform {
 class SceneObject;
 }
@@ -137,9 +136,8 @@ public:
     float valueBeat = 1000.0f;
     float timeUserTouch = 0.0f;
     float timeArrowExitScreen = 0.0f;
-    platform::Ref<Popup_FailGame> popup_FailGame;
-    platform::Ref<Popup_WinGame> popup_WinGame;
-    platform::Ref<Popup_PauseGame> popup_PauseGame;
+    // The popups and the dialogue, wired by the scene.
+    SongScreens screens;
     platform::Ref<PlayerController> playerController;
     platform::Ref<PlayerController> playerController_Main;
     // The countdown overlay.
@@ -245,6 +243,10 @@ public:
     void Open_Win_NoAds();
     void Continue_Open_Win();
     void Win();
+    // The closing dialogue has closed: the song ends in a win.
+    void EndConversationClosed();
+    // The fail popup's skip-song reward: the failed song counts as won, without an advert.
+    void SkipFailedSong();
     void Fail_Game();
     void Open_Fail();
     void Button_Pause();
@@ -283,9 +285,5 @@ private:
     float spawnClock_ = 0.0f;
     // The run's score when this song began.
     float startScore_ = 0.0f;
-    // The menu scene and story this song was started with; the end of a run
-    // moves both on, and a replay must start from them again.
-    ID_Scene startScene_{};
-    ID_STORY startStory_{};
     std::map<std::string, std::shared_ptr<const platform::Picture>> icons_;
 };

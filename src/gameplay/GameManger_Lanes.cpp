@@ -7,7 +7,7 @@
 #include "gameplay/StatusObject.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
-#include "sound/SoundManager.h"
+#include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr const char* PRESS_NAMES[] = {"Button_Left", "Button_Down", "Button_Up", "Button_Right"};
 
 void playMissSound() {
-    if (auto* sound = ObjectPooling::soundManager.as<SoundManager>().get()) sound->PlaySoundFX(sound->missNote1, false);
+    if (ISoundManager* sound = ObjectPooling::sounds()) sound->PlaySoundFX("missNote1", false);
 }
 
 } // namespace

@@ -4,23 +4,19 @@
 #include <cstdio>
 #include <string>
 
-#include "ads/AdvertRequests.h"
 #include "chart/NoteListBuilder.h"
 #include "gameplay/GameManger.h"
-#include "gameplay/RunRecorder.h"
+#include "gameplay/SongReports.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/audio/AudioTweens.h"
 #include "platform/tween/Tweens.h"
+#include "state/AdvertRequests.h"
+#include "state/ISceneLoader.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
-#include "ui/Loading.h"
-#include "ui/Popup_Conversation.h"
-#include "ui/Popup_FailGame.h"
-#include "ui/Popup_PauseGame.h"
-#include "ui/Popup_WinGame.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "state/Run.h"
 
 namespace {
 
@@ -28,18 +24,11 @@ bool isOver(State_Game state) {
     return state == State_Game::Pause || state == State_Game::GameFail || state == State_Game::GameWin;
 }
 
-// The menu panel the home scene reopens after a song of this play type.
-ID_Scene returnScene(TypeForPlaying type) {
-    switch (static_cast<int>(type)) {
-    case 1: return static_cast<ID_Scene>(6);
-    case 2: return static_cast<ID_Scene>(4);
-    default: return static_cast<ID_Scene>(1);
-    }
+void loadScene(const std::string& name) {
+    if (ISceneLoader* loader = ObjectPooling::sceneLoader()) loader->LoadNewScene(name, false);
 }
 
-void loadScene(const std::string& name) {
-    if (auto* loader = ObjectPooling::LoadingScene.as<Loading>().get()) loader->LoadNewScene(name);
-}
+Run* currentRun() { return ObjectPooling::THIS ? &ObjectPooling::THIS->run() : nullptr; }
 
 } // namespace
 
@@ -64,11 +53,11 @@ void GameManger::CheckWin_Fail() {
         Fail_Game();
         return;
     }
-    if (auto* dialogue = Popup_Conversation::THIS.get(); dialogue != nullptr && dialogue->IsHaveEndConversation()) {
+    if (screens.hasEndConversation && screens.hasEndConversation()) {
         // The dialogue runs the win step when it closes.
         state_Game = State_Game::Conversation;
-        AdvertRequests::ShowInterstitialAd(TYPE_INTER::None);
-        dialogue->CheckEndConversation();
+        AdvertRequests::showInterstitial(TYPE_INTER::None);
+        if (screens.startEndConversation) screens.startEndConversation();
         return;
     }
     Open_Win();
@@ -77,12 +66,14 @@ void GameManger::CheckWin_Fail() {
 void GameManger::Open_Win() {
     if (isOver(state_Game) || state_Game == State_Game::Conversation) return;
     state_Game = State_Game::GameWin;
-    if (static_cast<int>(ObjectPooling::THIS->typeForPlaying) == 2) {
-        // The advert step calls Win one frame after the advert (or at once without one).
-        AdvertRequests::ShowInterstitialAd(TYPE_INTER::CONTINUNEGAME);
+    if (ObjectPooling::THIS->typeForPlaying == TypeForPlaying::StoryMode) {
+        // Win runs one frame after the advert (or after the request, without one).
+        AdvertRequests::showInterstitial(TYPE_INTER::CONTINUNEGAME, [self = platform::Ref<GameManger>(this)] {
+            if (auto* game = self.get()) game->Win();
+        });
         return;
     }
-    AdvertRequests::ShowInterstitialAd(TYPE_INTER::None);
+    AdvertRequests::showInterstitial(TYPE_INTER::None);
     Win();
 }
 
@@ -119,60 +110,27 @@ void GameManger::FadeInTracks(bool resume) {
 }
 
 void GameManger::Win() {
-    auto& pool = *ObjectPooling::THIS;
-    pool.isRestart = false;
     engine().time().timeScale = 1.0f;
     PauseTracks();
-    pool.m_Score = m_Score;
     state_Game = State_Game::GameWin;
-
-    const auto& tracks = pool.listMusics;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-        if (tracks[i] == pool.iD_MUSIC) {
-            next = i + 1;
-            break;
-        }
-    }
-    const bool more = static_cast<int>(pool.typeForPlaying) == 2 && next > 0 && next < tracks.size();
-    platform::Log::line(std::to_string(static_cast<long>(next) - 1) + " " + std::to_string(next) + " " +
-                        (more ? "true" : "false"));
-    if (more) {
+    if (ObjectPooling::THIS->run().advance(m_Score)) {
+        // On to the next song of the story, without a popup.
         ReportSong("win", false);
-        pool.iD_MUSIC = tracks[next];
-        pool.idEnemy = pool.GetIDEnemy(pool.iD_MUSIC);
-        pool.LoadDataSong(pool.iD_MUSIC, pool.typeDifficult);
-        engine().time().timeScale = 1.0f;
         loadScene(ObjectTag::Scene_GamePlay);
         return;
     }
-
-    pool.iD_MUSIC = ID_MUSIC{};
-    for (auto& save : pool.dataStorySave.listStorySave) {
-        if (save.idStory != pool.idStory) continue;
-        if (m_Score > save.highScore) {
-            save.highScore = m_Score;
-            pool.SaveDataStory();
-        }
-        break;
-    }
-    const auto& stories = pool.dataStory.listStory;
-    for (std::size_t i = 0; i < stories.size(); ++i) {
-        if (stories[i].idStory != pool.idStory) continue;
-        if (i + 1 < stories.size()) pool.idStory = stories[i + 1].idStory;
-        break;
-    }
-    pool.idScene = returnScene(pool.typeForPlaying);
-    if (static_cast<int>(pool.typeForPlaying) == 1) {
-        const std::string key = ObjectTag::HIGHSCORESONG + std::to_string(pool.songSelectedToPlay);
-        auto& prefs = engine().prefs();
-        if (m_Score > static_cast<float>(prefs.getInt(key, 0))) {
-            prefs.setInt(key, static_cast<int>(m_Score));
-            pool.flushStore();
-        }
-    }
-    if (auto* popup = popup_WinGame.get()) popup->OpenUI();
+    if (screens.openWin) screens.openWin(m_Score);
     ReportSong("win", true);
+}
+
+void GameManger::EndConversationClosed() {
+    state_Game = State_Game::Playing;
+    Win();
+}
+
+void GameManger::SkipFailedSong() {
+    state_Game = State_Game::Playing;
+    Open_Win_NoAds();
 }
 
 void GameManger::Fail_Game() {
@@ -186,12 +144,11 @@ void GameManger::Fail_Game() {
 }
 
 void GameManger::Open_Fail() {
-    AdvertRequests::ShowInterstitialAd(TYPE_INTER::None);
+    AdvertRequests::showInterstitial(TYPE_INTER::None);
     const auto* pool = ObjectPooling::THIS.get();
-    if (auto* popup = popup_FailGame.get()) {
-        popup->OpenUI();
-        const bool story = pool != nullptr && static_cast<int>(pool->typeForPlaying) == 2;
-        popup->SetPosButton(story ? pool->IsLastSong() : true);
+    if (screens.openFail) {
+        const bool story = pool != nullptr && pool->typeForPlaying == TypeForPlaying::StoryMode;
+        screens.openFail(m_Score, story ? pool->IsLastSong() : true);
     }
     state_Game = State_Game::GameFail;
     ReportSong("fail", true);
@@ -199,7 +156,7 @@ void GameManger::Open_Fail() {
 
 void GameManger::Button_Pause() {
     if (isOver(state_Game)) return;
-    if (auto* popup = popup_PauseGame.get()) popup->OpenUI();
+    if (screens.openPause) screens.openPause();
     PauseTracks();
     state_Game = State_Game::Pause;
     engine().time().timeScale = 0.0f;
@@ -212,32 +169,21 @@ void GameManger::Button_Continune() {
 }
 
 void GameManger::Button_Home() {
-    auto& pool = *ObjectPooling::THIS;
-    pool.idScene = returnScene(pool.typeForPlaying);
-    AdvertRequests::ShowInterstitialAd(TYPE_INTER::BACKHOME);
+    if (Run* run = currentRun()) run->leave();
+    AdvertRequests::showInterstitial(TYPE_INTER::BACKHOME, [] { loadScene(ObjectTag::Scene_Home); });
 }
 
 void GameManger::Button_Restart() {
-    // A won run has cleared the song and moved the story on; the replay plays
-    // this same song, from this song's score, with its dialogue.
-    if (auto* pool = ObjectPooling::THIS.get()) {
-        pool->iD_MUSIC = idCur;
-        pool->idScene = startScene_;
-        pool->idStory = startStory_;
-        pool->m_Score = startScore_;
-    }
-    AdvertRequests::ShowInterstitialAd(TYPE_INTER::REPLAYGAME);
+    if (Run* run = currentRun()) run->replay();
+    AdvertRequests::showInterstitial(TYPE_INTER::REPLAYGAME, [] { loadScene(ObjectTag::Scene_GamePlay); });
 }
 
 void GameManger::Button_Next() {
-    auto& pool = *ObjectPooling::THIS;
-    // Win clears the song at the end of a run: a story starts again from its
-    // first song, a free-play song plays again, rather than loading a song
-    // that does not exist and waiting on it for ever.
-    if (pool.iD_MUSIC == ID_MUSIC{}) pool.iD_MUSIC = pool.listMusics.empty() ? idCur : pool.listMusics.front();
-    pool.LoadDataSong(pool.iD_MUSIC, pool.typeDifficult);
+    // The win popup opens only at the end of a run: NEXT plays the run again
+    // from its first song, and from 0.
+    if (Run* run = currentRun()) run->playAgain();
     engine().time().timeScale = 1.0f;
-    AdvertRequests::ShowInterstitialAd(TYPE_INTER::None);
+    AdvertRequests::showInterstitial(TYPE_INTER::None);
     loadScene(ObjectTag::Scene_GamePlay);
 }
 
@@ -262,14 +208,14 @@ bool GameManger::GiveUpIfUnplayable() {
     if (playable) return false;
     const auto* pool = ObjectPooling::THIS.get();
     const std::string source = pool != nullptr && !pool->chartSource.empty() ? pool->chartSource + ": " : "";
-    if (auto* loader = ObjectPooling::LoadingScene.as<Loading>().get()) loader->GiveUpSong(source + playable.error());
+    if (ISceneLoader* loader = ObjectPooling::sceneLoader()) loader->GiveUpSong(source + playable.error());
     return true;
 }
 
 void GameManger::ReportSong(const char* result, bool runOver) {
-    auto* recorder = RunRecorder::find(engine()).get();
+    auto* reports = engine().findService<SongReports>();
     const auto* pool = ObjectPooling::THIS.get();
-    if (recorder == nullptr || pool == nullptr) return;
+    if (reports == nullptr || !reports->songEnded || pool == nullptr) return;
     SongSummary summary;
     summary.song = pool->textName(idCur);
     summary.difficulty = static_cast<std::int32_t>(pool->typeDifficult);
@@ -279,5 +225,5 @@ void GameManger::ReportSong(const char* result, bool runOver) {
     summary.runScore = m_Score;
     summary.misses = static_cast<std::int32_t>(countMiss);
     summary.tally = tally;
-    recorder->RecordSong(std::move(summary), runOver);
+    reports->songEnded(std::move(summary), runOver);
 }

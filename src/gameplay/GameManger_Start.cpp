@@ -14,9 +14,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/audio/AudioTweens.h"
 #include "platform/tween/Tweens.h"
-#include "sound/SoundManager.h"
+#include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
-#include "ui/Popup_Conversation.h"
 
 platform::Ref<GameManger> GameManger::THIS;
 Type_Arrow GameManger::type_ArrowCur = Type_Arrow::None;
@@ -83,8 +82,6 @@ platform::Sequence GameManger::StartSequence() {
     idCur = pool.iD_MUSIC;
     m_Score = pool.m_Score;
     startScore_ = m_Score;
-    startScene_ = pool.idScene;
-    startStory_ = pool.idStory;
     ShowScore();
     countMiss = 0;
     countMissContinue = 0;
@@ -183,14 +180,13 @@ void GameManger::GenerateNote() {
     platform::Log::line("StartCoroutine DelayPlay");
     engine().time().timeScale = 1.0f;
     // A retry from the fail popup goes straight to the countdown.
-    auto* dialogue = Popup_Conversation::THIS.get();
-    if (pool.isRestart || dialogue == nullptr || !dialogue->IsHaveStartConversation()) {
+    if (pool.isRestart || !screens.hasStartConversation || !screens.hasStartConversation()) {
         InitData();
         AnimStart();
         return;
     }
     // The dialogue starts the song when it closes.
-    dialogue->CheckStartConversation();
+    if (screens.startStartConversation) screens.startStartConversation();
 }
 
 void GameManger::InitData() {

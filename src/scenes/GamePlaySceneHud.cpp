@@ -183,9 +183,11 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     group.blocksRaycasts = false;
     game.cgStart = platform::Ref<platform::CanvasGroup>(&group);
 
-    game.popup_PauseGame = buildPausePopup(engine, canvas);
-    game.popup_FailGame = buildFailPopup(engine, canvas);
-    game.popup_WinGame = buildWinPopup(engine, canvas);
-    buildConversationPopup(engine, canvas);
+    SongPopups popups;
+    popups.pause = buildPausePopup(engine, canvas);
+    popups.fail = buildFailPopup(engine, canvas);
+    popups.win = buildWinPopup(engine, canvas);
+    popups.dialogue = buildConversationPopup(engine, canvas);
+    wireScreens(game, popups);
     return canvas;
 }

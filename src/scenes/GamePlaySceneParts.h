@@ -13,6 +13,10 @@
 class GameManger;
 class BaseEnemy;
 class PlayerController;
+class Popup_Conversation;
+class Popup_FailGame;
+class Popup_PauseGame;
+class Popup_WinGame;
 namespace platform {
 class Engine;
 class SceneObject;
@@ -48,3 +52,14 @@ void buildTracks(platform::Engine& engine, GameManger& game);
 // The canvas with the health bar and icons, score, misses, time, song name,
 // difficulty, pause button, countdown overlay, lane touch zones and popups.
 platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, const ScenePictures& pictures);
+
+// --- screens (GamePlaySceneScreens.cpp) ---
+// The popups and the dialogue of one gameplay scene.
+struct SongPopups {
+    platform::Ref<Popup_PauseGame> pause;
+    platform::Ref<Popup_FailGame> fail;
+    platform::Ref<Popup_WinGame> win;
+    platform::Ref<Popup_Conversation> dialogue;
+};
+// Wires the popups' and the dialogue's outcomes to the controller, and its requests to them.
+void wireScreens(GameManger& game, const SongPopups& popups);

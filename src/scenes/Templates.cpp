@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "gameplay/BaseEnemy.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTweens.h"
@@ -179,6 +180,9 @@ Ref<Loading> buildLoadingOverlay(platform::Engine& engine) {
     auto& loading = root.addComponent<Loading>();
     loading.sliderProgress = Ref<platform::Slider>(&slider);
     loading.popupNotice = buildNoticePopup(engine, root);
+    loading.characterOf = [](SceneObject& instance) -> platform::Component* {
+        return instance.getComponent<BaseEnemy>();
+    };
     return Ref<Loading>(&loading);
 }
 

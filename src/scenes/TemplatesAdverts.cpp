@@ -1,5 +1,6 @@
 // The advert manager with its overlay and notices, and the look of the house
 // adverts: the full-screen card and the banner strip.
+#include <functional>
 #include <string>
 
 #include "ads/AdvertManager.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"
+#include "ui/PopupNoInternet.h"
+#include "ui/PopupNotLoadVideo.h"
 
 using platform::Color;
 using platform::Ref;
@@ -117,6 +120,13 @@ Ref<platform::CanvasGroup> buildWaitOverlay(platform::Engine& engine, SceneObjec
     return Ref<platform::CanvasGroup>(&hiddenGroup(root));
 }
 
+// Opens `popup`, while it is there, when called.
+template <class Popup> std::function<void()> openOnCall(Ref<Popup> popup) {
+    return [popup] {
+        if (auto* panel = popup.get()) panel->OpenUI();
+    };
+}
+
 } // namespace
 
 Ref<AdvertManager> buildAdvertManager(platform::Engine& engine) {
@@ -134,7 +144,7 @@ Ref<AdvertManager> buildAdvertManager(platform::Engine& engine) {
     platform::Engine::AwakeBatch batch(engine);
     auto& manager = object.addComponent<AdvertManager>();
     manager.cgLoadingAds = buildWaitOverlay(engine, notices);
-    manager.popupNoInternet = buildNoInternetPopup(engine, notices);
-    manager.popupNotAvaiableVideo = buildNotLoadVideoPopup(engine, notices);
+    manager.popupNoInternet = openOnCall(buildNoInternetPopup(engine, notices));
+    manager.popupNotAvaiableVideo = openOnCall(buildNotLoadVideoPopup(engine, notices));
     return Ref<AdvertManager>(&manager);
 }

@@ -37,7 +37,7 @@ public:
 
     // Plays `audio` once on the first free effect player at the "SOUND"
     // volume; dropped when every player is busy. `isLoop` has no effect.
-    void PlaySoundFX(const Clip& audio, bool isLoop = false);
+    void PlaySoundFX(const Clip& audio, bool isLoop = false) override;
     // The same with one of the manager's own clips by its field name
     // ("tap_start", "scrollmenu" ...); an unknown name plays nothing.
     void PlaySoundFX(std::string_view clipName, bool isLoop) override;

@@ -1,14 +1,20 @@
 #pragma once
-// What the game state asks of the advert manager, reached through
-// ObjectPooling::advertManager. Implemented by the advert manager.
+// What the game asks of the advert manager, reached through
+// ObjectPooling::advertManager. A request carries where the game goes next:
+// the manager runs it once the advert is over, or at once when none can be
+// shown, so the advert layer never decides the game's flow itself.
+#include <functional>
+
 #include "state/TYPE_INTER.h"
 #include "state/TYPE_REWARD.h"
 
 class IAdvertRequests {
 public:
     virtual ~IAdvertRequests() = default;
-    // Shows an interstitial, then runs the transition `typeInter` names (at once when none is ready).
-    virtual void ShowInterstitialAd(TYPE_INTER typeInter) = 0;
-    // Shows a rewarded advert; the handler `typeReward` names runs if the viewer earns the reward.
-    virtual void ShowRewardedAd(TYPE_REWARD typeReward) = 0;
+    // Shows an interstitial for `purpose`, then runs `then` (also when none is ready).
+    virtual void showInterstitial(TYPE_INTER purpose, std::function<void()> then) = 0;
+    // Shows a rewarded advert for `purpose`: `onReward` runs when the viewer
+    // earns the reward, `onSkipped` when the advert could not be shown.
+    virtual void showRewarded(TYPE_REWARD purpose, std::function<void()> onReward,
+                              std::function<void()> onSkipped) = 0;
 };

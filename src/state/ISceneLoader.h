@@ -18,6 +18,8 @@ class ISceneLoader {
     virtual ~ISceneLoader() = default;
     // Shows the loading overlay and switches to sceneName ("Home" or "GamePlay"); isActive is not used.
     virtual void LoadNewScene(const std::string& sceneName, bool isActive) = 0;
+    // Tells the player why the current song cannot be played and takes them back to the menus.
+    virtual void GiveUpSong(const std::string& problem) = 0;
     // The table of completed loads, never cleared during the run.
     virtual PictureLoads& pictureLoads() = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// A story selection panel as the advert manager calls it after an advert.
-// Implemented by the story panels; reached through IHomeMenu.
+// A story selection panel as its advert continuations call it. Implemented by
+// the story panels.
 class IStoryPanel {
 public:
     virtual ~IStoryPanel() = default;

@@ -6,6 +6,7 @@
 #include "state/IHomeMenu.h"
 #include "state/ISceneLoader.h"
 #include "state/ISoundManager.h"
+#include "state/Run.h"
 
 platform::Ref<ObjectPooling> ObjectPooling::THIS;
 platform::Ref<platform::Component> ObjectPooling::LoadingScene;
@@ -42,9 +43,15 @@ void ObjectPooling::awake() {
         return;
     }
     THIS = platform::Ref<ObjectPooling>(this);
+    run_ = std::make_unique<Run>(*this, engine().prefs());
     takeContent(ContentTables::load(engine().dataFolder()));
     LoadDataFirst();
 }
+
+ObjectPooling::ObjectPooling() = default;
+ObjectPooling::~ObjectPooling() = default;
+
+Run& ObjectPooling::run() { return *run_; }
 
 void ObjectPooling::onDestroy() {
     if (THIS.get() == this)

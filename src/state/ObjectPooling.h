@@ -43,10 +43,17 @@ class IFreePlayPanel;
 class IHomeMenu;
 class ISceneLoader;
 class ISoundManager;
+class Run;
 struct ContentTables;
+namespace platform {
+class PreferenceStore;
+}
 
 class ObjectPooling : public platform::Component {
   public:
+    ObjectPooling();
+    ~ObjectPooling() override;
+
     // The game-state object; empty until the first one is created.
     static platform::Ref<ObjectPooling> THIS;
     // Registry of the long-lived components, each set by the component itself.
@@ -157,6 +164,13 @@ class ObjectPooling : public platform::Component {
     void SaveDataStory();
     // Makes every change to the store durable now (coins, unlocks, best scores).
     void flushStore();
+    // Writes story progress under "DATA_STORY" into prefs and flushes it.
+    static void WriteStorySave(platform::PreferenceStore& prefs, const DataStorySave& save);
+    // Flushes prefs, reporting a failed write.
+    static void FlushStore(platform::PreferenceStore& prefs);
+
+    // The run being played; every start and advance of a song goes through it.
+    Run& run();
 
     // Reads the chart of idMusic at type_Difficult into the slot of its form.
     void LoadDataSong(ID_MUSIC idMusic, DIFFICULT type_Difficult);
@@ -194,6 +208,7 @@ class ObjectPooling : public platform::Component {
     platform::Sequence DelaySpriteStory(ID_STORY enumObject, PictureCallback callback);
 
   private:
+    std::unique_ptr<Run> run_;
     void takeContent(ContentTables content);
     void takeChart(ID_MUSIC idMusic, platform::Result<LoadedChart> chart);
     template <class Record> bool restore(const char* key, Record& into);

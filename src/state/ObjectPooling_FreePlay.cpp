@@ -1,7 +1,7 @@
 // Free-play songs: play, unlock for coins, play once after a rewarded advert.
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "state/IAdvertRequests.h"
+#include "state/AdvertRequests.h"
 #include "state/IFreePlayList.h"
 #include "state/IFreePlayPanel.h"
 #include "state/ISoundManager.h"
@@ -9,14 +9,14 @@
 #include "state/ObjectTag.h"
 
 void ObjectPooling::SelectSong(int index) {
-    m_Score = 0;
     songSelectedToPlay = index;
-    idScene = ID_Scene::Story;
     if (ISoundManager* sound = sounds())
         sound->PlaySoundFX("tap_start", false);
-    // The advert manager starts the song through the free-play panel afterwards.
-    if (IAdvertRequests* advert = adverts())
-        advert->ShowInterstitialAd(TYPE_INTER::LOADGAME);
+    // The free-play panel starts the song, with its difficulty, after the advert.
+    AdvertRequests::showInterstitial(TYPE_INTER::LOADGAME, [] {
+        if (IFreePlayPanel* panel = freePlayPanel())
+            panel->Button_Start_Success();
+    });
 }
 
 void ObjectPooling::CoinUnLockSong(int index) {
@@ -41,13 +41,13 @@ void ObjectPooling::CallbackUnLockSong() {
 
 void ObjectPooling::AdsPlayOneTime(int index) {
     songSelectedToUnlock = index;
-    if (IAdvertRequests* advert = adverts())
-        advert->ShowRewardedAd(TYPE_REWARD::PlayOneTime);
+    AdvertRequests::showRewarded(TYPE_REWARD::PlayOneTime, [] {
+        if (ObjectPooling* pool = THIS.get())
+            pool->CallBackPlayOneTime();
+    });
 }
 
 void ObjectPooling::CallBackPlayOneTime() {
-    m_Score = 0;
-    idScene = ID_Scene::Story;
     songSelectedToPlay = songSelectedToUnlock;
     // The song stays locked: "SONG" + n is not written.
     if (IFreePlayPanel* panel = freePlayPanel())

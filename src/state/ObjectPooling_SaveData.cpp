@@ -40,9 +40,11 @@ void ObjectPooling::SaveDataSong() {
     flushStore();
 }
 
-void ObjectPooling::SaveDataStory() {
-    engine().prefs().setString(ObjectTag::DATA_STORY, platform::recordText(dataStorySave));
-    flushStore();
+void ObjectPooling::SaveDataStory() { WriteStorySave(engine().prefs(), dataStorySave); }
+
+void ObjectPooling::WriteStorySave(platform::PreferenceStore& prefs, const DataStorySave& save) {
+    prefs.setString(ObjectTag::DATA_STORY, platform::recordText(save));
+    FlushStore(prefs);
 }
 
 // Progress is never silently replaced: an unreadable record leaves the
@@ -80,7 +82,9 @@ void ObjectPooling::restoreShopCatalogue() {
     m_dataSong.listDataSong = listDataSong;
 }
 
-void ObjectPooling::flushStore() {
-    if (platform::Status status = engine().prefs().flush(); !status)
+void ObjectPooling::flushStore() { FlushStore(engine().prefs()); }
+
+void ObjectPooling::FlushStore(platform::PreferenceStore& prefs) {
+    if (platform::Status status = prefs.flush(); !status)
         platform::Log::problem("the save could not be written: " + status.error());
 }

@@ -4,6 +4,7 @@
 // song's tracks, opponent and background by address into the game state, and
 // hides the overlay once everything the song needs is ready. It lives for the
 // whole run.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ public:
     PictureLoads dicOperation;
     // Shown on top of the overlay when a song cannot be played.
     platform::Ref<PopupNotice> popupNotice;
+    // The character component of an opponent's instance, or nullptr; the
+    // scene that knows the characters sets it.
+    std::function<platform::Component*(platform::SceneObject&)> characterOf;
 
     // Seconds of the overlay's fade in and out (real time).
     static constexpr float FADE_SECONDS = 0.25f;
@@ -61,7 +65,7 @@ public:
     // tell why.
     const std::string& loadProblem() const { return loadProblem_; }
     // Tells the player the song cannot be played and goes back to the menu.
-    void GiveUpSong(const std::string& problem);
+    void GiveUpSong(const std::string& problem) override;
 
 private:
     // What one gameplay load is still waiting for. Shared with the completion

@@ -1,7 +1,6 @@
 // The loader's fetch of a song's assets by address into the game state.
 #include <functional>
 
-#include "gameplay/BaseEnemy.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
@@ -85,10 +84,10 @@ void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
     } else {
         pool->idEnemy = pool->GetIDEnemy();
         fetchInstance("Enemy/" + pool->textName(pool->idEnemy), &LoadFlags::loadEnemy,
-                      [](ObjectPooling& state, platform::SceneObject& instance) -> std::string {
-                          auto* enemy = instance.getComponent<BaseEnemy>();
+                      [characterOf = characterOf](ObjectPooling& state, platform::SceneObject& instance) -> std::string {
+                          auto* enemy = characterOf ? characterOf(instance) : nullptr;
                           if (enemy == nullptr) return "the template has no character component";
-                          state.enemyCache = platform::Ref<BaseEnemy>(enemy);
+                          state.enemyCache = platform::Ref<platform::Component>(enemy);
                           return {};
                       });
     }

@@ -164,11 +164,5 @@ void MenuHome::OpenStorySelection() {
     }
 }
 
-void MenuHome::rememberUnlockStoryPanel(platform::Component& panel) {
-    unlockStoryPanel_ = platform::Ref<platform::Component>(&panel);
-}
-
 IFreePlayPanel* MenuHome::freePlayPanel() { return uiFreePlay.get(); }
 IFreePlayList* MenuHome::freePlayList() { return listSong.get(); }
-IStoryPanel* MenuHome::storyPanel() { return uiBattle.get(); }
-IStoryPanel* MenuHome::unlockStoryPanel() { return dynamic_cast<IStoryPanel*>(unlockStoryPanel_.get()); }

@@ -62,13 +62,8 @@ public:
     // The mode picker's start has blinked: story selection opens over it.
     void Button_ModeChosen();
 
-    // Remembers the story panel that asked for the UnlockStory advert.
-    void rememberUnlockStoryPanel(platform::Component& panel);
-
     IFreePlayPanel* freePlayPanel() override;
     IFreePlayList* freePlayList() override;
-    IStoryPanel* storyPanel() override;
-    IStoryPanel* unlockStoryPanel() override;
 
 private:
     // Story mode and free play both begin on the first week.
@@ -79,5 +74,4 @@ private:
 
     ID_Scene idSceneAtStart_ = ID_Scene::None;
     bool tutorialStarted_ = false;
-    platform::Ref<platform::Component> unlockStoryPanel_;
 };

@@ -1,7 +1,9 @@
 #include "ui/MenuServices.h"
 
+#include <utility>
+
 #include "platform/scene/SceneObject.h"
-#include "state/IAdvertRequests.h"
+#include "state/AdvertRequests.h"
 #include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
 
@@ -9,8 +11,8 @@ void PlayMenuSound(std::string_view clipName) {
     if (ISoundManager* sound = ObjectPooling::sounds()) sound->PlaySoundFX(clipName, false);
 }
 
-void RequestInterstitial(TYPE_INTER purpose) {
-    if (IAdvertRequests* adverts = ObjectPooling::adverts()) adverts->ShowInterstitialAd(purpose);
+void RequestInterstitial(TYPE_INTER purpose, std::function<void()> then) {
+    AdvertRequests::showInterstitial(purpose, std::move(then));
 }
 
 void SetShown(platform::Component* part, bool shown) {

@@ -1,13 +1,12 @@
 #include "ui/Popup_Conversation.h"
 
-#include "ads/AdvertRequests.h"
-#include "gameplay/GameManger.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/PictureFile.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiTweens.h"
+#include "state/AdvertRequests.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 
@@ -294,20 +293,13 @@ void Popup_Conversation::OnClosed() {
         label->text.clear();
     CloseUI();
     SetInteractable(true);
-    auto* game = GameManger::THIS.get();
     switch (stateConversation) {
     case StateConversation::Start:
         stateConversation = StateConversation::None;
-        if (game != nullptr) {
-            game->InitData();
-            game->AnimStart();
-        }
+        if (onStartClosed) onStartClosed();
         break;
     case StateConversation::End:
-        if (game != nullptr) {
-            game->state_Game = State_Game::Playing;
-            game->Win();
-        }
+        if (onEndClosed) onEndClosed();
         break;
     case StateConversation::Boss:
     case StateConversation::None:
@@ -316,7 +308,9 @@ void Popup_Conversation::OnClosed() {
 }
 
 void Popup_Conversation::Button_Skip() {
-    AdvertRequests::ShowInterstitialAd(TYPE_INTER::SKIPCONVERSATION);
+    AdvertRequests::showInterstitial(TYPE_INTER::SKIPCONVERSATION, [self = platform::Ref<Popup_Conversation>(this)] {
+        if (auto* popup = self.get()) popup->Skip();
+    });
 }
 
 void Popup_Conversation::Skip() {
@@ -337,8 +331,8 @@ void Popup_Conversation::Skip() {
 }
 
 void Popup_Conversation::Button_Home() {
-    if (auto* game = GameManger::THIS.get())
-        game->Button_Home();
+    if (onHome)
+        onHome();
 }
 
 void Popup_Conversation::SoundStart() {

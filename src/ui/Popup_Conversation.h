@@ -4,6 +4,7 @@
 // one), line by line. Each line slides the speaker's portrait in, bounces the
 // speech panel and types the text to a typing sound; a tap shows the next line
 // once the current one has finished typing.
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -88,6 +89,10 @@ class Popup_Conversation : public PanelBase {
     // The current song.
     ID_MUSIC idMusic = ID_MUSIC::None;
     platform::Ref<platform::Button> btn_skip;
+    // What the end of each dialogue leads to, and the HOME button: the scene wires them.
+    std::function<void()> onStartClosed;
+    std::function<void()> onEndClosed;
+    std::function<void()> onHome;
 
     // Publishes the popup, reads the current song's scripts and line counts,
     // hides the skip button on the game's very first dialogue and asks for the

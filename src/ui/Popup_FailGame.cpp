@@ -2,28 +2,25 @@
 
 #include <string>
 
-#include "ads/AdvertRequests.h"
-#include "gameplay/GameManger.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/audio/AudioTweens.h"
 #include "platform/ui/RectTransform.h"
-#include "sound/SoundManager.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "state/AdvertRequests.h"
+#include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/PanelBaseNumber.h"
-#include "platform/prefs/PreferenceStore.h"
 
 void Popup_FailGame::FirstOpenPanel() {
     if (auto* label = txtUserCoin.get()) label->text = std::to_string(engine().prefs().getInt(ObjectTag::COIN, 0));
-    if (auto* label = txtScore.get(); label && GameManger::THIS) {
-        label->text = "Score:" + generalNumber(GameManger::THIS->m_Score);
-    }
+    if (auto* label = txtScore.get()) label->text = "Score:" + generalNumber(score);
     startSequence(DelaySoundDropMic());
 }
 
 platform::Sequence Popup_FailGame::DelaySoundDropMic() {
-    if (auto* sound = ObjectPooling::soundManager.as<SoundManager>().get()) sound->PlaySoundFX(acGameOver, false);
+    if (ISoundManager* sound = ObjectPooling::sounds()) sound->PlaySoundFX(acGameOver, false);
     co_await platform::waitRealSeconds(3.0f);
     if (auto* source = audioSource.get()) {
         platform::fadeVolume(*source, 1.0f, 0.5f).setUnscaled(true);
@@ -49,21 +46,20 @@ void Popup_FailGame::SetPosButton(bool isLastSong) {
 }
 
 void Popup_FailGame::Button_Home() {
-    if (auto* game = GameManger::THIS.get()) game->Button_Home();
+    if (onHome) onHome();
 }
 
 void Popup_FailGame::Button_Restart() {
     ObjectPooling::THIS->isRestart = true;
-    if (auto* game = GameManger::THIS.get()) game->Button_Restart();
+    if (onRestart) onRestart();
 }
 
 void Popup_FailGame::Button_Skip() {
-    AdvertRequests::ShowRewardedAd(TYPE_REWARD::SkipSong);
+    AdvertRequests::showRewarded(TYPE_REWARD::SkipSong, [self = platform::Ref<Popup_FailGame>(this)] {
+        if (auto* popup = self.get()) popup->CallBackSkipSong();
+    });
 }
 
 void Popup_FailGame::CallBackSkipSong() {
-    auto* game = GameManger::THIS.get();
-    if (game == nullptr) return;
-    game->state_Game = State_Game::Playing;
-    game->Open_Win_NoAds();
+    if (onSkip) onSkip();
 }

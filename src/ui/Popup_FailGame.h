@@ -1,6 +1,8 @@
 #pragma once
 // The popup of a lost song: the score, a game-over sound then the fail loop,
-// and retry, home or (for a rewarded advert) skip the song.
+// and retry, home or (for a rewarded advert) skip the song. Where each button
+// leads is the scene's to wire.
+#include <functional>
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -22,6 +24,12 @@ public:
     // Plays the popup's fail loop after the game-over sound.
     platform::Ref<platform::AudioSource> audioSource;
     std::shared_ptr<const platform::AudioClip> acGameOver;
+    // The score the popup shows; set before it opens.
+    float score = 0.0f;
+    // What HOME, RESTART and the skip-song reward lead to.
+    std::function<void()> onHome;
+    std::function<void()> onRestart;
+    std::function<void()> onSkip;
 
     // Where the restart and home buttons go (local positions in their parent)
     // once the skip button is hidden.
@@ -39,6 +47,6 @@ public:
     void Button_Restart();
     // Asks for the rewarded advert that counts the song as won.
     void Button_Skip();
-    // Reward handler: the failed song is won without a further advert.
+    // Reward of the skip: the failed song is won without a further advert.
     void CallBackSkipSong();
 };

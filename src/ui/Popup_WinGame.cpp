@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "ads/AdvertRequests.h"
-#include "gameplay/GameManger.h"
 #include "platform/engine/Engine.h"
 #include "platform/audio/AudioTweens.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "state/AdvertRequests.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
+#include "state/Run.h"
 #include "ui/PanelBaseNumber.h"
-#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 
@@ -37,14 +37,14 @@ void Popup_WinGame::FirstOpenPanel() {
     coin *= pool->typeForPlaying == TypeForPlaying::StoryMode ? 3 : 1;
 
     if (auto* label = txtCoinClaim.get()) label->text = "+" + std::to_string(coin);
-    if (auto* label = txtScore.get(); label && GameManger::THIS) {
-        label->text = "Score:" + generalNumber(GameManger::THIS->m_Score);
-    }
+    if (auto* label = txtScore.get()) label->text = "Score:" + generalNumber(score);
     if (auto* label = txtUserCoin.get()) label->text = std::to_string(engine().prefs().getInt(ObjectTag::COIN, 0));
 }
 
 void Popup_WinGame::Button_Claim_x5() {
-    AdvertRequests::ShowRewardedAd(TYPE_REWARD::X5Coin);
+    AdvertRequests::showRewarded(TYPE_REWARD::X5Coin, [self = platform::Ref<Popup_WinGame>(this)] {
+        if (auto* popup = self.get()) popup->CallBack_Claim_x5();
+    });
 }
 
 void Popup_WinGame::CallBack_Claim_x5() {
@@ -54,16 +54,14 @@ void Popup_WinGame::CallBack_Claim_x5() {
 }
 
 void Popup_WinGame::Button_Home() {
-    auto& prefs = engine().prefs();
-    prefs.setInt(ObjectTag::COIN, prefs.getInt(ObjectTag::COIN, 0) + coin);
-    if (auto* pool = ObjectPooling::THIS.get()) pool->flushStore();
-    if (auto* game = GameManger::THIS.get()) game->Button_Home();
+    if (auto* pool = ObjectPooling::THIS.get()) pool->run().creditCoins(coin);
+    if (onHome) onHome();
 }
 
 void Popup_WinGame::Button_Next() {
-    if (auto* game = GameManger::THIS.get()) game->Button_Next();
+    if (onNext) onNext();
 }
 
 void Popup_WinGame::Button_Replay() {
-    if (auto* game = GameManger::THIS.get()) game->Button_Restart();
+    if (onReplay) onReplay();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The popup of a won song: shows the score and the coins won, offers five
-// times the coins for a rewarded advert, and leads home, on or back.
+// times the coins for a rewarded advert, and leads home, on or back. Where
+// each button leads is the scene's to wire.
+#include <functional>
 #include <memory>
 
 #include "platform/audio/AudioSource.h"
@@ -15,6 +17,12 @@ public:
     platform::Ref<platform::Text> txtCoinClaim;
     // Plays the popup's own jingle.
     platform::Ref<platform::AudioSource> audioSource;
+    // The run's score the popup shows; set before it opens.
+    float score = 0.0f;
+    // What HOME (after crediting the coins), NEXT and REPLAY lead to.
+    std::function<void()> onHome;
+    std::function<void()> onNext;
+    std::function<void()> onReplay;
 
     // Coins by difficulty, tripled in story mode; credited when the player leaves.
     void FirstOpenPanel() override;

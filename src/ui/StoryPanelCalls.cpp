@@ -3,7 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "state/IAdvertRequests.h"
+#include "state/AdvertRequests.h"
+#include "state/IStoryPanel.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/MenuHome.h"
@@ -11,8 +12,10 @@
 #include "ui/PanelSelect.h"
 
 void AskUnlockStory(PanelBase& panel) {
-    if (auto* menu = ObjectPooling::MenuHome.as<MenuHome>().get()) menu->rememberUnlockStoryPanel(panel);
-    if (IAdvertRequests* adverts = ObjectPooling::adverts()) adverts->ShowRewardedAd(TYPE_REWARD::UnlockStory);
+    // The reward reaches the panel that asked, if it is still there.
+    AdvertRequests::showRewarded(TYPE_REWARD::UnlockStory, [asker = platform::Ref<platform::Component>(&panel)] {
+        if (auto* story = dynamic_cast<IStoryPanel*>(asker.get())) story->Reward_Video_Success();
+    });
 }
 
 bool UnlockSavedStory(ID_STORY story) {

@@ -5,7 +5,7 @@
 
 class PanelBase;
 
-// Asks for the UnlockStory rewarded advert; its reward goes to `panel`.
+// Asks for the UnlockStory rewarded advert; its reward goes to `panel`, a story panel.
 void AskUnlockStory(PanelBase& panel);
 // Marks `story` unlocked in the saved progress; false when the story is not saved.
 bool UnlockSavedStory(ID_STORY story);

@@ -10,6 +10,7 @@
 #include "state/ISceneLoader.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
+#include "state/Run.h"
 #include "ui/MenuServices.h"
 #include "ui/StoryPanelCalls.h"
 
@@ -160,35 +161,23 @@ void UI_Battle::StepDifficult(DIFFICULT next) {
 }
 
 void UI_Battle::Button_Start() {
-    auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr) return;
-    pool->idScene = ID_Scene::Story;
-    pool->m_Score = 0;
+    if (ObjectPooling::THIS == nullptr) return;
     PlayMenuSound("tap_start");
-    RequestInterstitial(TYPE_INTER::LOADGAME);
+    RequestInterstitial(TYPE_INTER::LOADGAME, [self = platform::Ref<UI_Battle>(this)] {
+        if (auto* panel = self.get()) panel->Button_Start_Success();
+    });
 }
 
 void UI_Battle::Button_Start_Success() {
     auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr) return;
-    pool->typeDifficult = typeDifficult;
-    pool->idEnemy = idEnemy;
-    pool->idStory = idStory;
-    pool->iD_MUSIC = idMusic;
-    pool->LoadDataSong(pool->iD_MUSIC, typeDifficult);
+    if (pool == nullptr || !pool->run().startStory(idStory, typeDifficult)) return;
     loadGamePlay();
 }
 
 void UI_Battle::Button_Start_Tutorial() {
     auto* pool = ObjectPooling::THIS.get();
     if (pool == nullptr) return;
-    pool->idScene = ID_Scene::Story;
-    pool->m_Score = 0;
-    pool->typeDifficult = DIFFICULT::easy;
-    pool->idEnemy = ID_ENEMY::GirlPixel;
-    pool->idStory = ID_STORY::Tutorial;
-    pool->iD_MUSIC = ID_MUSIC::Tutorial;
-    pool->LoadDataSong(ID_MUSIC::Tutorial, DIFFICULT::easy);
+    pool->run().startTutorial();
     loadGamePlay();
 }
 

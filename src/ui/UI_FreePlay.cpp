@@ -7,6 +7,7 @@
 #include "state/ISceneLoader.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
+#include "state/Run.h"
 #include "ui/MenuServices.h"
 
 void UI_FreePlay::SetData() {
@@ -31,16 +32,8 @@ void UI_FreePlay::StepDifficult(DIFFICULT next) {
 
 void UI_FreePlay::Button_Start_Success() {
     auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr) return;
-    const auto& songs = pool->dataSong.listSong;
     // Row 0 shows position 1; a position outside the table starts nothing.
-    const int position = pool->songSelectedToPlay;
-    if (position < 0 || position >= static_cast<int>(songs.size())) return;
-    const SongEmpty& song = songs[static_cast<std::size_t>(position)];
-    pool->typeDifficult = typeDifficult;
-    pool->idEnemy = pool->GetIDEnemy(song.idSong);
-    pool->iD_MUSIC = song.idSong;
-    pool->LoadDataSong(pool->iD_MUSIC, typeDifficult);
+    if (pool == nullptr || !pool->run().startFreePlay(pool->songSelectedToPlay, typeDifficult)) return;
     if (ISceneLoader* loader = ObjectPooling::sceneLoader()) loader->LoadNewScene(ObjectTag::Scene_GamePlay, false);
 }
 

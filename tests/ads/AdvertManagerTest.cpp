@@ -1,7 +1,7 @@
-// The advert manager on the house service: interstitial purposes run one
-// frame after the advert (or at once without one), rewarded purposes only on
-// the reward, the bounded wait with its overlay and notices, and the load
-// back-off.
+// The advert manager on the house service: an interstitial's continuation runs
+// one frame after the advert (or after the request without one), a rewarded
+// request's reward only on the reward, the bounded wait with its overlay and
+// notices, and the load back-off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,9 +15,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "scenes/Templates.h"
-#include "state/IFreePlayList.h"
-#include "state/IFreePlayPanel.h"
-#include "state/IHomeMenu.h"
 #include "state/ObjectPooling.h"
 #include "ui/GameWorld.h"
 #include "ui/Loading.h"
@@ -34,28 +31,16 @@ std::vector<std::string> g_lines;
 std::vector<double> g_lineTimes;
 const platform::Engine* g_engine = nullptr;
 
-// A home menu whose free-play panel counts the songs it is asked to start,
-// which is what a one-time play reward does.
-class CountingMenu : public platform::Component, public IHomeMenu, public IFreePlayPanel, public IFreePlayList {
-public:
-    IFreePlayPanel* freePlayPanel() override { return this; }
-    IFreePlayList* freePlayList() override { return this; }
-    IStoryPanel* storyPanel() override { return nullptr; }
-    IStoryPanel* unlockStoryPanel() override { return nullptr; }
-    void SetTextCoin() override {}
-    void Button_Start_Success() override { ++starts; }
-    void NotifyDataChanged() override {}
-    int starts = 0;
-};
-
 struct AdvertManagerTest : ::testing::Test {
     GameWorld world;
     platform::Engine& engine = world.engine;
     platform::HouseAdvertService& house = *platform::HouseAdvertService::find(engine);
     Loading* loader = nullptr;
     AdvertManager* manager = nullptr;
-    CountingMenu* menu = nullptr;
     std::vector<std::string> activated;
+    // Rewards granted and rewarded requests skipped, through the requests' continuations.
+    int rewards = 0;
+    int skips = 0;
 
     void SetUp() override {
         g_lines.clear();
@@ -81,15 +66,25 @@ struct AdvertManagerTest : ::testing::Test {
         auto& state = engine.createObject("ObjectPooling");
         state.addComponent<ObjectPooling>();
         manager = buildAdvertManager(engine).get();
-        auto& menuObject = engine.createObject("MenuHome");
-        engine.dontDestroyOnLoad(menuObject);
-        menu = &menuObject.addComponent<CountingMenu>();
-        ObjectPooling::MenuHome = menu;
         ASSERT_GT(world.runUntil([&] { return !activated.empty() && loader->cgThis->alpha == 0.0f; }), 0);
         ObjectPooling::THIS->isReady = true;
         activated.clear();
         loader->sceneCur.clear();
     }
+
+    // An interstitial whose continuation loads `scene`, as the song's buttons do.
+    void interstitialTo(TYPE_INTER purpose, const std::string& scene) {
+        manager->showInterstitial(purpose, [this, scene] { loader->LoadNewScene(scene, false); });
+    }
+    void askReward(TYPE_REWARD purpose) {
+        manager->showRewarded(purpose, [this] { ++rewards; }, [this] { ++skips; });
+    }
+    template <class Popup> bool noticeOpen() const {
+        const auto popups = engine.findObjectsOfType<Popup>();
+        return !popups.empty() && popups.front()->isOpen();
+    }
+    bool noInternetOpen() const { return noticeOpen<PopupNoInternet>(); }
+    bool noVideoOpen() const { return noticeOpen<PopupNotLoadVideo>(); }
 
     bool logged(const std::string& line) const { return std::find(g_lines.begin(), g_lines.end(), line) != g_lines.end(); }
     // Game seconds at which `line` was logged, in order.
@@ -128,7 +123,7 @@ TEST_F(AdvertManagerTest, TakesTheAdvertSlotAndShowsTheBannerForTheRun) {
 TEST_F(AdvertManagerTest, WithNothingLoadedTheTransitionRunsAtTheNextFrame) {
     boot(AdvertFault::NoFill);
     g_lines.clear();
-    manager->ShowInterstitialAd(TYPE_INTER::REPLAYGAME);
+    interstitialTo(TYPE_INTER::REPLAYGAME, "GamePlay");
     EXPECT_TRUE(logged("Ad not ready"));
     EXPECT_EQ(loader->sceneCur, "");
     EXPECT_EQ(manager->typeInterCur, TYPE_INTER::REPLAYGAME);
@@ -141,17 +136,17 @@ TEST_F(AdvertManagerTest, WithNothingLoadedTheTransitionRunsAtTheNextFrame) {
 
 TEST_F(AdvertManagerTest, OfTwoRequestsBeforeTheFirstActionRanOnlyTheSecondRuns) {
     boot(AdvertFault::NoFill);
-    manager->ShowInterstitialAd(TYPE_INTER::REPLAYGAME);
-    manager->ShowInterstitialAd(TYPE_INTER::BACKHOME);
+    interstitialTo(TYPE_INTER::REPLAYGAME, "GamePlay");
+    interstitialTo(TYPE_INTER::BACKHOME, "Home");
     engine.frame();
     EXPECT_EQ(loader->sceneCur, "Home");
     world.frames(120);
     EXPECT_EQ(activated, std::vector<std::string>{"Home"});
 }
 
-TEST_F(AdvertManagerTest, AnInterstitialWithoutPurposeLeavesTheGameWhereItIs) {
+TEST_F(AdvertManagerTest, AnInterstitialWithoutContinuationLeavesTheGameWhereItIs) {
     boot(AdvertFault::NoFill);
-    manager->ShowInterstitialAd(TYPE_INTER::None);
+    manager->showInterstitial(TYPE_INTER::None, {});
     world.frames(120);
     EXPECT_TRUE(activated.empty());
     EXPECT_EQ(loader->sceneCur, "");
@@ -160,7 +155,7 @@ TEST_F(AdvertManagerTest, AnInterstitialWithoutPurposeLeavesTheGameWhereItIs) {
 TEST_F(AdvertManagerTest, AShownInterstitialRunsItsTransitionOneFrameAfterItCloses) {
     boot(AdvertFault::Ok);
     waitUntilReady(AdFormat::Interstitial, manager->account.InterstitialAdUnitId);
-    manager->ShowInterstitialAd(TYPE_INTER::BACKHOME);
+    interstitialTo(TYPE_INTER::BACKHOME, "Home");
     EXPECT_EQ(house.showing(), AdFormat::Interstitial);
     ASSERT_GT(world.runUntil([&] { return house.cardState().closable; }), 0);
     EXPECT_EQ(loader->sceneCur, "") << "nothing moves while the advert shows";
@@ -180,7 +175,7 @@ TEST_F(AdvertManagerTest, AShownInterstitialRunsItsTransitionOneFrameAfterItClos
 TEST_F(AdvertManagerTest, AnInterstitialThatFailsToDisplayStillLeadsOn) {
     boot(AdvertFault::FailDisplay);
     waitUntilReady(AdFormat::Interstitial, manager->account.InterstitialAdUnitId);
-    manager->ShowInterstitialAd(TYPE_INTER::BACKHOME);
+    interstitialTo(TYPE_INTER::BACKHOME, "Home");
     engine.frame();
     EXPECT_TRUE(logged("Interstitial failed to display with error code: -302"));
     EXPECT_EQ(loader->sceneCur, "");
@@ -190,34 +185,37 @@ TEST_F(AdvertManagerTest, AnInterstitialThatFailsToDisplayStillLeadsOn) {
 
 TEST_F(AdvertManagerTest, ARewardedRequestWithoutANetworkTellsThePlayerAtOnce) {
     boot(AdvertFault::Offline);
-    manager->ShowRewardedAd(TYPE_REWARD::PlayOneTime);
+    askReward(TYPE_REWARD::PlayOneTime);
     EXPECT_TRUE(logged("Error. Check internet connection!"));
-    EXPECT_TRUE(manager->popupNoInternet->isOpen());
-    EXPECT_FALSE(manager->popupNotAvaiableVideo->isOpen());
+    EXPECT_TRUE(noInternetOpen());
+    EXPECT_FALSE(noVideoOpen());
     EXPECT_TRUE(overlayOff());
+    EXPECT_EQ(skips, 1);
     world.frames(300);
-    EXPECT_EQ(menu->starts, 0);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(skips, 1);
     EXPECT_FALSE(house.showing());
 }
 
 TEST_F(AdvertManagerTest, WithNoFillTheWaitRunsThreeSecondsOfFixedStepsThenSaysNoVideo) {
     boot(AdvertFault::NoFill);
-    manager->ShowRewardedAd(TYPE_REWARD::PlayOneTime);
+    askReward(TYPE_REWARD::PlayOneTime);
     EXPECT_TRUE(overlayOn());
-    const int frames = world.runUntil([&] { return manager->popupNotAvaiableVideo->isOpen(); });
+    const int frames = world.runUntil([&] { return noVideoOpen(); });
     // 3.0 s in fixed steps of 0.02 s, one per frame; float rounding may add one.
     EXPECT_GE(frames, 150);
     EXPECT_LE(frames, 151);
     EXPECT_TRUE(overlayOff());
-    EXPECT_FALSE(manager->popupNoInternet->isOpen());
-    EXPECT_EQ(menu->starts, 0);
+    EXPECT_FALSE(noInternetOpen());
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(skips, 1) << "the requester hears that nothing was shown";
 }
 
 TEST_F(AdvertManagerTest, TheWaitIsCountedInFramesWhateverTheTimeScale) {
     boot(AdvertFault::NoFill);
     engine.time().timeScale = 0.0f; // the fail popup freezes the game
-    manager->ShowRewardedAd(TYPE_REWARD::SkipSong);
-    const int frames = world.runUntil([&] { return manager->popupNotAvaiableVideo->isOpen(); });
+    askReward(TYPE_REWARD::SkipSong);
+    const int frames = world.runUntil([&] { return noVideoOpen(); });
     EXPECT_GE(frames, 150);
     EXPECT_LE(frames, 151);
 }
@@ -226,11 +224,12 @@ TEST_F(AdvertManagerTest, AnAdvertThatArrivesDuringTheWaitIsShownAsTheOverlayGoe
     boot(AdvertFault::NoFill);
     ASSERT_GT(manager->rewardedRetryAttempt, 0);
     house.setFault(AdvertFault::Ok); // the next retry fills
-    manager->ShowRewardedAd(TYPE_REWARD::PlayOneTime);
+    askReward(TYPE_REWARD::PlayOneTime);
     ASSERT_GT(world.runUntil([&] { return house.showing().has_value(); }, 200), 0);
     EXPECT_EQ(house.showing(), AdFormat::Rewarded);
     EXPECT_TRUE(overlayOff());
-    EXPECT_FALSE(manager->popupNotAvaiableVideo->isOpen());
+    EXPECT_FALSE(noVideoOpen());
+    EXPECT_EQ(skips, 0);
 }
 
 TEST_F(AdvertManagerTest, OnlyARewardedAdvertWatchedToItsEndGrantsItsReward) {
@@ -238,40 +237,41 @@ TEST_F(AdvertManagerTest, OnlyARewardedAdvertWatchedToItsEndGrantsItsReward) {
     const std::string unit = manager->account.RewardedAdUnitId;
     waitUntilReady(AdFormat::Rewarded, unit);
 
-    manager->ShowRewardedAd(TYPE_REWARD::PlayOneTime);
+    askReward(TYPE_REWARD::PlayOneTime);
     EXPECT_TRUE(overlayOff()) << "a ready advert shows without the wait";
     world.frames(60);
     tapClose(); // skipped
     world.frames(2);
-    EXPECT_EQ(menu->starts, 0);
+    EXPECT_EQ(rewards, 0);
     EXPECT_EQ(manager->typeRewarCur, TYPE_REWARD::PlayOneTime) << "a skipped advert leaves its purpose";
     EXPECT_TRUE(logged("Rewarded ad dismissed"));
 
     waitUntilReady(AdFormat::Rewarded, unit);
-    manager->ShowRewardedAd(TYPE_REWARD::PlayOneTime);
+    askReward(TYPE_REWARD::PlayOneTime);
     ASSERT_GT(world.runUntil([&] { return house.cardState().rewardEarned; }), 0);
     engine.frame();
     EXPECT_TRUE(logged("Rewarded ad received reward"));
-    EXPECT_EQ(menu->starts, 1);
+    EXPECT_EQ(rewards, 1);
     EXPECT_EQ(manager->typeRewarCur, TYPE_REWARD::None);
     tapClose();
     world.frames(2);
-    EXPECT_EQ(menu->starts, 1);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(skips, 0) << "a skipped advert was still shown";
 }
 
-TEST_F(AdvertManagerTest, ARewardWhosePurposeHasNoHandlerOnlyClearsThePurpose) {
+TEST_F(AdvertManagerTest, ARewardReachesOnlyTheRequestThatWasPendingAndOnlyOnce) {
     boot(AdvertFault::Ok);
-    for (TYPE_REWARD purpose : {TYPE_REWARD::None, TYPE_REWARD::UnlockSong, TYPE_REWARD::ContinuePlay,
-                                TYPE_REWARD::UnlockStory_Mode2, TYPE_REWARD::Get100Coin, TYPE_REWARD::UnlockStory,
-                                TYPE_REWARD::X5Coin, TYPE_REWARD::SkipSong}) {
-        SCOPED_TRACE(static_cast<int>(purpose));
-        manager->typeRewarCur = purpose;
-        manager->OnRewardedAdReceivedRewardEvent(manager->account.RewardedAdUnitId, {}, {});
-        EXPECT_EQ(manager->typeRewarCur, TYPE_REWARD::None);
-    }
+    int first = 0;
+    manager->showRewarded(TYPE_REWARD::UnlockStory, [&] { ++first; }, {});
+    askReward(TYPE_REWARD::X5Coin); // a second request replaces the first
     world.frames(2);
-    EXPECT_EQ(menu->starts, 0);
-    EXPECT_TRUE(activated.empty()) << "no shop, story panel or gameplay scene: those rewards reach nothing";
+    manager->OnRewardedAdReceivedRewardEvent(manager->account.RewardedAdUnitId, {}, {});
+    EXPECT_EQ(manager->typeRewarCur, TYPE_REWARD::None);
+    manager->OnRewardedAdReceivedRewardEvent(manager->account.RewardedAdUnitId, {}, {});
+    world.frames(2);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(activated.empty());
 }
 
 TEST_F(AdvertManagerTest, FailedLoadsAreRetriedAfterADoublingDelayThatStopsAt64Seconds) {
@@ -297,7 +297,7 @@ TEST_F(AdvertManagerTest, ALoadThatFillsStartsTheBackOffAgainFromTwoSeconds) {
     house.setFault(AdvertFault::Ok);
     ASSERT_GT(world.runUntil([&] { return manager->interstitialRetryAttempt == 0; }, 60 * 20), 0);
     house.setFault(AdvertFault::FailDisplay);
-    manager->ShowInterstitialAd(TYPE_INTER::None); // the failed display reloads
+    manager->showInterstitial(TYPE_INTER::None, {}); // the failed display reloads
     house.setFault(AdvertFault::NoFill);
     g_lines.clear();
     g_lineTimes.clear();

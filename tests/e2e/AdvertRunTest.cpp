@@ -1,6 +1,7 @@
 // Whole-game runs through adverts: no advert fault ever blocks a transition,
 // an interstitial's transition follows its close by one frame, and the two
 // rewards of the result popups do what they promise once watched.
+#include "FindPopup.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,12 +66,12 @@ struct InProcessGame {
     AdvertManager& adverts() const { return *dynamic_cast<AdvertManager*>(ObjectPooling::advertManager.get()); }
     ObjectPooling& pool() const { return *ObjectPooling::THIS; }
     bool winPopupOpen() const {
-        auto* game = GameManger::THIS.get();
-        return game != nullptr && game->popup_WinGame && game->popup_WinGame->isOpen();
+        auto* popup = findPopup<Popup_WinGame>(engine);
+        return GameManger::THIS && popup != nullptr && popup->isOpen();
     }
     bool failPopupOpen() const {
-        auto* game = GameManger::THIS.get();
-        return game != nullptr && game->popup_FailGame && game->popup_FailGame->isOpen();
+        auto* popup = findPopup<Popup_FailGame>(engine);
+        return GameManger::THIS && popup != nullptr && popup->isOpen();
     }
     bool atHome() {
         auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
@@ -119,10 +120,10 @@ TEST_P(EveryAdvertMode, ReplayAndHomeLeadWhereTheyShould) {
     InProcessGame game(freePlay(GetParam(), true));
     ASSERT_TRUE(game.runUntil([&] { return game.winPopupOpen(); }));
     const platform::Ref<GameManger> first = GameManger::THIS;
-    first->popup_WinGame->Button_Replay();
+    findPopup<Popup_WinGame>(game.engine)->Button_Replay();
     ASSERT_TRUE(game.runUntil([&] { return !first && GameManger::THIS; }, 30));
     ASSERT_TRUE(game.runUntil([&] { return game.winPopupOpen(); }));
-    GameManger::THIS->popup_WinGame->Button_Home();
+    findPopup<Popup_WinGame>(game.engine)->Button_Home();
     EXPECT_TRUE(game.runUntil([&] { return game.atHome(); }, 30));
 }
 
@@ -131,7 +132,7 @@ TEST(AdvertRunTest, NextAfterAFreePlayWinPlaysAgainInsteadOfHanging) {
     ASSERT_TRUE(game.runUntil([&] { return game.winPopupOpen(); }));
     const platform::Ref<GameManger> first = GameManger::THIS;
     const ID_MUSIC played = first->idCur;
-    first->popup_WinGame->Button_Next();
+    findPopup<Popup_WinGame>(game.engine)->Button_Next();
     ASSERT_TRUE(game.runUntil([&] { return !first && GameManger::THIS && GameManger::THIS->state_Game == State_Game::Playing; }, 30));
     EXPECT_EQ(game.pool().iD_MUSIC, played);
 }
@@ -166,7 +167,7 @@ TEST(AdvertRunTest, FiveTimesTheCoinsIsCreditedOnceTheAdvertIsWatched) {
     game.house->setViewer(false);
     ASSERT_TRUE(game.runUntil([&] { return game.winPopupOpen(); }));
     game.closeCard(); // the interstitial that follows every result
-    auto& popup = *GameManger::THIS->popup_WinGame;
+    auto& popup = *findPopup<Popup_WinGame>(game.engine);
     const int won = popup.coinToClaim();
     ASSERT_EQ(won, 20) << "free play on easy";
     auto& prefs = game.engine.prefs();
@@ -191,7 +192,7 @@ TEST(AdvertRunTest, SkippingAFailedStorySongStartsTheNextSong) {
     ASSERT_TRUE(game.runUntil([&] { return game.failPopupOpen(); }));
     const platform::Ref<GameManger> failed = GameManger::THIS;
     EXPECT_EQ(game.pool().iD_MUSIC, game.pool().listMusics.front());
-    failed->popup_FailGame->Button_Skip();
+    findPopup<Popup_FailGame>(game.engine)->Button_Skip();
     ASSERT_TRUE(game.runUntil([&] { return !failed && GameManger::THIS; }, 30));
     EXPECT_EQ(game.pool().iD_MUSIC, game.pool().listMusics[1]);
 }
@@ -201,12 +202,12 @@ TEST(AdvertRunTest, OfflineTheSkipButtonSaysSoAndGrantsNothing) {
     game.house->setViewer(true);
     ASSERT_TRUE(game.runUntil([&] { return game.failPopupOpen(); }));
     const platform::Ref<GameManger> failed = GameManger::THIS;
-    failed->popup_FailGame->Button_Skip();
-    EXPECT_TRUE(game.adverts().popupNoInternet->isOpen());
+    findPopup<Popup_FailGame>(game.engine)->Button_Skip();
+    EXPECT_TRUE(findPopup<PopupNoInternet>(game.engine)->isOpen());
     game.runUntil([] { return false; }, 10);
     ASSERT_TRUE(failed) << "still the failed song";
     EXPECT_EQ(game.pool().iD_MUSIC, game.pool().listMusics.front());
-    EXPECT_TRUE(failed->popup_FailGame->isOpen());
+    EXPECT_TRUE(findPopup<Popup_FailGame>(game.engine)->isOpen());
 }
 
 } // namespace

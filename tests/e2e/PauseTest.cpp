@@ -1,5 +1,6 @@
 // Pausing freezes the arrows, the characters and the music; continuing
 // resumes them together, so the arrows still sit on the music.
+#include "FindPopup.h"
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -62,7 +63,7 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
     const float musicPaused = game->audioSourceMain->time();
     for (int i = 0; i < 120; ++i) engine.frame();
     EXPECT_EQ(game->state_Game, State_Game::Pause);
-    EXPECT_TRUE(game->popup_PauseGame->isOpen());
+    EXPECT_TRUE(findPopup<Popup_PauseGame>(engine)->isOpen());
     EXPECT_FLOAT_EQ(game->audioSourceMain->time(), musicPaused);
     EXPECT_NEAR(musicPaused, musicAtPause, 1.0f / 30.0f);
     EXPECT_FLOAT_EQ(player->stateTime(), playerTime);
@@ -72,7 +73,7 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
         }
     }
 
-    game->popup_PauseGame->Button_Continune();
+    findPopup<Popup_PauseGame>(engine)->Button_Continune();
     for (int i = 0; i < 60; ++i) engine.frame();
     EXPECT_EQ(game->state_Game, State_Game::Playing);
     const float played = game->audioSourceMain->time() - musicPaused;

@@ -8,6 +8,8 @@
 #include "state/IHomeMenu.h"
 #include "state/ISoundManager.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,6 @@ class FakeHomeMenu : public platform::Component, public IHomeMenu, public IFreeP
   public:
     IFreePlayPanel* freePlayPanel() override { return this; }
     IFreePlayList* freePlayList() override { return this; }
-    IStoryPanel* storyPanel() override { return nullptr; }
-    IStoryPanel* unlockStoryPanel() override { return nullptr; }
     void SetTextCoin() override { calls.push_back("SetTextCoin"); }
     void Button_Start_Success() override { calls.push_back("Button_Start_Success"); }
     void NotifyDataChanged() override { calls.push_back("NotifyDataChanged"); }
@@ -25,19 +25,31 @@ class FakeHomeMenu : public platform::Component, public IHomeMenu, public IFreeP
     std::vector<std::string> calls;
 };
 
+// Records every request and keeps the last continuations for the test to run.
 class FakeAdverts : public platform::Component, public IAdvertRequests {
   public:
-    void ShowInterstitialAd(TYPE_INTER typeInter) override { interstitials.push_back(typeInter); }
-    void ShowRewardedAd(TYPE_REWARD typeReward) override { rewarded.push_back(typeReward); }
+    void showInterstitial(TYPE_INTER purpose, std::function<void()> then) override {
+        interstitials.push_back(purpose);
+        afterInterstitial = std::move(then);
+    }
+    void showRewarded(TYPE_REWARD purpose, std::function<void()> onReward, std::function<void()>) override {
+        rewarded.push_back(purpose);
+        reward = std::move(onReward);
+    }
 
     std::vector<TYPE_INTER> interstitials;
     std::vector<TYPE_REWARD> rewarded;
+    std::function<void()> afterInterstitial;
+    std::function<void()> reward;
 };
 
 class FakeSounds : public platform::Component, public ISoundManager {
   public:
     void PlaySoundFX(std::string_view clipName, bool loop) override {
         played.push_back(std::string(clipName) + (loop ? " (loop)" : ""));
+    }
+    void PlaySoundFX(const std::shared_ptr<const platform::AudioClip>&, bool loop) override {
+        played.push_back(std::string("own clip") + (loop ? " (loop)" : ""));
     }
     void OnSoundBg() override {}
     void OffSoundBg() override {}

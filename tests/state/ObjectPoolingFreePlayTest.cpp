@@ -57,30 +57,28 @@ TEST_F(FreePlay, CoinUnlockNeedsTwoHundredCoins) {
     }
 }
 
-TEST_F(FreePlay, SelectSongStartsFromZeroAfterAnInterstitial) {
-    state->m_Score = 5000;
+TEST_F(FreePlay, SelectSongHasThePanelStartTheSongAfterAnInterstitial) {
     state->SelectSong(3);
 
-    EXPECT_FLOAT_EQ(state->m_Score, 0);
     EXPECT_EQ(state->songSelectedToPlay, 3);
-    EXPECT_EQ(state->idScene, ID_Scene::Story);
     EXPECT_EQ(sounds->played, (std::vector<std::string>{"tap_start"}));
     EXPECT_EQ(adverts->interstitials, (std::vector<TYPE_INTER>{TYPE_INTER::LOADGAME}));
-    EXPECT_TRUE(menu->calls.empty()) << "the advert manager starts the song, not the game state";
+    EXPECT_TRUE(menu->calls.empty()) << "nothing starts before the advert is over";
+    ASSERT_TRUE(adverts->afterInterstitial);
+    adverts->afterInterstitial();
+    EXPECT_EQ(menu->calls, (std::vector<std::string>{"Button_Start_Success"}));
 }
 
 TEST_F(FreePlay, AOneTimePlayStartsTheSongWithoutUnlockingIt) {
-    state->m_Score = 900;
     state->AdsPlayOneTime(5);
     EXPECT_EQ(adverts->rewarded, (std::vector<TYPE_REWARD>{TYPE_REWARD::PlayOneTime}));
     EXPECT_TRUE(menu->calls.empty()) << "nothing starts before the reward";
 
-    state->CallBackPlayOneTime();
+    ASSERT_TRUE(adverts->reward);
+    adverts->reward();
 
     EXPECT_EQ(menu->calls, (std::vector<std::string>{"Button_Start_Success"}));
     EXPECT_EQ(state->songSelectedToPlay, 5);
-    EXPECT_FLOAT_EQ(state->m_Score, 0);
-    EXPECT_EQ(state->idScene, ID_Scene::Story);
     EXPECT_FALSE(prefs().hasKey("SONG5"));
 }
 

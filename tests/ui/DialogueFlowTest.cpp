@@ -1,9 +1,9 @@
 // Dialogue scenes in the running game: the tutorial's opening dialogue before
 // the countdown, its closing dialogue before the win popup, skipping, the
 // first dialogue of a fresh save, and which replays show the dialogue again.
+#include "FindPopup.h"
 #include <gtest/gtest.h>
 
-#include "ads/InterstitialAction.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
@@ -139,15 +139,15 @@ TEST_F(DialogueFlowTest, TheEndDialogueRunsAfterTheLastSongAndThenTheWinPopupOpe
     EXPECT_EQ(world.game().state_Game, State_Game::Conversation);
     EXPECT_EQ(dialogue.stateConversation, StateConversation::End);
     EXPECT_TRUE(dialogue.isOpen());
-    EXPECT_FALSE(world.game().popup_WinGame->isOpen());
+    EXPECT_FALSE(findPopup<Popup_WinGame>(world.engine)->isOpen());
     for (std::size_t i = 0; i < world.endLines().size(); ++i) {
         ASSERT_TRUE(world.waitForLine());
         EXPECT_EQ(dialogue.txtConversation->text, world.endLines()[i].stringConversation);
-        EXPECT_FALSE(world.game().popup_WinGame->isOpen());
+        EXPECT_FALSE(findPopup<Popup_WinGame>(world.engine)->isOpen());
         world.tap();
     }
     EXPECT_GT(
-        world.runUntil([&] { return world.game().popup_WinGame->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
+        world.runUntil([&] { return findPopup<Popup_WinGame>(world.engine)->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
     EXPECT_EQ(world.game().state_Game, State_Game::GameWin);
     EXPECT_FALSE(dialogue.isOpen());
 }
@@ -162,7 +162,7 @@ TEST_F(DialogueFlowTest, SkippingTheEndDialogueRunsTheWinStep) {
 
     world.click("btn_skip");
     EXPECT_GT(
-        world.runUntil([&] { return world.game().popup_WinGame->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
+        world.runUntil([&] { return findPopup<Popup_WinGame>(world.engine)->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
     EXPECT_EQ(world.game().state_Game, State_Game::GameWin);
     EXPECT_LT(world.dialogue().countEnd, world.dialogue().maxCountEnd);
 }
@@ -186,13 +186,13 @@ TEST_F(DialogueFlowTest, ASkipRacingTheLastTapRunsTheWinStepOnce) {
     ASSERT_GE(stories.size(), 3u);
     ASSERT_EQ(stories[0].idStory, ID_STORY{1});
     ASSERT_GT(
-        world.runUntil([&] { return world.game().popup_WinGame->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
+        world.runUntil([&] { return findPopup<Popup_WinGame>(world.engine)->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
     EXPECT_EQ(world.pool().idStory, stories[1].idStory);
-    performInterstitialAction(TYPE_INTER::SKIPCONVERSATION);
+    world.dialogue().Skip(); // the skip's continuation, once the advert is over
     world.frames(GameWorld::framesFor(1.0f));
     EXPECT_EQ(world.pool().idStory, stories[1].idStory);
     EXPECT_EQ(world.game().state_Game, State_Game::GameWin);
-    EXPECT_TRUE(world.game().popup_WinGame->isOpen());
+    EXPECT_TRUE(findPopup<Popup_WinGame>(world.engine)->isOpen());
 }
 
 TEST_F(DialogueFlowTest, ARetryFromTheFailPopupSkipsTheOpeningDialogue) {
@@ -202,7 +202,7 @@ TEST_F(DialogueFlowTest, ARetryFromTheFailPopupSkipsTheOpeningDialogue) {
     ASSERT_TRUE(playToEnd());
     ASSERT_EQ(world.game().state_Game, State_Game::GameFail);
 
-    world.game().popup_FailGame->Button_Restart();
+    findPopup<Popup_FailGame>(world.engine)->Button_Restart();
     ASSERT_TRUE(world.waitForNewScene());
     EXPECT_FALSE(world.dialogue().isOpen());
     EXPECT_TRUE(countdownStarted());
@@ -215,9 +215,9 @@ TEST_F(DialogueFlowTest, AReplayFromTheWinPopupShowsTheOpeningDialogueAgain) {
     ASSERT_TRUE(playToEnd());
     tapThrough(world.endLines().size());
     ASSERT_GT(
-        world.runUntil([&] { return world.game().popup_WinGame->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
+        world.runUntil([&] { return findPopup<Popup_WinGame>(world.engine)->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
 
-    world.game().popup_WinGame->Button_Replay();
+    findPopup<Popup_WinGame>(world.engine)->Button_Replay();
     ASSERT_TRUE(world.waitForNewScene());
     EXPECT_EQ(world.pool().iD_MUSIC, ID_MUSIC{22});
     EXPECT_TRUE(world.dialogue().isOpen());

@@ -13,6 +13,7 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/TemplateCharacterTypes.h"
 #include "state/ObjectPooling.h"
+#include "state/Run.h"
 #include "ui/Loading.h"
 
 namespace {
@@ -58,16 +59,7 @@ bool DialogueWorld::startTutorial() {
                       }) > 0;
     if (!home)
         return false;
-    auto& state = pool();
-    state.m_Score = 0;
-    state.idScene = ID_Scene::Story;
-    state.typeForPlaying = TypeForPlaying::Tutorial;
-    state.typeDifficult = DIFFICULT::easy;
-    state.idStory = TUTORIAL_STORY;
-    state.listMusics = {TUTORIAL_SONG};
-    state.iD_MUSIC = TUTORIAL_SONG;
-    state.idEnemy = state.GetIDEnemy(TUTORIAL_SONG);
-    state.LoadDataSong(TUTORIAL_SONG, DIFFICULT::easy);
+    pool().run().startTutorial();
     ObjectPooling::sceneLoader()->LoadNewScene("GamePlay", false);
     return waitForScene({});
 }

@@ -7,6 +7,7 @@
 #include "gameplay/GameManger.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/GamePlaySceneParts.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"
 #include "sound/SoundManager.h"
@@ -28,6 +29,9 @@ struct Popup_FailGameTest : ::testing::Test {
         pool = &engine.createObject("ObjectPooling").addComponent<ObjectPooling>();
         game = &engine.createObject("GameManger").addComponent<GameManger>();
         popup = buildFailPopup(engine, ui_kit::canvas(engine, "Canvas", 0)).get();
+        SongPopups popups;
+        popups.fail = platform::Ref<Popup_FailGame>(popup);
+        wireScreens(*game, popups);
     }
 
     static platform::Vec2 at(const platform::Ref<platform::Button>& button) {
@@ -62,10 +66,9 @@ TEST_F(Popup_FailGameTest, GameOverSoundsAtOnceAndTheLoopAfterThreeRealSeconds) 
     popup->acGameOver = gameOver;
     engine.prefs().setInt("SOUND", 1);
     pool->m_Score = 0;
-    game->m_Score = 321;
 
     engine.time().timeScale = 0.0f;
-    popup->OpenUI();
+    game->screens.openFail(321, false);
     EXPECT_EQ(fx.volume, 1.0f) << "the game-over clip went through the effect pool";
     EXPECT_EQ(popup->txtScore->text, "Score:321");
 

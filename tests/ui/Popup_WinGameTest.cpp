@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gameplay/GameManger.h"
+#include "scenes/GamePlaySceneParts.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"
 #include "state/ObjectPooling.h"
@@ -31,9 +32,11 @@ struct Popup_WinGameTest : ::testing::Test {
     Popup_WinGame& openPopup(TypeForPlaying type, DIFFICULT difficulty, float score = 0) {
         pool->typeForPlaying = type;
         pool->typeDifficult = difficulty;
-        game->m_Score = score;
         auto& popup = *buildWinPopup(engine, *canvas);
-        popup.OpenUI();
+        SongPopups popups;
+        popups.win = platform::Ref<Popup_WinGame>(&popup);
+        wireScreens(*game, popups);
+        game->screens.openWin(score);
         return popup;
     }
 };

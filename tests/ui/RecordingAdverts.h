@@ -2,9 +2,10 @@
 // An advert manager for menu tests: records every request; interstitials then
 // lead on exactly as without an advert (one frame later), rewarded ones grant
 // nothing until the test grants the reward itself.
+#include <functional>
+#include <utility>
 #include <vector>
 
-#include "ads/InterstitialAction.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Sequence.h"
@@ -23,15 +24,26 @@ public:
         return adverts;
     }
 
-    void ShowInterstitialAd(TYPE_INTER typeInter) override {
-        interstitials.push_back(typeInter);
-        startSequence(leadOn(typeInter));
+    void showInterstitial(TYPE_INTER purpose, std::function<void()> then) override {
+        interstitials.push_back(purpose);
+        then_ = std::move(then);
+        startSequence(leadOn());
     }
-    void ShowRewardedAd(TYPE_REWARD typeReward) override { rewarded.push_back(typeReward); }
+    void showRewarded(TYPE_REWARD purpose, std::function<void()> onReward, std::function<void()>) override {
+        rewarded.push_back(purpose);
+        reward_ = std::move(onReward);
+    }
+    // The viewer earns the reward of the last rewarded request.
+    void grantReward() {
+        if (auto reward = std::exchange(reward_, {})) reward();
+    }
 
 private:
-    static platform::Sequence leadOn(TYPE_INTER typeInter) {
+    platform::Sequence leadOn() {
         co_await platform::nextFrame();
-        performInterstitialAction(typeInter);
+        if (auto then = std::exchange(then_, {})) then();
     }
+
+    std::function<void()> then_;
+    std::function<void()> reward_;
 };

@@ -43,10 +43,15 @@ TEST_F(UIStoryTest, TheCounterGoesRoundOneToFour) {
 }
 
 TEST_F(UIStoryTest, ItsRewardGoesToItWhenItAskedLast) {
+    auto& save = *world.pool().dataStorySave.find(ID_STORY::Tutorial);
+    save.isUnlock = false;
+    panel->Btn_Next_Story();
+    ASSERT_EQ(panel->story(), ID_STORY::Tutorial);
     world.menu().uiBattle->Button_WatchAds_Unlock();
     panel->Button_WatchAds_Unlock();
     EXPECT_EQ(adverts->rewarded, (std::vector<TYPE_REWARD>{TYPE_REWARD::UnlockStory, TYPE_REWARD::UnlockStory}));
-    EXPECT_EQ(ObjectPooling::homeMenu()->unlockStoryPanel(), static_cast<IStoryPanel*>(panel));
+    adverts->grantReward();
+    EXPECT_TRUE(save.isUnlock);
 }
 
 TEST_F(UIStoryTest, TheRewardUnlocksTheCountersStoryWhenItHasASave) {

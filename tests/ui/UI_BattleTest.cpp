@@ -12,7 +12,6 @@
 #include "ui/HomeWorld.h"
 #include "ui/MenuHome.h"
 #include "ui/PanelSelect.h"
-#include "ads/RewardAction.h"
 #include "ui/RecordingAdverts.h"
 #include "ui/UI_Battle.h"
 
@@ -155,14 +154,12 @@ TEST_F(UI_BattleTest, ARewardedAdvertUnlocksTheStoryThatAskedForIt) {
     open();
     showStory(WEEK_2);
     ASSERT_FALSE(saveOf(WEEK_2).isUnlock);
-    EXPECT_EQ(ObjectPooling::homeMenu()->unlockStoryPanel(), nullptr);
     ASSERT_TRUE(world.tap("UI_Battle/Frame/TxtUnLock/BtnWatchAdsUnlock"));
     EXPECT_EQ(adverts->rewarded, std::vector<TYPE_REWARD>{TYPE_REWARD::UnlockStory});
     EXPECT_FALSE(saveOf(WEEK_2).isUnlock);
 
-    // The advert manager hands the reward to the panel the home menu names.
-    ASSERT_EQ(ObjectPooling::homeMenu()->unlockStoryPanel(), static_cast<IStoryPanel*>(story));
-    performRewardAction(TYPE_REWARD::UnlockStory);
+    // The request's own continuation takes the reward to the panel that asked.
+    adverts->grantReward();
     EXPECT_TRUE(saveOf(WEEK_2).isUnlock);
     EXPECT_TRUE(shown(story->btnStart.get()));
     EXPECT_FALSE(shown(story->txtUnLock.get()));
@@ -177,10 +174,10 @@ TEST_F(UI_BattleTest, StartingAStoryOnHardWritesTheSelectionAndLoadsItsChart) {
     ASSERT_EQ(story->typeDifficult, DIFFICULT::hard);
     ASSERT_TRUE(world.tap("UI_Battle/Frame/BtnStart"));
     EXPECT_EQ(adverts->interstitials.back(), TYPE_INTER::LOADGAME);
-    EXPECT_EQ(world.pool().idScene, ID_Scene::Story);
-    EXPECT_EQ(world.pool().m_Score, 0.0f);
     ASSERT_GT(world.runUntil([&] { return world.gamePlayEntries == 1; }), 0);
     const ObjectPooling& pool = world.pool();
+    EXPECT_EQ(pool.idScene, ID_Scene::Story);
+    EXPECT_EQ(pool.m_Score, 0.0f);
     EXPECT_EQ(pool.typeDifficult, DIFFICULT::hard);
     EXPECT_EQ(pool.idStory, ID_STORY::Week_1);
     EXPECT_EQ(pool.iD_MUSIC, ID_MUSIC{1});

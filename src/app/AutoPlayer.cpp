@@ -1,4 +1,4 @@
-#include "gameplay/AutoPlayer.h"
+#include "app/AutoPlayer.h"
 
 #include <algorithm>
 

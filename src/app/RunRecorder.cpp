@@ -1,5 +1,6 @@
-#include "gameplay/RunRecorder.h"
+#include "app/RunRecorder.h"
 
+#include "gameplay/SongReports.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "state/ObjectPooling.h"
@@ -20,6 +21,14 @@ bool anyOpen(platform::Engine& engine) {
 }
 
 } // namespace
+
+void RunRecorder::awake() {
+    auto* reports = engine().findService<SongReports>();
+    if (reports == nullptr) reports = &engine().emplaceService<SongReports>();
+    reports->songEnded = [self = platform::Ref<RunRecorder>(this)](SongSummary summary, bool runOver) {
+        if (auto* recorder = self.get()) recorder->RecordSong(std::move(summary), runOver);
+    };
+}
 
 void RunRecorder::RecordSong(SongSummary summary, bool runOver) {
     if (ended_) return;

@@ -1,0 +1,72 @@
+// Where the popups and the dialogue lead: their outcomes are wired here to
+// the song controller's operations, and the controller's requests to them.
+#include "gameplay/GameManger.h"
+#include "platform/core/Ref.h"
+#include "scenes/GamePlaySceneParts.h"
+#include "ui/Popup_Conversation.h"
+#include "ui/Popup_FailGame.h"
+#include "ui/Popup_PauseGame.h"
+#include "ui/Popup_WinGame.h"
+
+using platform::Ref;
+
+namespace {
+
+// `operation` on the controller, while it is there.
+template <class Operation> std::function<void()> onGame(const Ref<GameManger>& game, Operation operation) {
+    return [game, operation] {
+        if (auto* controller = game.get()) (controller->*operation)();
+    };
+}
+
+} // namespace
+
+void wireScreens(GameManger& game, const SongPopups& popups) {
+    const Ref<GameManger> self(&game);
+    if (auto* pause = popups.pause.get()) {
+        pause->onHome = onGame(self, &GameManger::Button_Home);
+        pause->onContinue = onGame(self, &GameManger::Button_Continune);
+    }
+    if (auto* fail = popups.fail.get()) {
+        fail->onHome = onGame(self, &GameManger::Button_Home);
+        fail->onRestart = onGame(self, &GameManger::Button_Restart);
+        fail->onSkip = onGame(self, &GameManger::SkipFailedSong);
+    }
+    if (auto* win = popups.win.get()) {
+        win->onHome = onGame(self, &GameManger::Button_Home);
+        win->onNext = onGame(self, &GameManger::Button_Next);
+        win->onReplay = onGame(self, &GameManger::Button_Restart);
+    }
+    if (auto* dialogue = popups.dialogue.get()) {
+        dialogue->onStartClosed = onGame(self, &GameManger::StartGame);
+        dialogue->onEndClosed = onGame(self, &GameManger::EndConversationClosed);
+        dialogue->onHome = onGame(self, &GameManger::Button_Home);
+    }
+
+    SongScreens& screens = game.screens;
+    screens.openPause = [pause = popups.pause] {
+        if (auto* popup = pause.get()) popup->OpenUI();
+    };
+    screens.openFail = [fail = popups.fail](float score, bool isLastSong) {
+        if (auto* popup = fail.get()) {
+            popup->score = score;
+            popup->OpenUI();
+            popup->SetPosButton(isLastSong);
+        }
+    };
+    screens.openWin = [win = popups.win](float score) {
+        if (auto* popup = win.get()) {
+            popup->score = score;
+            popup->OpenUI();
+        }
+    };
+    const Ref<Popup_Conversation> dialogue = popups.dialogue;
+    screens.hasStartConversation = [dialogue] { return dialogue && dialogue->IsHaveStartConversation(); };
+    screens.startStartConversation = [dialogue] {
+        if (auto* popup = dialogue.get()) popup->CheckStartConversation();
+    };
+    screens.hasEndConversation = [dialogue] { return dialogue && dialogue->IsHaveEndConversation(); };
+    screens.startEndConversation = [dialogue] {
+        if (auto* popup = dialogue.get()) popup->CheckEndConversation();
+    };
+}

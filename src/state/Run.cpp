@@ -1,0 +1,138 @@
+#include "state/Run.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "state/ObjectPooling.h"
+#include "state/ObjectTag.h"
+
+namespace {
+
+// The menu panel the home scene reopens after a song of this play type.
+ID_Scene returnScene(TypeForPlaying type) {
+    switch (type) {
+    case TypeForPlaying::FreePlay: return ID_Scene::PanelFreePlay;
+    case TypeForPlaying::StoryMode: return ID_Scene::PanelSelect;
+    case TypeForPlaying::Tutorial: break;
+    }
+    return ID_Scene::Home;
+}
+
+} // namespace
+
+Run::Run(ObjectPooling& pool, platform::PreferenceStore& prefs) : pool_(pool), prefs_(prefs) {}
+
+void Run::begin(TypeForPlaying type, DIFFICULT difficulty) {
+    pool_.typeForPlaying = type;
+    pool_.typeDifficult = difficulty;
+    // Story marks a song started from a menu (or the command line).
+    pool_.idScene = ID_Scene::Story;
+    // Only a retry from the fail popup skips the opening dialogue, never a new run.
+    pool_.isRestart = false;
+}
+
+void Run::play(ID_MUSIC song, float score) {
+    pool_.iD_MUSIC = song;
+    pool_.idEnemy = pool_.GetIDEnemy(song);
+    pool_.m_Score = score;
+    songStart_ = {song, pool_.idScene, pool_.idStory, score};
+    pool_.LoadDataSong(song, pool_.typeDifficult);
+}
+
+void Run::startTutorial() {
+    begin(TypeForPlaying::Tutorial, DIFFICULT::easy);
+    pool_.idStory = ID_STORY::Tutorial;
+    play(ID_MUSIC::Tutorial, 0.0f);
+}
+
+bool Run::startFreePlay(int position, DIFFICULT difficulty) {
+    const auto& songs = pool_.dataSong.listSong;
+    if (position < 0 || position >= static_cast<int>(songs.size())) return false;
+    const ID_MUSIC song = songs[static_cast<std::size_t>(position)].idSong;
+    begin(TypeForPlaying::FreePlay, difficulty);
+    pool_.songSelectedToPlay = position;
+    play(song, 0.0f);
+    return true;
+}
+
+bool Run::startStory(ID_STORY id, DIFFICULT difficulty) {
+    const StoryNewEmpty* story = pool_.dataStory.find(id);
+    if (story == nullptr || story->listTracks.empty()) return false;
+    begin(TypeForPlaying::StoryMode, difficulty);
+    pool_.idStory = id;
+    pool_.listMusics = story->listTracks;
+    play(story->listTracks.front(), 0.0f);
+    return true;
+}
+
+bool Run::advance(float runScore) {
+    pool_.isRestart = false;
+    pool_.m_Score = runScore;
+    const auto& tracks = pool_.listMusics;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (tracks[i] == pool_.iD_MUSIC) {
+            next = i + 1;
+            break;
+        }
+    }
+    const bool more = pool_.typeForPlaying == TypeForPlaying::StoryMode && next > 0 && next < tracks.size();
+    platform::Log::line(std::to_string(static_cast<long>(next) - 1) + " " + std::to_string(next) + " " +
+                        (more ? "true" : "false"));
+    if (more) {
+        play(tracks[next], runScore);
+        return true;
+    }
+    recordResult(runScore);
+    return false;
+}
+
+void Run::recordResult(float runScore) {
+    pool_.iD_MUSIC = ID_MUSIC::None;
+    if (StoryEmptySave* save = pool_.dataStorySave.find(pool_.idStory); save != nullptr && runScore > save->highScore) {
+        save->highScore = runScore;
+        ObjectPooling::WriteStorySave(prefs_, pool_.dataStorySave);
+    }
+    const auto& stories = pool_.dataStory.listStory;
+    for (std::size_t i = 0; i < stories.size(); ++i) {
+        if (stories[i].idStory != pool_.idStory) continue;
+        if (i + 1 < stories.size()) pool_.idStory = stories[i + 1].idStory;
+        break;
+    }
+    pool_.idScene = returnScene(pool_.typeForPlaying);
+    if (pool_.typeForPlaying != TypeForPlaying::FreePlay) return;
+    const std::string key = ObjectTag::highScoreSongKey(pool_.songSelectedToPlay);
+    if (runScore > static_cast<float>(prefs_.getInt(key, 0))) {
+        prefs_.setInt(key, static_cast<int>(runScore));
+        ObjectPooling::FlushStore(prefs_);
+    }
+}
+
+void Run::replay() {
+    // The end of a won run has cleared the song and moved the story on; the
+    // replay plays this same song again from where it began.
+    pool_.iD_MUSIC = songStart_.song;
+    pool_.idScene = songStart_.scene;
+    pool_.idStory = songStart_.story;
+    pool_.m_Score = songStart_.score;
+}
+
+void Run::playAgain() {
+    // The run's story, not the one the end of the run moved on to, so the
+    // new run's result is that story's.
+    pool_.idStory = songStart_.story;
+    pool_.idScene = songStart_.scene;
+    pool_.isRestart = false;
+    // Only a story has a track list of its own; the tutorial and free play
+    // leave the last story's list in place.
+    const bool story = pool_.typeForPlaying == TypeForPlaying::StoryMode && !pool_.listMusics.empty();
+    play(story ? pool_.listMusics.front() : songStart_.song, 0.0f);
+}
+
+void Run::leave() { pool_.idScene = returnScene(pool_.typeForPlaying); }
+
+void Run::creditCoins(int coins) {
+    prefs_.setInt(ObjectTag::COIN, prefs_.getInt(ObjectTag::COIN, 0) + coins);
+    ObjectPooling::FlushStore(prefs_);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The run being played: what (the tutorial, a free-play song, a story with its
+// track list), at which difficulty, the score carried into the song in play
+// and the menu panel to return to. Every menu, the command line and the
+// result popups start and advance songs here; the run writes the selection
+// into the game state's fields, which the loader and the song controller read.
+// It needs no engine: only the game state's data and a preference store.
+#include "state/DIFFICULT.h"
+#include "state/ID_MUSIC.h"
+#include "state/ID_STORY.h"
+#include "state/ID_Scene.h"
+#include "state/TypeForPlaying.h"
+
+namespace platform {
+class PreferenceStore;
+}
+class ObjectPooling;
+
+class Run {
+public:
+    Run(ObjectPooling& pool, platform::PreferenceStore& prefs);
+
+    // The warm-up song, always on easy, from a score of 0.
+    void startTutorial();
+    // The free-play song at song-table `position`, from 0; false when the table has no such position.
+    bool startFreePlay(int position, DIFFICULT difficulty);
+    // The first song of `story`'s track list, from 0; false for a story without tracks.
+    bool startStory(ID_STORY story, DIFFICULT difficulty);
+
+    // The song in play was won with `runScore`, the run's total so far. A
+    // story with songs left goes on to the next (its chart read) and true is
+    // returned; otherwise the run is over, its result recorded, and false.
+    bool advance(float runScore);
+    // The end of the run: best story and free-play scores (flushed), the
+    // next story, and the menu panel to return to.
+    void recordResult(float runScore);
+
+    // The song in play once more, from the score carried into it.
+    void replay();
+    // The whole run again from its first song, from 0: NEXT on the win popup.
+    void playAgain();
+    // Leaving the song for the menus: the panel the home scene reopens.
+    void leave();
+    // Adds coins won to the balance and flushes them.
+    void creditCoins(int coins);
+
+    // The score the song in play started from.
+    float carriedScore() const { return songStart_.score; }
+    // The song in play (kept after the end of the run clears the selection).
+    ID_MUSIC song() const { return songStart_.song; }
+
+private:
+    // What the selection was when the song in play began, for a replay.
+    struct SongStart {
+        ID_MUSIC song = ID_MUSIC::None;
+        ID_Scene scene = ID_Scene::None;
+        ID_STORY story = ID_STORY::None;
+        float score = 0.0f;
+    };
+
+    void begin(TypeForPlaying type, DIFFICULT difficulty);
+    // Selects `song` from `score` and reads its chart.
+    void play(ID_MUSIC song, float score);
+
+    ObjectPooling& pool_;
+    platform::PreferenceStore& prefs_;
+    SongStart songStart_;
+};
