@@ -15,7 +15,8 @@ namespace {
 // `operation` on the controller, while it is there.
 template <class Operation> std::function<void()> onGame(const Ref<GameManger>& game, Operation operation) {
     return [game, operation] {
-        if (auto* controller = game.get()) (controller->*operation)();
+        if (auto* controller = game.get())
+            (controller->*operation)();
     };
 }
 
@@ -45,7 +46,8 @@ void wireScreens(GameManger& game, const SongPopups& popups) {
 
     SongScreens& screens = game.screens;
     screens.openPause = [pause = popups.pause] {
-        if (auto* popup = pause.get()) popup->OpenUI();
+        if (auto* popup = pause.get())
+            popup->OpenUI();
     };
     screens.openFail = [fail = popups.fail](float score, bool isLastSong) {
         if (auto* popup = fail.get()) {
@@ -63,10 +65,12 @@ void wireScreens(GameManger& game, const SongPopups& popups) {
     const Ref<Popup_Conversation> dialogue = popups.dialogue;
     screens.hasStartConversation = [dialogue] { return dialogue && dialogue->IsHaveStartConversation(); };
     screens.startStartConversation = [dialogue] {
-        if (auto* popup = dialogue.get()) popup->CheckStartConversation();
+        if (auto* popup = dialogue.get())
+            popup->CheckStartConversation();
     };
     screens.hasEndConversation = [dialogue] { return dialogue && dialogue->IsHaveEndConversation(); };
     screens.startEndConversation = [dialogue] {
-        if (auto* popup = dialogue.get()) popup->CheckEndConversation();
+        if (auto* popup = dialogue.get())
+            popup->CheckEndConversation();
     };
 }

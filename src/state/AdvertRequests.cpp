@@ -10,7 +10,8 @@ void AdvertRequests::showInterstitial(TYPE_INTER purpose, std::function<void()> 
         manager->showInterstitial(purpose, std::move(then));
         return;
     }
-    if (then) then();
+    if (then)
+        then();
 }
 
 void AdvertRequests::showRewarded(TYPE_REWARD purpose, std::function<void()> onReward,
@@ -19,5 +20,6 @@ void AdvertRequests::showRewarded(TYPE_REWARD purpose, std::function<void()> onR
         manager->showRewarded(purpose, std::move(onReward), std::move(onSkipped));
         return;
     }
-    if (onSkipped) onSkipped();
+    if (onSkipped)
+        onSkipped();
 }

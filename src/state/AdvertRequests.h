@@ -8,7 +8,7 @@
 #include "state/TYPE_REWARD.h"
 
 class AdvertRequests {
-public:
+  public:
     // An interstitial for `purpose`, then `then`.
     static void showInterstitial(TYPE_INTER purpose, std::function<void()> then = {});
     // A rewarded advert for `purpose`; `onReward` only if the reward is earned.

@@ -12,9 +12,12 @@ namespace {
 // The menu panel the home scene reopens after a song of this play type.
 ID_Scene returnScene(TypeForPlaying type) {
     switch (type) {
-    case TypeForPlaying::FreePlay: return ID_Scene::PanelFreePlay;
-    case TypeForPlaying::StoryMode: return ID_Scene::PanelSelect;
-    case TypeForPlaying::Tutorial: break;
+    case TypeForPlaying::FreePlay:
+        return ID_Scene::PanelFreePlay;
+    case TypeForPlaying::StoryMode:
+        return ID_Scene::PanelSelect;
+    case TypeForPlaying::Tutorial:
+        break;
     }
     return ID_Scene::Home;
 }
@@ -48,7 +51,8 @@ void Run::startTutorial() {
 
 bool Run::startFreePlay(int position, DIFFICULT difficulty) {
     const auto& songs = pool_.dataSong.listSong;
-    if (position < 0 || position >= static_cast<int>(songs.size())) return false;
+    if (position < 0 || position >= static_cast<int>(songs.size()))
+        return false;
     const ID_MUSIC song = songs[static_cast<std::size_t>(position)].idSong;
     begin(TypeForPlaying::FreePlay, difficulty);
     pool_.songSelectedToPlay = position;
@@ -58,7 +62,8 @@ bool Run::startFreePlay(int position, DIFFICULT difficulty) {
 
 bool Run::startStory(ID_STORY id, DIFFICULT difficulty) {
     const StoryNewEmpty* story = pool_.dataStory.find(id);
-    if (story == nullptr || story->listTracks.empty()) return false;
+    if (story == nullptr || story->listTracks.empty())
+        return false;
     begin(TypeForPlaying::StoryMode, difficulty);
     pool_.idStory = id;
     pool_.listMusics = story->listTracks;
@@ -90,18 +95,22 @@ bool Run::advance(float runScore) {
 
 void Run::recordResult(float runScore) {
     pool_.iD_MUSIC = ID_MUSIC::None;
-    if (StoryEmptySave* save = pool_.dataStorySave.find(pool_.idStory); save != nullptr && runScore > save->highScore) {
+    if (StoryEmptySave* save = pool_.dataStorySave.find(pool_.idStory);
+        save != nullptr && runScore > save->highScore) {
         save->highScore = runScore;
         ObjectPooling::WriteStorySave(prefs_, pool_.dataStorySave);
     }
     const auto& stories = pool_.dataStory.listStory;
     for (std::size_t i = 0; i < stories.size(); ++i) {
-        if (stories[i].idStory != pool_.idStory) continue;
-        if (i + 1 < stories.size()) pool_.idStory = stories[i + 1].idStory;
+        if (stories[i].idStory != pool_.idStory)
+            continue;
+        if (i + 1 < stories.size())
+            pool_.idStory = stories[i + 1].idStory;
         break;
     }
     pool_.idScene = returnScene(pool_.typeForPlaying);
-    if (pool_.typeForPlaying != TypeForPlaying::FreePlay) return;
+    if (pool_.typeForPlaying != TypeForPlaying::FreePlay)
+        return;
     const std::string key = ObjectTag::highScoreSongKey(pool_.songSelectedToPlay);
     if (runScore > static_cast<float>(prefs_.getInt(key, 0))) {
         prefs_.setInt(key, static_cast<int>(runScore));
@@ -130,7 +139,9 @@ void Run::playAgain() {
     play(story ? pool_.listMusics.front() : songStart_.song, 0.0f);
 }
 
-void Run::leave() { pool_.idScene = returnScene(pool_.typeForPlaying); }
+void Run::leave() {
+    pool_.idScene = returnScene(pool_.typeForPlaying);
+}
 
 void Run::creditCoins(int coins) {
     prefs_.setInt(ObjectTag::COIN, prefs_.getInt(ObjectTag::COIN, 0) + coins);

@@ -17,7 +17,7 @@ class PreferenceStore;
 class ObjectPooling;
 
 class Run {
-public:
+  public:
     Run(ObjectPooling& pool, platform::PreferenceStore& prefs);
 
     // The warm-up song, always on easy, from a score of 0.
@@ -49,7 +49,7 @@ public:
     // The song in play (kept after the end of the run clears the selection).
     ID_MUSIC song() const { return songStart_.song; }
 
-private:
+  private:
     // What the selection was when the song in play began, for a replay.
     struct SongStart {
         ID_MUSIC song = ID_MUSIC::None;

@@ -83,12 +83,14 @@ std::string shortChart(const std::string& name) {
 
 } // namespace
 
-HomeGame::HomeGame(bool firstRun) : engine(configFor(data)) {
+HomeGame::HomeGame(bool firstRun, const std::function<void(CommandLine&)>& options) : engine(configFor(data)) {
     const fs::path real = SINGOFF_DATA_DIR;
     for (const char* folder : {"Animators", "BG", "Conversation", "Enemy", "Sounds", "art", "tables"})
         fs::create_directory_symlink(real / folder, data.path() / folder);
     writeShortSongs();
-    session_ = std::make_unique<GameSession>(engine, optionsFor(store));
+    CommandLine commandLine = optionsFor(store);
+    if (options) options(commandLine);
+    session_ = std::make_unique<GameSession>(engine, commandLine);
     // No advert ever fills: the menu flows lead on one frame after each
     // interstitial request, with no card over the buttons they press.
     platform::HouseAdvertService::find(engine)->setFault(platform::AdvertFault::NoFill);
@@ -148,10 +150,29 @@ bool HomeGame::tap(const std::string& path) {
 
 bool HomeGame::tap(platform::Button& target) { return tapButton(engine, target); }
 
-bool HomeGame::tapWinHome() {
+bool HomeGame::tapWinHome() { return tapWin("btn_Home"); }
+
+bool HomeGame::tapWin(const std::string& name) {
     Popup_WinGame* popup = winPopup();
     if (popup == nullptr) return false;
-    const platform::Ref<platform::SceneObject> home = popup->object().findChild("Buttons/btn_Home");
-    auto* target = home ? home->getComponent<platform::Button>() : nullptr;
+    const platform::Ref<platform::SceneObject> found = popup->object().findChild("Buttons/" + name);
+    auto* target = found ? found->getComponent<platform::Button>() : nullptr;
     return target != nullptr && tap(*target);
+}
+
+std::string HomeGame::saveText() const {
+    const platform::PreferenceStore& prefs = engine.prefs();
+    std::string text;
+    const auto line = [&](const std::string& key) {
+        if (!prefs.hasKey(key)) return;
+        text += key + "=" + std::to_string(prefs.getInt(key, -1)) + "/" + prefs.getString(key) + "\n";
+    };
+    for (const char* key : {ObjectTag::DATA_USER, ObjectTag::DATA_SONG, ObjectTag::DATA_STORY, ObjectTag::COIN,
+                            ObjectTag::FIRST_PLAY, ObjectTag::FIRST_PLAY_GAME, ObjectTag::FIRST_RATE, "SOUND"})
+        line(key);
+    for (std::size_t position = 0; position < pool().dataSong.listSong.size(); ++position) {
+        line(ObjectTag::songKey(static_cast<int>(position)));
+        line(ObjectTag::highScoreSongKey(static_cast<int>(position)));
+    }
+    return text;
 }

@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 
 class GameSession;
+struct CommandLine;
 class MenuHome;
 class ObjectPooling;
 class Popup_WinGame;
@@ -22,8 +23,9 @@ class Button;
 
 class HomeGame {
 public:
-    // `firstRun` false marks the save as past its first gameplay scene.
-    explicit HomeGame(bool firstRun);
+    // `firstRun` false marks the save as past its first gameplay scene;
+    // `options` adds to the command line (--story, --play ...).
+    explicit HomeGame(bool firstRun, const std::function<void(CommandLine&)>& options = {});
     ~HomeGame();
 
     TempFolder data;
@@ -38,6 +40,8 @@ public:
     bool awaitWinPopup();
 
     ObjectPooling& pool() const;
+    // What the save holds under every key the game writes, one "key=value" line each.
+    std::string saveText() const;
     MenuHome& menu() const;
     Popup_WinGame* winPopup() const;
 
@@ -48,6 +52,8 @@ public:
     bool tap(platform::Button& button);
     // Taps the win popup's home button.
     bool tapWinHome();
+    // Taps the win popup's button `name` ("btn_Next", "btn_Replay").
+    bool tapWin(const std::string& name);
 
 private:
     void writeShortSongs();
