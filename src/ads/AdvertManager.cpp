@@ -44,23 +44,23 @@ void AdvertManager::awake() {
 }
 
 void AdvertManager::InitializeInterstitialAds() {
-    if (auto* ads = service()) {
-        ads->setEvents(AdFormat::Interstitial, interstitialEvents(*this));
-        LoadInterstitial();
-    }
+    InitializeFormat(AdFormat::Interstitial, interstitialEvents(*this), account.InterstitialAdUnitId);
 }
 
 void AdvertManager::InitializeRewardedAds() {
-    if (auto* ads = service()) {
-        ads->setEvents(AdFormat::Rewarded, rewardedEvents(*this));
-        LoadRewardedAd();
-    }
+    InitializeFormat(AdFormat::Rewarded, rewardedEvents(*this), account.RewardedAdUnitId);
 }
 
 void AdvertManager::InitializeRewardedInterstitialAds() {
+    InitializeFormat(AdFormat::RewardedInterstitial, rewardedInterstitialEvents(*this),
+                     account.RewardedInterstitialAdUnitId);
+}
+
+void AdvertManager::InitializeFormat(AdFormat format, platform::FullScreenAdEvents events,
+                                     const std::string& unit) {
     if (auto* ads = service()) {
-        ads->setEvents(AdFormat::RewardedInterstitial, rewardedInterstitialEvents(*this));
-        LoadRewardedInterstitialAd();
+        ads->setEvents(format, std::move(events));
+        Load(format, unit);
     }
 }
 
@@ -81,15 +81,18 @@ void AdvertManager::InitializeMRecAds() {
 }
 
 void AdvertManager::LoadInterstitial() {
-    if (auto* ads = service()) ads->load(AdFormat::Interstitial, account.InterstitialAdUnitId);
+    Load(AdFormat::Interstitial, account.InterstitialAdUnitId);
 }
-
 void AdvertManager::LoadRewardedAd() {
-    if (auto* ads = service()) ads->load(AdFormat::Rewarded, account.RewardedAdUnitId);
+    Load(AdFormat::Rewarded, account.RewardedAdUnitId);
+}
+void AdvertManager::LoadRewardedInterstitialAd() {
+    Load(AdFormat::RewardedInterstitial, account.RewardedInterstitialAdUnitId);
 }
 
-void AdvertManager::LoadRewardedInterstitialAd() {
-    if (auto* ads = service()) ads->load(AdFormat::RewardedInterstitial, account.RewardedInterstitialAdUnitId);
+void AdvertManager::Load(AdFormat format, const std::string& unit) {
+    if (auto* ads = service())
+        ads->load(format, unit);
 }
 
 void AdvertManager::showInterstitial(TYPE_INTER purpose, std::function<void()> then) {
@@ -110,7 +113,8 @@ platform::Sequence AdvertManager::DelayInter() {
     // Cleared before the continuation runs: it may itself ask for the next
     // interstitial, whose purpose and continuation must survive.
     typeInterCur = TYPE_INTER::None;
-    if (auto then = std::exchange(thenInter_, {})) then();
+    if (auto then = std::exchange(thenInter_, {}))
+        then();
 }
 
 void AdvertManager::showRewarded(TYPE_REWARD purpose, std::function<void()> onReward,
@@ -187,11 +191,15 @@ void AdvertManager::UILoadingAdsComplete() {
     }
 }
 
-void AdvertManager::UINotAvailableLoadedAds() { SkipReward(popupNotAvaiableVideo); }
+void AdvertManager::UINotAvailableLoadedAds() {
+    SkipReward(popupNotAvaiableVideo);
+}
 
 void AdvertManager::SkipReward(const std::function<void()>& tellPlayer) {
-    if (tellPlayer) tellPlayer();
-    if (auto skipped = std::exchange(onSkipped_, {})) skipped();
+    if (tellPlayer)
+        tellPlayer();
+    if (auto skipped = std::exchange(onSkipped_, {}))
+        skipped();
 }
 
 void AdvertManager::ShowRewardedInterstitialAd() {
@@ -204,23 +212,20 @@ void AdvertManager::ShowRewardedInterstitialAd() {
 }
 
 void AdvertManager::ToggleBannerVisibility() {
-    if (auto* ads = service()) {
-        if (isBannerShowing)
-            ads->hideView(AdViewFormat::Banner, account.BannerAdUnitId);
-        else
-            ads->showView(AdViewFormat::Banner, account.BannerAdUnitId);
-    }
-    isBannerShowing = !isBannerShowing;
+    ToggleView(AdViewFormat::Banner, account.BannerAdUnitId, isBannerShowing);
+}
+void AdvertManager::ToggleMRecVisibility() {
+    ToggleView(AdViewFormat::MRec, account.MRecAdUnitId, isMRecShowing);
 }
 
-void AdvertManager::ToggleMRecVisibility() {
+void AdvertManager::ToggleView(AdViewFormat format, const std::string& unit, bool& showing) {
     if (auto* ads = service()) {
-        if (isMRecShowing)
-            ads->hideView(AdViewFormat::MRec, account.MRecAdUnitId);
+        if (showing)
+            ads->hideView(format, unit);
         else
-            ads->showView(AdViewFormat::MRec, account.MRecAdUnitId);
+            ads->showView(format, unit);
     }
-    isMRecShowing = !isMRecShowing;
+    showing = !showing;
 }
 
 void AdvertManager::RetryLoad(std::int32_t& attempt, const char* loadOperation, const char* failureLine,

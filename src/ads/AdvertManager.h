@@ -52,7 +52,8 @@ public:
     void awake() override;
 
     void showInterstitial(TYPE_INTER purpose, std::function<void()> then) override;
-    void showRewarded(TYPE_REWARD purpose, std::function<void()> onReward, std::function<void()> onSkipped) override;
+    void showRewarded(TYPE_REWARD purpose, std::function<void()> onReward,
+                      std::function<void()> onSkipped) override;
     // Ask the service for one advert of that format (also called by name by the retry).
     void LoadInterstitial();
     void LoadRewardedAd();
@@ -114,6 +115,11 @@ private:
     void InitializeInterstitialAds();
     void InitializeRewardedAds();
     void InitializeBannerAds();
+    // Listens to a full-screen format's events and loads its first advert.
+    void InitializeFormat(platform::AdFormat format, platform::FullScreenAdEvents events,
+                          const std::string& unit);
+    void Load(platform::AdFormat format, const std::string& unit);
+    void ToggleView(platform::AdViewFormat format, const std::string& unit, bool& showing);
     // Runs the pending interstitial continuation one frame later.
     platform::Sequence DelayInter();
     // The rewarded request could not be shown: tells the player, then its skip continuation.

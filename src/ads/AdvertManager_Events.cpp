@@ -21,60 +21,102 @@ std::string withCode(const char* line, const AdErrorInfo& errorInfo) {
 
 } // namespace
 
-platform::FullScreenAdEvents interstitialEvents(AdvertManager& manager) {
+namespace {
+
+using Manager = AdvertManager;
+
+// The manager's handlers of one full-screen format's events; an empty one is not listened to.
+struct FullScreenHandlers {
+    void (Manager::*loaded)(const std::string&, const AdInfo&) = nullptr;
+    void (Manager::*loadFailed)(const std::string&, const AdErrorInfo&) = nullptr;
+    void (Manager::*displayFailed)(const std::string&, const AdErrorInfo&, const AdInfo&) = nullptr;
+    void (Manager::*displayed)(const std::string&, const AdInfo&) = nullptr;
+    void (Manager::*clicked)(const std::string&, const AdInfo&) = nullptr;
+    void (Manager::*hidden)(const std::string&, const AdInfo&) = nullptr;
+    void (Manager::*revenuePaid)(const std::string&, const AdInfo&) = nullptr;
+    void (Manager::*receivedReward)(const std::string&, const AdReward&, const AdInfo&) = nullptr;
+};
+
+// The same for a view format.
+struct ViewHandlers {
+    void (Manager::*loaded)(const std::string&, const AdInfo&) = nullptr;
+    void (Manager::*loadFailed)(const std::string&, const AdErrorInfo&) = nullptr;
+    void (Manager::*clicked)(const std::string&, const AdInfo&) = nullptr;
+    void (Manager::*revenuePaid)(const std::string&, const AdInfo&) = nullptr;
+};
+
+template <class Event, class Member> void listen(Event& event, Manager& manager, Member member) {
+    if (member != nullptr)
+        event = advertHandler(manager, std::mem_fn(member));
+}
+
+platform::FullScreenAdEvents fullScreenEvents(Manager& manager, const FullScreenHandlers& handlers) {
     platform::FullScreenAdEvents events;
-    events.onLoaded = advertHandler(manager, std::mem_fn(&AdvertManager::OnInterstitialLoadedEvent));
-    events.onLoadFailed = advertHandler(manager, std::mem_fn(&AdvertManager::OnInterstitialFailedEvent));
-    events.onDisplayFailed = advertHandler(manager, std::mem_fn(&AdvertManager::InterstitialFailedToDisplayEvent));
-    events.onHidden = advertHandler(manager, std::mem_fn(&AdvertManager::OnInterstitialDismissedEvent));
-    events.onRevenuePaid = advertHandler(manager, std::mem_fn(&AdvertManager::OnInterstitialRevenuePaidEvent));
+    listen(events.onLoaded, manager, handlers.loaded);
+    listen(events.onLoadFailed, manager, handlers.loadFailed);
+    listen(events.onDisplayFailed, manager, handlers.displayFailed);
+    listen(events.onDisplayed, manager, handlers.displayed);
+    listen(events.onClicked, manager, handlers.clicked);
+    listen(events.onHidden, manager, handlers.hidden);
+    listen(events.onRevenuePaid, manager, handlers.revenuePaid);
+    listen(events.onReceivedReward, manager, handlers.receivedReward);
     return events;
+}
+
+platform::AdViewEvents viewEvents(Manager& manager, const ViewHandlers& handlers) {
+    platform::AdViewEvents events;
+    listen(events.onLoaded, manager, handlers.loaded);
+    listen(events.onLoadFailed, manager, handlers.loadFailed);
+    listen(events.onClicked, manager, handlers.clicked);
+    listen(events.onRevenuePaid, manager, handlers.revenuePaid);
+    return events;
+}
+
+} // namespace
+
+platform::FullScreenAdEvents interstitialEvents(AdvertManager& manager) {
+    return fullScreenEvents(manager, {.loaded = &Manager::OnInterstitialLoadedEvent,
+                                      .loadFailed = &Manager::OnInterstitialFailedEvent,
+                                      .displayFailed = &Manager::InterstitialFailedToDisplayEvent,
+                                      .hidden = &Manager::OnInterstitialDismissedEvent,
+                                      .revenuePaid = &Manager::OnInterstitialRevenuePaidEvent});
 }
 
 platform::FullScreenAdEvents rewardedEvents(AdvertManager& manager) {
-    platform::FullScreenAdEvents events;
-    events.onLoaded = advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedAdLoadedEvent));
-    events.onLoadFailed = advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedAdFailedEvent));
-    events.onDisplayFailed = advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedAdFailedToDisplayEvent));
-    events.onDisplayed = advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedAdDisplayedEvent));
-    events.onClicked = advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedAdClickedEvent));
-    events.onHidden = advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedAdDismissedEvent));
-    events.onReceivedReward = advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedAdReceivedRewardEvent));
-    events.onRevenuePaid = advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedAdRevenuePaidEvent));
-    return events;
+    return fullScreenEvents(manager, {.loaded = &Manager::OnRewardedAdLoadedEvent,
+                                      .loadFailed = &Manager::OnRewardedAdFailedEvent,
+                                      .displayFailed = &Manager::OnRewardedAdFailedToDisplayEvent,
+                                      .displayed = &Manager::OnRewardedAdDisplayedEvent,
+                                      .clicked = &Manager::OnRewardedAdClickedEvent,
+                                      .hidden = &Manager::OnRewardedAdDismissedEvent,
+                                      .revenuePaid = &Manager::OnRewardedAdRevenuePaidEvent,
+                                      .receivedReward = &Manager::OnRewardedAdReceivedRewardEvent});
 }
 
 platform::FullScreenAdEvents rewardedInterstitialEvents(AdvertManager& manager) {
-    platform::FullScreenAdEvents events;
-    events.onLoaded = advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedInterstitialAdLoadedEvent));
-    events.onLoadFailed = advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedInterstitialAdFailedEvent));
-    events.onDisplayFailed =
-        advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedInterstitialAdFailedToDisplayEvent));
-    events.onDisplayed = advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedInterstitialAdDisplayedEvent));
-    events.onClicked = advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedInterstitialAdClickedEvent));
-    events.onHidden = advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedInterstitialAdDismissedEvent));
-    events.onReceivedReward =
-        advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedInterstitialAdReceivedRewardEvent));
-    events.onRevenuePaid = advertHandler(manager, std::mem_fn(&AdvertManager::OnRewardedInterstitialAdRevenuePaidEvent));
-    return events;
+    return fullScreenEvents(manager,
+                            {.loaded = &Manager::OnRewardedInterstitialAdLoadedEvent,
+                             .loadFailed = &Manager::OnRewardedInterstitialAdFailedEvent,
+                             .displayFailed = &Manager::OnRewardedInterstitialAdFailedToDisplayEvent,
+                             .displayed = &Manager::OnRewardedInterstitialAdDisplayedEvent,
+                             .clicked = &Manager::OnRewardedInterstitialAdClickedEvent,
+                             .hidden = &Manager::OnRewardedInterstitialAdDismissedEvent,
+                             .revenuePaid = &Manager::OnRewardedInterstitialAdRevenuePaidEvent,
+                             .receivedReward = &Manager::OnRewardedInterstitialAdReceivedRewardEvent});
 }
 
 platform::AdViewEvents bannerEvents(AdvertManager& manager) {
-    platform::AdViewEvents events;
-    events.onLoaded = advertHandler(manager, std::mem_fn(&AdvertManager::OnBannerAdLoadedEvent));
-    events.onLoadFailed = advertHandler(manager, std::mem_fn(&AdvertManager::OnBannerAdFailedEvent));
-    events.onClicked = advertHandler(manager, std::mem_fn(&AdvertManager::OnBannerAdClickedEvent));
-    events.onRevenuePaid = advertHandler(manager, std::mem_fn(&AdvertManager::OnBannerAdRevenuePaidEvent));
-    return events;
+    return viewEvents(manager, {.loaded = &Manager::OnBannerAdLoadedEvent,
+                                .loadFailed = &Manager::OnBannerAdFailedEvent,
+                                .clicked = &Manager::OnBannerAdClickedEvent,
+                                .revenuePaid = &Manager::OnBannerAdRevenuePaidEvent});
 }
 
 platform::AdViewEvents mRecEvents(AdvertManager& manager) {
-    platform::AdViewEvents events;
-    events.onLoaded = advertHandler(manager, std::mem_fn(&AdvertManager::OnMRecAdLoadedEvent));
-    events.onLoadFailed = advertHandler(manager, std::mem_fn(&AdvertManager::OnMRecAdFailedEvent));
-    events.onClicked = advertHandler(manager, std::mem_fn(&AdvertManager::OnMRecAdClickedEvent));
-    events.onRevenuePaid = advertHandler(manager, std::mem_fn(&AdvertManager::OnMRecAdRevenuePaidEvent));
-    return events;
+    return viewEvents(manager, {.loaded = &Manager::OnMRecAdLoadedEvent,
+                                .loadFailed = &Manager::OnMRecAdFailedEvent,
+                                .clicked = &Manager::OnMRecAdClickedEvent,
+                                .revenuePaid = &Manager::OnMRecAdRevenuePaidEvent});
 }
 
 // Interstitial: every way out of an advert leads to the deferred transition.
@@ -117,7 +159,8 @@ void AdvertManager::OnRewardedAdFailedEvent(const std::string&, const AdErrorInf
 
 void AdvertManager::OnRewardedAdFailedToDisplayEvent(const std::string&, const AdErrorInfo& errorInfo, const AdInfo&) {
     platform::Log::line(withCode("Rewarded ad failed to display with error code: ", errorInfo));
-    if (auto skipped = std::exchange(onSkipped_, {})) skipped();
+    if (auto skipped = std::exchange(onSkipped_, {}))
+        skipped();
     LoadRewardedAd();
 }
 
@@ -139,7 +182,8 @@ void AdvertManager::OnRewardedAdReceivedRewardEvent(const std::string&, const Ad
     // Cleared first: a reward that asks for another rewarded advert keeps that one's purpose.
     typeRewarCur = TYPE_REWARD::None;
     onSkipped_ = {};
-    if (auto reward = std::exchange(onReward_, {})) reward();
+    if (auto reward = std::exchange(onReward_, {}))
+        reward();
 }
 
 void AdvertManager::OnRewardedAdRevenuePaidEvent(const std::string&, const AdInfo&) {

@@ -10,7 +10,8 @@
 
 float AutoPlayer::holdSeconds(float sustainSeconds, float speed) {
     const ArrowMove::Shape shape = ArrowMove::shapeFor(sustainSeconds);
-    if (!shape.hasTrail || speed <= 0.0f) return 0.0f;
+    if (!shape.hasTrail || speed <= 0.0f)
+        return 0.0f;
     // The trail is drawn at the player arrows' scale.
     const float trail = shape.trailLength * ArrowMove::PLAYER_SCALE;
     return trail / speed + HOLD_MARGIN_SECONDS;
@@ -18,7 +19,8 @@ float AutoPlayer::holdSeconds(float sustainSeconds, float speed) {
 
 void AutoPlayer::Press(GameManger& game, int lane) {
     // A lane still held from an earlier note is let go first, as a finger would.
-    const auto held = std::find_if(held_.begin(), held_.end(), [lane](const Held& h) { return h.lane == lane; });
+    const auto held =
+        std::find_if(held_.begin(), held_.end(), [lane](const Held& h) { return h.lane == lane; });
     if (held != held_.end()) {
         held_.erase(held);
         game.ReleaseLane(lane);
@@ -32,7 +34,8 @@ void AutoPlayer::Release(GameManger& game, int lane) {
 
 void AutoPlayer::update() {
     auto* game = GameManger::THIS.get();
-    if (game == nullptr) return;
+    if (game == nullptr)
+        return;
     if (game_.get() != game) {
         // A new song: start from its first note.
         game_ = GameManger::THIS;
@@ -43,7 +46,8 @@ void AutoPlayer::update() {
     if (auto* dialogue = Popup_Conversation::THIS.get(); dialogue != nullptr && dialogue->isWaitingForTap()) {
         dialogue->NextConversationStart();
     }
-    if (game->state_Game != State_Game::Playing || !game->audioSourceMain) return;
+    if (game->state_Game != State_Game::Playing || !game->audioSourceMain)
+        return;
 
     const float now = game->audioSourceMain->time();
     // A press lands on the frame nearest to the note's time.
@@ -64,9 +68,11 @@ void AutoPlayer::update() {
     while (next_ < notes.size()) {
         const Note& note = notes[next_];
         const float due = note.strumTime / game->valueBeat;
-        if (due > pressUpTo) break;
+        if (due > pressUpTo)
+            break;
         ++next_;
-        if (!note.mustPress || !isPlayableLane(note.noteData)) continue;
+        if (!note.mustPress || !isPlayableLane(note.noteData))
+            continue;
         Press(*game, note.noteData);
         const float sustain = note.sustainLength / 1000.0f;
         // A tap is let go on the next frame; a long note once its trail has passed.

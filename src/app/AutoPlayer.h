@@ -14,7 +14,7 @@
 class GameManger;
 
 class AutoPlayer : public platform::Component {
-public:
+  public:
     // Extra hold after a trail's end has passed the receptor, seconds: the
     // arrow must have left the receptor's box before the lane is let go.
     static constexpr float HOLD_MARGIN_SECONDS = 0.1f;
@@ -25,7 +25,7 @@ public:
     // `sustainSeconds` crossing at `speed` world units per second; 0 for a tap.
     static float holdSeconds(float sustainSeconds, float speed);
 
-private:
+  private:
     struct Held {
         int lane = 0;
         // Music time at which to let go.

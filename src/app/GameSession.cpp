@@ -1,9 +1,9 @@
 #include "app/GameSession.h"
 
-#include "app/RunReport.h"
-#include "app/SongLauncher.h"
 #include "app/AutoPlayer.h"
 #include "app/RunRecorder.h"
+#include "app/RunReport.h"
+#include "app/SongLauncher.h"
 #include "platform/ads/HouseAdvertService.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"

@@ -12,10 +12,10 @@
 
 namespace {
 
-template <typename Popup>
-bool anyOpen(platform::Engine& engine) {
+template <typename Popup> bool anyOpen(platform::Engine& engine) {
     for (const auto* popup : engine.findObjectsOfType<Popup>()) {
-        if (popup->isOpen()) return true;
+        if (popup->isOpen())
+            return true;
     }
     return false;
 }
@@ -24,17 +24,21 @@ bool anyOpen(platform::Engine& engine) {
 
 void RunRecorder::awake() {
     auto* reports = engine().findService<SongReports>();
-    if (reports == nullptr) reports = &engine().emplaceService<SongReports>();
+    if (reports == nullptr)
+        reports = &engine().emplaceService<SongReports>();
     reports->songEnded = [self = platform::Ref<RunRecorder>(this)](SongSummary summary, bool runOver) {
-        if (auto* recorder = self.get()) recorder->RecordSong(std::move(summary), runOver);
+        if (auto* recorder = self.get())
+            recorder->RecordSong(std::move(summary), runOver);
     };
 }
 
 void RunRecorder::RecordSong(SongSummary summary, bool runOver) {
-    if (ended_) return;
+    if (ended_)
+        return;
     const std::string result = summary.result;
     songs.push_back(std::move(summary));
-    if (runOver) End(result, {});
+    if (runOver)
+        End(result, {});
 }
 
 void RunRecorder::RecordError(const std::string& message) {
@@ -43,23 +47,28 @@ void RunRecorder::RecordError(const std::string& message) {
 
 void RunRecorder::WatchWinPopups() {
     const bool open = anyOpen<Popup_WinGame>(engine());
-    if (open && !winPopupOpen_) ++winPopups_;
+    if (open && !winPopupOpen_)
+        ++winPopups_;
     winPopupOpen_ = open;
 }
 
 void RunRecorder::update() {
-    if (ended_) return;
+    if (ended_)
+        return;
     WatchWinPopups();
     noticeSeen_ = noticeSeen_ || anyOpen<PopupNotice>(engine());
     // A song the loader gave up on ends the run once its notice has taken
     // the player back to the menu.
     const auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
-    if (loader == nullptr || loader->loadProblem().empty()) return;
-    if (engine().scenes().activeSceneName() == ObjectTag::Scene_Home) RecordError(loader->loadProblem());
+    if (loader == nullptr || loader->loadProblem().empty())
+        return;
+    if (engine().scenes().activeSceneName() == ObjectTag::Scene_Home)
+        RecordError(loader->loadProblem());
 }
 
 void RunRecorder::End(const std::string& result, const std::string& message) {
-    if (ended_) return;
+    if (ended_)
+        return;
     WatchWinPopups();
     if (winPopupOpen_) {
         popup_ = "win";
@@ -69,11 +78,13 @@ void RunRecorder::End(const std::string& result, const std::string& message) {
         popup_ = "notice";
     }
     ended_ = true;
-    if (onRunEnded) onRunEnded(*this, result, message);
+    if (onRunEnded)
+        onRunEnded(*this, result, message);
 }
 
 platform::Ref<RunRecorder> RunRecorder::find(platform::Engine& engine) {
     auto found = engine.findObjectsOfType<RunRecorder>();
-    if (found.empty()) return {};
+    if (found.empty())
+        return {};
     return platform::Ref<RunRecorder>(found.front());
 }

@@ -16,7 +16,7 @@ class Engine;
 }
 
 class RunRecorder : public platform::Component {
-public:
+  public:
     // Songs in play order.
     std::vector<SongSummary> songs;
     // Called once, when the run ends: `result` is "win", "fail" or "error";
@@ -41,7 +41,7 @@ public:
     // The recorder of the run, if the app made one.
     static platform::Ref<RunRecorder> find(platform::Engine& engine);
 
-private:
+  private:
     void End(const std::string& result, const std::string& message);
     // Counts a win popup that has just opened.
     void WatchWinPopups();

@@ -1,8 +1,8 @@
 #include "app/SongLauncher.h"
 
+#include "app/RunRecorder.h"
 #include "chart/ChartPath.h"
 #include "chart/ChartReader.h"
-#include "app/RunRecorder.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -28,10 +28,12 @@ void SongLauncher::update() {
 
 bool SongLauncher::Launch() {
     const bool started = storyId ? StartStory() : StartFreePlay();
-    if (!started) return false;
+    if (!started)
+        return false;
     // A chart author's file replaces the song's own chart the run has just read.
     auto& pool = *ObjectPooling::THIS;
-    if (!chartFile.empty()) pool.LoadChartFile(chartFile, pool.iD_MUSIC);
+    if (!chartFile.empty())
+        pool.LoadChartFile(chartFile, pool.iD_MUSIC);
     return true;
 }
 
@@ -49,12 +51,14 @@ bool SongLauncher::StartFreePlay() {
 bool SongLauncher::StartStory() {
     auto& pool = *ObjectPooling::THIS;
     const auto id = static_cast<ID_STORY>(*storyId);
-    if (const StoryEmptySave* save = pool.dataStorySave.find(id)) highScoreAtStart_ = save->highScore;
+    if (const StoryEmptySave* save = pool.dataStorySave.find(id))
+        highScoreAtStart_ = save->highScore;
     if (id == ID_STORY::Tutorial) {
         pool.run().startTutorial();
         return true;
     }
-    if (pool.run().startStory(id, static_cast<DIFFICULT>(difficulty))) return true;
+    if (pool.run().startStory(id, static_cast<DIFFICULT>(difficulty)))
+        return true;
     problem_ = "no story " + std::to_string(*storyId) + " in the story table";
     return false;
 }

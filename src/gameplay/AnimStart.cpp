@@ -6,7 +6,8 @@
 namespace {
 
 void play(const char* clip) {
-    if (ISoundManager* sound = ObjectPooling::sounds()) sound->PlaySoundFX(clip, false);
+    if (ISoundManager* sound = ObjectPooling::sounds())
+        sound->PlaySoundFX(clip, false);
 }
 
 } // namespace

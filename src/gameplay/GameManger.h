@@ -10,6 +10,7 @@
 // countdown), GameManger_Spawn.cpp (note list, spawning, measurements),
 // GameManger_Lanes.cpp (lane buttons), GameManger_Score.cpp (score, combo,
 // health), GameManger_Results.cpp (end of song, win, fail, pause, leaving).
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -69,28 +70,19 @@ public:
     platform::Ref<platform::AudioSource> audioSourceMain;
     platform::Ref<platform::AudioSource> audioSourceVoices;
     platform::Ref<platform::AudioSource> audioSourceVoicesp;
-    platform::Ref<TargetArrow> targetArrow_Left;
-    platform::Ref<TargetArrow> targetArrow_Down;
-    platform::Ref<TargetArrow> targetArrow_Up;
-    platform::Ref<TargetArrow> targetArrow_Right;
-    platform::Prefab arrowMove_Left;
-    platform::Prefab arrowMove_Down;
-    platform::Prefab arrowMove_Up;
-    platform::Prefab arrowMove_Right;
-    // Lane spawn points, also the lane buttons' visuals.
-    platform::Ref<platform::SceneObject> posLeft;
-    platform::Ref<platform::SceneObject> posDown;
-    platform::Ref<platform::SceneObject> posUp;
-    platform::Ref<platform::SceneObject> posRight;
-    bool isHoldLeft = false;
-    bool isHoldDown = false;
-    bool isHoldUp = false;
-    bool isHoldRight = false;
-    // Lane glows shown while a press has hit.
-    platform::Ref<platform::SpriteMask> spriteMaskLeft;
-    platform::Ref<platform::SpriteMask> spriteMaskDown;
-    platform::Ref<platform::SpriteMask> spriteMaskUp;
-    platform::Ref<platform::SpriteMask> spriteMaskRight;
+    // One of the four lanes, left, down, up, right.
+    struct Lane {
+        // The receptor that judges the lane's presses.
+        platform::Ref<TargetArrow> receptor;
+        // The arrow template spawned into the lane.
+        platform::Prefab arrow;
+        // The spawn point, also the lane button's visual.
+        platform::Ref<platform::SceneObject> button;
+        // The glow shown while a press has hit.
+        platform::Ref<platform::SpriteMask> mask;
+    };
+    // Lane 0–3, wired by the scene.
+    Lane& lane(int index) { return lanes_.at(static_cast<std::size_t>(index)); }
     bool isReborn = false;
     bool generatedMusic = false;
     // The app lost focus or was suspended; the song goes on regardless.
@@ -256,14 +248,7 @@ public:
     void Button_Next();
     void CheckWinGame();
 
-private:
-    struct Lane {
-        platform::Ref<TargetArrow> receptor;
-        const platform::Prefab* arrow = nullptr;
-        platform::Ref<platform::SceneObject> button;
-        platform::Ref<platform::SpriteMask> mask;
-    };
-    Lane LaneAt(int lane) const;
+  private:
     platform::Sequence MeasureDistance();
     platform::Sequence WaitForEndOfMusic();
     // Hands the song over to the loader's notice when it cannot be played.
@@ -280,6 +265,7 @@ private:
     // "Score: {0}" / "{0:D2}:{1:D2}" formatting.
     static std::string FormatClock(float seconds);
 
+    std::array<Lane, 4> lanes_;
     platform::SequenceHandle countdown_;
     // The clock value of the spawn check that made the current arrow.
     float spawnClock_ = 0.0f;

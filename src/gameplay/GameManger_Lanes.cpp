@@ -15,14 +15,15 @@ namespace {
 constexpr const char* PRESS_NAMES[] = {"Button_Left", "Button_Down", "Button_Up", "Button_Right"};
 
 void playMissSound() {
-    if (ISoundManager* sound = ObjectPooling::sounds()) sound->PlaySoundFX("missNote1", false);
+    if (ISoundManager* sound = ObjectPooling::sounds())
+        sound->PlaySoundFX("missNote1", false);
 }
 
 } // namespace
 
 void GameManger::PressLane(int lane) {
     if (!isStart || lane < 0 || lane > 3) return;
-    const Lane at = LaneAt(lane);
+    const Lane& at = lanes_[static_cast<std::size_t>(lane)];
     if (auto* button = at.button.get()) button->setLocalScale({valueScaleButton, valueScaleButton, valueScaleButton});
     platform::Log::line(PRESS_NAMES[lane]);
     auto* receptor = at.receptor.get();
@@ -41,7 +42,7 @@ void GameManger::PressLane(int lane) {
 
 void GameManger::ReleaseLane(int lane) {
     if (!isStart || lane < 0 || lane > 3) return;
-    const Lane at = LaneAt(lane);
+    const Lane& at = lanes_[static_cast<std::size_t>(lane)];
     if (auto* button = at.button.get()) button->setLocalScale({1.0f, 1.0f, 1.0f});
     if (lane == 3) platform::Log::line("Button_Right_Up");
     if (auto* mask = at.mask.get()) mask->object().setActive(false);

@@ -7,10 +7,10 @@
 #include "chart/NoteListBuilder.h"
 #include "gameplay/GameManger.h"
 #include "gameplay/SongReports.h"
+#include "platform/audio/AudioTweens.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/audio/AudioTweens.h"
 #include "platform/tween/Tweens.h"
 #include "state/AdvertRequests.h"
 #include "state/ISceneLoader.h"
@@ -25,10 +25,13 @@ bool isOver(State_Game state) {
 }
 
 void loadScene(const std::string& name) {
-    if (ISceneLoader* loader = ObjectPooling::sceneLoader()) loader->LoadNewScene(name, false);
+    if (ISceneLoader* loader = ObjectPooling::sceneLoader())
+        loader->LoadNewScene(name, false);
 }
 
-Run* currentRun() { return ObjectPooling::THIS ? &ObjectPooling::THIS->run() : nullptr; }
+Run* currentRun() {
+    return ObjectPooling::THIS ? &ObjectPooling::THIS->run() : nullptr;
+}
 
 } // namespace
 
@@ -57,7 +60,8 @@ void GameManger::CheckWin_Fail() {
         // The dialogue runs the win step when it closes.
         state_Game = State_Game::Conversation;
         AdvertRequests::showInterstitial(TYPE_INTER::None);
-        if (screens.startEndConversation) screens.startEndConversation();
+        if (screens.startEndConversation)
+            screens.startEndConversation();
         return;
     }
     Open_Win();
@@ -69,7 +73,8 @@ void GameManger::Open_Win() {
     if (ObjectPooling::THIS->typeForPlaying == TypeForPlaying::StoryMode) {
         // Win runs one frame after the advert (or after the request, without one).
         AdvertRequests::showInterstitial(TYPE_INTER::CONTINUNEGAME, [self = platform::Ref<GameManger>(this)] {
-            if (auto* game = self.get()) game->Win();
+            if (auto* game = self.get())
+                game->Win();
         });
         return;
     }
@@ -119,7 +124,8 @@ void GameManger::Win() {
         loadScene(ObjectTag::Scene_GamePlay);
         return;
     }
-    if (screens.openWin) screens.openWin(m_Score);
+    if (screens.openWin)
+        screens.openWin(m_Score);
     ReportSong("win", true);
 }
 
@@ -156,7 +162,8 @@ void GameManger::Open_Fail() {
 
 void GameManger::Button_Pause() {
     if (isOver(state_Game)) return;
-    if (screens.openPause) screens.openPause();
+    if (screens.openPause)
+        screens.openPause();
     PauseTracks();
     state_Game = State_Game::Pause;
     engine().time().timeScale = 0.0f;
@@ -169,19 +176,22 @@ void GameManger::Button_Continune() {
 }
 
 void GameManger::Button_Home() {
-    if (Run* run = currentRun()) run->leave();
+    if (Run* run = currentRun())
+        run->leave();
     AdvertRequests::showInterstitial(TYPE_INTER::BACKHOME, [] { loadScene(ObjectTag::Scene_Home); });
 }
 
 void GameManger::Button_Restart() {
-    if (Run* run = currentRun()) run->replay();
+    if (Run* run = currentRun())
+        run->replay();
     AdvertRequests::showInterstitial(TYPE_INTER::REPLAYGAME, [] { loadScene(ObjectTag::Scene_GamePlay); });
 }
 
 void GameManger::Button_Next() {
     // The win popup opens only at the end of a run: NEXT plays the run again
     // from its first song, and from 0.
-    if (Run* run = currentRun()) run->playAgain();
+    if (Run* run = currentRun())
+        run->playAgain();
     engine().time().timeScale = 1.0f;
     AdvertRequests::showInterstitial(TYPE_INTER::None);
     loadScene(ObjectTag::Scene_GamePlay);
@@ -208,14 +218,16 @@ bool GameManger::GiveUpIfUnplayable() {
     if (playable) return false;
     const auto* pool = ObjectPooling::THIS.get();
     const std::string source = pool != nullptr && !pool->chartSource.empty() ? pool->chartSource + ": " : "";
-    if (ISceneLoader* loader = ObjectPooling::sceneLoader()) loader->GiveUpSong(source + playable.error());
+    if (ISceneLoader* loader = ObjectPooling::sceneLoader())
+        loader->GiveUpSong(source + playable.error());
     return true;
 }
 
 void GameManger::ReportSong(const char* result, bool runOver) {
     auto* reports = engine().findService<SongReports>();
     const auto* pool = ObjectPooling::THIS.get();
-    if (reports == nullptr || !reports->songEnded || pool == nullptr) return;
+    if (reports == nullptr || !reports->songEnded || pool == nullptr)
+        return;
     SongSummary summary;
     summary.song = pool->textName(idCur);
     summary.difficulty = static_cast<std::int32_t>(pool->typeDifficult);

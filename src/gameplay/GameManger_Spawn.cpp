@@ -29,23 +29,14 @@ bool GameManger::GetArrowByTime(float time) {
     return true;
 }
 
-GameManger::Lane GameManger::LaneAt(int lane) const {
-    switch (lane) {
-    case 0: return {targetArrow_Left, &arrowMove_Left, posLeft, spriteMaskLeft};
-    case 1: return {targetArrow_Down, &arrowMove_Down, posDown, spriteMaskDown};
-    case 2: return {targetArrow_Up, &arrowMove_Up, posUp, spriteMaskUp};
-    case 3: return {targetArrow_Right, &arrowMove_Right, posRight, spriteMaskRight};
-    default: return {};
-    }
-}
-
 void GameManger::GetArrow(std::int32_t index) {
     if (index < 0 || index >= countNote) return;
     const Note& note = unspawnNotes[static_cast<std::size_t>(index)];
     platform::Log::line("unspawnNotes[lastId].noteData = " + std::to_string(note.noteData));
-    const Lane lane = LaneAt(note.noteData);
-    if (lane.arrow != nullptr && lane.arrow->build && lane.button) {
-        const auto made = engine().instantiate(*lane.arrow, lane.button->position());
+    // A note of a lane that does not exist spends its arrow id but shows nothing.
+    const Lane* lane = isPlayableLane(note.noteData) ? &lanes_[static_cast<std::size_t>(note.noteData)] : nullptr;
+    if (lane != nullptr && lane->arrow.build && lane->button) {
+        const auto made = engine().instantiate(lane->arrow, lane->button->position());
         if (auto* holder = made.get()) {
             holder->setLocalRotationZ(0.0f);
             if (auto* arrow = holder->getComponent<ArrowMove>()) {
@@ -73,9 +64,11 @@ void GameManger::CaculateDistance() {
 
 platform::Sequence GameManger::MeasureDistance() {
     co_await platform::nextFrame();
-    if (!targetArrow_Left || !posLeft) co_return;
-    const platform::Vec3 receptor = targetArrow_Left->object().position();
-    const platform::Vec3 spawn = posLeft->position();
+    const Lane& left = lanes_[0];
+    if (!left.receptor || !left.button)
+        co_return;
+    const platform::Vec3 receptor = left.receptor->object().position();
+    const platform::Vec3 spawn = left.button->position();
     distanceTwoArrow = std::hypot(receptor.x - spawn.x, receptor.y - spawn.y);
     platform::Log::line(" targetArrow_Left.transform.position.y = " + std::to_string(receptor.y));
     platform::Log::line("posLeft.position.y = " + std::to_string(spawn.y));

@@ -7,12 +7,12 @@
 #include "chart/NoteListBuilder.h"
 #include "gameplay/GameManger.h"
 #include "gameplay/Mirt.h"
+#include "platform/audio/AudioTweens.h"
 #include "platform/core/Color.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/audio/AudioTweens.h"
 #include "platform/tween/Tweens.h"
 #include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
@@ -186,7 +186,8 @@ void GameManger::GenerateNote() {
         return;
     }
     // The dialogue starts the song when it closes.
-    if (screens.startStartConversation) screens.startStartConversation();
+    if (screens.startStartConversation)
+        screens.startStartConversation();
 }
 
 void GameManger::InitData() {

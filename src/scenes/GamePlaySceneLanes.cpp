@@ -72,20 +72,13 @@ void buildLanes(platform::Engine& engine, GameManger& game, const ScenePictures&
     effectText.setPosition(EFFECT_TEXT_AT);
     const platform::Ref<platform::SceneObject> effectAnchor(&effectText);
 
-    std::array<platform::Ref<TargetArrow>*, 4> receptors{&game.targetArrow_Left, &game.targetArrow_Down,
-                                                         &game.targetArrow_Up, &game.targetArrow_Right};
-    std::array<platform::Ref<platform::SceneObject>*, 4> spawns{&game.posLeft, &game.posDown, &game.posUp,
-                                                                &game.posRight};
-    std::array<platform::Ref<platform::SpriteMask>*, 4> masks{&game.spriteMaskLeft, &game.spriteMaskDown,
-                                                              &game.spriteMaskUp, &game.spriteMaskRight};
-    std::array<platform::Prefab*, 4> arrows{&game.arrowMove_Left, &game.arrowMove_Down, &game.arrowMove_Up,
-                                            &game.arrowMove_Right};
     for (std::size_t lane = 0; lane < 4; ++lane) {
-        *receptors[lane] = platform::Ref<TargetArrow>(&buildReceptor(engine, lane, pictures, effectAnchor));
+        GameManger::Lane& wired = game.lane(static_cast<int>(lane));
+        wired.receptor = platform::Ref<TargetArrow>(&buildReceptor(engine, lane, pictures, effectAnchor));
         auto& spawn = engine.createObject(std::string{"Spawn"} + LANE_NAMES[lane]);
         spawn.setPosition({LANE_X[lane], SPAWN_Y, 0.0f});
-        *spawns[lane] = platform::Ref<platform::SceneObject>(&spawn);
-        *masks[lane] = platform::Ref<platform::SpriteMask>(&buildLaneGlow(engine, lane, pictures));
-        *arrows[lane] = arrowTemplate(static_cast<int>(lane), pictures);
+        wired.button = platform::Ref<platform::SceneObject>(&spawn);
+        wired.mask = platform::Ref<platform::SpriteMask>(&buildLaneGlow(engine, lane, pictures));
+        wired.arrow = arrowTemplate(static_cast<int>(lane), pictures);
     }
 }

@@ -123,7 +123,8 @@ Ref<platform::CanvasGroup> buildWaitOverlay(platform::Engine& engine, SceneObjec
 // Opens `popup`, while it is there, when called.
 template <class Popup> std::function<void()> openOnCall(Ref<Popup> popup) {
     return [popup] {
-        if (auto* panel = popup.get()) panel->OpenUI();
+        if (auto* panel = popup.get())
+            panel->OpenUI();
     };
 }
 

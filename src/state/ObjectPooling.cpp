@@ -51,7 +51,9 @@ void ObjectPooling::awake() {
 ObjectPooling::ObjectPooling() = default;
 ObjectPooling::~ObjectPooling() = default;
 
-Run& ObjectPooling::run() { return *run_; }
+Run& ObjectPooling::run() {
+    return *run_;
+}
 
 void ObjectPooling::onDestroy() {
     if (THIS.get() == this)

@@ -40,7 +40,9 @@ void ObjectPooling::SaveDataSong() {
     flushStore();
 }
 
-void ObjectPooling::SaveDataStory() { WriteStorySave(engine().prefs(), dataStorySave); }
+void ObjectPooling::SaveDataStory() {
+    WriteStorySave(engine().prefs(), dataStorySave);
+}
 
 void ObjectPooling::WriteStorySave(platform::PreferenceStore& prefs, const DataStorySave& save) {
     prefs.setString(ObjectTag::DATA_STORY, platform::recordText(save));
@@ -82,7 +84,9 @@ void ObjectPooling::restoreShopCatalogue() {
     m_dataSong.listDataSong = listDataSong;
 }
 
-void ObjectPooling::flushStore() { FlushStore(engine().prefs()); }
+void ObjectPooling::flushStore() {
+    FlushStore(engine().prefs());
+}
 
 void ObjectPooling::FlushStore(platform::PreferenceStore& prefs) {
     if (platform::Status status = prefs.flush(); !status)

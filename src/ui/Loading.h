@@ -67,7 +67,7 @@ public:
     // Tells the player the song cannot be played and goes back to the menu.
     void GiveUpSong(const std::string& problem) override;
 
-private:
+  private:
     // What one gameplay load is still waiting for. Shared with the completion
     // callbacks of its asset loads, so a late completion of an old load only
     // touches that load's own flags.

@@ -84,9 +84,11 @@ void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
     } else {
         pool->idEnemy = pool->GetIDEnemy();
         fetchInstance("Enemy/" + pool->textName(pool->idEnemy), &LoadFlags::loadEnemy,
-                      [characterOf = characterOf](ObjectPooling& state, platform::SceneObject& instance) -> std::string {
+                      [characterOf = characterOf](ObjectPooling& state,
+                                                  platform::SceneObject& instance) -> std::string {
                           auto* enemy = characterOf ? characterOf(instance) : nullptr;
-                          if (enemy == nullptr) return "the template has no character component";
+                          if (enemy == nullptr)
+                              return "the template has no character component";
                           state.enemyCache = platform::Ref<platform::Component>(enemy);
                           return {};
                       });

@@ -165,4 +165,6 @@ void MenuHome::OpenStorySelection() {
 }
 
 IFreePlayPanel* MenuHome::freePlayPanel() { return uiFreePlay.get(); }
-IFreePlayList* MenuHome::freePlayList() { return listSong.get(); }
+IFreePlayList* MenuHome::freePlayList() {
+    return listSong.get();
+}

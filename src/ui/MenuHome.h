@@ -65,7 +65,7 @@ public:
     IFreePlayPanel* freePlayPanel() override;
     IFreePlayList* freePlayList() override;
 
-private:
+  private:
     // Story mode and free play both begin on the first week.
     void ChoosePlayType(TypeForPlaying type);
     void OpenStorySelection();

@@ -296,10 +296,12 @@ void Popup_Conversation::OnClosed() {
     switch (stateConversation) {
     case StateConversation::Start:
         stateConversation = StateConversation::None;
-        if (onStartClosed) onStartClosed();
+        if (onStartClosed)
+            onStartClosed();
         break;
     case StateConversation::End:
-        if (onEndClosed) onEndClosed();
+        if (onEndClosed)
+            onEndClosed();
         break;
     case StateConversation::Boss:
     case StateConversation::None:
@@ -308,9 +310,11 @@ void Popup_Conversation::OnClosed() {
 }
 
 void Popup_Conversation::Button_Skip() {
-    AdvertRequests::showInterstitial(TYPE_INTER::SKIPCONVERSATION, [self = platform::Ref<Popup_Conversation>(this)] {
-        if (auto* popup = self.get()) popup->Skip();
-    });
+    AdvertRequests::showInterstitial(TYPE_INTER::SKIPCONVERSATION,
+                                     [self = platform::Ref<Popup_Conversation>(this)] {
+                                         if (auto* popup = self.get())
+                                             popup->Skip();
+                                     });
 }
 
 void Popup_Conversation::Skip() {

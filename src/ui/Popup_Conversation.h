@@ -4,8 +4,8 @@
 // one), line by line. Each line slides the speaker's portrait in, bounces the
 // speech panel and types the text to a typing sound; a tap shows the next line
 // once the current one has finished typing.
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/engine/Engine.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/audio/AudioTweens.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 #include "state/AdvertRequests.h"
 #include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
@@ -15,12 +15,14 @@
 
 void Popup_FailGame::FirstOpenPanel() {
     if (auto* label = txtUserCoin.get()) label->text = std::to_string(engine().prefs().getInt(ObjectTag::COIN, 0));
-    if (auto* label = txtScore.get()) label->text = "Score:" + generalNumber(score);
+    if (auto* label = txtScore.get())
+        label->text = "Score:" + generalNumber(score);
     startSequence(DelaySoundDropMic());
 }
 
 platform::Sequence Popup_FailGame::DelaySoundDropMic() {
-    if (ISoundManager* sound = ObjectPooling::sounds()) sound->PlaySoundFX(acGameOver, false);
+    if (ISoundManager* sound = ObjectPooling::sounds())
+        sound->PlaySoundFX(acGameOver, false);
     co_await platform::waitRealSeconds(3.0f);
     if (auto* source = audioSource.get()) {
         platform::fadeVolume(*source, 1.0f, 0.5f).setUnscaled(true);
@@ -46,20 +48,24 @@ void Popup_FailGame::SetPosButton(bool isLastSong) {
 }
 
 void Popup_FailGame::Button_Home() {
-    if (onHome) onHome();
+    if (onHome)
+        onHome();
 }
 
 void Popup_FailGame::Button_Restart() {
     ObjectPooling::THIS->isRestart = true;
-    if (onRestart) onRestart();
+    if (onRestart)
+        onRestart();
 }
 
 void Popup_FailGame::Button_Skip() {
     AdvertRequests::showRewarded(TYPE_REWARD::SkipSong, [self = platform::Ref<Popup_FailGame>(this)] {
-        if (auto* popup = self.get()) popup->CallBackSkipSong();
+        if (auto* popup = self.get())
+            popup->CallBackSkipSong();
     });
 }
 
 void Popup_FailGame::CallBackSkipSong() {
-    if (onSkip) onSkip();
+    if (onSkip)
+        onSkip();
 }

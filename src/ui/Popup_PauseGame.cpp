@@ -1,10 +1,12 @@
 #include "ui/Popup_PauseGame.h"
 
 void Popup_PauseGame::Button_Home() {
-    if (onHome) onHome();
+    if (onHome)
+        onHome();
 }
 
 void Popup_PauseGame::Button_Continune() {
     CloseUI();
-    if (onContinue) onContinue();
+    if (onContinue)
+        onContinue();
 }

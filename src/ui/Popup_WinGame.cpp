@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine/Engine.h"
 #include "platform/audio/AudioTweens.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "state/AdvertRequests.h"
 #include "state/ObjectPooling.h"
@@ -37,13 +37,15 @@ void Popup_WinGame::FirstOpenPanel() {
     coin *= pool->typeForPlaying == TypeForPlaying::StoryMode ? 3 : 1;
 
     if (auto* label = txtCoinClaim.get()) label->text = "+" + std::to_string(coin);
-    if (auto* label = txtScore.get()) label->text = "Score:" + generalNumber(score);
+    if (auto* label = txtScore.get())
+        label->text = "Score:" + generalNumber(score);
     if (auto* label = txtUserCoin.get()) label->text = std::to_string(engine().prefs().getInt(ObjectTag::COIN, 0));
 }
 
 void Popup_WinGame::Button_Claim_x5() {
     AdvertRequests::showRewarded(TYPE_REWARD::X5Coin, [self = platform::Ref<Popup_WinGame>(this)] {
-        if (auto* popup = self.get()) popup->CallBack_Claim_x5();
+        if (auto* popup = self.get())
+            popup->CallBack_Claim_x5();
     });
 }
 
@@ -54,14 +56,18 @@ void Popup_WinGame::CallBack_Claim_x5() {
 }
 
 void Popup_WinGame::Button_Home() {
-    if (auto* pool = ObjectPooling::THIS.get()) pool->run().creditCoins(coin);
-    if (onHome) onHome();
+    if (auto* pool = ObjectPooling::THIS.get())
+        pool->run().creditCoins(coin);
+    if (onHome)
+        onHome();
 }
 
 void Popup_WinGame::Button_Next() {
-    if (onNext) onNext();
+    if (onNext)
+        onNext();
 }
 
 void Popup_WinGame::Button_Replay() {
-    if (onReplay) onReplay();
+    if (onReplay)
+        onReplay();
 }

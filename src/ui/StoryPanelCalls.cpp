@@ -13,9 +13,11 @@
 
 void AskUnlockStory(PanelBase& panel) {
     // The reward reaches the panel that asked, if it is still there.
-    AdvertRequests::showRewarded(TYPE_REWARD::UnlockStory, [asker = platform::Ref<platform::Component>(&panel)] {
-        if (auto* story = dynamic_cast<IStoryPanel*>(asker.get())) story->Reward_Video_Success();
-    });
+    AdvertRequests::showRewarded(TYPE_REWARD::UnlockStory,
+                                 [asker = platform::Ref<platform::Component>(&panel)] {
+                                     if (auto* story = dynamic_cast<IStoryPanel*>(asker.get()))
+                                         story->Reward_Video_Success();
+                                 });
 }
 
 bool UnlockSavedStory(ID_STORY story) {

@@ -37,7 +37,7 @@ public:
     void StartSetData() {}
     void SetData() {}
     void Button_Start() {}
-    void Button_Start_Success() override {}
+    void Button_Start_Success() {}
     void Button_WatchAds_Unlock();
     // Unlocks the counter's story in the saved progress; redraws nothing.
     void Reward_Video_Success() override;

@@ -161,16 +161,19 @@ void UI_Battle::StepDifficult(DIFFICULT next) {
 }
 
 void UI_Battle::Button_Start() {
-    if (ObjectPooling::THIS == nullptr) return;
+    if (ObjectPooling::THIS == nullptr)
+        return;
     PlayMenuSound("tap_start");
     RequestInterstitial(TYPE_INTER::LOADGAME, [self = platform::Ref<UI_Battle>(this)] {
-        if (auto* panel = self.get()) panel->Button_Start_Success();
+        if (auto* panel = self.get())
+            panel->Button_Start_Success();
     });
 }
 
 void UI_Battle::Button_Start_Success() {
     auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr || !pool->run().startStory(idStory, typeDifficult)) return;
+    if (pool == nullptr || !pool->run().startStory(idStory, typeDifficult))
+        return;
     loadGamePlay();
 }
 

@@ -63,8 +63,8 @@ public:
     void Btn_Pre_Difficult();
     // First half of a story start: the LOADGAME interstitial.
     void Button_Start();
-    // Second half: the selection, the chart, the gameplay scene.
-    void Button_Start_Success() override;
+    // Second half, once the interstitial is over: the run starts and the gameplay scene loads.
+    void Button_Start_Success();
     void Button_Start_Tutorial();
     void Button_Start_First();
     // Asks for the rewarded advert that unlocks the shown story.

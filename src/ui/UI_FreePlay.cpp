@@ -33,7 +33,8 @@ void UI_FreePlay::StepDifficult(DIFFICULT next) {
 void UI_FreePlay::Button_Start_Success() {
     auto* pool = ObjectPooling::THIS.get();
     // Row 0 shows position 1; a position outside the table starts nothing.
-    if (pool == nullptr || !pool->run().startFreePlay(pool->songSelectedToPlay, typeDifficult)) return;
+    if (pool == nullptr || !pool->run().startFreePlay(pool->songSelectedToPlay, typeDifficult))
+        return;
     if (ISceneLoader* loader = ObjectPooling::sceneLoader()) loader->LoadNewScene(ObjectTag::Scene_GamePlay, false);
 }
 

@@ -77,7 +77,8 @@ struct AdvertManagerTest : ::testing::Test {
         manager->showInterstitial(purpose, [this, scene] { loader->LoadNewScene(scene, false); });
     }
     void askReward(TYPE_REWARD purpose) {
-        manager->showRewarded(purpose, [this] { ++rewards; }, [this] { ++skips; });
+        manager->showRewarded(
+            purpose, [this] { ++rewards; }, [this] { ++skips; });
     }
     template <class Popup> bool noticeOpen() const {
         const auto popups = engine.findObjectsOfType<Popup>();

@@ -17,6 +17,7 @@
 #include "ui/Loading.h"
 #include "ui/MenuHome.h"
 #include "ui/Popup_WinGame.h"
+#include "ui/UI_Battle.h"
 #include "ui/UiTap.h"
 #include "platform/engine/EngineConfig.h"
 
@@ -83,13 +84,15 @@ std::string shortChart(const std::string& name) {
 
 } // namespace
 
-HomeGame::HomeGame(bool firstRun, const std::function<void(CommandLine&)>& options) : engine(configFor(data)) {
+HomeGame::HomeGame(bool firstRun, const std::function<void(CommandLine&)>& options)
+    : engine(configFor(data)) {
     const fs::path real = SINGOFF_DATA_DIR;
     for (const char* folder : {"Animators", "BG", "Conversation", "Enemy", "Sounds", "art", "tables"})
         fs::create_directory_symlink(real / folder, data.path() / folder);
     writeShortSongs();
     CommandLine commandLine = optionsFor(store);
-    if (options) options(commandLine);
+    if (options)
+        options(commandLine);
     session_ = std::make_unique<GameSession>(engine, commandLine);
     // No advert ever fills: the menu flows lead on one frame after each
     // interstitial request, with no card over the buttons they press.
@@ -150,7 +153,16 @@ bool HomeGame::tap(const std::string& path) {
 
 bool HomeGame::tap(platform::Button& target) { return tapButton(engine, target); }
 
-bool HomeGame::tapWinHome() { return tapWin("btn_Home"); }
+bool HomeGame::startWeekOneOnHard() {
+    return awaitHome() && tap("MenuHome/BtnStoryMode") &&
+           runUntil([&] { return menu().uiBattle->isOpen(); }, 1) &&
+           tap("UI_Battle/Frame/Difficult/BtnPreDifficult") &&
+           menu().uiBattle->typeDifficult == DIFFICULT::hard && tap("UI_Battle/Frame/BtnStart");
+}
+
+bool HomeGame::tapWinHome() {
+    return tapWin("btn_Home");
+}
 
 bool HomeGame::tapWin(const std::string& name) {
     Popup_WinGame* popup = winPopup();
@@ -164,11 +176,13 @@ std::string HomeGame::saveText() const {
     const platform::PreferenceStore& prefs = engine.prefs();
     std::string text;
     const auto line = [&](const std::string& key) {
-        if (!prefs.hasKey(key)) return;
+        if (!prefs.hasKey(key))
+            return;
         text += key + "=" + std::to_string(prefs.getInt(key, -1)) + "/" + prefs.getString(key) + "\n";
     };
-    for (const char* key : {ObjectTag::DATA_USER, ObjectTag::DATA_SONG, ObjectTag::DATA_STORY, ObjectTag::COIN,
-                            ObjectTag::FIRST_PLAY, ObjectTag::FIRST_PLAY_GAME, ObjectTag::FIRST_RATE, "SOUND"})
+    for (const char* key :
+         {ObjectTag::DATA_USER, ObjectTag::DATA_SONG, ObjectTag::DATA_STORY, ObjectTag::COIN,
+          ObjectTag::FIRST_PLAY, ObjectTag::FIRST_PLAY_GAME, ObjectTag::FIRST_RATE, "SOUND"})
         line(key);
     for (std::size_t position = 0; position < pool().dataSong.listSong.size(); ++position) {
         line(ObjectTag::songKey(static_cast<int>(position)));

@@ -59,12 +59,7 @@ TEST(MenuFlowTest, TheFirstRunPlaysTheTutorialAndWinningLandsOnTheHomePanel) {
 
 TEST(MenuFlowTest, WeekOneOnHardPlaysItsThreeSongsAndTheStoryPanelShowsTheNewBest) {
     HomeGame game(false);
-    ASSERT_TRUE(game.awaitHome());
-    ASSERT_TRUE(game.tap("MenuHome/BtnStoryMode"));
-    ASSERT_TRUE(game.runUntil([&] { return game.menu().uiBattle->isOpen(); }, 1));
-    ASSERT_TRUE(game.tap("UI_Battle/Frame/Difficult/BtnPreDifficult"));
-    ASSERT_EQ(game.menu().uiBattle->typeDifficult, DIFFICULT::hard);
-    ASSERT_TRUE(game.tap("UI_Battle/Frame/BtnStart"));
+    ASSERT_TRUE(game.startWeekOneOnHard());
 
     std::vector<ID_MUSIC> played;
     ASSERT_TRUE(game.runUntil([&] {

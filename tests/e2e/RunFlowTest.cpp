@@ -12,9 +12,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
-#include "ui/MenuHome.h"
 #include "ui/Popup_WinGame.h"
-#include "ui/UI_Battle.h"
 
 namespace {
 
@@ -35,12 +33,7 @@ TEST(RunFlowTest, AStoryFromTheMenusAndFromTheCommandLineLeaveTheSameSave) {
     std::string fromMenus;
     {
         HomeGame game(false);
-        ASSERT_TRUE(game.awaitHome());
-        ASSERT_TRUE(game.tap("MenuHome/BtnStoryMode"));
-        ASSERT_TRUE(game.runUntil([&] { return game.menu().uiBattle->isOpen(); }, 1));
-        ASSERT_TRUE(game.tap("UI_Battle/Frame/Difficult/BtnPreDifficult"));
-        ASSERT_EQ(game.menu().uiBattle->typeDifficult, DIFFICULT::hard);
-        ASSERT_TRUE(game.tap("UI_Battle/Frame/BtnStart"));
+        ASSERT_TRUE(game.startWeekOneOnHard());
         fromMenus = playWeekOne(game);
     }
     std::string fromCommandLine;

@@ -31,12 +31,7 @@ GameplayStage::GameplayStage() : engine_(std::make_unique<platform::Engine>(plat
 }
 
 TargetArrow& GameplayStage::receptor(int lane) {
-    switch (lane) {
-    case 0: return *game_->targetArrow_Left;
-    case 1: return *game_->targetArrow_Down;
-    case 2: return *game_->targetArrow_Up;
-    default: return *game_->targetArrow_Right;
-    }
+    return *game_->lane(lane).receptor;
 }
 
 void GameplayStage::frames(int count) {
@@ -44,10 +39,9 @@ void GameplayStage::frames(int count) {
 }
 
 ArrowMove& GameplayStage::arrow(const Note& note, float y) {
-    const platform::Prefab* templates[] = {&game_->arrowMove_Left, &game_->arrowMove_Down, &game_->arrowMove_Up,
-                                           &game_->arrowMove_Right};
     const auto lane = static_cast<std::size_t>(note.noteData);
-    const auto made = engine_->instantiate(*templates[lane], {gameplay_layout::LANE_X[lane], y, 0.0f});
+    const auto made =
+        engine_->instantiate(game_->lane(note.noteData).arrow, {gameplay_layout::LANE_X[lane], y, 0.0f});
     auto& arrow = *made->getComponent<ArrowMove>();
     arrow.Move(game_->speedMoveArrow, note.sustainLength / 1000.0f, game_->idArrow++, note);
     return arrow;

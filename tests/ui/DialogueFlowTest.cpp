@@ -146,8 +146,9 @@ TEST_F(DialogueFlowTest, TheEndDialogueRunsAfterTheLastSongAndThenTheWinPopupOpe
         EXPECT_FALSE(findPopup<Popup_WinGame>(world.engine)->isOpen());
         world.tap();
     }
-    EXPECT_GT(
-        world.runUntil([&] { return findPopup<Popup_WinGame>(world.engine)->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
+    EXPECT_GT(world.runUntil([&] { return findPopup<Popup_WinGame>(world.engine)->isOpen(); },
+                             GameWorld::framesFor(1.0f)),
+              0);
     EXPECT_EQ(world.game().state_Game, State_Game::GameWin);
     EXPECT_FALSE(dialogue.isOpen());
 }
@@ -161,8 +162,9 @@ TEST_F(DialogueFlowTest, SkippingTheEndDialogueRunsTheWinStep) {
     ASSERT_TRUE(world.waitForLine());
 
     world.click("btn_skip");
-    EXPECT_GT(
-        world.runUntil([&] { return findPopup<Popup_WinGame>(world.engine)->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
+    EXPECT_GT(world.runUntil([&] { return findPopup<Popup_WinGame>(world.engine)->isOpen(); },
+                             GameWorld::framesFor(1.0f)),
+              0);
     EXPECT_EQ(world.game().state_Game, State_Game::GameWin);
     EXPECT_LT(world.dialogue().countEnd, world.dialogue().maxCountEnd);
 }
@@ -185,8 +187,9 @@ TEST_F(DialogueFlowTest, ASkipRacingTheLastTapRunsTheWinStepOnce) {
     const auto& stories = world.pool().dataStory.listStory;
     ASSERT_GE(stories.size(), 3u);
     ASSERT_EQ(stories[0].idStory, ID_STORY{1});
-    ASSERT_GT(
-        world.runUntil([&] { return findPopup<Popup_WinGame>(world.engine)->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
+    ASSERT_GT(world.runUntil([&] { return findPopup<Popup_WinGame>(world.engine)->isOpen(); },
+                             GameWorld::framesFor(1.0f)),
+              0);
     EXPECT_EQ(world.pool().idStory, stories[1].idStory);
     world.dialogue().Skip(); // the skip's continuation, once the advert is over
     world.frames(GameWorld::framesFor(1.0f));
@@ -214,8 +217,9 @@ TEST_F(DialogueFlowTest, AReplayFromTheWinPopupShowsTheOpeningDialogueAgain) {
     tapThrough(world.startLines().size());
     ASSERT_TRUE(playToEnd());
     tapThrough(world.endLines().size());
-    ASSERT_GT(
-        world.runUntil([&] { return findPopup<Popup_WinGame>(world.engine)->isOpen(); }, GameWorld::framesFor(1.0f)), 0);
+    ASSERT_GT(world.runUntil([&] { return findPopup<Popup_WinGame>(world.engine)->isOpen(); },
+                             GameWorld::framesFor(1.0f)),
+              0);
 
     findPopup<Popup_WinGame>(world.engine)->Button_Replay();
     ASSERT_TRUE(world.waitForNewScene());

@@ -6,6 +6,7 @@
 
 #include "gameplay/GameManger.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/GamePlaySceneParts.h"
 #include "scenes/Templates.h"
@@ -14,7 +15,6 @@
 #include "state/ObjectPooling.h"
 #include "ui/GameWorld.h"
 #include "ui/Popup_FailGame.h"
-#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "gameplay/GameManger.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "scenes/GamePlaySceneParts.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"
 #include "state/ObjectPooling.h"
 #include "ui/GameWorld.h"
 #include "ui/Popup_WinGame.h"
-#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 

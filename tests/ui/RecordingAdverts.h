@@ -35,15 +35,17 @@ public:
     }
     // The viewer earns the reward of the last rewarded request.
     void grantReward() {
-        if (auto reward = std::exchange(reward_, {})) reward();
+        if (auto reward = std::exchange(reward_, {}))
+            reward();
     }
 
 private:
-    platform::Sequence leadOn() {
-        co_await platform::nextFrame();
-        if (auto then = std::exchange(then_, {})) then();
-    }
+  platform::Sequence leadOn() {
+      co_await platform::nextFrame();
+      if (auto then = std::exchange(then_, {}))
+          then();
+  }
 
-    std::function<void()> then_;
-    std::function<void()> reward_;
+  std::function<void()> then_;
+  std::function<void()> reward_;
 };
