@@ -7,12 +7,12 @@
 
 class Popup_PauseGame : public PanelBase {
 public:
-  // What HOME and CONTINUE lead to.
-  std::function<void()> onHome;
-  std::function<void()> onContinue;
+    // What HOME and CONTINUE lead to.
+    std::function<void()> onHome;
+    std::function<void()> onContinue;
 
-  // Leaves for the menus; the popup stays up until the scene goes.
-  void Button_Home();
-  // Closes the popup and resumes the song.
-  void Button_Continune();
+    // Leaves for the menus; the popup stays up until the scene goes.
+    void Button_Home();
+    // Closes the popup and resumes the song.
+    void Button_Continune();
 };

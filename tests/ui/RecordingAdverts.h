@@ -40,12 +40,12 @@ public:
     }
 
 private:
-  platform::Sequence leadOn() {
-      co_await platform::nextFrame();
-      if (auto then = std::exchange(then_, {}))
-          then();
-  }
+    platform::Sequence leadOn() {
+        co_await platform::nextFrame();
+        if (auto then = std::exchange(then_, {}))
+            then();
+    }
 
-  std::function<void()> then_;
-  std::function<void()> reward_;
+    std::function<void()> then_;
+    std::function<void()> reward_;
 };
