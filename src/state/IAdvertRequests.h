@@ -9,7 +9,7 @@
 #include "state/TYPE_REWARD.h"
 
 class IAdvertRequests {
-public:
+  public:
     virtual ~IAdvertRequests() = default;
     // Shows an interstitial for `purpose`, then runs `then` (also when none is ready).
     virtual void showInterstitial(TYPE_INTER purpose, std::function<void()> then) = 0;

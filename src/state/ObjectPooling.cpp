@@ -43,7 +43,8 @@ void ObjectPooling::awake() {
         return;
     }
     THIS = platform::Ref<ObjectPooling>(this);
-    run_ = std::make_unique<Run>(*this, engine().prefs());
+    run_ = std::make_unique<Run>(*this, engine().prefs(),
+                                 [this](ID_MUSIC song, DIFFICULT difficulty) { LoadDataSong(song, difficulty); });
     takeContent(ContentTables::load(engine().dataFolder()));
     LoadDataFirst();
 }

@@ -1,6 +1,7 @@
 #include "state/Run.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -24,7 +25,8 @@ ID_Scene returnScene(TypeForPlaying type) {
 
 } // namespace
 
-Run::Run(ObjectPooling& pool, platform::PreferenceStore& prefs) : pool_(pool), prefs_(prefs) {}
+Run::Run(ObjectPooling& pool, platform::PreferenceStore& prefs, ChartReader readChart)
+    : pool_(pool), prefs_(prefs), readChart_(std::move(readChart)) {}
 
 void Run::begin(TypeForPlaying type, DIFFICULT difficulty) {
     pool_.typeForPlaying = type;
@@ -40,7 +42,8 @@ void Run::play(ID_MUSIC song, float score) {
     pool_.idEnemy = pool_.GetIDEnemy(song);
     pool_.m_Score = score;
     songStart_ = {song, pool_.idScene, pool_.idStory, score};
-    pool_.LoadDataSong(song, pool_.typeDifficult);
+    if (readChart_)
+        readChart_(song, pool_.typeDifficult);
 }
 
 void Run::startTutorial() {

@@ -4,7 +4,10 @@
 // and the menu panel to return to. Every menu, the command line and the
 // result popups start and advance songs here; the run writes the selection
 // into the game state's fields, which the loader and the song controller read.
-// It needs no engine: only the game state's data and a preference store.
+// It needs no engine: only the game state's data, a preference store and a
+// way to read a song's chart.
+#include <functional>
+
 #include "state/DIFFICULT.h"
 #include "state/ID_MUSIC.h"
 #include "state/ID_STORY.h"
@@ -18,7 +21,10 @@ class ObjectPooling;
 
 class Run {
   public:
-    Run(ObjectPooling& pool, platform::PreferenceStore& prefs);
+    // Reads the chart of a song at a difficulty into the game state.
+    using ChartReader = std::function<void(ID_MUSIC, DIFFICULT)>;
+
+    Run(ObjectPooling& pool, platform::PreferenceStore& prefs, ChartReader readChart);
 
     // The warm-up song, always on easy, from a score of 0.
     void startTutorial();
@@ -64,5 +70,6 @@ class Run {
 
     ObjectPooling& pool_;
     platform::PreferenceStore& prefs_;
+    ChartReader readChart_;
     SongStart songStart_;
 };

@@ -6,7 +6,7 @@
 #include "ui/PanelBase.h"
 
 class Popup_PauseGame : public PanelBase {
-public:
+  public:
     // What HOME and CONTINUE lead to.
     std::function<void()> onHome;
     std::function<void()> onContinue;

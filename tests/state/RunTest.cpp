@@ -1,14 +1,15 @@
 // The run: what each start selects, the score carried through a story, the
 // results recorded at its end, replays, and the saves each step flushes. A
-// game-state object with a small hand-made table and an in-memory store: no
-// engine is needed.
+// game-state object with a small hand-made table, an in-memory store and a
+// chart reader that notes what it was asked for: no engine is needed.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
@@ -22,11 +23,13 @@ constexpr ID_STORY WEEK_2{6};
 struct RunTest : ::testing::Test {
     ObjectPooling pool;
     std::unique_ptr<platform::PreferenceStore> prefs = platform::PreferenceStore::inMemory();
-    ::Run run{pool, *prefs};
+    // The charts the run asked for, in order.
+    std::vector<std::pair<ID_MUSIC, DIFFICULT>> charts;
+    ::Run run{pool, *prefs,
+              [this](ID_MUSIC song, DIFFICULT difficulty) { charts.emplace_back(song, difficulty); }};
 
     void SetUp() override {
-        // The songs have no charts here; the run reads them all the same.
-        platform::Log::setSink([](std::string_view, bool) {});
+        charts.clear();
         pool.dataSong.listSong.clear();
         for (int id : {1, 2, 3, 4})
             pool.dataSong.listSong.push_back({"Song " + std::to_string(id), ID_MUSIC{id}});
@@ -46,7 +49,6 @@ struct RunTest : ::testing::Test {
         pool.idScene = ID_Scene::PanelFreePlay;
         pool.listMusics = {ID_MUSIC{4}};
     }
-    void TearDown() override { platform::Log::setSink(nullptr); }
 
     float storyBest(ID_STORY story) const { return pool.dataStorySave.find(story)->highScore; }
 };
@@ -86,7 +88,7 @@ TEST_F(RunTest, EveryStartSelectsItsSongFromZero) {
         EXPECT_EQ(run.carriedScore(), 0.0f);
         EXPECT_EQ(pool.idScene, ID_Scene::Story);
         EXPECT_FALSE(pool.isRestart) << "a new run shows its opening dialogue";
-        EXPECT_TRUE(pool.isReady) << "the chart was read (here: found missing)";
+        EXPECT_EQ(charts, (std::vector<std::pair<ID_MUSIC, DIFFICULT>>{{c.song, c.difficulty}}));
     }
     EXPECT_EQ(pool.listMusics, (std::vector<ID_MUSIC>{ID_MUSIC{1}, ID_MUSIC{2}, ID_MUSIC{3}}));
     EXPECT_EQ(pool.songSelectedToPlay, 2);
@@ -102,6 +104,7 @@ TEST_F(RunTest, AStartTheTablesCannotServeChangesNothing) {
     EXPECT_EQ(pool.iD_MUSIC, ID_MUSIC{4});
     EXPECT_EQ(pool.m_Score, 5000.0f);
     EXPECT_EQ(pool.idScene, ID_Scene::PanelFreePlay);
+    EXPECT_TRUE(charts.empty());
 }
 
 TEST_F(RunTest, AStoryCarriesItsScoreSongToSongAndRecordsItsEnd) {
@@ -124,6 +127,9 @@ TEST_F(RunTest, AStoryCarriesItsScoreSongToSongAndRecordsItsEnd) {
     EXPECT_FALSE(prefs->dirty()) << "story progress is flushed";
     EXPECT_EQ(pool.idStory, WEEK_2) << "the next story is up";
     EXPECT_EQ(pool.idScene, ID_Scene::PanelSelect);
+    EXPECT_EQ(charts, (std::vector<std::pair<ID_MUSIC, DIFFICULT>>{{ID_MUSIC{1}, DIFFICULT::normal},
+                                                                   {ID_MUSIC{2}, DIFFICULT::normal},
+                                                                   {ID_MUSIC{3}, DIFFICULT::normal}}));
 }
 
 TEST_F(RunTest, BestScoresOnlyEverImprove) {
