@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "platform/ads/AdvertFault.h"
+#include "state/Difficulties.h"
 
 namespace {
 
@@ -81,10 +83,9 @@ const std::vector<Option>& options() {
          }},
         {"--difficulty", "LEVEL", "easy, normal (default) or hard",
          [](CommandLine& c, const std::string& v) {
-             const char* const names[] = {"easy", "normal", "hard"};
-             for (int level = 0; level < 3; ++level)
-                 if (v == names[level]) return (c.difficulty = level + 1) > 0;
-             return false;
+             const std::optional<DIFFICULT> level = difficultyNamed(v);
+             if (level) c.difficulty = static_cast<int>(*level);
+             return level.has_value();
          }},
         {"--chart", "FILE", "play this chart file in place of the song's own",
          [](CommandLine& c, const std::string& v) {

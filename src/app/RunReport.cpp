@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "app/RunRecorder.h"
+#include "state/Difficulties.h"
 
 namespace {
 
-const char* difficultyName(int difficulty) {
-    switch (difficulty) {
-    case 1: return "easy";
-    case 2: return "normal";
-    case 3: return "hard";
-    default: return "none";
-    }
+std::string difficultyName(int difficulty) {
+    const DifficultyEntry* entry = findDifficulty(static_cast<DIFFICULT>(difficulty));
+    return entry != nullptr ? std::string(entry->name) : "none";
 }
 
 void putCounts(nlohmann::json& out, float score, int misses, const SongTally& tally) {

@@ -1,28 +1,17 @@
 #include "chart/ChartPath.h"
 
-std::string_view difficultySuffix(int difficult) {
-    switch (difficult) {
-    case 2:
-        return "-normal";
-    case 3:
-        return "-hard";
-    default:
-        return "-easy";
-    }
-}
-
-std::string chartRelativePath(std::string_view songName, int difficult) {
+std::string chartRelativePath(std::string_view songName, std::string_view difficultySuffix) {
     std::string path = "Data/";
     path += songName;
-    path += difficultySuffix(difficult);
+    path += difficultySuffix;
     path += ".json";
     return path;
 }
 
-std::string chartPath(std::string_view dataFolder, std::string_view songName, int difficult) {
+std::string chartPath(std::string_view dataFolder, std::string_view songName, std::string_view difficultySuffix) {
     std::string path{dataFolder};
     path += '/';
-    path += chartRelativePath(songName, difficult);
+    path += chartRelativePath(songName, difficultySuffix);
     return path;
 }
 

@@ -3,15 +3,11 @@
 #include <string>
 #include <string_view>
 
-// The difficulty suffix: "-normal" for 2, "-hard" for 3, "-easy" for 1 and for
-// every other value.
-std::string_view difficultySuffix(int difficult);
-
-// "Data/" + song text name + difficulty suffix + ".json", relative to the data folder.
-std::string chartRelativePath(std::string_view songName, int difficult);
+// "Data/" + song text name + difficulty suffix ("-hard") + ".json", relative to the data folder.
+std::string chartRelativePath(std::string_view songName, std::string_view difficultySuffix);
 
 // dataFolder + "/" + chartRelativePath.
-std::string chartPath(std::string_view dataFolder, std::string_view songName, int difficult);
+std::string chartPath(std::string_view dataFolder, std::string_view songName, std::string_view difficultySuffix);
 
 // Whether the song id's chart is in the version-4 form (ids 23, 24, 25, 32);
 // decided by the id alone, never by the file's content.

@@ -28,6 +28,6 @@ platform::Result<RootBattle> readBattleChart(const std::string& path);
 platform::Result<Version4::Root> readVersion4Chart(const std::string& path);
 
 // Reads the chart of a song (its id picks the form, its text name and the
-// difficulty the file) from the data folder.
+// difficulty suffix the file) from the data folder.
 platform::Result<LoadedChart> readChartFor(std::string_view dataFolder, int idMusic, std::string_view songName,
-                                           int difficult);
+                                           std::string_view difficultySuffix);

@@ -70,7 +70,7 @@ void GameManger::CheckWin_Fail() {
 void GameManger::Open_Win() {
     if (isOver(state_Game) || state_Game == State_Game::Conversation) return;
     state_Game = State_Game::GameWin;
-    if (ObjectPooling::THIS->typeForPlaying == TypeForPlaying::StoryMode) {
+    if (playsStory(ObjectPooling::THIS->typeForPlaying)) {
         // Win runs one frame after the advert (or after the request, without one).
         AdvertRequests::showInterstitial(TYPE_INTER::CONTINUNEGAME, [self = platform::Ref<GameManger>(this)] {
             if (auto* game = self.get())
@@ -153,7 +153,7 @@ void GameManger::Open_Fail() {
     AdvertRequests::showInterstitial(TYPE_INTER::None);
     const auto* pool = ObjectPooling::THIS.get();
     if (screens.openFail) {
-        const bool story = pool != nullptr && pool->typeForPlaying == TypeForPlaying::StoryMode;
+        const bool story = pool != nullptr && playsStory(pool->typeForPlaying);
         screens.openFail(m_Score, story ? pool->IsLastSong() : true);
     }
     state_Game = State_Game::GameFail;

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int PLAYER_CHARACTER = 27;
-constexpr int PARTNER_ICONS = 28;
-
 std::string wholeNumber(float value) {
     return std::to_string(static_cast<long long>(value));
 }
@@ -81,13 +78,13 @@ void GameManger::ChangeIconOnSlice() {
     for (const auto& entry : pool->dataIcon.listIcons) {
         const int id = static_cast<int>(entry.idEnemy);
         if (enemy == nullptr && id == static_cast<int>(pool->idEnemy)) enemy = &entry;
-        if (main == nullptr && id == PLAYER_CHARACTER) main = &entry;
+        if (main == nullptr && entry.idEnemy == ID_ENEMY::Player) main = &entry;
     }
     // When the partner plays the opponent its id may have no icons of its
     // own: the partner's icons stand in, as at the start of the song.
     if (enemy == nullptr) {
         for (const auto& entry : pool->dataIcon.listIcons) {
-            if (static_cast<int>(entry.idEnemy) == PARTNER_ICONS) {
+            if (entry.idEnemy == ID_ENEMY::GirlPixel) {
                 enemy = &entry;
                 break;
             }

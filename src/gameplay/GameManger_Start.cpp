@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
+#include "state/Difficulties.h"
 #include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
 
@@ -21,19 +22,6 @@ platform::Ref<GameManger> GameManger::THIS;
 Type_Arrow GameManger::type_ArrowCur = Type_Arrow::None;
 
 namespace {
-
-// Character ids with their own meaning on the stage.
-constexpr int PLAYER_CHARACTER = 27;
-constexpr int PIXEL_PARTNER = 28;
-constexpr int WIDE_OPPONENT = 13;
-// Songs on the pixel-art stage.
-bool isPixelSong(int idMusic) {
-    return idMusic == 76 || idMusic == 77 || idMusic == 78;
-}
-// Opponents the partner plays itself.
-bool partnerIsOpponent(int idEnemy) {
-    return idEnemy == 0 || idEnemy == 1 || idEnemy == 11 || idEnemy == PIXEL_PARTNER;
-}
 
 const SongEmpty* songEntry(const ObjectPooling& pool) {
     for (const auto& entry : pool.dataSong.listSong) {
@@ -51,7 +39,7 @@ void GameManger::awake() {
     auto* camera = platform::Camera::main(engine());
     if (pool != nullptr && camera != nullptr) {
         switch (static_cast<int>(pool->idScene)) {
-        case 5: camera->orthographicSize = static_cast<int>(pool->idEnemy) == WIDE_OPPONENT ? 7.0f : 5.5f; break;
+        case 5: camera->orthographicSize = pool->characterTraits.standsApart(pool->idEnemy) ? 7.0f : 5.5f; break;
         case 2: camera->orthographicSize = 5.0f; break;
         default: break;
         }
@@ -108,30 +96,31 @@ platform::Sequence GameManger::StartSequence() {
     playerController = playerController_Main;
     auto* player = playerController.get();
     if (player != nullptr) player->object().setActive(true);
-    if (isPixelSong(static_cast<int>(pool.iD_MUSIC))) {
+    if (pool.characterTraits.isPixelArtSong(pool.iD_MUSIC)) {
         if (auto* partner = girl.get()) {
             if (auto* mirt = partner->object().getComponent<Mirt>()) mirt->ChangeAnimatorToPixel();
         }
         if (player != nullptr) player->ChangeAnimatorToPixel();
     }
-    ShowIcon(imgMain, PLAYER_CHARACTER);
+    ShowIcon(imgMain, static_cast<int>(ID_ENEMY::Player));
     const int opponent = static_cast<int>(pool.idEnemy);
-    if (player != nullptr) player->object().setPosition(opponent == WIDE_OPPONENT ? posMainVsParent : posMainCur);
+    const bool standsApart = pool.characterTraits.standsApart(pool.idEnemy);
+    if (player != nullptr) player->object().setPosition(standsApart ? posMainVsParent : posMainCur);
 
-    if (partnerIsOpponent(opponent)) {
+    if (pool.characterTraits.partnerPlays(pool.idEnemy)) {
         baseEnemy = girl;
         if (auto* partner = girl.get()) partner->object().setActive(true);
-        ShowIcon(imgEnemy, PIXEL_PARTNER);
+        ShowIcon(imgEnemy, static_cast<int>(ID_ENEMY::GirlPixel));
     } else {
         co_await platform::waitUntil([] { return ObjectPooling::THIS && ObjectPooling::THIS->enemyCache; });
         auto& state = *ObjectPooling::THIS;
         if (auto* partner = girl.get()) {
-            partner->object().setPosition(opponent == WIDE_OPPONENT ? posGirVsParent : posGirCur);
+            partner->object().setPosition(standsApart ? posGirVsParent : posGirCur);
             partner->object().setActive(true);
         }
         baseEnemy = state.enemyCache.as<BaseEnemy>();
         if (auto* enemy = baseEnemy.get()) {
-            if (opponent == WIDE_OPPONENT) {
+            if (standsApart) {
                 const platform::Vec3 at = enemy->object().position();
                 enemy->object().setPosition({-1.86f, at.y, -1.5f});
             }
@@ -170,11 +159,9 @@ void GameManger::GenerateNote() {
     const SongEmpty* entry = songEntry(pool);
     if (auto* label = txtNameSong.get()) label->text = entry != nullptr ? entry->nameSong : std::string{};
     if (auto* label = txtDifficult.get()) {
-        switch (static_cast<int>(pool.typeDifficult)) {
-        case 1: label->text = "easy"; label->color = platform::Color::fromBytes(84, 255, 255, 255); break;
-        case 2: label->text = "normal"; label->color = platform::Color::fromBytes(0, 255, 8, 255); break;
-        case 3: label->text = "hard"; label->color = platform::Color::fromBytes(255, 96, 96, 255); break;
-        default: break;
+        if (const DifficultyEntry* difficulty = findDifficulty(pool.typeDifficult)) {
+            label->text = std::string(difficulty->name);
+            label->color = difficulty->colour;
         }
     }
     platform::Log::line("StartCoroutine DelayPlay");

@@ -5,8 +5,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/audio/AudioTweens.h"
-#include "sound/TYPE_TOGGLE.h"
 #include "state/ObjectPooling.h"
+#include "state/ObjectTag.h"
 #include "platform/prefs/PreferenceStore.h"
 
 void SoundManager::start() {
@@ -19,7 +19,7 @@ void SoundManager::PlaySoundFX(const Clip& audio, bool /*isLoop*/) {
     for (auto& ref : listFxSound) {
         auto* player = ref.get();
         if (player == nullptr || player->isPlaying()) continue;
-        player->volume = static_cast<float>(engine().prefs().getInt(std::string{textName(TYPE_TOGGLE::SOUND)}, 1));
+        player->volume = static_cast<float>(engine().prefs().getInt(ObjectTag::SOUND, 1));
         player->playOneShot(audio, 1.0f);
         return;
     }

@@ -72,6 +72,7 @@ ContentTables ContentTables::load(const std::filesystem::path& dataFolder) {
     readTable(dataFolder, "backgrounds.json", tables.dataBackground, problems);
     readTable(dataFolder, "icons.json", tables.dataIcon, problems);
     readTable(dataFolder, "characters.json", tables.dataEnemyInfor, problems);
+    readTable(dataFolder, "characters.json", tables.characterTraits, problems);
     readTable(dataFolder, "conversations.json", tables.conversationData, problems);
     readTable(dataFolder, "config.json", tables.m_DataConfig, problems);
     readTable(dataFolder, "first-run.json", tables.firstRun, problems);

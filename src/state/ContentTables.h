@@ -1,5 +1,6 @@
 #pragma once
 // Every authored table of the game, read once from the data folder's tables/.
+#include "state/CharacterTraits.h"
 #include "state/ContentNames.h"
 #include "state/DataBackground.h"
 #include "state/DataConfig.h"
@@ -21,6 +22,8 @@ struct ContentTables {
     DataBackground dataBackground;
     DataIcon dataIcon;
     DataEnemyInfor dataEnemyInfor;
+    // Read from the character table too.
+    CharacterTraits characterTraits;
     DataConversation conversationData;
     DataConfig m_DataConfig;
     FirstRunData firstRun;

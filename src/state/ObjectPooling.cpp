@@ -68,6 +68,7 @@ void ObjectPooling::takeContent(ContentTables content) {
     dataBackground = std::move(content.dataBackground);
     dataIcon = std::move(content.dataIcon);
     dataEnemyInfor = std::move(content.dataEnemyInfor);
+    characterTraits = std::move(content.characterTraits);
     conversationData = std::move(content.conversationData);
     m_DataConfig = std::move(content.m_DataConfig);
     FirstRunData& authored = content.firstRun;

@@ -14,6 +14,7 @@
 #include "state/DataBackground.h"
 #include "state/DataConfig.h"
 #include "state/DataConversation.h"
+#include "state/CharacterTraits.h"
 #include "state/DataEnemyInfor.h"
 #include "state/DataIcon.h"
 #include "state/DataSong.h"
@@ -132,6 +133,7 @@ class ObjectPooling : public platform::Component {
     DataSong dataSong;
     DataConversation conversationData;
     DataEnemyInfor dataEnemyInfor;
+    CharacterTraits characterTraits;
     DataIcon dataIcon;
     DataStoryNew dataStory;
     // Story progress, saved under "DATA_STORY".

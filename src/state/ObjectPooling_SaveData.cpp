@@ -6,11 +6,6 @@
 #include "state/ObjectTag.h"
 #include "state/EnumJsonField.h"
 
-namespace {
-// The sound toggle's key: the name of its "on" value.
-constexpr const char* SOUND = "SOUND";
-} // namespace
-
 void ObjectPooling::LoadDataFirst() {
     platform::PreferenceStore& prefs = engine().prefs();
     if (prefs.hasKey(ObjectTag::FIRST_PLAY)) {
@@ -23,7 +18,7 @@ void ObjectPooling::LoadDataFirst() {
     SaveDataUser();
     SaveDataSong();
     SaveDataStory();
-    prefs.setInt(SOUND, 1);
+    prefs.setInt(ObjectTag::SOUND, 1);
     // Written last: its presence promises that the three records exist.
     prefs.setInt(ObjectTag::FIRST_PLAY, 1);
 }
@@ -63,7 +58,7 @@ template <class Record> bool ObjectPooling::restore(const char* key, Record& int
         into = std::move(*parsed);
         return true;
     }
-    const std::string backup = std::string(key) + ".corrupt";
+    const std::string backup = ObjectTag::corruptCopyKey(key);
     prefs.setString(backup, text);
     flushStore();
     platform::Log::problem(std::string("saved record ") + key + " cannot be read (" + parsed.error() +

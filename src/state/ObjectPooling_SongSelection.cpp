@@ -3,6 +3,7 @@
 #include "chart/ChartReader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "state/Difficulties.h"
 #include "state/ObjectPooling.h"
 
 #include <variant>
@@ -25,8 +26,8 @@ void ObjectPooling::LoadDataSong(ID_MUSIC idMusic, DIFFICULT type_Difficult) {
     isReady = false;
     const int id = static_cast<int>(idMusic);
     const std::string& dataFolder = engine().dataFolder();
-    chartSource = chartPath(dataFolder, contentNames.textName(idMusic), static_cast<int>(type_Difficult));
-    takeChart(idMusic, readChartFor(dataFolder, id, contentNames.textName(idMusic), static_cast<int>(type_Difficult)));
+    chartSource = chartPath(dataFolder, contentNames.textName(idMusic), chartSuffix(type_Difficult));
+    takeChart(idMusic, readChartFor(dataFolder, id, contentNames.textName(idMusic), chartSuffix(type_Difficult)));
 }
 
 void ObjectPooling::LoadChartFile(const std::string& path, ID_MUSIC idMusic) {
@@ -65,7 +66,7 @@ void ObjectPooling::takeChart(ID_MUSIC idMusic, platform::Result<LoadedChart> ch
 }
 
 std::string ObjectPooling::GetDifficult(DIFFICULT type_Difficult) {
-    return std::string(difficultySuffix(static_cast<int>(type_Difficult)));
+    return std::string(chartSuffix(type_Difficult));
 }
 
 ID_BG ObjectPooling::GetIDBg() const {

@@ -22,6 +22,8 @@ struct ObjectTag {
     static constexpr const char* DATA_SONG = "DATA_MUSIC";
     static constexpr const char* DATA_STORY = "DATA_STORY";
     static constexpr const char* COIN = "COIN";
+    // The sound-effect volume as an int (the text name of the sound switch's "on" value).
+    static constexpr const char* SOUND = "SOUND";
     // Prefixes of "SONG" + n and "HIGHSCORESONG" + n, n a song-table position.
     static constexpr const char* SONG = "SONG";
     static constexpr const char* HIGHSCORESONG = "HIGHSCORESONG";
@@ -42,4 +44,6 @@ struct ObjectTag {
     static std::string songKey(int position) { return SONG + std::to_string(position); }
     // "HIGHSCORESONG" + position: the best free-play score of that song.
     static std::string highScoreSongKey(int position) { return HIGHSCORESONG + std::to_string(position); }
+    // Where the text of an unreadable saved record under `key` is kept aside for a rescue.
+    static std::string corruptCopyKey(const std::string& key) { return key + ".corrupt"; }
 };

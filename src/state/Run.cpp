@@ -85,7 +85,7 @@ bool Run::advance(float runScore) {
             break;
         }
     }
-    const bool more = pool_.typeForPlaying == TypeForPlaying::StoryMode && next > 0 && next < tracks.size();
+    const bool more = playsStory(pool_.typeForPlaying) && next > 0 && next < tracks.size();
     platform::Log::line(std::to_string(static_cast<long>(next) - 1) + " " + std::to_string(next) + " " +
                         (more ? "true" : "false"));
     if (more) {
@@ -138,7 +138,7 @@ void Run::playAgain() {
     pool_.isRestart = false;
     // Only a story has a track list of its own; the tutorial and free play
     // leave the last story's list in place.
-    const bool story = pool_.typeForPlaying == TypeForPlaying::StoryMode && !pool_.listMusics.empty();
+    const bool story = playsStory(pool_.typeForPlaying) && !pool_.listMusics.empty();
     play(story ? pool_.listMusics.front() : songStart_.song, 0.0f);
 }
 

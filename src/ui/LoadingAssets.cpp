@@ -9,12 +9,6 @@
 
 namespace {
 
-// The partner character plays these opponents; nothing is fetched for them.
-bool partnerPlaysOpponent(ID_ENEMY id) {
-    const int value = static_cast<int>(id);
-    return value == 0 || value == 1 || value == 28;
-}
-
 const SongEmpty* songEntry(const ObjectPooling& pool) {
     for (const auto& entry : pool.dataSong.listSong) {
         if (entry.idSong == pool.iD_MUSIC) return &entry;
@@ -79,7 +73,7 @@ void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
     fetchClip("Music/" + song, &LoadFlags::loadedMusic,
               [](ObjectPooling& state, auto clip) { state.acMusicCache = std::move(clip); });
 
-    if (partnerPlaysOpponent(pool->idEnemy)) {
+    if (pool->characterTraits.partnerPlays(pool->idEnemy)) {
         flags->loadEnemy = true;
     } else {
         pool->idEnemy = pool->GetIDEnemy();

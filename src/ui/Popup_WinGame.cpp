@@ -34,7 +34,7 @@ void Popup_WinGame::FirstOpenPanel() {
     if (const int won = coinsForDifficulty(pool->typeDifficult); won != 0) {
         coin = won;
     }
-    coin *= pool->typeForPlaying == TypeForPlaying::StoryMode ? 3 : 1;
+    coin *= playsStory(pool->typeForPlaying) ? 3 : 1;
 
     if (auto* label = txtCoinClaim.get()) label->text = "+" + std::to_string(coin);
     if (auto* label = txtScore.get())

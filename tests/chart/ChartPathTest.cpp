@@ -4,27 +4,13 @@
 
 #include <gtest/gtest.h>
 
-TEST(ChartPath, SuffixByDifficulty) {
-    struct Case {
-        const char* name;
-        int difficult;
-        const char* path;
-    };
-    const Case cases[] = {
-        {"tutorial", 3, "Data/tutorial-hard.json"},
-        {"tutorial", 2, "Data/tutorial-normal.json"},
-        {"tutorial", 1, "Data/tutorial-easy.json"},
-        {"tutorial", 0, "Data/tutorial-easy.json"},
-        {"x", -1, "Data/x-easy.json"},
-        {"x", 4, "Data/x-easy.json"},
-        {"99", 2, "Data/99-normal.json"}, // an id without a name is named by its number
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(chartRelativePath(c.name, c.difficult), c.path) << c.difficult;
+TEST(ChartPath, StemNameAndSuffix) {
+    EXPECT_EQ(chartRelativePath("tutorial", "-hard"), "Data/tutorial-hard.json");
+    EXPECT_EQ(chartRelativePath("99", "-normal"), "Data/99-normal.json"); // an id without a name is named by its number
 }
 
 TEST(ChartPath, FullPathIsUnderTheDataFolder) {
-    EXPECT_EQ(chartPath("/data", "tutorial", 3), "/data/Data/tutorial-hard.json");
+    EXPECT_EQ(chartPath("/data", "tutorial", "-hard"), "/data/Data/tutorial-hard.json");
 }
 
 TEST(ChartPath, FormChosenByIdAlone) {
@@ -42,17 +28,17 @@ TEST(ChartPath, ReadChartForPicksFormAndFile) {
     dir.write("Data/paper-planes-easy.json", text);
     dir.write("Data/lazy-river-hard.json", text);
 
-    const auto v4 = readChartFor(folder, 23, "paper-planes", 0);
+    const auto v4 = readChartFor(folder, 23, "paper-planes", "-easy");
     ASSERT_TRUE(v4.ok()) << v4.error();
     ASSERT_TRUE(std::holds_alternative<Version4::Root>(*v4));
     EXPECT_EQ(std::get<Version4::Root>(*v4).song.stage, "roof");
 
-    const auto battle = readChartFor(folder, 8, "lazy-river", 3);
+    const auto battle = readChartFor(folder, 8, "lazy-river", "-hard");
     ASSERT_TRUE(battle.ok()) << battle.error();
     ASSERT_TRUE(std::holds_alternative<RootBattle>(*battle));
     EXPECT_EQ(std::get<RootBattle>(*battle).song.notes.size(), 1u);
 
-    const auto missing = readChartFor(folder, 8, "lazy-river", 2);
+    const auto missing = readChartFor(folder, 8, "lazy-river", "-normal");
     ASSERT_FALSE(missing.ok());
     EXPECT_NE(missing.error().find("Data/lazy-river-normal.json: file missing"), std::string::npos)
         << missing.error();

@@ -51,7 +51,7 @@ ObjectPooling& DialogueWorld::pool() const {
     return *ObjectPooling::THIS;
 }
 
-bool DialogueWorld::startTutorial() {
+bool DialogueWorld::startTutorial(std::optional<ID_ENEMY> opponent) {
     const bool home = runUntil([&] {
                           auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
                           return loader != nullptr && engine.scenes().activeSceneName() == "Home" &&
@@ -60,6 +60,8 @@ bool DialogueWorld::startTutorial() {
     if (!home)
         return false;
     pool().run().startTutorial();
+    if (opponent)
+        pool().idEnemy = *opponent;
     ObjectPooling::sceneLoader()->LoadNewScene("GamePlay", false);
     return waitForScene({});
 }

@@ -2,6 +2,7 @@
 // The whole game in-process for the dialogue tests: the first scene, an empty
 // home scene and the real gameplay scene, with the tutorial (story 1, song 22,
 // a start and an end dialogue) on a short silent track, played by taps.
+#include <optional>
 #include <string>
 
 #include "gameplay/GameManger.h"
@@ -17,9 +18,10 @@ class DialogueWorld : public GameWorld {
 
     DialogueWorld();
 
-    // Selects the tutorial as the home menu would and loads the gameplay scene;
-    // true once its controller and dialogue popup are there.
-    bool startTutorial();
+    // Selects the tutorial as the home menu would (facing `opponent` in place
+    // of its authored one, when given) and loads the gameplay scene; true once
+    // its controller and dialogue popup are there.
+    bool startTutorial(std::optional<ID_ENEMY> opponent = std::nullopt);
     // Runs until the next gameplay scene is up (after a retry or a replay).
     bool waitForNewScene();
 

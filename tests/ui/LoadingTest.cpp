@@ -107,7 +107,7 @@ TEST_F(LoadingTest, ThePartnerOpponentsInstantiateNothing) {
     auto& stand_in = engine.createObject("StandIn").addComponent<GirlController>();
     // Kept across the scene changes, as the game state keeps its partner.
     engine.dontDestroyOnLoad(stand_in.object());
-    for (const int id : {0, 1, 28}) {
+    for (const int id : {0, 1, 11, 28}) {
         selectSong(SUNNY_SIDE, ID_ENEMY{id});
         pool->enemyCache = platform::Ref<BaseEnemy>(&stand_in);
         playSong();
