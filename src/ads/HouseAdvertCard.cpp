@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "platform/core/Log.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/PictureFile.h"
 
 namespace {
 
@@ -17,14 +16,7 @@ void show(platform::CanvasGroup* group, bool visible) {
 } // namespace
 
 std::shared_ptr<const platform::Picture> HouseAdvertCard::picture(const std::string& address) {
-    if (address.empty()) return nullptr;
-    if (auto found = pictures_.find(address); found != pictures_.end()) return found->second;
-    std::shared_ptr<const platform::Picture> loaded;
-    if (auto file = platform::loadPictureFile(engine().dataPath(address + ".png")))
-        loaded = std::move(*file);
-    else
-        platform::Log::problem("house advert picture " + address + ": " + file.error());
-    return pictures_[address] = loaded;
+    return engine().assets().picture(address);
 }
 
 void HouseAdvertCard::showCard(const platform::HouseAdvert& advert, platform::AdFormat format) {

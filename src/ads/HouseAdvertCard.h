@@ -3,7 +3,6 @@
 // stage behind, its opponent, title and tagline, a countdown or the reward's
 // progress, and the close button) and a strip along the bottom for the banner.
 // The house advert service decides what shows; the card only draws it.
-#include <map>
 #include <memory>
 #include <string>
 
@@ -45,9 +44,8 @@ public:
     void hideBanner() override;
 
 private:
-    // The picture at a data-folder address, read once.
+    // The picture at a data-folder address, from the engine's cache.
     std::shared_ptr<const platform::Picture> picture(const std::string& address);
 
     bool rewarded_ = false;
-    std::map<std::string, std::shared_ptr<const platform::Picture>> pictures_;
 };

@@ -12,7 +12,6 @@
 // health), GameManger_Results.cpp (end of song, win, fail, pause, leaving).
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,7 +257,7 @@ public:
     void ShowScore();
     // Tells a run recorder, if the app made one, how the song ended.
     void ReportSong(const char* result, bool runOver);
-    // The icon picture at `path` (an icon table entry), read once per song.
+    // The icon picture at `path` (an icon table entry).
     std::shared_ptr<const platform::Picture> IconPicture(const std::string& path);
     // Shows the normal icon of character `idEnemy` in `image`.
     void ShowIcon(const platform::Ref<platform::Image>& image, int idEnemy);
@@ -271,5 +270,4 @@ public:
     float spawnClock_ = 0.0f;
     // The run's score when this song began.
     float startScore_ = 0.0f;
-    std::map<std::string, std::shared_ptr<const platform::Picture>> icons_;
 };

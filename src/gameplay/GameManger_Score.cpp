@@ -5,7 +5,7 @@
 #include "gameplay/GameManger.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/PictureFile.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/scene/SceneObject.h"
 #include "state/ObjectPooling.h"
 
@@ -100,12 +100,7 @@ void GameManger::ChangeIconOnSlice() {
 }
 
 std::shared_ptr<const platform::Picture> GameManger::IconPicture(const std::string& path) {
-    if (const auto found = icons_.find(path); found != icons_.end()) return found->second;
-    auto picture = platform::loadPictureFile(engine().dataPath(path + ".png"));
-    if (!picture) platform::Log::problem("icon " + path + ": " + picture.error());
-    std::shared_ptr<const platform::Picture> shown = picture ? *picture : nullptr;
-    icons_.emplace(path, shown);
-    return shown;
+    return engine().assets().picture(path);
 }
 
 void GameManger::ShowIcon(const platform::Ref<platform::Image>& image, int idEnemy) {

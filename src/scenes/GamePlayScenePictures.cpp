@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "platform/core/Log.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/PictureFile.h"
 
 namespace {
 
@@ -13,33 +12,24 @@ constexpr std::array<const char*, 4> JUDGEMENTS{"sick", "good", "bad", "shit"};
 
 } // namespace
 
-GamePlayScenePictures::PictureRef GamePlayScenePictures::read(const platform::Engine& engine, std::string_view path) {
-    const std::string file = engine.dataPath("art/" + std::string{path} + ".png");
-    auto picture = platform::loadPictureFile(file);
-    if (!picture) {
-        platform::Log::problem(picture.error());
-        return nullptr;
-    }
-    return *picture;
-}
-
-std::shared_ptr<const GamePlayScenePictures> GamePlayScenePictures::load(const platform::Engine& engine) {
+std::shared_ptr<const GamePlayScenePictures> GamePlayScenePictures::load(platform::Engine& engine) {
+    auto read = [&assets = engine.assets()](const std::string& path) { return assets.picture("art/" + path); };
     auto pictures = std::make_shared<GamePlayScenePictures>();
     for (std::size_t i = 0; i < LANES.size(); ++i) {
         const std::string lane = LANES[i];
-        pictures->playerHead[i] = read(engine, "arrows/player_" + lane);
-        pictures->opponentHead[i] = read(engine, "arrows/opponent_" + lane);
-        pictures->playerTrail[i] = read(engine, "arrows/trail_player_" + lane);
-        pictures->opponentTrail[i] = read(engine, "arrows/trail_opponent_" + lane);
-        pictures->receptor[i] = read(engine, "arrows/receptor_" + lane);
-        pictures->laneGlow[i] = read(engine, "arrows/lane_mask_" + lane);
-        pictures->judgement[i] = read(engine, std::string{"judge/"} + JUDGEMENTS[i]);
+        pictures->playerHead[i] = read("arrows/player_" + lane);
+        pictures->opponentHead[i] = read("arrows/opponent_" + lane);
+        pictures->playerTrail[i] = read("arrows/trail_player_" + lane);
+        pictures->opponentTrail[i] = read("arrows/trail_opponent_" + lane);
+        pictures->receptor[i] = read("arrows/receptor_" + lane);
+        pictures->laneGlow[i] = read("arrows/lane_mask_" + lane);
+        pictures->judgement[i] = read(std::string{"judge/"} + JUDGEMENTS[i]);
     }
-    pictures->hitFlash = read(engine, "arrows/hit_flash");
-    for (std::size_t n = 0; n < pictures->digit.size(); ++n) pictures->digit[n] = read(engine, "judge/digit_" + std::to_string(n));
-    pictures->healthFrame = read(engine, "ui/healthbar_frame");
-    pictures->healthPlayer = read(engine, "ui/healthbar_fill_player");
-    pictures->healthOpponent = read(engine, "ui/healthbar_fill_opponent");
-    pictures->pauseButton = read(engine, "ui/button_pause");
+    pictures->hitFlash = read("arrows/hit_flash");
+    for (std::size_t n = 0; n < pictures->digit.size(); ++n) pictures->digit[n] = read("judge/digit_" + std::to_string(n));
+    pictures->healthFrame = read("ui/healthbar_frame");
+    pictures->healthPlayer = read("ui/healthbar_fill_player");
+    pictures->healthOpponent = read("ui/healthbar_fill_opponent");
+    pictures->pauseButton = read("ui/button_pause");
     return pictures;
 }

@@ -1,10 +1,9 @@
 #pragma once
-// The pictures of the gameplay scene, read once when the scene is built and
-// shared by its templates. A picture that cannot be read is reported and left
-// empty: the stage shows without it rather than not at all.
+// The pictures of the gameplay scene, taken from the engine's cache when the
+// scene is built and shared by its templates. A picture that cannot be read is
+// reported and left empty: the stage shows without it rather than not at all.
 #include <array>
 #include <memory>
-#include <string_view>
 
 #include "platform/render/Picture.h"
 
@@ -31,7 +30,5 @@ struct GamePlayScenePictures {
     PictureRef healthOpponent;
     PictureRef pauseButton;
 
-    static std::shared_ptr<const GamePlayScenePictures> load(const platform::Engine& engine);
-    // Reads "art/<path>.png" from the data folder.
-    static PictureRef read(const platform::Engine& engine, std::string_view path);
+    static std::shared_ptr<const GamePlayScenePictures> load(platform::Engine& engine);
 };

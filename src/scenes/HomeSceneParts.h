@@ -55,10 +55,10 @@ void besideTap(platform::Engine& engine, platform::SceneObject& root, std::funct
 // The framed menu card with `title` on its ribbon; its children are laid out
 // from its centre (1600 x 960).
 platform::SceneObject& menuFrame(platform::Engine& engine, platform::SceneObject& root, const std::string& title);
-// A picture read from the data folder, for fields that hold pictures.
-std::shared_ptr<const platform::Picture> pictureFile(const platform::Engine& engine, const std::string& path);
+// A picture from the engine's cache, for fields that hold pictures.
+std::shared_ptr<const platform::Picture> pictureFile(platform::Engine& engine, const std::string& path);
 // The three difficulty pictures, easy first.
-DifficultChooser::Pictures difficultyPictures(const platform::Engine& engine);
+DifficultChooser::Pictures difficultyPictures(platform::Engine& engine);
 // The round back button at the frame's top-left corner.
 platform::Button& backButton(platform::Engine& engine, platform::SceneObject& frame, std::function<void()> onClick);
 // A readable label: bold, outlined, in the menu's paper colour.

@@ -1,9 +1,8 @@
 // The widgets every home-scene panel shares.
 #include <utility>
 
-#include "platform/core/Log.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/PictureFile.h"
 #include "scenes/HomeSceneParts.h"
 
 using platform::SceneObject;
@@ -35,16 +34,11 @@ SceneObject& menuFrame(platform::Engine& engine, SceneObject& root, const std::s
     return frame;
 }
 
-std::shared_ptr<const platform::Picture> pictureFile(const platform::Engine& engine, const std::string& path) {
-    auto loaded = platform::loadPictureFile(engine.dataPath(path + ".png"));
-    if (!loaded) {
-        platform::Log::problem("menu picture " + path + ": " + loaded.error());
-        return nullptr;
-    }
-    return std::move(*loaded);
+std::shared_ptr<const platform::Picture> pictureFile(platform::Engine& engine, const std::string& path) {
+    return engine.assets().picture(path);
 }
 
-DifficultChooser::Pictures difficultyPictures(const platform::Engine& engine) {
+DifficultChooser::Pictures difficultyPictures(platform::Engine& engine) {
     return {pictureFile(engine, "art/ui/menu/difficulty_easy"), pictureFile(engine, "art/ui/menu/difficulty_normal"),
             pictureFile(engine, "art/ui/menu/difficulty_hard")};
 }

@@ -13,7 +13,6 @@
 #include "platform/files/TextFile.h"
 #include "platform/json/JsonText.h"
 #include "platform/render/Picture.h"
-#include "platform/render/PictureFile.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/SceneObject.h"
@@ -95,7 +94,7 @@ struct BackgroundLayer {
     int order = -200;
 };
 
-platform::Result<platform::Prefab> backgroundTemplate(const platform::Engine& engine, std::string_view address) {
+platform::Result<platform::Prefab> backgroundTemplate(platform::Engine& engine, std::string_view address) {
     const std::string name = nameAfter("BG/", address);
     const std::string file = "BG/" + name + ".json";
     auto json = readTemplate(engine, file);
@@ -113,9 +112,9 @@ platform::Result<platform::Prefab> backgroundTemplate(const platform::Engine& en
         if (!path || !position || !scale || !order) {
             return platform::Error{file + ": each layer needs a \"picture\" path, a [x, y] \"position\", a \"scale\" and an \"order\""};
         }
-        auto picture = platform::loadPictureFile(engine.dataPath(*path + ".png"));
-        if (!picture) return platform::Error{file + ": " + picture.error()};
-        layers.push_back({std::move(*picture), *position, *scale, static_cast<int>(*order)});
+        auto picture = engine.assets().picture(*path);
+        if (!picture) return platform::Error{file + ": the layer picture " + *path + " cannot be shown"};
+        layers.push_back({std::move(picture), *position, *scale, static_cast<int>(*order)});
     }
 
     return platform::Prefab{name, [name, layers = std::move(layers)](platform::Engine& engine, platform::SceneObject& root) {

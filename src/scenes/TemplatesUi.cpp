@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/PictureFile.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -55,11 +54,7 @@ platform::Image& picture(SceneObject& node, Color color, const std::string& pict
     auto& image = node.addComponent<platform::Image>();
     image.color = color;
     if (picturePath.empty()) return image;
-    if (auto loaded = platform::loadPictureFile(node.engine().dataPath(picturePath + ".png"))) {
-        image.picture = std::move(*loaded);
-    } else {
-        platform::Log::problem("screen picture " + picturePath + ": " + loaded.error());
-    }
+    image.picture = node.engine().assets().picture(picturePath);
     return image;
 }
 

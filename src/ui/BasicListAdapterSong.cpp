@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
@@ -77,7 +78,7 @@ void BasicListAdapterSong::UpdateViewsHolder(MyListItemViewsHolder& row) {
     const platform::Ref<ObjectPooling> state = ObjectPooling::THIS;
 
     if (auto* image = row.background.get()) image->picture = unlocked ? sprOn : sprOff;
-    if (auto* image = row.iconEnemy.get()) image->picture = pictures_.get(engine(), unlocked ? song.icon_UnLock : song.icon_Lock);
+    if (auto* image = row.iconEnemy.get()) image->picture = engine().assets().picture(unlocked ? song.icon_UnLock : song.icon_Lock);
     SetShown(row.txtNameSong.get(), unlocked);
     SetShown(row.txtNameSongLock.get(), !unlocked);
     setText(unlocked ? row.txtNameSong.get() : row.txtNameSongLock.get(), song.nameSong);

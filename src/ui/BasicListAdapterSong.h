@@ -13,7 +13,6 @@
 #include "state/IFreePlayList.h"
 #include "ui/MyListItemModel.h"
 #include "ui/MyListItemViewsHolder.h"
-#include "ui/PictureShelf.h"
 
 class BasicListAdapterSong : public platform::ListView<MyListItemViewsHolder>, public IFreePlayList {
 public:
@@ -49,6 +48,4 @@ protected:
 
 private:
     platform::Sequence FetchMoreItemsFromDataSourceAndUpdate(int count);
-
-    PictureShelf pictures_;
 };

@@ -1,9 +1,8 @@
 #include "ui/Popup_Conversation.h"
 
-#include "platform/core/Log.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/PictureFile.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiTweens.h"
 #include "state/AdvertRequests.h"
@@ -157,19 +156,7 @@ Popup_Conversation::PortraitPicture(const Conversation& conversation) {
         return nullptr;
     const EnemyEmtpyInfor* speaker = pool->dataEnemyInfor.find(conversation.idCharacter);
     const StatusCharacter* portrait = speaker != nullptr ? speaker->find(conversation.statusChar) : nullptr;
-    if (portrait == nullptr || portrait->sprStatus.empty())
-        return nullptr;
-    const auto known = portraits_.find(portrait->sprStatus);
-    if (known != portraits_.end())
-        return known->second;
-    std::shared_ptr<const platform::Picture> picture;
-    if (auto loaded = platform::loadPictureFile(engine().dataPath(portrait->sprStatus + ".png"))) {
-        picture = std::move(*loaded);
-    } else {
-        platform::Log::problem("dialogue portrait " + portrait->sprStatus + ": " + loaded.error());
-    }
-    portraits_.emplace(portrait->sprStatus, picture);
-    return picture;
+    return portrait != nullptr ? engine().assets().picture(portrait->sprStatus) : nullptr;
 }
 
 void Popup_Conversation::Slide(const platform::Ref<platform::Image>& portrait, platform::Vec2 to) {

@@ -6,7 +6,6 @@
 // once the current one has finished typing.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,5 +147,4 @@ class Popup_Conversation : public PanelBase {
     bool running_ = false;
     // Tweens of the line being shown, stopped when the dialogue closes early.
     std::vector<platform::TweenHandle> lineTweens_;
-    std::map<std::string, std::shared_ptr<const platform::Picture>> portraits_;
 };

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
@@ -75,11 +76,11 @@ void UI_Battle::SetData() {
     if (auto* label = txtNameID.get()) label->text = story->nameID;
     if (auto* label = txtNameEnemy.get()) label->text = story->nameVersusEnemy;
     if (auto* image = imgEnemy.get()) {
-        image->picture = pictures_.get(engine(), story->spriteEnemy);
+        image->picture = engine().assets().picture(story->spriteEnemy);
         image->object().setActive(image->picture != nullptr);
     }
     if (auto* image = iconEnemy.get(); image != nullptr && !story->idEnemy.empty()) {
-        if (const IconEmpty* icon = pool->dataIcon.find(story->idEnemy.front())) image->picture = pictures_.get(engine(), icon->sprIcon);
+        if (const IconEmpty* icon = pool->dataIcon.find(story->idEnemy.front())) image->picture = engine().assets().picture(icon->sprIcon);
     }
     ShowTracks();
     idMusic = story->listTracks.front();

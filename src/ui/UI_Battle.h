@@ -19,7 +19,6 @@
 #include "state/IStoryPanel.h"
 #include "ui/DifficultChooser.h"
 #include "ui/PanelBase.h"
-#include "ui/PictureShelf.h"
 
 class UI_Battle : public PanelBase, public IStoryPanel {
 public:
@@ -78,6 +77,4 @@ private:
     void ShowTracks();
     void StepDifficult(DIFFICULT next);
     void StepStory(int step);
-
-    PictureShelf pictures_;
 };

@@ -5,14 +5,22 @@
 #include "platform/assets/AssetAddress.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/engine/EngineConfig.h"
 #include "platform/render/Picture.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -32,6 +40,12 @@ class AssetLoaderTest : public ::testing::Test {
             if (!handle.isDone())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    }
+    // A one-pixel PNG at `relative` in the data folder.
+    void writePicture(const std::string& relative) const {
+        const std::filesystem::path file = folder.path() / relative;
+        std::filesystem::create_directories(file.parent_path());
+        ASSERT_TRUE(Framebuffer(1, 1).savePng(file.string()));
     }
     TempFolder folder;
 };
@@ -108,6 +122,56 @@ TEST_F(AssetLoaderTest, CallbacksOfARemovedOwnerAreDropped) {
     EXPECT_TRUE(kept);
     EXPECT_TRUE(third.isDone());
     EXPECT_FALSE(dropped);
+}
+
+// Problems reported through the log while a test runs.
+std::vector<std::string> reported;
+void keepProblems(std::string_view text, bool isProblem) {
+    if (isProblem) reported.emplace_back(text);
+}
+
+TEST_F(AssetLoaderTest, EveryReaderOfAPictureSharesOneCopyAndAMissingOneIsReportedOnce) {
+    writePicture("art/ui/dot.png");
+    auto engine = makeEngine(false);
+    reported.clear();
+    Log::setSink(keepProblems);
+    const auto first = engine->assets().picture("art/ui/dot");
+    const auto second = engine->assets().picture("art/ui/dot");
+    const auto missing = engine->assets().picture("art/ui/none");
+    const auto missingAgain = engine->assets().picture("art/ui/none");
+    const auto none = engine->assets().picture("");
+    Log::setSink(nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(missing, nullptr);
+    EXPECT_EQ(missingAgain, nullptr);
+    EXPECT_EQ(none, nullptr);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported.front().find("art/ui/none"), std::string::npos) << reported.front();
+}
+
+TEST_F(AssetLoaderTest, ASceneChangeFreesThePicturesOnlyThePreviousSceneShowed) {
+    for (const char* name : {"home", "kept", "song"}) writePicture(std::string("art/") + name + ".png");
+    auto engine = makeEngine(false);
+    auto show = [&engine](const char* object, const char* path) -> SceneObject& {
+        auto& node = engine->createObject(object);
+        node.addComponent<SpriteRenderer>().picture = engine->assets().picture(path);
+        return node;
+    };
+    std::weak_ptr<const Picture> home;
+    engine->scenes().registerScene("Home", [&](Engine&) { home = show("menu", "art/home").getComponent<SpriteRenderer>()->picture; });
+    engine->scenes().registerScene("GamePlay", [&](Engine&) { show("stage", "art/song"); });
+    engine->scenes().loadScene("Home");
+    engine->frame();
+    engine->dontDestroyOnLoad(show("overlay", "art/kept"));
+    ASSERT_FALSE(home.expired());
+
+    engine->scenes().loadScene("GamePlay");
+    engine->frame();
+    EXPECT_TRUE(home.expired()) << "the home scene's picture outlived its scene";
+    // The overlay's picture and the new scene's stay, still shared through the cache.
+    EXPECT_EQ(engine->assets().cachedCount(), 2u);
+    EXPECT_EQ(engine->assets().picture("art/kept"), engine->find("overlay")->getComponent<SpriteRenderer>()->picture);
 }
 
 TEST(AssetAddress, AddressesResolveInsideTheDataFolderOnly) {

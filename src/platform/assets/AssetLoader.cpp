@@ -31,6 +31,8 @@ struct AssetLoader::CacheEntry {
     std::shared_ptr<AudioClip> clip;
     std::shared_ptr<Picture> picture;
     int handles = 0;
+    // A picture path that could not be read, reported once until it is forgotten.
+    bool missing = false;
 };
 
 // One request: `work` may run on the worker thread and touches only the job;
@@ -226,15 +228,18 @@ Result<std::shared_ptr<const AnimatorController>> AssetLoader::loadAnimatorContr
 }
 
 std::shared_ptr<Picture> AssetLoader::picture(std::string_view path) {
-    if (auto* entry = cached(path); entry && entry->picture) return entry->picture;
+    if (path.empty()) return nullptr;
+    if (auto* entry = cached(path); entry && (entry->picture || entry->missing)) return entry->picture;
     auto file = locate(dataFolder_, path);
     auto loaded = file ? loadPictureFile(*file) : Result<std::shared_ptr<Picture>>(Error{file.error()});
-    if (!loaded) {
-        Log::problem(loaded.error());
-        return nullptr;
-    }
     auto& entry = cache_[std::string(path)];
     if (!entry) entry = std::make_unique<CacheEntry>();
+    if (!loaded) {
+        // Every reader of a missing picture shows nothing; stderr hears of it once.
+        Log::problem("cannot show the picture " + std::string(path) + ": " + loaded.error());
+        entry->missing = true;
+        return nullptr;
+    }
     entry->picture = loaded.value();
     return entry->picture;
 }

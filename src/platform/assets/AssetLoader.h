@@ -52,14 +52,18 @@ public:
     void release(AsyncOperationHandle<AudioClip>& handle);
     void release(AsyncOperationHandle<Picture>& handle);
     void release(AsyncOperationHandle<SceneObject>& handle);
-    // Forgets every cached asset that no handle holds and nothing else uses.
+    // Forgets every cached asset that no handle holds and nothing else uses;
+    // a scene change does this once the previous scene's objects are gone.
     void unloadUnusedAssets();
     // Number of assets in the cache.
     std::size_t cachedCount() const;
 
     // An animation controller by resource name (Animators/<name>.json), cached.
     Result<std::shared_ptr<const AnimatorController>> loadAnimatorController(std::string_view name);
-    // A picture by data-folder path, decoded now and cached (for sprites shown by animators).
+    // The one picture cache of the game: a picture by path ("art/ui/x"),
+    // decoded now on first use and shared by everything that shows it until
+    // nothing does. A missing or unreadable file is reported once and reads
+    // as nullptr; an empty path is nullptr without a report.
     std::shared_ptr<Picture> picture(std::string_view path);
 
     // Engine frame step: delivers the operations finished before this frame.

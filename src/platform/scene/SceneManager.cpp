@@ -1,5 +1,6 @@
 #include "platform/scene/SceneManager.h"
 
+#include "platform/assets/AssetLoader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -39,6 +40,8 @@ void SceneManager::advance() {
 
 void SceneManager::activate(const std::string& name) {
     engine_.clearScene();
+    // What only the previous scene showed goes with it, before the next one loads its own.
+    if (auto* assets = engine_.findService<AssetLoader>()) assets->unloadUnusedAssets();
     active_ = name;
     Engine::AwakeBatch batch(engine_);
     builders_.at(name)(engine_);
