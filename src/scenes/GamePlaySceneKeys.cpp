@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/Key.h"
+#include "platform/ui/PanelStack.h"
 #include "ui/Popup_Conversation.h"
 
 void GamePlaySceneKeys::start() {
@@ -27,9 +28,9 @@ void GamePlaySceneKeys::start() {
                 if (auto* game = GameManger::THIS.get()) game->ReleaseLane(lane);
             }));
     }
-    // The dialogue covers the pause button; its keys go on to the next line instead.
-    bindings_.push_back(input.bindKey(Key::Escape, [] {
-        if (auto* dialogue = Popup_Conversation::THIS.get(); dialogue != nullptr && dialogue->isOpen()) return;
+    // An open panel (the dialogue, a popup) takes Escape; only the bare stage pauses on it.
+    bindings_.push_back(input.bindKey(Key::Escape, [&stack = platform::PanelStack::of(engine())] {
+        if (stack.escape()) return;
         if (auto* game = GameManger::THIS.get()) game->Button_Pause();
     }));
     for (const Key next : {Key::Enter, Key::Space}) {

@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard of the gameplay scene: arrow keys and D F J K play the lanes
-// through the same operations as the lane buttons, Escape pauses, Enter and
-// Space go on to the next dialogue line. The bindings live as long as the
+// through the same operations as the lane buttons, Escape pauses (unless a
+// panel is open: then it goes to the panel on top), Enter and Space go on to
+// the next dialogue line. The bindings live as long as the
 // scene's controller.
 #include <vector>
 

@@ -1,4 +1,5 @@
 // Keyboard navigation of the home scene and its focus ring.
+#include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/HomeSceneParts.h"
@@ -41,19 +42,24 @@ Ref<platform::RectTransform> focusRing(platform::Engine& engine, platform::Scene
     return Ref<platform::RectTransform>(ring.getComponent<platform::RectTransform>());
 }
 
-Ref<platform::Button> buttonUnder(const PanelBase& panel, const char* path) {
-    const Ref<platform::SceneObject> node = panel.object().findChild(path);
-    return Ref<platform::Button>(node ? node->getComponent<platform::Button>() : nullptr);
+// Escape on `panel` presses its back button, as a tap would (sound and all).
+void escapeBy(platform::Engine& engine, PanelBase* panel, const char* backPath) {
+    if (panel == nullptr) return;
+    const Ref<platform::SceneObject> node = panel->object().findChild(backPath);
+    const Ref<platform::Button> back(node ? node->getComponent<platform::Button>() : nullptr);
+    panel->onEscape = [&engine, back] {
+        if (auto* button = back.get()) engine.input().clickButton(*button);
+    };
 }
 
 } // namespace
 
 MenuKeys& buildMenuKeys(platform::Engine& engine, platform::SceneObject& canvas, MenuHome& menu) {
     auto& keys = canvas.addComponent<MenuKeys>();
-    if (auto* panel = menu.uiFreePlay.get()) keys.pages.push_back({Ref<PanelBase>(panel), buttonUnder(*panel, "Frame/BtnBack")});
-    if (auto* panel = menu.uiBattle.get()) keys.pages.push_back({Ref<PanelBase>(panel), buttonUnder(*panel, "Frame/BtnBack")});
-    if (auto* panel = menu.panelSelect.get()) keys.pages.push_back({Ref<PanelBase>(panel), buttonUnder(*panel, "Frame/BtnBack")});
-    keys.pages.push_back({Ref<PanelBase>(&menu), {}});
+    // The home panel itself has no way back: Escape on it does nothing.
+    escapeBy(engine, menu.uiFreePlay.get(), "Frame/BtnBack");
+    escapeBy(engine, menu.uiBattle.get(), "Frame/BtnBack");
+    escapeBy(engine, menu.panelSelect.get(), "Frame/BtnBack");
     keys.focusRing = focusRing(engine, canvas);
     return keys;
 }

@@ -33,6 +33,14 @@ void MenuHome::start() {
     if (ISoundManager* sound = ObjectPooling::sounds()) sound->OnSoundBg();
 
     idSceneAtStart_ = pool != nullptr ? pool->idScene : ID_Scene::None;
+    // A first run whose tutorial could not be played would otherwise go round
+    // between the loader and this scene for ever: the menu opens instead.
+    const auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
+    const bool songFailed = loader != nullptr && !loader->loadProblem().empty();
+    const bool showMenu = engine().prefs().hasKey(ObjectTag::FIRST_PLAY_GAME) || songFailed;
+    // First, so that the panel the player comes back to lies over it.
+    if (showMenu) OpenUI();
+
     if (idSceneAtStart_ == ID_Scene::PanelFreePlay) {
         if (auto* panel = uiFreePlay.get()) {
             panel->SetData();
@@ -42,15 +50,7 @@ void MenuHome::start() {
         OpenStorySelection();
     }
 
-    // A first run whose tutorial could not be played would otherwise go round
-    // between the loader and this scene for ever: the menu opens instead.
-    const auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
-    const bool songFailed = loader != nullptr && !loader->loadProblem().empty();
-    if (engine().prefs().hasKey(ObjectTag::FIRST_PLAY_GAME) || songFailed) {
-        OpenUI();
-    } else {
-        startSequence(GoStraightTutorial());
-    }
+    if (!showMenu) startSequence(GoStraightTutorial());
 }
 
 platform::Sequence MenuHome::GoStraightTutorial() {

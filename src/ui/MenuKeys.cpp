@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ListViewBase.h"
+#include "platform/ui/PanelStack.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
@@ -95,15 +96,9 @@ void MenuKeys::onDestroy() {
     engine().ui().setFocusedButton({});
 }
 
-const MenuKeys::Page* MenuKeys::topPage() const {
-    for (const Page& page : pages)
-        if (const auto* panel = page.panel.get(); panel != nullptr && panel->isOpen()) return &page;
-    return nullptr;
-}
-
-std::vector<platform::Button*> MenuKeys::buttonsOf(const PanelBase& panel) const {
+std::vector<platform::Button*> MenuKeys::buttonsOf(const platform::SceneObject& panel) const {
     std::vector<platform::Button*> buttons;
-    collectButtons(panel.object(), panel.object(), buttons);
+    collectButtons(panel, panel, buttons);
     std::stable_sort(buttons.begin(), buttons.end(), [](const platform::Button* a, const platform::Button* b) {
         const platform::Rect ra = rectOf(*a);
         const platform::Rect rb = rectOf(*b);
@@ -116,9 +111,9 @@ std::vector<platform::Button*> MenuKeys::buttonsOf(const PanelBase& panel) const
 }
 
 void MenuKeys::Move(int step) {
-    const Page* page = topPage();
-    if (page == nullptr) return;
-    std::vector<platform::Button*> buttons = buttonsOf(*page->panel);
+    const platform::Ref<platform::SceneObject> panel = platform::PanelStack::of(engine()).top();
+    if (!panel) return;
+    std::vector<platform::Button*> buttons = buttonsOf(*panel);
     if (buttons.empty()) return;
     platform::Button* current = engine().ui().focusedButton().get();
     auto target = [&] {
@@ -135,7 +130,7 @@ void MenuKeys::Move(int step) {
         const float before = list->scrollPosition();
         list->wheel(step > 0 ? 1.0f : -1.0f);
         if (list->scrollPosition() != before) {
-            buttons = buttonsOf(*page->panel);
+            buttons = buttonsOf(*panel);
             index = target();
         }
     }
@@ -144,19 +139,15 @@ void MenuKeys::Move(int step) {
     bringIntoView(*next);
 }
 
-void MenuKeys::Back() {
-    const Page* page = topPage();
-    if (page == nullptr) return;
-    if (auto* back = page->back.get()) engine().input().clickButton(*back);
-}
+void MenuKeys::Back() { platform::PanelStack::of(engine()).escape(); }
 
 void MenuKeys::update() {
     auto* ring = focusRing.get();
     if (ring == nullptr) return;
     platform::Button* focused = engine().ui().focusedButton().get();
-    const Page* page = topPage();
-    if (focused != nullptr && page != nullptr) {
-        const auto buttons = buttonsOf(*page->panel);
+    const platform::Ref<platform::SceneObject> panel = platform::PanelStack::of(engine()).top();
+    if (focused != nullptr && panel) {
+        const auto buttons = buttonsOf(*panel);
         if (std::find(buttons.begin(), buttons.end(), focused) == buttons.end()) {
             engine().ui().setFocusedButton({});
             focused = nullptr;

@@ -11,6 +11,7 @@
 #include "state/ObjectTag.h"
 #include "ui/DialogueWorld.h"
 #include "ui/Popup_FailGame.h"
+#include "ui/Popup_PauseGame.h"
 #include "ui/Popup_WinGame.h"
 
 namespace {
@@ -39,6 +40,24 @@ struct DialogueFlowTest : ::testing::Test {
         }
     }
 };
+
+TEST_F(DialogueFlowTest, EscapeGoesToThePanelOnTopAndPausesOnlyTheBareStage) {
+    ASSERT_TRUE(world.startTutorial());
+    press(platform::Key::Escape);
+    EXPECT_TRUE(world.dialogue().isOpen());
+    EXPECT_FALSE(world.game().popup_PauseGame->isOpen()) << "the dialogue covers the pause button";
+
+    tapThrough(world.startLines().size());
+    ASSERT_TRUE(world.runUntil([&] { return world.game().state_Game == State_Game::Playing; },
+                               GameWorld::framesFor(10.0f)) > 0);
+    press(platform::Key::Escape);
+    EXPECT_EQ(world.game().state_Game, State_Game::Pause);
+    EXPECT_TRUE(world.game().popup_PauseGame->isOpen());
+    // Now the pause popup is on top and takes Escape itself.
+    press(platform::Key::Escape);
+    EXPECT_EQ(world.game().state_Game, State_Game::Pause);
+    EXPECT_TRUE(world.game().popup_PauseGame->isOpen());
+}
 
 TEST_F(DialogueFlowTest, TheOpeningDialogueRunsLineByLineAndTheCountdownFollowsItsLastLine) {
     ASSERT_TRUE(world.startTutorial());

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelStack.h"
 #include "state/FakeRegistryParts.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
@@ -168,6 +169,12 @@ TEST_P(MenuHomeReturnTest, ReopensThePanelThePlayerLeftForASong) {
     EXPECT_EQ(world.menu().uiBattle->isOpen(), GetParam().storyOpen);
     EXPECT_EQ(world.menu().uiFreePlay->isOpen(), GetParam().freePlayOpen);
     EXPECT_EQ(pool.idScene, GetParam().idScene);
+    // The reopened panel lies over the home panel, so Escape and the keys reach it first.
+    const PanelBase* top = GetParam().storyOpen      ? static_cast<PanelBase*>(world.menu().uiBattle.get())
+                           : GetParam().freePlayOpen ? static_cast<PanelBase*>(world.menu().uiFreePlay.get())
+                                                     : &world.menu();
+    world.frames(1);
+    EXPECT_EQ(platform::PanelStack::of(world.engine).top().get(), &top->object());
     if (GetParam().storyOpen) {
         EXPECT_EQ(world.menu().uiBattle->idStory, ID_STORY{6});
         EXPECT_EQ(world.menu().uiBattle->typeDifficult, DIFFICULT::hard);

@@ -54,6 +54,8 @@ TEST_F(MenuKeysTest, EnterPressesTheFocusedButtonAndEscapeLeavesThePanelOnTop) {
     press(platform::Key::Escape);
     EXPECT_FALSE(world.menu().uiBattle->isOpen());
     EXPECT_TRUE(world.menu().isOpen());
+    // Back on the home panel, the focus is where it was when the story panel opened.
+    EXPECT_EQ(focused(), "BtnStoryMode");
 }
 
 TEST_F(MenuKeysTest, AHiddenDifficultyChooserIsSkipped) {

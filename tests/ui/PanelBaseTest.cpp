@@ -1,4 +1,5 @@
-// Panels open and close by their group; the opening hook runs before showing.
+// Panels show and hide by their group and open on the panel stack; the
+// opening hook runs before showing.
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
@@ -54,15 +55,15 @@ TEST_F(PanelBaseTest, OpenPanelRunsTheHookButLeavesThePanelHidden) {
     EXPECT_FALSE(group->blocksRaycasts);
 }
 
-TEST_F(PanelBaseTest, OnlyAFullyOpaqueGroupIsOpen) {
-    const struct {
-        float alpha;
-        bool open;
-    } cases[] = {{0.0f, false}, {0.25f, false}, {0.5f, false}, {0.999f, false}, {1.0f, true}};
-    for (const auto& c : cases) {
-        group->alpha = c.alpha;
-        EXPECT_EQ(panel->isOpen(), c.open) << "alpha " << c.alpha;
-    }
+TEST_F(PanelBaseTest, OpenIsWhatOpenUIAndCloseUISaidNotTheGroupsOpacity) {
+    group->alpha = 1.0f;
+    EXPECT_FALSE(panel->isOpen()) << "an opaque group that was never opened";
+    panel->OpenUI();
+    group->alpha = 0.5f;
+    EXPECT_TRUE(panel->isOpen()) << "a group half-way through a fade";
+    panel->CloseUI();
+    group->alpha = 1.0f;
+    EXPECT_FALSE(panel->isOpen());
 }
 
 } // namespace
