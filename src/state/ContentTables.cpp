@@ -4,6 +4,7 @@
 #include "platform/files/TextFile.h"
 #include "state/EnumJsonField.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -38,9 +39,12 @@ void readTable(const std::filesystem::path& folder, const char* file, T& table, 
     auto text = platform::readTextFile(path);
     auto parsed = text ? parseTable<T>(*text) : platform::Result<T>(platform::Error{text.error()});
     if (!parsed) {
-        // File errors name the path already.
-        problems.push_back("content table " + (text ? path + ": " : std::string()) + parsed.error());
-        platform::Log::problem(problems.back());
+        // File errors name the path already. A file read for two records is reported once.
+        std::string problem = "content table " + (text ? path + ": " : std::string()) + parsed.error();
+        if (std::find(problems.begin(), problems.end(), problem) == problems.end()) {
+            problems.push_back(std::move(problem));
+            platform::Log::problem(problems.back());
+        }
         return;
     }
     table = std::move(*parsed);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -71,6 +72,10 @@ TEST(ContentTables, ABrokenTableIsReportedAndTheOthersStillLoad) {
     EXPECT_TRUE(reported("backgrounds.json: listBg[0].idMusic: expected an integer"));
     EXPECT_TRUE(reported("songs.json: not JSON"));
     EXPECT_TRUE(reported("stories.json: file missing"));
+    // The speakers and the character traits both come from characters.json: one missing file, one report.
+    EXPECT_EQ(std::count_if(tables.problems.begin(), tables.problems.end(),
+                            [](const std::string& p) { return p.find("characters.json") != std::string::npos; }),
+              1);
     EXPECT_TRUE(tables.dataBackground.listBg.empty());
     EXPECT_EQ(tables.names.textName(ID_MUSIC{1}), "first");
 }
