@@ -43,20 +43,23 @@ struct DialogueFlowTest : ::testing::Test {
 
 TEST_F(DialogueFlowTest, EscapeGoesToThePanelOnTopAndPausesOnlyTheBareStage) {
     ASSERT_TRUE(world.startTutorial());
+    const auto popups = world.engine.findObjectsOfType<Popup_PauseGame>();
+    ASSERT_EQ(popups.size(), 1u);
+    const Popup_PauseGame& pause = *popups.front();
     press(platform::Key::Escape);
     EXPECT_TRUE(world.dialogue().isOpen());
-    EXPECT_FALSE(world.game().popup_PauseGame->isOpen()) << "the dialogue covers the pause button";
+    EXPECT_FALSE(pause.isOpen()) << "the dialogue covers the pause button";
 
     tapThrough(world.startLines().size());
     ASSERT_TRUE(world.runUntil([&] { return world.game().state_Game == State_Game::Playing; },
                                GameWorld::framesFor(10.0f)) > 0);
     press(platform::Key::Escape);
     EXPECT_EQ(world.game().state_Game, State_Game::Pause);
-    EXPECT_TRUE(world.game().popup_PauseGame->isOpen());
+    EXPECT_TRUE(pause.isOpen());
     // Now the pause popup is on top and takes Escape itself.
     press(platform::Key::Escape);
     EXPECT_EQ(world.game().state_Game, State_Game::Pause);
-    EXPECT_TRUE(world.game().popup_PauseGame->isOpen());
+    EXPECT_TRUE(pause.isOpen());
 }
 
 TEST_F(DialogueFlowTest, TheOpeningDialogueRunsLineByLineAndTheCountdownFollowsItsLastLine) {
