@@ -2,6 +2,7 @@
 // The battle form of a chart (every song but the version-4 ones): RootBattle
 // holds SongBattle, whose notes are the sections (NoteBattle) in play order.
 #include "chart/NoteEntry.h"
+#include "platform/json/JsonFwd.h"
 
 #include <cstdint>
 #include <string>
@@ -32,6 +33,14 @@ struct SongBattle {
     std::vector<platform::Json> sectionLengths;
     double speed = 0;
     bool validScore = false;
+
+    // Out of line, where the JSON library is complete.
+    SongBattle();
+    SongBattle(const SongBattle&);
+    SongBattle(SongBattle&&) noexcept;
+    SongBattle& operator=(const SongBattle&);
+    SongBattle& operator=(SongBattle&&) noexcept;
+    ~SongBattle();
 };
 
 // The top level of a battle-form chart; only song is consulted.
@@ -41,32 +50,3 @@ struct RootBattle {
     std::int32_t sections = 0;
     std::vector<NoteBattle> notes;
 };
-
-template <class Fields> void describe(Fields& f, NoteBattle& r) {
-    f("lengthInSteps", r.lengthInSteps);
-    f("bpm", r.bpm);
-    f("changeBPM", r.changeBPM);
-    f("mustHitSection", r.mustHitSection);
-    f("sectionNotes", r.sectionNotes);
-    f("typeOfSection", r.typeOfSection);
-}
-
-template <class Fields> void describe(Fields& f, SongBattle& r) {
-    f("song", r.song);
-    f("notes", r.notes);
-    f("bpm", r.bpm);
-    f("sections", r.sections);
-    f("needsVoices", r.needsVoices);
-    f("player1", r.player1);
-    f("player2", r.player2);
-    f("sectionLengths", r.sectionLengths);
-    f("speed", r.speed);
-    f("validScore", r.validScore);
-}
-
-template <class Fields> void describe(Fields& f, RootBattle& r) {
-    f("song", r.song);
-    f("bpm", r.bpm);
-    f("sections", r.sections);
-    f("notes", r.notes);
-}

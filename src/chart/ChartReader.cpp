@@ -1,8 +1,8 @@
 #include "chart/ChartReader.h"
 
+#include "chart/ChartJson.h"
 #include "chart/ChartPath.h"
 #include "platform/files/TextFile.h"
-#include "platform/json/JsonRecord.h"
 
 namespace {
 template <class Root> platform::Result<Root> parseChart(std::string_view text, std::string_view sourceName) {

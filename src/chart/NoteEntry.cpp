@@ -1,4 +1,4 @@
-#include "chart/NoteEntry.h"
+#include "chart/ChartJson.h"
 
 #include <cmath>
 

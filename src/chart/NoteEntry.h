@@ -1,6 +1,5 @@
 #pragma once
 // One element of a section's sectionNotes: a JSON array [time, lane, sustain, ...].
-#include "platform/json/JsonRecord.h"
 
 // The three numbers of a note entry, read as doubles; elements after the third
 // are ignored (chart editors put note kinds and other data there).
@@ -19,10 +18,3 @@ struct NoteEntry {
 // lane number far outside any chart editor's (keeps the int32 conversion defined).
 inline constexpr double MAX_ABS_NOTE_MS = 1e8;
 inline constexpr double MAX_ABS_LANE = 1000;
-
-// A note entry is an array whose first three elements are numbers within the
-// bounds above; anything else fails the read, naming the entry.
-template <> struct platform::JsonField<NoteEntry> {
-    static platform::Status read(const platform::Json& value, NoteEntry& out, std::string& path);
-    static platform::Json write(const NoteEntry& entry);
-};

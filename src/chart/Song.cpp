@@ -1,5 +1,6 @@
 #include "chart/Song.h"
 
+#include "chart/ChartJson.h"
 #include "chart/ChartReader.h"
 #include "platform/files/TextFile.h"
 

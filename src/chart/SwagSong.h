@@ -29,24 +29,3 @@ struct SwagSong {
     std::string player2;
     bool validScore = false;
 };
-
-template <class Fields> void describe(Fields& f, SwagSection& r) {
-    f("sectionNotes", r.sectionNotes);
-    f("lengthInSteps", r.lengthInSteps);
-    f("typeOfSection", r.typeOfSection);
-    f("mustHitSection", r.mustHitSection);
-    f("bpm", r.bpm);
-    f("changeBPM", r.changeBPM);
-    f("altAnim", r.altAnim);
-}
-
-template <class Fields> void describe(Fields& f, SwagSong& r) {
-    f("song", r.song);
-    f("notes", r.notes);
-    f("bpm", r.bpm);
-    f("needsVoices", r.needsVoices);
-    f("speed", r.speed);
-    f("player1", r.player1);
-    f("player2", r.player2);
-    f("validScore", r.validScore);
-}

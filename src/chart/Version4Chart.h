@@ -39,30 +39,4 @@ struct Root {
     Song song;
 };
 
-template <class Fields> void describe(Fields& f, Note& r) {
-    f("lengthInSteps", r.lengthInSteps);
-    f("sectionNotes", r.sectionNotes);
-    f("mustHitSection", r.mustHitSection);
-    f("typeOfSection", r.typeOfSection);
-    f("altAnim", r.altAnim);
-    f("changeBPM", r.changeBPM);
-    f("bpm", r.bpm);
-}
-
-template <class Fields> void describe(Fields& f, Song& r) {
-    f("player1", r.player1);
-    f("player2", r.player2);
-    f("notes", r.notes);
-    f("song", r.song);
-    f("stage", r.stage);
-    f("needsVoices", r.needsVoices);
-    f("validScore", r.validScore);
-    f("speed", r.speed);
-    f("bpm", r.bpm);
-}
-
-template <class Fields> void describe(Fields& f, Root& r) {
-    f("song", r.song);
-}
-
 } // namespace Version4

@@ -22,7 +22,7 @@ using platform::Vec2;
 namespace {
 
 // Native sizes of the dialogue art.
-constexpr Vec2 PANEL_SIZE{1640, 320};
+constexpr Vec2 DIALOGUE_PANEL_SIZE{1640, 320};
 constexpr Vec2 POINTER_SIZE{160, 120};
 constexpr Vec2 SKIP_SIZE{250, 100};
 constexpr Vec2 HOME_SIZE{110, 110};
@@ -34,7 +34,7 @@ constexpr float PORTRAIT_FROM_SIDE = 290;
 constexpr float PORTRAIT_FEET = ui_kit::BANNER_HEIGHT + 300;
 constexpr float PANEL_BOTTOM = ui_kit::BANNER_HEIGHT + 20;
 // Pointers stand on the panel's top edge, beside the speaker's portrait.
-constexpr Vec2 POINTER_AT{380, PANEL_SIZE.y / 2 + POINTER_SIZE.y / 2 - 14};
+constexpr Vec2 POINTER_AT{380, DIALOGUE_PANEL_SIZE.y / 2 + POINTER_SIZE.y / 2 - 14};
 
 // A rectangle anchored at `anchor` of its parent, its pivot at the same point.
 SceneObject& anchored(platform::Engine& engine, const std::string& name, SceneObject& parent, Vec2 anchor,
@@ -98,10 +98,10 @@ Ref<Popup_Conversation> buildConversationPopup(platform::Engine& engine, SceneOb
     popup.imgPlayer =
         portrait(engine, "imgPlayer", root, {1.0f, 0.0f}, -PORTRAIT_FROM_SIDE, popup.posOffPlayer);
 
-    auto& spot =
-        anchored(engine, "PanelSpot", root, {0.5f, 0.0f}, {0, PANEL_BOTTOM}, PANEL_SIZE, {0.5f, 0.0f});
-    auto& panel =
-        anchored(engine, "rectPanelShow", spot, {0.5f, 0.0f}, popup.posOnPanelShow, PANEL_SIZE, {0.5f, 0.0f});
+    auto& spot = anchored(engine, "PanelSpot", root, {0.5f, 0.0f}, {0, PANEL_BOTTOM}, DIALOGUE_PANEL_SIZE,
+                          {0.5f, 0.0f});
+    auto& panel = anchored(engine, "rectPanelShow", spot, {0.5f, 0.0f}, popup.posOnPanelShow,
+                           DIALOGUE_PANEL_SIZE, {0.5f, 0.0f});
     popup.rectPanelShow = Ref<platform::RectTransform>(panel.getComponent<platform::RectTransform>());
     auto& frame = ui_kit::fill(engine, "rectPanelShowImage", panel);
     popup.rectPanelShowImage = Ref<platform::RectTransform>(frame.getComponent<platform::RectTransform>());

@@ -1,3 +1,4 @@
+#include "chart/ChartJson.h"
 #include "chart/ChartReader.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 // crash, no sanitizer report" it checks that a chart that reads cleanly writes
 // back to text that reads to the same record, and that the built list is sorted
 // with every prevNote inside it.
+#include "chart/ChartJson.h"
 #include "chart/ChartReader.h"
 #include "chart/Conductor.h"
 #include "chart/NoteListBuilder.h"
 #include "chart/Song.h"
 #include "platform/core/Log.h"
-#include "platform/json/JsonRecord.h"
 
 #include <cstdint>
 #include <cstdio>

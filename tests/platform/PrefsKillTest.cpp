@@ -15,9 +15,9 @@ using platform::PreferenceStore;
 
 namespace {
 
-int g_problems = 0;
+int g_killProblems = 0;
 void countProblems(std::string_view, bool isProblem) {
-    g_problems += isProblem ? 1 : 0;
+    g_killProblems += isProblem ? 1 : 0;
 }
 
 // Runs in the forked child: counts on from the stored value, flushing each step
@@ -55,7 +55,7 @@ TEST(PrefsKill, AKilledWriterAlwaysLeavesAStoreHoldingEveryFlushedValue) {
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delayMicros(500, 8000);
     platform::Log::setSink(&countProblems);
-    g_problems = 0;
+    g_killProblems = 0;
     int highest = -1;
     int killsWithFlushes = 0;
 
@@ -87,7 +87,7 @@ TEST(PrefsKill, AKilledWriterAlwaysLeavesAStoreHoldingEveryFlushedValue) {
         auto store = PreferenceStore::open(path);
         ASSERT_TRUE(store.ok()) << store.error();
         ASSERT_GE((*store)->getInt("counter", -1), highest) << "after kill " << kill;
-        ASSERT_EQ(g_problems, 0) << "the store was set aside after kill " << kill;
+        ASSERT_EQ(g_killProblems, 0) << "the store was set aside after kill " << kill;
     }
     platform::Log::setSink(nullptr);
     // Most kills must land while the child is writing, or the loop tested nothing.

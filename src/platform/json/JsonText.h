@@ -2,6 +2,7 @@
 // JSON text in and out, with limits that keep hostile files (charts and saves a
 // player can replace) from exhausting memory or the stack.
 #include "platform/core/Result.h"
+#include "platform/json/JsonFwd.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,9 +11,6 @@
 #include <string_view>
 
 namespace platform {
-
-// A parsed JSON document or value.
-using Json = nlohmann::ordered_json;
 
 // Ceilings of parseJson. Depth counts open arrays and objects: {"a":[1]} is 2.
 struct JsonLimits {
