@@ -15,6 +15,7 @@
 #include "chart/NoteListBuilder.h"
 #include "gameplay/ArrowMove.h"
 #include "gameplay/GameManger.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
 #include "platform/files/DataFolder.h"

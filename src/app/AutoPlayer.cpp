@@ -5,6 +5,7 @@
 #include "chart/NoteListBuilder.h"
 #include "gameplay/ArrowMove.h"
 #include "gameplay/GameManger.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "ui/Popup_Conversation.h"
 

@@ -19,34 +19,32 @@
 #include "chart/BattleChart.h"
 #include "chart/Note.h"
 #include "chart/Version4Chart.h"
-#include "gameplay/BaseEnemy.h"
-#include "gameplay/PlayerController.h"
 #include "gameplay/SongScreens.h"
 #include "gameplay/SongTally.h"
 #include "gameplay/State_Game.h"
-#include "gameplay/TargetArrow.h"
 #include "gameplay/Type_Arrow.h"
 #include "gameplay/Type_EffectText.h"
-#include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Picture.h"
-#include "platform/render/SpriteMask.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Sequence.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
 #include "state/ID_MUSIC.h"
-#include "state/ID_STORY.h"
-#include "state/ID_Scene.h"
 
 namespace platform {
+class Animator;
+class AudioSource;
+class CanvasGroup;
+class Image;
+class Picture;
 class SceneObject;
-}
+class Slider;
+class SpriteMask;
+class Text;
+} // namespace platform
+class BaseEnemy;
+class PlayerController;
+class TargetArrow;
 
 class GameManger : public platform::Component {
 public:

@@ -4,8 +4,11 @@
 
 #include "gameplay/ArrowMove.h"
 #include "gameplay/GameManger.h"
+#include "gameplay/PlayerController.h"
 #include "gameplay/StatusObject.h"
+#include "gameplay/TargetArrow.h"
 #include "platform/core/Log.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/scene/SceneObject.h"
 #include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"

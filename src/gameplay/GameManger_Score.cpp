@@ -3,10 +3,15 @@
 #include <string>
 
 #include "gameplay/GameManger.h"
+#include "gameplay/PlayerController.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/assets/AssetLoader.h"
+#include "platform/render/Picture.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "state/ObjectPooling.h"
 
 namespace {

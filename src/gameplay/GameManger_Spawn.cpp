@@ -6,6 +6,7 @@
 #include "gameplay/ArrowMove.h"
 #include "gameplay/GameManger.h"
 #include "gameplay/ScreenFit.h"
+#include "gameplay/TargetArrow.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"

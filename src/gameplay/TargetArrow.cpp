@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "gameplay/ArrowMove.h"
+#include "gameplay/BaseEnemy.h"
 #include "gameplay/ComboText.h"
 #include "gameplay/GameManger.h"
 #include "gameplay/StatusObject.h"
 #include "gameplay/Type_EffectText.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/AnimStart.h"
+#include "gameplay/BaseEnemy.h"
 #include "gameplay/GameManger.h"
 #include "gameplay/Mirt.h"
 #include "gameplay/Player.h"

@@ -10,6 +10,8 @@
 #include "app/CommandLine.h"
 #include "gameplay/GameManger.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Text.h"
+#include "state/ID_STORY.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/Popup_WinGame.h"

@@ -7,7 +7,9 @@
 #include "chart/Note.h"
 #include "gameplay/ArrowMove.h"
 #include "gameplay/GameManger.h"
+#include "gameplay/TargetArrow.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Slider.h"
 
 class GameplayStage {
 public:

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/GamePlaySceneParts.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"

@@ -6,6 +6,7 @@
 
 #include "gameplay/GameManger.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Text.h"
 #include "scenes/GamePlaySceneParts.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"

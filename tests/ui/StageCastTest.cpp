@@ -3,6 +3,7 @@
 // starts with the partner as opponent and nothing fetched.
 #include <gtest/gtest.h>
 
+#include "gameplay/BaseEnemy.h"
 #include "state/ObjectPooling.h"
 #include "ui/DialogueWorld.h"
 
