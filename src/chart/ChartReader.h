@@ -6,7 +6,7 @@
 #include "chart/BattleChart.h"
 #include "chart/Version4Chart.h"
 #include "platform/core/Result.h"
-#include "platform/json/JsonText.h"
+#include "platform/json/JsonLimits.h"
 
 #include <string>
 #include <string_view>

@@ -3,6 +3,7 @@
 // player can replace) from exhausting memory or the stack.
 #include "platform/core/Result.h"
 #include "platform/json/JsonFwd.h"
+#include "platform/json/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,12 +12,6 @@
 #include <string_view>
 
 namespace platform {
-
-// Ceilings of parseJson. Depth counts open arrays and objects: {"a":[1]} is 2.
-struct JsonLimits {
-    std::size_t maxBytes = std::size_t{16} << 20;
-    int maxDepth = 64;
-};
 
 // The deepest nesting of arrays and objects in text, counted without parsing
 // (brackets inside strings do not count); stops counting at stopAbove + 1.
