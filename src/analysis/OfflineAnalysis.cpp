@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-platform::Status OfflineAnalysis::Check(const platform::AudioClip& clip) {
+platform::Status OfflineAnalysis::Check(const platform::AudioClip& clip, const std::string& file) {
     if (clip.frames() == 0 || clip.channels < 1)
-        return platform::Error{clip.name + ": holds no audio"};
+        return platform::Error{file + ": holds no audio"};
     if (clip.length() > MAX_SECONDS)
-        return platform::Error{clip.name + ": audio longer than an hour"};
+        return platform::Error{file + ": audio longer than an hour"};
     return {};
 }
 

@@ -40,7 +40,7 @@ class OfflineAnalysis {
     static std::string NotesName(const std::string& song) { return song + "_Notes"; }
 
     // Why a clip cannot be analysed (no audio, too long), or success.
-    static platform::Status Check(const platform::AudioClip& clip);
+    static platform::Status Check(const platform::AudioClip& clip, const std::string& file);
     // The band asset the recorder would make of the whole clip played from the start.
     static std::shared_ptr<SO_Bands> RecordBands(std::shared_ptr<const platform::AudioClip> clip,
                                                  const std::string& song, bool smooth);

@@ -1,5 +1,6 @@
 // singoff-analyse: the band, peak and note assets of an audio file, without playing it.
 #include "AnalyseOptions.h"
+#include "AudioFileCheck.h"
 
 #include "analysis/AnalysisAssetFiles.h"
 #include "platform/audio/AudioDecoder.h"
@@ -16,6 +17,7 @@ int fail(const std::string& message) {
     std::cerr << "singoff-analyse: " << message << "\n";
     return BAD_INPUT;
 }
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -30,12 +32,14 @@ int main(int argc, char** argv) {
     // written.
     platform::Log::setEnabled(false);
 
+    if (platform::Status whole = checkComplete(options->file); !whole)
+        return fail(whole.error());
     const int rate = platform::AudioMixer(platform::AudioBackend::Null).sampleRate();
     auto decoded = platform::decodeAudioFile(options->file, rate);
     if (!decoded)
         return fail(decoded.error());
     std::shared_ptr<const platform::AudioClip> clip = std::move(*decoded);
-    if (platform::Status usable = OfflineAnalysis::Check(*clip); !usable)
+    if (platform::Status usable = OfflineAnalysis::Check(*clip, options->file); !usable)
         return fail(usable.error());
 
     const std::string song = std::filesystem::path(options->file).stem().string();
@@ -45,10 +49,13 @@ int main(int argc, char** argv) {
     const std::string folder =
         options->outputFolder.empty() ? AnalysisAssetFiles::DefaultFolder() : options->outputFolder;
     const AnalysisAssetFiles files(folder);
-    for (platform::Status saved :
-         {files.SaveBands(*assets.bands), files.SavePeaks(*assets.peaks), files.SaveNotes(*assets.notes)})
-        if (!saved)
-            return fail(saved.error());
+    platform::Status saved = files.SaveBands(*assets.bands);
+    if (saved)
+        saved = files.SavePeaks(*assets.peaks);
+    if (saved)
+        saved = files.SaveNotes(*assets.notes);
+    if (!saved)
+        return fail(saved.error());
 
     std::cout << song << ": " << assets.bands->bands[0].length() << " frames over " << clip->length()
               << " s, " << assets.peaks->GetTotalPeaks() << " peaks (most in band "
