@@ -1,35 +1,10 @@
 #include "analysis/OfflineAnalysis.h"
+#include "BurstClip.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
-
-namespace {
-constexpr int RATE = 48000;
-
-// Stereo 440 Hz bursts of 30 ms (shorter than the spectrum's window, so each
-// makes one hump in its band) at each start time, silence between.
-std::shared_ptr<platform::AudioClip> bursts(float seconds, const std::vector<float>& starts) {
-    auto clip = std::make_shared<platform::AudioClip>();
-    clip->name = "bursts";
-    const auto frames = static_cast<std::size_t>(seconds * RATE);
-    clip->samples.assign(frames * 2, 0.0f);
-    for (float start : starts) {
-        const auto first = static_cast<std::size_t>(start * RATE);
-        for (std::size_t f = first; f < std::min(frames, first + RATE * 30 / 1000); ++f) {
-            const float s =
-                0.05f *
-                static_cast<float>(std::sin(2 * std::numbers::pi * 440.0 * static_cast<double>(f) / RATE));
-            clip->samples[f * 2] = clip->samples[f * 2 + 1] = s;
-        }
-    }
-    return clip;
-}
-} // namespace
-
 TEST(OfflineAnalysis, RecordsOneKeyPerFrameUpToTheFrameThatFindsTheSongOver) {
-    const auto bands = OfflineAnalysis::RecordBands(bursts(1.0f, {0.5f}), "song", false);
+    const auto bands = OfflineAnalysis::RecordBands(burstClip(1.0f, {0.5f}), "song", false);
     ASSERT_EQ(bands->bands.size(), 12u);
     const KeyCurve& curve = bands->bands[6];
     ASSERT_EQ(curve.length(), 61);
@@ -48,7 +23,7 @@ TEST(OfflineAnalysis, NotesFollowTheBurstsOfTheBaseBand) {
     settings.bpm = 100;
     settings.baseBand = 6;
     const AnalysisAssets assets = OfflineAnalysis::Derive(
-        OfflineAnalysis::RecordBands(bursts(4.0f, starts), "song", false), "song", settings);
+        OfflineAnalysis::RecordBands(burstClip(4.0f, starts), "song", false), "song", settings);
     EXPECT_EQ(assets.peaks->countPeaks[6], 5);
     // The first burst lies within a beat of the start, where the backbone drops its peak.
     const std::vector<float>& notes = assets.notes->notes;
@@ -61,8 +36,8 @@ TEST(OfflineAnalysis, NotesFollowTheBurstsOfTheBaseBand) {
 }
 
 TEST(OfflineAnalysis, SilenceGivesNoPeaksAndNoNotes) {
-    const AnalysisAssets assets =
-        OfflineAnalysis::Derive(OfflineAnalysis::RecordBands(bursts(2.0f, {}), "quiet", false), "quiet", {});
+    const AnalysisAssets assets = OfflineAnalysis::Derive(
+        OfflineAnalysis::RecordBands(burstClip(2.0f, {}), "quiet", false), "quiet", {});
     EXPECT_EQ(assets.bands->bands[0].length(), 121);
     EXPECT_EQ(assets.peaks->GetTotalPeaks(), 0);
     EXPECT_TRUE(assets.notes->notes.empty());
