@@ -1,0 +1,59 @@
+#include "BurstClip.h"
+#include "analysis/MasterNotesVisualizer.h"
+#include "gameplay/GameManger.h"
+#include "platform/TempFolder.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Presentation.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Slider.h"
+#include "state/ObjectPooling.h"
+
+#include <gtest/gtest.h>
+
+TEST(MasterNotesVisualizer, WaitsForTheSongsMusicThenHandsTheControllerItsNotes) {
+    TempFolder folder;
+    platform::Engine engine;
+    platform::installPresentation(engine);
+    auto store = platform::PreferenceStore::open((folder.path() / "prefs.sqlite").string());
+    ASSERT_TRUE(store) << store.error();
+    engine.setPrefs(std::move(*store));
+    engine.createObject("ObjectPooling").addComponent<ObjectPooling>();
+    auto& game = engine.createObject("GameManger").addComponent<GameManger>();
+    game.sliderScore =
+        platform::Ref<platform::Slider>(&engine.createObject("Score").addComponent<platform::Slider>());
+
+    auto notes = std::make_shared<SO_Notes>();
+    notes->bpm = 120;
+    notes->notes = {1, 2, 3, 4, 5, 6, 7};
+    auto& tracks = engine.createObject("Tracks");
+    auto& music = tracks.addComponent<platform::AudioSource>();
+    auto& voices = tracks.addComponent<platform::AudioSource>();
+    auto& marker = engine.createObject("Marker").addComponent<NoteVisualizer>();
+    marker.note = platform::Ref<platform::SceneObject>(&marker.object());
+    auto& shown = engine.createObject("Notes").addComponent<MasterNotesVisualizer>();
+    shown.audioSource = platform::Ref<platform::AudioSource>(&music);
+    shown.audioSourceVoices = platform::Ref<platform::AudioSource>(&voices);
+    shown.visualizer = platform::Ref<NoteVisualizer>(&marker);
+    shown.inputFile = notes;
+
+    for (int frame = 0; frame < 5; ++frame)
+        engine.frame();
+    EXPECT_EQ(game.countNote, 0) << "nothing is handed over before the music is in";
+
+    const auto track = burstClip(1.0f, {});
+    const auto vocals = burstClip(1.0f, {});
+    ObjectPooling::THIS->acMusicCache = track;
+    ObjectPooling::THIS->acVoiceCache = vocals;
+    engine.frame();
+    EXPECT_EQ(music.clip, track);
+    EXPECT_EQ(voices.clip, vocals);
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_EQ(shown.cursor.countNotes, 7);
+    EXPECT_FLOAT_EQ(game.minDistanceNote, 0.5f);
+    EXPECT_EQ(game.countNote, 7);
+    EXPECT_EQ(game.maxFail, 3);
+    EXPECT_EQ(game.sliderScore->maxValue, 80.0f);
+    EXPECT_EQ(game.sliderScore->value(), 40.0f);
+    EXPECT_EQ(engine.time().targetFrameRate, 60);
+}
