@@ -99,6 +99,17 @@ const std::vector<Option>& options() {
              c.report = v;
              return !v.empty();
          }},
+        {"--analyse", "NAME",
+         "play a song (text name or audio file) with its band, peak and note displays, then store its analysis",
+         [](CommandLine& c, const std::string& v) {
+             c.analyse = v;
+             return !v.empty();
+         }},
+        {"--demo", "NAME", "drop markers from the stored notes of an analysed song (see --analyse)",
+         [](CommandLine& c, const std::string& v) {
+             c.demo = v;
+             return !v.empty();
+         }},
         {"--ads", "MODE", "adverts: ok (default), nofill, offline, fail-display or flaky",
          [](CommandLine& c, const std::string& v) {
              c.ads = v;

@@ -38,6 +38,10 @@ struct CommandLine {
     std::string report;
     // The advert service's behaviour: ok, nofill, offline, fail-display or flaky.
     std::string ads = "ok";
+    // Song (text name or audio file) whose analysis scene runs instead of the game.
+    std::string analyse;
+    // Song whose stored notes the analysis demo player drops.
+    std::string demo;
 
     // Parses argv; on failure returns the reason.
     static std::optional<std::string> parse(int argc, const char* const* argv, CommandLine& out);

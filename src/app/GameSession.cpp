@@ -12,6 +12,7 @@
 #include "platform/prefs/StoreFolder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "scenes/AnalysisScene.h"
 #include "scenes/BootScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/HomeScene.h"
@@ -29,9 +30,11 @@ void GameSession::registerGame(platform::Engine& engine) {
     registerGamePlayScene(engine);
 }
 
-GameSession::GameSession(platform::Engine& engine, const CommandLine& options) : engine_(engine), options_(options) {
-    const std::filesystem::path folder =
-        options.dataDir.empty() ? std::filesystem::path(platform::defaultStoreFolder()) : std::filesystem::path(options.dataDir);
+GameSession::GameSession(platform::Engine& engine, const CommandLine& options)
+    : engine_(engine), options_(options) {
+    const std::filesystem::path folder = options.dataDir.empty()
+                                             ? std::filesystem::path(platform::defaultStoreFolder())
+                                             : std::filesystem::path(options.dataDir);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     auto store = platform::PreferenceStore::open((folder / STORE_FILE).string());
@@ -48,13 +51,18 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
         adverts->setViewer(options.autoplay);
     }
 
+    if (!options.analyse.empty() || !options.demo.empty()) {
+        StartAnalysis(folder);
+        return;
+    }
     registerGame(engine);
     engine.scenes().loadScene(BOOT_SCENE);
     // Start-up is over: a normal run prints problems only.
     engine.setLogPolicy(platform::LogPolicy::ProblemsOnly);
 
     const bool startsSong = !options.play.empty() || options.story.has_value();
-    if (!startsSong && !options.autoplay && options.report.empty()) return;
+    if (!startsSong && !options.autoplay && options.report.empty())
+        return;
 
     auto& run = engine.createObject("CommandLineRun");
     engine.dontDestroyOnLoad(run);
@@ -66,8 +74,31 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
         launcher->difficulty = options.difficulty;
         launcher->chartFile = options.chart;
     }
-    if (options.autoplay) run.addComponent<AutoPlayer>();
+    if (options.autoplay)
+        run.addComponent<AutoPlayer>();
     WatchRun(run.addComponent<RunRecorder>(), launcher);
+}
+
+void GameSession::StartAnalysis(const std::filesystem::path& folder) {
+    // As in the game, diagnostic lines end with the start-up; the scene shows its results.
+    platform::Log::setEnabled(false);
+    AnalysisSceneRequest request;
+    request.song = options_.demo.empty() ? options_.analyse : options_.demo;
+    // Beside the saved progress, where singoff-analyse puts them by default.
+    request.folder = (folder / "analysis").string();
+    request.onFinished = [this] {
+        finished_ = true;
+        if (options_.headless)
+            engine_.quit();
+    };
+    const bool demo = !options_.demo.empty();
+    const platform::Status registered = demo ? registerAnalysisDemoScene(engine_, std::move(request))
+                                             : registerAnalysisScene(engine_, std::move(request));
+    if (!registered) {
+        problem_ = registered.error();
+        return;
+    }
+    engine_.scenes().loadScene(demo ? ANALYSIS_DEMO_SCENE : ANALYSIS_SCENE);
 }
 
 void GameSession::WatchRun(RunRecorder& recorder, SongLauncher* launcher) {
@@ -75,7 +106,8 @@ void GameSession::WatchRun(RunRecorder& recorder, SongLauncher* launcher) {
     recorder.onRunEnded = [this, song](const RunRecorder& ended, const std::string& result,
                                        const std::string& message) {
         finished_ = true;
-        if (options_.report.empty()) return;
+        if (options_.report.empty())
+            return;
         nlohmann::json report = runReport(ended, result, message);
         report["popup"] = ended.popup();
         report["winPopups"] = ended.winPopups();
@@ -87,6 +119,7 @@ void GameSession::WatchRun(RunRecorder& recorder, SongLauncher* launcher) {
         if (!writeRunReport(options_.report, report.dump(2) + "\n")) {
             platform::Log::problem("cannot write the report to " + options_.report);
         }
-        if (options_.headless) engine_.quit();
+        if (options_.headless)
+            engine_.quit();
     };
 }

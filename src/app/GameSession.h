@@ -2,6 +2,7 @@
 // The game as the binary runs it, set up in an engine: scenes and templates
 // registered, the saved progress opened, the first scene loaded, and the
 // song, autoplay bot and report the command line asks for.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@ public:
 
 private:
     void WatchRun(RunRecorder& recorder, SongLauncher* launcher);
+    // The analysis or demo scene in place of the game.
+    void StartAnalysis(const std::filesystem::path& folder);
 
     platform::Engine& engine_;
     CommandLine options_;

@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
         std::fputs("singoff: --play and --story cannot be used together\n", stderr);
         return 2;
     }
+    if (!options.analyse.empty() && !options.demo.empty()) {
+        std::fputs("singoff: --analyse and --demo cannot be used together\n", stderr);
+        return 2;
+    }
     platform::EngineConfig config;
     // Headless runs step a fixed 1/60 s per frame, so they replay exactly.
     if (options.headless)

@@ -1,31 +1,15 @@
+#include "RunProgram.h"
 #include "analysis/AnalysisAssetFiles.h"
 #include "platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 namespace {
-struct ToolRun {
-    int exitCode = -1;
-    std::string output; // stdout and stderr together
-};
-
-ToolRun analyse(const std::string& arguments) {
-    const std::string command = std::string("'") + SINGOFF_ANALYSE_TOOL + "' " + arguments + " 2>&1";
-    ToolRun run;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
-        run.output.append(buffer, got);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+ProgramRun analyse(const std::string& arguments) {
+    return runProgram(SINGOFF_ANALYSE_TOOL, arguments);
 }
 
 std::string sample(const char* name) {
@@ -49,7 +33,7 @@ std::size_t filesIn(const std::filesystem::path& folder) {
 TEST(AnalyseTool, WritesTheThreeAssetsOfASong) {
     TempFolder folder;
     const auto out = folder.path() / "assets";
-    const ToolRun run =
+    const ProgramRun run =
         analyse("'" + sample("pulse.ogg") + "' --bpm 120 --base-band 6 --fill-gap -o '" + out.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(filesIn(out), 3u);
@@ -79,7 +63,7 @@ TEST(AnalyseTool, AnalysableOddFilesSucceed) {
     } cases[] = {{"silent.wav", false}, {"mono8k.wav", true}};
     for (const Case& c : cases) {
         TempFolder folder;
-        const ToolRun run = analyse("'" + sample(c.file) + "' -o '" + folder.path().string() + "'");
+        const ProgramRun run = analyse("'" + sample(c.file) + "' -o '" + folder.path().string() + "'");
         ASSERT_EQ(run.exitCode, 0) << c.file << ": " << run.output;
         const std::string song = std::filesystem::path(c.file).stem().string();
         auto notes = AnalysisAssetFiles(folder.path().string()).LoadNotes(song + "_Notes");
@@ -111,7 +95,7 @@ TEST(AnalyseTool, BadInputExitsWithTwoAndWritesNothing) {
     };
     const auto out = folder.path() / "assets";
     for (const Case& c : cases) {
-        const ToolRun run = analyse(c.arguments + " -o '" + out.string() + "'");
+        const ProgramRun run = analyse(c.arguments + " -o '" + out.string() + "'");
         EXPECT_EQ(run.exitCode, 2) << c.arguments << ": " << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << ": " << run.output;
         EXPECT_EQ(filesIn(out), 0u) << c.arguments;
@@ -119,7 +103,7 @@ TEST(AnalyseTool, BadInputExitsWithTwoAndWritesNothing) {
 }
 
 TEST(AnalyseTool, HelpDescribesTheOptions) {
-    const ToolRun run = analyse("--help");
+    const ProgramRun run = analyse("--help");
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--bpm", "--base-band", "--fill-gap", "--smooth", "-o DIR"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
