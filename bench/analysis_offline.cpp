@@ -2,7 +2,9 @@
 // decode, spectrum (the band recording) and the peak and note stages. The
 // "realtime" counter is seconds of song analysed per second: the target is 500.
 #include "analysis/OfflineAnalysis.h"
+#include "analysis/SpectrumExtractor.h"
 #include "platform/audio/AudioDecoder.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 
 #include <benchmark/benchmark.h>
@@ -90,5 +92,48 @@ void BM_WholeAnalysis(benchmark::State& state) {
     countSong(state);
 }
 BENCHMARK(BM_WholeAnalysis)->Unit(benchmark::kMillisecond);
+
+// The live recorder's share of one game frame, late in the song (the curves
+// hold two and a half minutes of keys): one spectrum query, the band sums and
+// the keys added. The target is well under a millisecond.
+void BM_RecorderFrame(benchmark::State& state) {
+    if (!ready(state))
+        return;
+    platform::AudioMixer mixer(platform::AudioBackend::Null);
+    const int voice = mixer.createVoice();
+    mixer.playVoice(voice, decoded(), 150.0, false, 1.0f);
+    SpectrumExtractor extractor;
+    extractor.Init(
+        [&](std::span<float, SpectrumExtractor::NUM_SAMPLES> out) { mixer.voiceSpectrum(voice, out); });
+    const auto recorded = OfflineAnalysis::RecordBands(decoded(), "bench", false);
+    SO_Bands bands;
+    bands.Init("bench", static_cast<float>(SONG_SECONDS), SpectrumExtractor::NUM_BANDS, false);
+    std::array<float, 12> values{};
+    for (int k = 0; k < recorded->bands[0].length() * 5 / 6; ++k) {
+        for (std::size_t b = 0; b < values.size(); ++b)
+            values[b] = recorded->bands[b][k].value;
+        bands.Add(recorded->bands[0][k].time, values);
+    }
+    float time = bands.bands[0].keys().back().time;
+    for (auto _ : state) {
+        time += OfflineAnalysis::FRAME_SECONDS;
+        bands.Add(time, extractor.SampleCurrentBands());
+    }
+}
+BENCHMARK(BM_RecorderFrame)->Unit(benchmark::kMicrosecond);
+
+// A full save at the end of a three-minute recording: the smoothing pass (on
+// or off) and the copy into the curves the later stages read. The recorder
+// pays it once; later frames only log, since nothing was added.
+void BM_RecorderSaveAfterTheEnd(benchmark::State& state) {
+    if (!ready(state))
+        return;
+    const auto recorded = OfflineAnalysis::RecordBands(decoded(), "bench", false);
+    recorded->smooth = state.range(0) != 0;
+    recorded->initSpeed = -0.05f;
+    for (auto _ : state)
+        recorded->Save();
+}
+BENCHMARK(BM_RecorderSaveAfterTheEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

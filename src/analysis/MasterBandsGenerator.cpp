@@ -1,5 +1,6 @@
 #include "analysis/MasterBandsGenerator.h"
 
+#include "analysis/SO_Utilities.h"
 #include "platform/engine/Engine.h"
 
 void MasterBandsGenerator::start() {
@@ -21,13 +22,20 @@ void MasterBandsGenerator::update() {
     platform::AudioSource* source = audioSource.get();
     if (!outputFile || !source)
         return;
+    const int keys = outputFile->bands.empty() ? 0 : outputFile->bands[0].length();
     outputFile->Add(source->time(), bands);
-    if (source->isPlaying())
+    changed_ = changed_ || (!outputFile->bands.empty() && outputFile->bands[0].length() != keys);
+    if (source->isPlaying() || outputFile->encodingProgress <= 0.99f)
         return;
-    if (outputFile->encodingProgress > 0.99f) {
-        outputFile->Save();
-        if (!recorded_ && onRecorded)
-            onRecorded(*outputFile);
-        recorded_ = true;
+    // The save repeats on every frame after the end. Once nothing new has been
+    // added it would smooth and copy the same curves again (over a
+    // millisecond for a long song with smoothing on), so it only logs.
+    if (!changed_) {
+        SO_Utilities::Save(outputFile->name);
+        return;
     }
+    outputFile->Save();
+    changed_ = false;
+    if (onRecorded)
+        onRecorded(*outputFile);
 }

@@ -20,12 +20,13 @@ class MasterBandsGenerator : public platform::Component {
     // The asset recorded into; without one the bands are only shown.
     std::shared_ptr<SO_Bands> outputFile;
     std::unique_ptr<SpectrumExtractor> extractor;
-    // Told once, at the first save after the song ended, so the scene can store the asset.
+    // Told at each full save after the song ended, so the scene can store the asset.
     std::function<void(SO_Bands&)> onRecorded;
 
     void start() override;
     void update() override;
 
   private:
-    bool recorded_ = false;
+    // Keys were added since the last full save.
+    bool changed_ = false;
 };

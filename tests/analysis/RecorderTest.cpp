@@ -1,4 +1,5 @@
 #include "BurstClip.h"
+#include "LogLines.h"
 #include "analysis/ConstantKey.h"
 #include "analysis/MasterBandsGenerator.h"
 #include "analysis/MasterPeaksVisualizer.h"
@@ -57,10 +58,18 @@ TEST_F(Stage, ARecordingWhileTheSongPlaysEqualsTheOfflineAnalysisKeyByKey) {
     recorder.onRecorded = [&](SO_Bands&) { ++recorded; };
     engine.time().targetFrameRate = 30;
 
+    recorder.outputFile->name = "bursts_Bands";
     playToTheEnd();
-    engine.frame();
     EXPECT_EQ(engine.time().targetFrameRate, 60);
     EXPECT_EQ(recorded, 1);
+    {
+        // Every frame after the end saves again; only new keys make a full save.
+        LogLines log;
+        for (int frame = 0; frame < 3; ++frame)
+            engine.frame();
+        EXPECT_EQ(LogLines::lines(), std::vector<std::string>(3, "SAVED 'bursts_Bands'"));
+        EXPECT_EQ(recorded, 1);
+    }
 
     const auto offline = OfflineAnalysis::RecordBands(clip, "bursts", false);
     const SO_Bands& live = *recorder.outputFile;
