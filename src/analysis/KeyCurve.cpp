@@ -9,6 +9,9 @@ KeyCurve::KeyCurve(std::vector<CurveKey> keys) {
 }
 
 bool KeyCurve::AddKey(const CurveKey& key) {
+    // A key without a time has no place in the order.
+    if (std::isnan(key.time))
+        return false;
     // Recording appends in time order, so look from the end first.
     if (keys_.empty() || keys_.back().time < key.time) {
         keys_.push_back(key);
@@ -25,7 +28,8 @@ bool KeyCurve::AddKey(const CurveKey& key) {
 float KeyCurve::Evaluate(float time) const {
     if (keys_.empty())
         return 0.0f;
-    if (time <= keys_.front().time)
+    // A NaN time compares false with every key; it reads the first key like an early time.
+    if (std::isnan(time) || time <= keys_.front().time)
         return keys_.front().value;
     if (time >= keys_.back().time)
         return keys_.back().value;

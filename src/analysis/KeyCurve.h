@@ -14,8 +14,8 @@ class KeyCurve {
     int length() const { return static_cast<int>(keys_.size()); }
     // The key at an index, 0 to length() - 1.
     const CurveKey& operator[](int index) const { return keys_[static_cast<std::size_t>(index)]; }
-    // Inserts the key at its time; a key at a time already held leaves the curve unchanged.
-    // Returns whether the key was added.
+    // Inserts the key at its time; a key at a time already held (or at no time, NaN) leaves the curve
+    // unchanged. Returns whether the key was added.
     bool AddKey(const CurveKey& key);
     // Removes every key.
     void Clear() { keys_.clear(); }

@@ -12,6 +12,7 @@ TEST(KeyCurve, KeysAreKeptInTimeOrderAndASecondKeyAtATimeIsIgnored) {
     EXPECT_TRUE(curve.AddKey({.time = 0.5f, .value = 5.0f}));
     EXPECT_TRUE(curve.AddKey({.time = 1.0f, .value = 10.0f}));
     EXPECT_FALSE(curve.AddKey({.time = 1.0f, .value = 99.0f}));
+    EXPECT_FALSE(curve.AddKey({.time = std::nanf(""), .value = 99.0f}));
     EXPECT_EQ(pointsOf(curve),
               (std::vector<std::pair<float, float>>{{0.5f, 5.0f}, {1.0f, 10.0f}, {2.0f, 20.0f}}));
     curve.Clear();
@@ -34,6 +35,7 @@ TEST(KeyCurve, EvaluatesHermiteBetweenKeysAndClampsOutside) {
     sloped.AddKey({.time = 1.0f, .value = 2.0f, .inTangent = 2.0f});
     EXPECT_NEAR(sloped.Evaluate(0.25f), 0.5f, 1e-6f);
     EXPECT_EQ(KeyCurve{}.Evaluate(1.0f), 0.0f);
+    EXPECT_EQ(flat.Evaluate(std::nanf("")), 0.0f);
 }
 
 TEST(KeyCurve, StepKeysHoldTheLeftValueUpToTheNextKey) {
