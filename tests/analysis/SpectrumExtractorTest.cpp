@@ -25,7 +25,8 @@ TEST(SpectrumExtractor, BandTableSharesEdgeBinsAndEndsAtTheLastBin) {
 TEST(SpectrumExtractor, WeightsEachBinByItsPosition) {
     std::array<float, SpectrumExtractor::NUM_SAMPLES> ones;
     ones.fill(1.0f);
-    for (float band : extractorOf(ones).SampleCurrentBands())
+    SpectrumExtractor allOnes = extractorOf(ones);
+    for (float band : allOnes.SampleCurrentBands())
         EXPECT_EQ(band, 1.0f);
 
     std::array<float, SpectrumExtractor::NUM_SAMPLES> bin0{};
