@@ -179,7 +179,8 @@ std::shared_ptr<const platform::Picture> square() {
 constexpr float MARKER_TOP = 5.0f;
 constexpr float CATCHER_Y = -3.5f;
 
-void buildDemo(platform::Engine& engine, const Song& song, std::shared_ptr<const SO_Notes> notes) {
+void buildDemo(platform::Engine& engine, const Song& song, std::shared_ptr<const SO_Notes> notes,
+               const std::function<void()>& onFinished) {
     auto& camera = engine.createObject("Main Camera").addComponent<platform::Camera>();
     camera.orthographicSize = 5.0f;
     camera.backgroundColor = ui_kit::ink();
@@ -211,6 +212,16 @@ void buildDemo(platform::Engine& engine, const Song& song, std::shared_ptr<const
     demo.highByTime = MARKER_TOP;
     // A marker meets the catcher one second (60 frames) after it appears: on its note.
     demo.speed = (MARKER_TOP - CATCHER_Y) / (60.0f * GamePlayManager::LEAD_SECONDS);
+    // The demo is over once its song has played to the end.
+    engine.onPhase(platform::FramePhase::Completions,
+                   [music = Ref<platform::AudioSource>(&player), onFinished, told = false]() mutable {
+                       const platform::AudioSource* song = music.get();
+                       if (told || !song || song->isPlaying() || song->time() <= 0.0f)
+                           return;
+                       told = true;
+                       if (onFinished)
+                           onFinished();
+                   });
 
     auto& canvas = ui_kit::canvas(engine, "DemoCanvas", 0);
     ui_kit::label(engine, "Title", canvas, {0.0f, 480.0f}, {1800.0f, 70.0f},
@@ -242,7 +253,9 @@ platform::Status registerAnalysisDemoScene(platform::Engine& engine, AnalysisSce
                                " (analyse it first with singoff --analyse " + request.song +
                                "): " + notes.error()};
     engine.scenes().registerScene(ANALYSIS_DEMO_SCENE,
-                                  [song = std::move(*song), notes = std::shared_ptr<const SO_Notes>(*notes)](
-                                      platform::Engine& e) { buildDemo(e, song, notes); });
+                                  [song = std::move(*song), notes = std::shared_ptr<const SO_Notes>(*notes),
+                                   onFinished = std::move(request.onFinished)](platform::Engine& e) {
+                                      buildDemo(e, song, notes, onFinished);
+                                  });
     return {};
 }

@@ -21,7 +21,7 @@ struct AnalysisSceneRequest {
     // Where the assets are stored and read.
     std::string folder;
     AnalysisSettings settings;
-    // Called once the analysis is stored (not used by the demo).
+    // Called once the analysis is stored, or once the demo's song has ended.
     std::function<void()> onFinished;
 };
 

@@ -65,6 +65,11 @@ TEST(AnalysisScene, TheDemoPlaysStoredNotesAndNeedsThem) {
                                  quoted(shot) + " --at 2");
     EXPECT_EQ(demo.exitCode, 0) << demo.output;
     EXPECT_TRUE(std::filesystem::exists(shot));
+
+    // Without a frame limit a headless demo ends with its song (the cap only catches a hang).
+    const ProgramRun whole = runProgram("timeout", "120 " + quoted(SINGOFF_GAME) + " --headless" + dataDir +
+                                                       " --demo " + quoted(sample("pulse.ogg")));
+    EXPECT_EQ(whole.exitCode, 0) << whole.output;
 }
 
 TEST(AnalysisScene, ASongThatCannotBeReadIsReported) {

@@ -1,6 +1,6 @@
 #pragma once
-// Runs a program of the build with arguments (already quoted for the shell)
-// and collects its exit code and what it printed.
+// Runs a program (a path, or a name found on PATH) with arguments already
+// quoted for the shell, and collects its exit code and what it printed.
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
