@@ -30,11 +30,9 @@ void GameSession::registerGame(platform::Engine& engine) {
     registerGamePlayScene(engine);
 }
 
-GameSession::GameSession(platform::Engine& engine, const CommandLine& options)
-    : engine_(engine), options_(options) {
-    const std::filesystem::path folder = options.dataDir.empty()
-                                             ? std::filesystem::path(platform::defaultStoreFolder())
-                                             : std::filesystem::path(options.dataDir);
+GameSession::GameSession(platform::Engine& engine, const CommandLine& options) : engine_(engine), options_(options) {
+    const std::filesystem::path folder =
+        options.dataDir.empty() ? std::filesystem::path(platform::defaultStoreFolder()) : std::filesystem::path(options.dataDir);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     auto store = platform::PreferenceStore::open((folder / STORE_FILE).string());
@@ -61,8 +59,7 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options)
     engine.setLogPolicy(platform::LogPolicy::ProblemsOnly);
 
     const bool startsSong = !options.play.empty() || options.story.has_value();
-    if (!startsSong && !options.autoplay && options.report.empty())
-        return;
+    if (!startsSong && !options.autoplay && options.report.empty()) return;
 
     auto& run = engine.createObject("CommandLineRun");
     engine.dontDestroyOnLoad(run);
@@ -74,8 +71,7 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options)
         launcher->difficulty = options.difficulty;
         launcher->chartFile = options.chart;
     }
-    if (options.autoplay)
-        run.addComponent<AutoPlayer>();
+    if (options.autoplay) run.addComponent<AutoPlayer>();
     WatchRun(run.addComponent<RunRecorder>(), launcher);
 }
 
@@ -88,8 +84,7 @@ void GameSession::StartAnalysis(const std::filesystem::path& folder) {
     request.folder = (folder / "analysis").string();
     request.onFinished = [this] {
         finished_ = true;
-        if (options_.headless)
-            engine_.quit();
+        if (options_.headless) engine_.quit();
     };
     const bool demo = !options_.demo.empty();
     const platform::Status registered = demo ? registerAnalysisDemoScene(engine_, std::move(request))
@@ -106,8 +101,7 @@ void GameSession::WatchRun(RunRecorder& recorder, SongLauncher* launcher) {
     recorder.onRunEnded = [this, song](const RunRecorder& ended, const std::string& result,
                                        const std::string& message) {
         finished_ = true;
-        if (options_.report.empty())
-            return;
+        if (options_.report.empty()) return;
         nlohmann::json report = runReport(ended, result, message);
         report["popup"] = ended.popup();
         report["winPopups"] = ended.winPopups();
@@ -119,7 +113,6 @@ void GameSession::WatchRun(RunRecorder& recorder, SongLauncher* launcher) {
         if (!writeRunReport(options_.report, report.dump(2) + "\n")) {
             platform::Log::problem("cannot write the report to " + options_.report);
         }
-        if (options_.headless)
-            engine_.quit();
+        if (options_.headless) engine_.quit();
     };
 }
