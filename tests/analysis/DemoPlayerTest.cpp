@@ -88,6 +88,15 @@ TEST_F(DemoStage, MarkersDropOneSecondAheadOfTheNotesIntoThreeColumns) {
     EXPECT_EQ(pool->pool.size(), 2u);
 }
 
+TEST_F(DemoStage, ASecondDemoPlayerRemovesItself) {
+    auto& second = engine.createObject("SecondManager");
+    second.addComponent<GamePlayManager>();
+    const platform::Ref<platform::SceneObject> secondObject(&second);
+    engine.frame();
+    EXPECT_FALSE(secondObject);
+    EXPECT_EQ(GamePlayManager::instance.get(), manager);
+}
+
 TEST(GamePlayManager, RandomIndexPicksTheColumn) {
     const std::pair<int, float> columns[] = {{0, -1.5f}, {1, 1.5f}, {2, 0.0f}};
     for (auto [index, x] : columns)
