@@ -23,6 +23,17 @@ std::string truncatedCopy(const TempFolder& folder, const char* name, std::size_
     return folder.write(std::string("cut-") + name, data.substr(0, std::min(bytes, data.size() / 2)));
 }
 
+// The header of a WAV file announcing `seconds` of 8 kHz mono 8-bit audio, without the audio.
+std::string wavHeader(std::uint32_t seconds) {
+    const auto le32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff),
+                           static_cast<char>((v >> 16) & 0xff), static_cast<char>(v >> 24)};
+    };
+    const std::uint32_t data = seconds * 8000;
+    return "RIFF" + le32(36 + data) + "WAVEfmt " + le32(16) + std::string("\x01\x00\x01\x00", 4) +
+           le32(8000) + le32(8000) + std::string("\x01\x00\x08\x00", 4) + "data" + le32(data);
+}
+
 std::size_t filesIn(const std::filesystem::path& folder) {
     if (!std::filesystem::exists(folder))
         return 0;
@@ -79,6 +90,7 @@ TEST(AnalyseTool, BadInputExitsWithTwoAndWritesNothing) {
     TempFolder folder;
     const std::string empty = folder.write("empty.ogg", "");
     const std::string text = folder.write("notes.ogg", "these are not sounds\n");
+    const std::string hour = folder.write("hour.wav", wavHeader(3601));
     struct Case {
         std::string arguments;
         std::string message;
@@ -89,6 +101,7 @@ TEST(AnalyseTool, BadInputExitsWithTwoAndWritesNothing) {
         {"'" + truncatedCopy(folder, "pulse.ogg", 20000) + "'", "truncated"},
         {"'" + truncatedCopy(folder, "silent.wav", 60000) + "'", "truncated"},
         {"'" + (folder.path() / "missing.ogg").string() + "'", "missing.ogg"},
+        {"'" + hour + "'", "hour.wav: audio longer than an hour"},
         {"'" + sample("pulse.ogg") + "' --bpm 10", "--bpm needs a whole number from 30 to 300"},
         {"'" + sample("pulse.ogg") + "' --base-band 12", "--base-band needs a band from 0 to 11"},
         {"'" + sample("pulse.ogg") + "' --loud", "unknown option --loud"},

@@ -1,5 +1,7 @@
 #include "AudioFileCheck.h"
 
+#include "analysis/OfflineAnalysis.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -39,16 +41,29 @@ platform::Status checkOgg(const std::string& path, const std::vector<unsigned ch
     return {};
 }
 
-// A whole WAV file holds every byte its data chunk announces.
+// A whole WAV file holds every byte its data chunk announces. Its length is
+// known from the header, so an hour-long file is refused before it is read
+// (the decoder would hold all of it in memory first).
 platform::Status checkWav(const std::string& path, std::ifstream& file, std::uintmax_t size) {
     file.seekg(12);
     unsigned char chunk[8];
     std::uintmax_t offset = 12;
+    std::uint32_t bytesPerSecond = 0;
     while (file.read(reinterpret_cast<char*>(chunk), sizeof chunk)) {
         const std::uint32_t length = littleEndian32(chunk + 4);
         offset += sizeof chunk;
-        if (std::string_view(reinterpret_cast<const char*>(chunk), 4) == "data")
-            return offset + length <= size ? platform::Status() : cut(path, "its audio data ends early");
+        const std::string_view id(reinterpret_cast<const char*>(chunk), 4);
+        if (id == "fmt ") {
+            unsigned char format[12];
+            if (length >= sizeof format && file.read(reinterpret_cast<char*>(format), sizeof format))
+                bytesPerSecond = littleEndian32(format + 8);
+        } else if (id == "data") {
+            if (bytesPerSecond > 0 && length / bytesPerSecond > OfflineAnalysis::MAX_SECONDS)
+                return platform::Error{path + ": audio longer than an hour"};
+            if (offset + length > size)
+                return cut(path, "its audio data ends early");
+            return {};
+        }
         offset += length + (length & 1);
         file.seekg(static_cast<std::streamoff>(offset));
     }
