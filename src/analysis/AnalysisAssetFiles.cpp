@@ -278,6 +278,16 @@ Status AnalysisAssetFiles::SaveNotes(const SO_Notes& asset) const {
     return saveAsset(*this, asset, "peaksData", asset.peaksData ? &asset.peaksData->name : nullptr);
 }
 
+Status AnalysisAssetFiles::SaveAll(const SO_Bands& bands, const SO_Peaks& peaks,
+                                   const SO_Notes& notes) const {
+    Status saved = SaveBands(bands);
+    if (saved)
+        saved = SavePeaks(peaks);
+    if (saved)
+        saved = SaveNotes(notes);
+    return saved;
+}
+
 namespace {
 // One asset file read: where it lies, its JSON object (for the references) and the asset.
 template <class Asset> struct LoadedFile {

@@ -25,6 +25,9 @@ class AnalysisAssetFiles {
     platform::Status SaveBands(const SO_Bands& asset) const;
     platform::Status SavePeaks(const SO_Peaks& asset) const;
     platform::Status SaveNotes(const SO_Notes& asset) const;
+    // The three assets of a song, in the order they are made from one another;
+    // stops at the first that cannot be written.
+    platform::Status SaveAll(const SO_Bands& bands, const SO_Peaks& peaks, const SO_Notes& notes) const;
 
     // Loading fails with the file and the member at fault.
     platform::Result<std::shared_ptr<SO_Bands>> LoadBands(const std::string& name) const;

@@ -30,11 +30,8 @@ void AnalysisDirector::Finish(SO_Bands& bands) {
     // The recorder keeps its asset; the later stages work on a copy of it.
     const AnalysisAssets assets =
         OfflineAnalysis::Derive(std::make_shared<SO_Bands>(bands), songName, settings);
-    platform::Status saved = files ? files->SaveBands(*assets.bands) : platform::Status();
-    if (saved && files)
-        saved = files->SavePeaks(*assets.peaks);
-    if (saved && files)
-        saved = files->SaveNotes(*assets.notes);
+    const platform::Status saved =
+        files ? files->SaveAll(*assets.bands, *assets.peaks, *assets.notes) : platform::Status();
     std::string summary = std::to_string(assets.bands->bands.empty() ? 0 : assets.bands->bands[0].length()) +
                           " frames, " + std::to_string(assets.peaks->GetTotalPeaks()) + " peaks, " +
                           std::to_string(assets.notes->notes.size()) + " notes at " +

@@ -3,8 +3,6 @@
 #include "analysis/SpectrumExtractor.h"
 #include "platform/audio/AudioMixer.h"
 
-#include <algorithm>
-
 platform::Status OfflineAnalysis::Check(const platform::AudioClip& clip, const std::string& file) {
     if (clip.frames() == 0 || clip.channels < 1)
         return platform::Error{file + ": holds no audio"};

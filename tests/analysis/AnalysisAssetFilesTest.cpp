@@ -42,9 +42,8 @@ struct Chain {
 };
 
 void saveAll(const AnalysisAssetFiles& files, const Chain& chain) {
-    ASSERT_TRUE(files.SaveBands(*chain.bands));
-    ASSERT_TRUE(files.SavePeaks(*chain.peaks));
-    ASSERT_TRUE(files.SaveNotes(*chain.notes));
+    const platform::Status saved = files.SaveAll(*chain.bands, *chain.peaks, *chain.notes);
+    ASSERT_TRUE(saved) << saved.error();
 }
 } // namespace
 

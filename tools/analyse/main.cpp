@@ -49,12 +49,7 @@ int main(int argc, char** argv) {
     const std::string folder =
         options->outputFolder.empty() ? AnalysisAssetFiles::DefaultFolder() : options->outputFolder;
     const AnalysisAssetFiles files(folder);
-    platform::Status saved = files.SaveBands(*assets.bands);
-    if (saved)
-        saved = files.SavePeaks(*assets.peaks);
-    if (saved)
-        saved = files.SaveNotes(*assets.notes);
-    if (!saved)
+    if (const platform::Status saved = files.SaveAll(*assets.bands, *assets.peaks, *assets.notes); !saved)
         return fail(saved.error());
 
     std::cout << song << ": " << assets.bands->bands[0].length() << " frames over " << clip->length()
