@@ -172,7 +172,13 @@ namespace {
 // stray huge file from being read whole.
 constexpr platform::JsonLimits ASSET_LIMITS{.maxBytes = std::size_t{512} << 20, .maxDepth = 16};
 
-Status writeAtomically(const std::string& path, const std::string& text) {
+// A file written beside its target, not yet in its place.
+struct PendingFile {
+    std::string temporary;
+    std::string target;
+};
+
+Result<PendingFile> writeTemporary(const std::string& path, const std::string& text) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path target(path);
@@ -180,23 +186,33 @@ Status writeAtomically(const std::string& path, const std::string& text) {
         fs::create_directories(target.parent_path(), ec);
     if (ec)
         return Error{path + ": cannot create its folder (" + ec.message() + ")"};
-    const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    PendingFile pending{path + ".tmp-" + std::to_string(::getpid()), path};
+    std::FILE* file = std::fopen(pending.temporary.c_str(), "wb");
     if (!file)
         return Error{path + ": cannot be written (" + std::strerror(errno) + ")"};
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
                          std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
     const bool closed = std::fclose(file) == 0;
     if (!written || !closed) {
-        fs::remove(temporary, ec);
+        fs::remove(pending.temporary, ec);
         return Error{path + ": cannot be written (disk full or read-only?)"};
     }
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        return Error{path + ": cannot be replaced (" + ec.message() + ")"};
-    }
-    return {};
+    return pending;
+}
+
+void discard(const PendingFile& pending) {
+    std::error_code ignored;
+    std::filesystem::remove(pending.temporary, ignored);
+}
+
+// Renames the written file over its target: readers see the old file or the new one, never a part.
+Status replace(const PendingFile& pending) {
+    std::error_code ec;
+    std::filesystem::rename(pending.temporary, pending.target, ec);
+    if (!ec)
+        return {};
+    discard(pending);
+    return Error{pending.target + ": cannot be replaced (" + ec.message() + ")"};
 }
 
 // A file's JSON object, or the error with the file's path in front.
@@ -253,39 +269,69 @@ Result<std::string> AnalysisAssetFiles::PathOf(const std::string& name) const {
 }
 
 namespace {
+// The file of an asset, written but not yet in place.
 template <class Asset>
-Status saveAsset(const AnalysisAssetFiles& files, const Asset& asset, const char* referenceMember,
-                 const std::string* reference) {
+Result<PendingFile> writeAsset(const AnalysisAssetFiles& files, const Asset& asset,
+                               const char* referenceMember, const std::string* reference) {
     Result<std::string> path = files.PathOf(asset.name);
     if (!path)
         return Error{path.error()};
     Json object = platform::writeRecord(asset);
     if (referenceMember)
         object[referenceMember] = reference ? Json(*reference) : Json(nullptr);
-    return writeAtomically(*path, platform::jsonText(object));
+    return writeTemporary(*path, platform::jsonText(object));
+}
+
+Result<PendingFile> writeBands(const AnalysisAssetFiles& files, const SO_Bands& asset) {
+    return writeAsset(files, asset, nullptr, nullptr);
+}
+
+Result<PendingFile> writePeaks(const AnalysisAssetFiles& files, const SO_Peaks& asset) {
+    return writeAsset(files, asset, "bandsData", asset.bandsData ? &asset.bandsData->name : nullptr);
+}
+
+Result<PendingFile> writeNotes(const AnalysisAssetFiles& files, const SO_Notes& asset) {
+    return writeAsset(files, asset, "peaksData", asset.peaksData ? &asset.peaksData->name : nullptr);
+}
+
+Status placed(Result<PendingFile> written) {
+    return written ? replace(*written) : Status(Error{written.error()});
 }
 } // namespace
 
 Status AnalysisAssetFiles::SaveBands(const SO_Bands& asset) const {
-    return saveAsset(*this, asset, nullptr, nullptr);
+    return placed(writeBands(*this, asset));
 }
 
 Status AnalysisAssetFiles::SavePeaks(const SO_Peaks& asset) const {
-    return saveAsset(*this, asset, "bandsData", asset.bandsData ? &asset.bandsData->name : nullptr);
+    return placed(writePeaks(*this, asset));
 }
 
 Status AnalysisAssetFiles::SaveNotes(const SO_Notes& asset) const {
-    return saveAsset(*this, asset, "peaksData", asset.peaksData ? &asset.peaksData->name : nullptr);
+    return placed(writeNotes(*this, asset));
 }
 
 Status AnalysisAssetFiles::SaveAll(const SO_Bands& bands, const SO_Peaks& peaks,
                                    const SO_Notes& notes) const {
-    Status saved = SaveBands(bands);
-    if (saved)
-        saved = SavePeaks(peaks);
-    if (saved)
-        saved = SaveNotes(notes);
-    return saved;
+    // All three are written before any replaces its old file, so a failure leaves the old set whole.
+    std::vector<PendingFile> written;
+    const auto keep = [&](Result<PendingFile> file) {
+        if (file)
+            written.push_back(std::move(*file));
+        return file ? Status() : Status(Error{file.error()});
+    };
+    Status status = keep(writeBands(*this, bands));
+    if (status)
+        status = keep(writePeaks(*this, peaks));
+    if (status)
+        status = keep(writeNotes(*this, notes));
+    for (const PendingFile& file : written) {
+        if (!status)
+            discard(file);
+        else
+            status = replace(file);
+    }
+    return status;
 }
 
 namespace {

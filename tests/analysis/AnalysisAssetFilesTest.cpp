@@ -163,4 +163,11 @@ TEST(AnalysisAssetFiles, SavingOverAnAssetReplacesItWhole) {
     badName.name = "../escape";
     EXPECT_FALSE(files.SaveNotes(badName));
     EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "escape.json"));
+
+    // A set whose last asset cannot be written leaves the stored set as it was, with no stray files.
+    chain.bands->originalDuration = 99.0f;
+    EXPECT_FALSE(files.SaveAll(*chain.bands, *chain.peaks, badName));
+    EXPECT_EQ((*files.LoadBands("song_Bands"))->originalDuration, 3.5f);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().extension(), ".json") << "left behind: " << entry.path();
 }
