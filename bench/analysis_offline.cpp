@@ -6,6 +6,7 @@
 #include "platform/audio/AudioDecoder.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
+#include "platform/files/DataFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,7 @@ constexpr double SONG_SECONDS = 180.0;
 const std::string& songFile() {
     static const std::string path = [] {
         const std::string out = (std::filesystem::temp_directory_path() / "singoff-bench-3min.ogg").string();
-        const std::string music = std::string(SINGOFF_DATA_DIR) + "/Music/";
+        const std::string music = platform::builtInDataFolder() + "/Music/";
         const std::string command = "sox '" + music + "paper-planes.ogg' '" + music + "last-stand.ogg' '" +
                                     out + "' trim 0 " + std::to_string(SONG_SECONDS) + " 2>/dev/null";
         return std::system(command.c_str()) == 0 ? out : std::string();

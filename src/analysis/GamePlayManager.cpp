@@ -2,6 +2,7 @@
 
 #include "analysis/PoolObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 

@@ -77,7 +77,7 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
 
 void GameSession::StartAnalysis(const std::filesystem::path& folder) {
     // As in the game, diagnostic lines end with the start-up; the scene shows its results.
-    platform::Log::setEnabled(false);
+    engine_.setLogPolicy(platform::LogPolicy::ProblemsOnly);
     AnalysisSceneRequest request;
     request.song = options_.demo.empty() ? options_.analyse : options_.demo;
     // Beside the saved progress, where singoff-analyse puts them by default.

@@ -9,7 +9,6 @@
 #include "platform/audio/AudioDecoder.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Engine.h"
-#include "platform/files/DataFolder.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -41,7 +40,7 @@ struct Song {
 
 platform::Result<Song> loadSong(platform::Engine& engine, const std::string& song) {
     const std::string path =
-        std::filesystem::is_regular_file(song) ? song : platform::dataPath("Music/" + song + ".ogg");
+        std::filesystem::is_regular_file(song) ? song : engine.dataPath("Music/" + song + ".ogg");
     auto clip = platform::decodeAudioFile(path, engine.audio().sampleRate());
     if (!clip)
         return platform::Error{clip.error()};

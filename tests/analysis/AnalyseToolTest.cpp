@@ -1,3 +1,4 @@
+#include "AnalysisSamples.h"
 #include "RunProgram.h"
 #include "analysis/AnalysisAssetFiles.h"
 #include "platform/TempFolder.h"
@@ -10,10 +11,6 @@
 namespace {
 ProgramRun analyse(const std::string& arguments) {
     return runProgram(SINGOFF_ANALYSE_TOOL, arguments);
-}
-
-std::string sample(const char* name) {
-    return std::string(SINGOFF_ANALYSIS_AUDIO) + "/" + name;
 }
 
 // The first `bytes` bytes of a sample, as a file cut off in transfer.

@@ -1,3 +1,4 @@
+#include "AnalysisSamples.h"
 #include "RunProgram.h"
 #include "analysis/AnalysisAssetFiles.h"
 #include "platform/TempFolder.h"
@@ -7,10 +8,6 @@
 #include <filesystem>
 
 namespace {
-std::string sample(const char* name) {
-    return std::string(SINGOFF_ANALYSIS_AUDIO) + "/" + name;
-}
-
 ProgramRun game(const std::string& arguments) {
     return runProgram(SINGOFF_GAME, "--headless " + arguments);
 }
