@@ -1,6 +1,5 @@
 #include "analysis/MasterNotesVisualizer.h"
 
-#include "gameplay/GameManger.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "state/ObjectPooling.h"
@@ -22,16 +21,11 @@ platform::Sequence MasterNotesVisualizer::begin() {
         voices->clip = ObjectPooling::THIS->acVoiceCache;
     cursor.Reset(inputFile ? static_cast<int>(inputFile->notes.size()) : 0);
     platform::Log::line("Found " + std::to_string(cursor.countNotes) + " notes from the input file");
-    GameManger* game = GameManger::THIS.get();
+    ISongController* game = controller();
     if (!game || !inputFile)
         co_return;
-    game->minDistanceNote = 60.0f / static_cast<float>(inputFile->bpm);
-    game->countNote = cursor.countNotes;
-    if (platform::Slider* score = game->sliderScore.get()) {
-        score->maxValue = 80.0f;
-        score->setValue(40.0f);
-    }
-    game->maxFail = cursor.countNotes / 2;
+    game->takeGeneratedNotes(60.0f / static_cast<float>(inputFile->bpm), cursor.countNotes,
+                             cursor.countNotes / 2, HEALTH_MAX, HEALTH_START);
     game->InitData();
     game->AnimStart();
 }
@@ -41,10 +35,14 @@ bool MasterNotesVisualizer::ExistsNote(float time) {
 }
 
 void MasterNotesVisualizer::update() {
-    const GameManger* game = GameManger::THIS.get();
+    const ISongController* game = controller();
     const platform::AudioSource* music = audioSource.get();
     NoteVisualizer* shown = visualizer.get();
     if (!game || !music || !shown)
         return;
-    shown->Show(ExistsNote(music->time() - (game->speedMoveArrow - game->timeUserTouch)));
+    shown->Show(ExistsNote(music->time() - game->arrowLeadSeconds()));
+}
+
+ISongController* MasterNotesVisualizer::controller() const {
+    return dynamic_cast<ISongController*>(songController.get());
 }

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "state/ISongController.h"
 
 #include <memory>
 
@@ -17,6 +18,8 @@ class MasterNotesVisualizer : public platform::Component {
     platform::Ref<platform::AudioSource> audioSourceVoices;
     platform::Ref<NoteVisualizer> visualizer;
     std::shared_ptr<const SO_Notes> inputFile;
+    // The song controller of the scene, wired by the scene; none outside the gameplay scene.
+    platform::Ref<platform::Component> songController;
     // lastId, countNotes and countShowNotes.
     NoteCursor cursor;
 
@@ -25,5 +28,10 @@ class MasterNotesVisualizer : public platform::Component {
     bool ExistsNote(float time);
 
   private:
+    // The health bar's range and start as a generated song begins.
+    static constexpr float HEALTH_MAX = 80.0f;
+    static constexpr float HEALTH_START = 40.0f;
+
     platform::Sequence begin();
+    ISongController* controller() const;
 };

@@ -30,6 +30,7 @@
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Sequence.h"
 #include "state/ID_MUSIC.h"
+#include "state/ISongController.h"
 
 namespace platform {
 class Animator;
@@ -46,7 +47,7 @@ class BaseEnemy;
 class PlayerController;
 class TargetArrow;
 
-class GameManger : public platform::Component {
+class GameManger : public platform::Component, public ISongController {
 public:
     // The controller of the open gameplay scene.
     static platform::Ref<GameManger> THIS;
@@ -175,9 +176,11 @@ public:
     // Builds the note list, then runs the steps before the countdown.
     void GenerateNote();
     // Per-song values from the note count and the tuning table.
-    void InitData();
+    void InitData() override;
     // Shows the countdown and starts the song after it.
-    void AnimStart();
+    void AnimStart() override;
+    float arrowLeadSeconds() const override { return speedMoveArrow - timeUserTouch; }
+    void takeGeneratedNotes(float minDistance, int notes, int fails, float healthMax, float health) override;
     void StartGame();
     platform::Sequence Countdown();
 

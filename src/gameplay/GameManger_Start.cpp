@@ -185,6 +185,16 @@ void GameManger::GenerateNote() {
         screens.startStartConversation();
 }
 
+void GameManger::takeGeneratedNotes(float minDistance, int notes, int fails, float healthMax, float health) {
+    minDistanceNote = minDistance;
+    countNote = notes;
+    if (auto* bar = sliderScore.get()) {
+        bar->maxValue = healthMax;
+        bar->setValue(health);
+    }
+    maxFail = fails;
+}
+
 void GameManger::InitData() {
     platform::Log::line("countNote = " + std::to_string(countNote));
     const auto& config = ObjectPooling::THIS->m_DataConfig;

@@ -36,6 +36,7 @@ TEST(MasterNotesVisualizer, WaitsForTheSongsMusicThenHandsTheControllerItsNotes)
     shown.audioSourceVoices = platform::Ref<platform::AudioSource>(&voices);
     shown.visualizer = platform::Ref<NoteVisualizer>(&marker);
     shown.inputFile = notes;
+    shown.songController = platform::Ref<platform::Component>(&game);
 
     for (int frame = 0; frame < 5; ++frame)
         engine.frame();
@@ -56,4 +57,45 @@ TEST(MasterNotesVisualizer, WaitsForTheSongsMusicThenHandsTheControllerItsNotes)
     EXPECT_EQ(game.sliderScore->maxValue, 80.0f);
     EXPECT_EQ(game.sliderScore->value(), 40.0f);
     EXPECT_EQ(engine.time().targetFrameRate, 60);
+}
+
+// The marker lights in the frame the cursor reports a note, looking ahead by the arrows' lead.
+TEST(MasterNotesVisualizer, FlashesTheMarkerAheadByTheArrowsLead) {
+    TempFolder folder;
+    platform::Engine engine;
+    platform::installPresentation(engine);
+    auto store = platform::PreferenceStore::open((folder.path() / "prefs.sqlite").string());
+    ASSERT_TRUE(store) << store.error();
+    engine.setPrefs(std::move(*store));
+    engine.createObject("ObjectPooling").addComponent<ObjectPooling>();
+    auto& game = engine.createObject("GameManger").addComponent<GameManger>();
+    game.speedMoveArrow = 1.0f;
+    game.timeUserTouch = 0.25f;
+
+    auto notes = std::make_shared<SO_Notes>();
+    notes->notes = {0.0f, 0.5f, 3.0f};
+    auto& music = engine.createObject("Music").addComponent<platform::AudioSource>();
+    auto& marker = engine.createObject("Marker").addComponent<NoteVisualizer>();
+    marker.note = platform::Ref<platform::SceneObject>(&marker.object());
+    auto& shown = engine.createObject("Notes").addComponent<MasterNotesVisualizer>();
+    shown.audioSource = platform::Ref<platform::AudioSource>(&music);
+    shown.visualizer = platform::Ref<NoteVisualizer>(&marker);
+    shown.inputFile = notes;
+    shown.songController = platform::Ref<platform::Component>(&game);
+    ObjectPooling::THIS->acMusicCache = burstClip(4.0f, {});
+    engine.frame();
+    music.play();
+
+    // Note 1 (0.5 s) is reported once the music is 0.75 s past it.
+    int litFrame = -1, lit = 0;
+    for (int frame = 1; frame <= 120; ++frame) {
+        engine.frame();
+        if (marker.note->localScale().x == NoteVisualizer::SCALE_PEAK.x) {
+            ++lit;
+            if (litFrame < 0)
+                litFrame = frame;
+        }
+    }
+    EXPECT_EQ(lit, 1);
+    EXPECT_NEAR(static_cast<float>(litFrame) / 60.0f, 1.25f, 2.0f / 60.0f);
 }
