@@ -17,10 +17,15 @@ void AnalysisDirector::update() {
         return;
     if (NoteVisualizer* shown = marker.get(); shown && storedNotes)
         shown->Show(cursor_.ExistsNote(storedNotes->notes, music->time()));
-    if (platform::Text* label = status.get(); label && music->clip && music->clip->length() > 0.0f) {
-        const int percent = static_cast<int>(std::floor(100.0f * music->time() / music->clip->length()));
+    if (!music->clip || music->clip->length() <= 0.0f)
+        return;
+    const float share = music->time() / music->clip->length();
+    if (platform::Text* label = status.get()) {
+        const int percent = static_cast<int>(std::floor(100.0f * share));
         label->text = "Recording the bands of " + songName + ": " + std::to_string(percent) + "%";
     }
+    if (platform::Slider* bar = progress.get())
+        bar->setValue(share);
 }
 
 void AnalysisDirector::Finish(SO_Bands& bands) {
@@ -44,6 +49,8 @@ void AnalysisDirector::Finish(SO_Bands& bands) {
     }
     if (platform::Text* label = status.get())
         label->text = songName + ": " + summary;
+    if (platform::Slider* bar = progress.get())
+        bar->setValue(1.0f);
     if (onFinished)
         onFinished();
 }

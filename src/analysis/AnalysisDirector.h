@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 #include <functional>
@@ -30,6 +31,8 @@ class AnalysisDirector : public platform::Component {
     std::shared_ptr<const SO_Notes> storedNotes;
     platform::Ref<NoteVisualizer> marker;
     platform::Ref<platform::Text> status;
+    // Share of the song recorded so far.
+    platform::Ref<platform::Slider> progress;
     // Told once the assets are stored (or could not be).
     std::function<void()> onFinished;
 

@@ -84,7 +84,9 @@ void GameSession::StartAnalysis(const std::filesystem::path& folder) {
     request.folder = (folder / "analysis").string();
     request.onFinished = [this] {
         finished_ = true;
-        if (options_.headless) engine_.quit();
+        // A picture asked for later shows the results; the run ends with it.
+        const bool pictureLater = !options_.screenshot.empty() && engine_.time().time < options_.screenshotAt;
+        if (options_.headless && !pictureLater) engine_.quit();
     };
     const bool demo = !options_.demo.empty();
     const platform::Status registered = demo ? registerAnalysisDemoScene(engine_, std::move(request))

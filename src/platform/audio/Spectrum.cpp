@@ -30,7 +30,11 @@ Spectrum::~Spectrum() = default;
 void Spectrum::compute(std::span<const float, SIZE> samples, std::span<float, BINS> out) {
     for (int n = 0; n < SIZE; ++n) input_[n] = samples[n] * window_[n];
     kiss_fftr(fft_->cfg, input_.data(), fft_->bins.data());
-    for (int k = 0; k < BINS; ++k) out[k] = std::hypot(fft_->bins[k].r, fft_->bins[k].i) * gain_;
+    // The bins of a windowed block of -1..1 samples are far from overflow, so hypot's care is not needed.
+    for (int k = 0; k < BINS; ++k) {
+        const float r = fft_->bins[k].r, i = fft_->bins[k].i;
+        out[k] = std::sqrt(r * r + i * i) * gain_;
+    }
 }
 
 } // namespace platform
