@@ -5,11 +5,13 @@
 //   singoff_compose effects <folder>                  every sound effect as <folder>/<name>.ogg
 //   singoff_compose table <score.json>...             the song table, in the order given
 //   singoff_compose loudness <file.ogg>...            loudness and true peak of the tracks played together
+//   singoff_compose onsets <score.json>               every onset of the rendered song, in seconds
 #include "Chart.h"
 #include "ChartJson.h"
 #include "Loudness.h"
 #include "OggReader.h"
 #include "OggWriter.h"
+#include "Onsets.h"
 #include "ScoreError.h"
 #include "SongRenderer.h"
 #include "SongTable.h"
@@ -118,6 +120,20 @@ int loudness(int count, char** paths) {
     return 0;
 }
 
+int onsets(const std::string& scorePath) {
+    auto score = readScore(scorePath);
+    if (!score)
+        return fail(score.error());
+    try {
+        std::cout.precision(6);
+        for (double seconds : onsetTimes(arrange(*score)))
+            std::cout << std::fixed << seconds << "\n";
+    } catch (const ScoreError& e) {
+        return fail(scorePath + ": " + e.what());
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -132,6 +148,8 @@ int main(int argc, char** argv) {
         return table(argc - 2, argv + 2);
     if (command == "loudness" && argc >= 3)
         return loudness(argc - 2, argv + 2);
+    if (command == "onsets" && argc == 3)
+        return onsets(argv[2]);
     return fail("usage: singoff_compose song <score> <data> | loop <score> <ogg> | effects <folder> | table "
-                "<score>... | loudness <ogg>...");
+                "<score>... | loudness <ogg>... | onsets <score>");
 }

@@ -1,0 +1,61 @@
+#pragma once
+// Finds where notes begin in a song's audio, for charts made from any song: a
+// spectral flux over log-spaced bands at 200 frames per second, each band
+// compared with the loudest of its neighbours a short lag before (so vibrato
+// and slides do not read as new notes), then peaks picked above a moving
+// average. Works on the decoded clip at its own rate, not at the game's frame
+// rate, so onsets are timed to a few milliseconds.
+#include "platform/audio/AudioClip.h"
+
+#include <vector>
+
+// One detected onset.
+struct Onset {
+    // Seconds from the start of the clip.
+    double time = 0.0;
+    // Height of the flux peak above its surroundings: louder attacks are stronger.
+    float strength = 0.0f;
+};
+
+// Tuning of the detector; the defaults are measured on the game's composed songs.
+struct OnsetSettings {
+    // Analysis window in samples at 48 kHz (scaled to the clip's rate).
+    int window = 2048;
+    // Frames per second of the onset curve.
+    double framesPerSecond = 200.0;
+    // Bands per octave of the filter bank, and its range in Hz.
+    int bandsPerOctave = 6;
+    double lowHz = 30.0;
+    double highHz = 17000.0;
+    // Frames back that each frame is compared with.
+    int lag = 2;
+    // Neighbouring bands over which the earlier frame takes its maximum.
+    int maxFilterBands = 3;
+    // Compression of magnitudes before the flux: log(1 + compression * magnitude).
+    float compression = 1.0f;
+    // A peak is the largest value within this many seconds before and after it ...
+    double maxBefore = 0.03, maxAfter = 0.03;
+    // ... above the mean of this neighbourhood by `delta` times the curve's mean ...
+    double averageBefore = 0.10, averageAfter = 0.07;
+    float delta = 0.5f;
+    // ... and by at least this much in any case, so the rounding noise of a steady tone, whose
+    // mean is tiny, never passes (a quiet attack in a song rises by several times this).
+    float minRise = 0.3f;
+    // ... and at least this far after the previous onset; of two closer peaks the stronger stays
+    // (a sung consonant and its vowel, a kick and its bass note).
+    double minGap = 0.06;
+    // Seconds from the flux peak to the attack it marks.
+    double latency = 0.0;
+    // Whether each onset is moved to the fastest rise of the waveform's energy in the seconds
+    // before and after its flux peak.
+    bool refine = true;
+    double refineBefore = 0.020, refineAfter = 0.010;
+};
+
+class OnsetDetector {
+  public:
+    // The onsets of a clip, ascending; none for silence or a clip without audio.
+    static std::vector<Onset> Detect(const platform::AudioClip& clip, const OnsetSettings& settings = {});
+    // The onset curve alone, one value per frame (for plots and tuning).
+    static std::vector<float> Flux(const platform::AudioClip& clip, const OnsetSettings& settings = {});
+};

@@ -1,0 +1,172 @@
+#include "analysis/OnsetDetector.h"
+#include "analysis/OnsetScore.h"
+#include "platform/audio/AudioDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Plucks of decaying noise and tone at `starts`, each with its own level, over a quiet hum.
+platform::AudioClip plucks(int rate, int channels, float seconds, const std::vector<double>& starts) {
+    platform::AudioClip clip;
+    clip.name = "plucks";
+    clip.sampleRate = rate;
+    clip.channels = channels;
+    const auto frames = static_cast<std::size_t>(seconds * static_cast<float>(rate));
+    clip.samples.assign(frames * static_cast<std::size_t>(channels), 0.0f);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> noise(-1.0f, 1.0f);
+    for (std::size_t f = 0; f < frames; ++f) {
+        const float hum = 0.01f * static_cast<float>(std::sin(2 * std::numbers::pi * 110.0 * f / rate));
+        for (int c = 0; c < channels; ++c)
+            clip.samples[f * channels + c] = hum;
+    }
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const float level = 0.2f + 0.1f * static_cast<float>(i % 3);
+        const auto first = static_cast<std::size_t>(std::lround(starts[i] * rate));
+        for (std::size_t f = first; f < std::min(frames, first + static_cast<std::size_t>(rate) / 5); ++f) {
+            const double t = static_cast<double>(f - first) / rate;
+            const float env = level * static_cast<float>(std::exp(-t * 30.0));
+            const float tone = static_cast<float>(std::sin(2 * std::numbers::pi * (300.0 + 100.0 * i) * t));
+            const float v = env * (0.5f * noise(random) + 0.5f * tone);
+            for (int c = 0; c < channels; ++c)
+                clip.samples[f * channels + c] += v;
+        }
+    }
+    return clip;
+}
+
+std::vector<double> timesOf(const std::vector<Onset>& onsets) {
+    std::vector<double> times;
+    for (const Onset& onset : onsets)
+        times.push_back(onset.time);
+    return times;
+}
+
+} // namespace
+
+TEST(OnsetScore, MatchesOneToOneWithinTheTolerance) {
+    struct Case {
+        const char* what;
+        std::vector<double> detected, reference;
+        int matched;
+    } cases[] = {
+        {"exact", {1.0, 2.0}, {1.0, 2.0}, 2},
+        {"inside the tolerance either side", {0.96, 2.04}, {1.0, 2.0}, 2},
+        {"just inside the tolerance", {1.049}, {1.0}, 1},
+        {"just outside it", {1.051}, {1.0}, 0},
+        {"two detections for one onset count once", {0.99, 1.01}, {1.0}, 1},
+        {"one detection for two onsets counts once", {1.0}, {0.98, 1.02}, 1},
+        {"a detection taken by the earlier onset leaves the next its own", {0.97, 1.03}, {1.0, 1.06}, 2},
+        {"nothing detected", {}, {1.0}, 0},
+        {"nothing to find", {1.0}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const OnsetScore score = ScoreOnsets(c.detected, c.reference, 0.05);
+        EXPECT_EQ(score.matched, c.matched) << c.what;
+        EXPECT_EQ(score.detected, static_cast<int>(c.detected.size())) << c.what;
+        EXPECT_EQ(score.reference, static_cast<int>(c.reference.size())) << c.what;
+    }
+    const OnsetScore half = ScoreOnsets({1.0, 3.0}, {1.0, 2.0, 4.0, 5.0}, 0.05);
+    EXPECT_DOUBLE_EQ(half.precision(), 0.5);
+    EXPECT_DOUBLE_EQ(half.recall(), 0.25);
+    EXPECT_NEAR(half.fMeasure(), 1.0 / 3.0, 1e-12);
+    EXPECT_NEAR(ScoreOnsets({1.01, 2.03}, {1.0, 2.0}, 0.05).meanError, 0.02, 1e-12);
+    EXPECT_EQ(ScoreOnsets({}, {}, 0.05).fMeasure(), 0.0);
+}
+
+TEST(OnsetDetector, FindsEveryPluckWithinAFewMillisecondsAtAnyRateAndLayout) {
+    const std::vector<double> starts = {0.25, 0.5, 0.62, 0.9, 1.3331, 1.5, 2.0017, 2.2, 2.75};
+    for (const auto& [rate, channels] : {std::pair{48000, 2}, std::pair{44100, 2}, std::pair{8000, 1}}) {
+        const std::vector<double> found =
+            timesOf(OnsetDetector::Detect(plucks(rate, channels, 3.2f, starts)));
+        ASSERT_EQ(found.size(), starts.size()) << rate << " Hz, " << channels << " channels";
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            EXPECT_NEAR(found[i], starts[i], 0.006) << "pluck " << i << " at " << rate << " Hz";
+    }
+}
+
+TEST(OnsetDetector, SilenceAndEmptyClipsHaveNoOnsets) {
+    platform::AudioClip silent;
+    silent.samples.assign(48000 * 2 * 2, 0.0f);
+    EXPECT_TRUE(OnsetDetector::Detect(silent).empty());
+    const std::vector<Onset> hum = OnsetDetector::Detect(plucks(48000, 2, 2.0f, {}));
+    ASSERT_LE(hum.size(), 1u) << "a steady tone attacks once, where it starts; found " << hum.size()
+                              << ", the last at " << (hum.empty() ? 0.0 : hum.back().time);
+    if (!hum.empty()) {
+        EXPECT_LT(hum[0].time, 0.03);
+    }
+    EXPECT_TRUE(OnsetDetector::Detect(platform::AudioClip{}).empty());
+}
+
+TEST(OnsetDetector, StrongerAttacksScoreHigher) {
+    platform::AudioClip clip = plucks(48000, 2, 2.0f, {0.5, 1.2});
+    // The second pluck again, at half its level.
+    for (std::size_t f = static_cast<std::size_t>(1.2 * 48000) * 2; f < clip.samples.size(); ++f)
+        clip.samples[f] *= 0.5f;
+    std::vector<Onset> found = OnsetDetector::Detect(clip);
+    // The hum under the plucks may count as an attack where it starts.
+    std::erase_if(found, [](const Onset& onset) { return onset.time < 0.1; });
+    ASSERT_EQ(found.size(), 2u) << found[0].time << " " << found[1].time << " " << found.back().time;
+    EXPECT_GT(found[0].strength, found[1].strength);
+}
+
+// The composer's songs (music and voices played together) against the onsets
+// the composer wrote them with. Prints the numbers per song.
+TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
+    const std::filesystem::path truth(SINGOFF_ONSET_TRUTH);
+    const std::filesystem::path data(SINGOFF_DATA_DIR);
+    if (!std::filesystem::exists(data / "Music"))
+        GTEST_SKIP() << "no rendered songs in " << data;
+    // The least F-measure at +-50 ms each song keeps, a little under what it measures now. The
+    // tutorial's slow pads and long sung vowels still give many false onsets.
+    const std::map<std::string, double> floors = {
+        {"backyard-brawl", 0.91}, {"last-stand", 0.90},   {"lazy-river", 0.90},     {"night-market", 0.90},
+        {"paper-planes", 0.85},   {"pixel-panic", 0.77},  {"rooftop-rumble", 0.84}, {"static-shock", 0.93},
+        {"sunny-side", 0.88},     {"thunder-road", 0.78}, {"tutorial", 0.54}};
+    double sum50 = 0.0, sum25 = 0.0;
+    int songs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(truth)) {
+        const std::string song = entry.path().stem().string();
+        auto music = platform::decodeAudioFile((data / "Music" / (song + ".ogg")).string(), 48000);
+        auto voices = platform::decodeAudioFile((data / "Voices" / (song + ".ogg")).string(), 48000);
+        ASSERT_TRUE(music && voices) << song;
+        platform::AudioClip mix = **music;
+        for (std::size_t i = 0; i < mix.samples.size() && i < (*voices)->samples.size(); ++i)
+            mix.samples[i] += (*voices)->samples[i];
+        std::vector<double> known;
+        std::ifstream in(entry.path());
+        for (double t = 0.0; in >> t;)
+            known.push_back(t);
+        ASSERT_FALSE(known.empty()) << song;
+
+        const std::vector<double> found = timesOf(OnsetDetector::Detect(mix));
+        const OnsetScore at50 = ScoreOnsets(found, known, 0.050);
+        const OnsetScore at25 = ScoreOnsets(found, known, 0.025);
+        std::printf("%-16s +-50 ms P %.3f R %.3f F %.3f | +-25 ms P %.3f R %.3f F %.3f | %d known, %d found, "
+                    "mean error %+.1f ms\n",
+                    song.c_str(), at50.precision(), at50.recall(), at50.fMeasure(), at25.precision(),
+                    at25.recall(), at25.fMeasure(), at50.reference, at50.detected, at50.meanError * 1000.0);
+        const auto floor = floors.find(song);
+        EXPECT_GE(at50.fMeasure(), floor != floors.end() ? floor->second : 0.85) << song;
+        sum50 += at50.fMeasure();
+        sum25 += at25.fMeasure();
+        ++songs;
+    }
+    ASSERT_GT(songs, 0);
+    std::printf("mean over %d songs: F %.3f at +-50 ms, F %.3f at +-25 ms\n", songs, sum50 / songs,
+                sum25 / songs);
+    EXPECT_GE(sum50 / songs, 0.85);
+    EXPECT_GE(sum25 / songs, 0.79);
+}

@@ -1,0 +1,93 @@
+// singoff-chart: where the notes of an audio file begin.
+//
+//   singoff-chart --onsets FILE                 every onset time in seconds, one per line
+//   singoff-chart --onsets FILE --against REF   precision, recall and F-measure against known onset
+//                                               times (one per line) at +-50 ms and +-25 ms
+#include "analysis/OfflineAnalysis.h"
+#include "analysis/OnsetDetector.h"
+#include "analysis/OnsetScore.h"
+#include "platform/audio/AudioDecoder.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+constexpr int BAD_INPUT = 2;
+// The rate the game's mixer plays at, so onsets are found in the audio the player hears.
+constexpr int RATE = 48000;
+
+const char* USAGE = "usage: singoff-chart --onsets FILE [--against REFERENCE]\n"
+                    "\n"
+                    "Finds where the notes of an audio file begin.\n"
+                    "\n"
+                    "options:\n"
+                    "  --help               show this help and exit\n"
+                    "  --onsets FILE        print every onset of FILE in seconds, one per line\n"
+                    "  --against REFERENCE  instead, score the onsets against the times in REFERENCE\n"
+                    "                       (seconds, one per line): precision, recall and F-measure\n"
+                    "                       at +-50 ms and +-25 ms, one-to-one matching\n";
+
+int fail(const std::string& message) {
+    std::cerr << "singoff-chart: " << message << "\n";
+    return BAD_INPUT;
+}
+
+bool readTimes(const std::string& path, std::vector<double>& times) {
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    double t = 0.0;
+    while (in >> t)
+        times.push_back(t);
+    return in.eof();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string file, reference;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::cout << USAGE;
+            return 0;
+        }
+        if ((arg == "--onsets" || arg == "--against") && i + 1 < argc) {
+            (arg == "--onsets" ? file : reference) = argv[++i];
+            continue;
+        }
+        return fail("unknown or incomplete option " + std::string(arg) + "\n" + USAGE);
+    }
+    if (file.empty())
+        return fail(std::string("no audio file given (--onsets FILE)\n") + USAGE);
+
+    auto decoded = platform::decodeAudioFile(file, RATE);
+    if (!decoded)
+        return fail(decoded.error());
+    if (platform::Status usable = OfflineAnalysis::Check(**decoded, file); !usable)
+        return fail(usable.error());
+    const std::vector<Onset> onsets = OnsetDetector::Detect(**decoded);
+
+    if (reference.empty()) {
+        for (const Onset& onset : onsets)
+            std::printf("%.4f\n", onset.time);
+        return 0;
+    }
+    std::vector<double> known;
+    if (!readTimes(reference, known))
+        return fail(reference + ": not a list of times in seconds");
+    std::vector<double> found;
+    for (const Onset& onset : onsets)
+        found.push_back(onset.time);
+    for (double tolerance : {0.050, 0.025}) {
+        const OnsetScore score = ScoreOnsets(found, known, tolerance);
+        std::printf(
+            "+-%2.0f ms: precision %.3f recall %.3f F %.3f (%d of %d known, %d found, mean error %+.1f ms)\n",
+            tolerance * 1000.0, score.precision(), score.recall(), score.fMeasure(), score.matched,
+            score.reference, score.detected, score.meanError * 1000.0);
+    }
+    return 0;
+}
