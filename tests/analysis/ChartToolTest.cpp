@@ -1,0 +1,81 @@
+#include "PluckClip.h"
+#include "RunProgram.h"
+#include "platform/TempFolder.h"
+#include "platform/audio/WavWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+ProgramRun chart(const std::string& arguments) {
+    return runProgram(SINGOFF_CHART_TOOL, arguments);
+}
+
+const std::vector<double> STARTS = {0.3, 0.55, 0.8, 1.25, 1.6, 2.1};
+
+std::string plucksWav(const TempFolder& folder) {
+    const platform::AudioClip clip = plucks(44100, 2, 2.5f, STARTS);
+    const std::string path = (folder.path() / "plucks.wav").string();
+    platform::WavWriter writer;
+    EXPECT_TRUE(writer.open(path, clip.sampleRate));
+    writer.write(clip.samples.data(), static_cast<int>(clip.frames()));
+    writer.close();
+    return path;
+}
+} // namespace
+
+TEST(ChartTool, PrintsEveryOnsetOfAFileOnePerLine) {
+    TempFolder folder;
+    const ProgramRun run = chart("--onsets " + quoted(plucksWav(folder)));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::istringstream lines(run.output);
+    std::vector<double> times;
+    for (double t = 0.0; lines >> t;)
+        times.push_back(t);
+    ASSERT_EQ(times.size(), STARTS.size()) << run.output;
+    for (std::size_t i = 0; i < STARTS.size(); ++i)
+        EXPECT_NEAR(times[i], STARTS[i], 0.006) << i;
+}
+
+TEST(ChartTool, ScoresTheOnsetsAgainstKnownTimes) {
+    TempFolder folder;
+    const std::string audio = plucksWav(folder);
+    // One known onset the file does not have, one the detector will find that is not listed.
+    const std::string known = folder.write("known.txt", "0.3\n0.55\n0.8\n1.25\n1.6\n1.9\n");
+    const ProgramRun run = chart("--onsets " + quoted(audio) + " --against " + quoted(known));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("+-50 ms: precision 0.833 recall 0.833 F 0.833 (5 of 6 known, 6 found"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("+-25 ms:"), std::string::npos) << run.output;
+}
+
+TEST(ChartTool, BadInputExitsWithTwoNamingTheFile) {
+    TempFolder folder;
+    const std::string text = folder.write("notes.wav", "these are not samples");
+    const std::string empty = folder.write("empty.ogg", "");
+    const std::string audio = plucksWav(folder);
+    const std::string broken = folder.write("broken.txt", "0.3\nlater\n");
+    struct Case {
+        std::string arguments, message;
+    } cases[] = {
+        {"", "no audio file given"},
+        {"--onsets " + quoted(text), text + ": "},
+        {"--onsets " + quoted(empty), empty + ": "},
+        {"--onsets " + quoted((folder.path() / "gone.ogg").string()), "gone.ogg"},
+        {"--onsets " + quoted(audio) + " --against " + quoted(broken), broken + ": not a list of times"},
+        {"--onsets", "incomplete option --onsets"},
+        {"--loud", "unknown or incomplete option --loud"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = chart(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
+    }
+    const ProgramRun help = chart("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--against REFERENCE"), std::string::npos) << help.output;
+}
