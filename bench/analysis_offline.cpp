@@ -2,6 +2,7 @@
 // decode, spectrum (the band recording) and the peak and note stages. The
 // "realtime" counter is seconds of song analysed per second: the target is 500.
 #include "analysis/OfflineAnalysis.h"
+#include "analysis/OnsetDetector.h"
 #include "analysis/SpectrumExtractor.h"
 #include "platform/audio/AudioDecoder.h"
 #include "platform/audio/AudioMixer.h"
@@ -93,6 +94,17 @@ void BM_WholeAnalysis(benchmark::State& state) {
     countSong(state);
 }
 BENCHMARK(BM_WholeAnalysis)->Unit(benchmark::kMillisecond);
+
+// The onset detector on the same song, decoded beforehand (charts from audio
+// must be made in well under half a second, decode included).
+void BM_Onsets(benchmark::State& state) {
+    if (!ready(state))
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OnsetDetector::Detect(*decoded()));
+    countSong(state);
+}
+BENCHMARK(BM_Onsets)->Unit(benchmark::kMillisecond);
 
 // The live recorder's share of one game frame, late in the song (the curves
 // hold two and a half minutes of keys): one spectrum query, the band sums and

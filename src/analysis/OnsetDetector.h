@@ -1,10 +1,11 @@
 #pragma once
 // Finds where notes begin in a song's audio, for charts made from any song: a
-// spectral flux over log-spaced bands at 200 frames per second, each band
-// compared with the loudest of its neighbours a short lag before (so vibrato
-// and slides do not read as new notes), then peaks picked above a moving
-// average. Works on the decoded clip at its own rate, not at the game's frame
-// rate, so onsets are timed to a few milliseconds.
+// spectral flux over log-spaced bands at 100 frames per second, each band
+// compared with the loudest of its neighbours a frame before (so vibrato and
+// slides do not read as new notes), then peaks picked above a moving average,
+// each moved to the fastest rise of the waveform's energy near it. Works on
+// the decoded clip at its own rate, not at the game's frame rate, so onsets
+// are timed to a few milliseconds.
 #include "platform/audio/AudioClip.h"
 
 #include <vector>
@@ -22,13 +23,13 @@ struct OnsetSettings {
     // Analysis window in samples at 48 kHz (scaled to the clip's rate).
     int window = 2048;
     // Frames per second of the onset curve.
-    double framesPerSecond = 200.0;
+    double framesPerSecond = 100.0;
     // Bands per octave of the filter bank, and its range in Hz.
     int bandsPerOctave = 6;
     double lowHz = 30.0;
     double highHz = 17000.0;
     // Frames back that each frame is compared with.
-    int lag = 2;
+    int lag = 1;
     // Neighbouring bands over which the earlier frame takes its maximum.
     int maxFilterBands = 3;
     // Compression of magnitudes before the flux: log(1 + compression * magnitude).
@@ -45,11 +46,11 @@ struct OnsetSettings {
     // (a sung consonant and its vowel, a kick and its bass note).
     double minGap = 0.06;
     // Seconds from the flux peak to the attack it marks.
-    double latency = 0.0;
+    double latency = -0.008;
     // Whether each onset is moved to the fastest rise of the waveform's energy in the seconds
     // before and after its flux peak.
     bool refine = true;
-    double refineBefore = 0.020, refineAfter = 0.010;
+    double refineBefore = 0.015, refineAfter = 0.015;
 };
 
 class OnsetDetector {

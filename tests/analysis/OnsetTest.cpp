@@ -103,9 +103,9 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
     // The least F-measure at +-50 ms each song keeps, a little under what it measures now. The
     // tutorial's slow pads and long sung vowels still give many false onsets.
     const std::map<std::string, double> floors = {
-        {"backyard-brawl", 0.91}, {"last-stand", 0.90},   {"lazy-river", 0.90},     {"night-market", 0.90},
-        {"paper-planes", 0.85},   {"pixel-panic", 0.77},  {"rooftop-rumble", 0.84}, {"static-shock", 0.93},
-        {"sunny-side", 0.88},     {"thunder-road", 0.78}, {"tutorial", 0.54}};
+        {"backyard-brawl", 0.91}, {"last-stand", 0.91},   {"lazy-river", 0.91},     {"night-market", 0.90},
+        {"paper-planes", 0.83},   {"pixel-panic", 0.77},  {"rooftop-rumble", 0.83}, {"static-shock", 0.93},
+        {"sunny-side", 0.87},     {"thunder-road", 0.77}, {"tutorial", 0.61}};
     double sum50 = 0.0, sum25 = 0.0;
     int songs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(truth)) {
