@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +54,25 @@ TEST(ChartTool, ScoresTheOnsetsAgainstKnownTimes) {
     EXPECT_NE(run.output.find("+-25 ms:"), std::string::npos) << run.output;
 }
 
+TEST(ChartTool, PrintsTheTempoAndFirstBeat) {
+    TempFolder folder;
+    std::vector<double> beats;
+    for (double t = 0.2; t < 8.0; t += 0.5)
+        beats.push_back(t);
+    const platform::AudioClip clip = plucks(44100, 2, 8.5f, beats);
+    const std::string path = (folder.path() / "pulse.wav").string();
+    platform::WavWriter writer;
+    ASSERT_TRUE(writer.open(path, clip.sampleRate));
+    writer.write(clip.samples.data(), static_cast<int>(clip.frames()));
+    writer.close();
+    const ProgramRun run = chart("--tempo " + quoted(path));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    double bpm = 0.0, first = 0.0;
+    ASSERT_EQ(std::sscanf(run.output.c_str(), "%lf bpm, first beat at %lf s", &bpm, &first), 2) << run.output;
+    EXPECT_NEAR(bpm, 120.0, 0.6);
+    EXPECT_NEAR(first, 0.2, 0.02);
+}
+
 TEST(ChartTool, BadInputExitsWithTwoNamingTheFile) {
     TempFolder folder;
     const std::string text = folder.write("notes.wav", "these are not samples");
@@ -64,6 +84,7 @@ TEST(ChartTool, BadInputExitsWithTwoNamingTheFile) {
     } cases[] = {
         {"", "no audio file given"},
         {"--onsets " + quoted(text), text + ": "},
+        {"--tempo " + quoted(text), text + ": "},
         {"--onsets " + quoted(empty), empty + ": "},
         {"--onsets " + quoted((folder.path() / "gone.ogg").string()), "gone.ogg"},
         {"--onsets " + quoted(audio) + " --against " + quoted(broken), broken + ": not a list of times"},

@@ -1,9 +1,11 @@
 #include "PluckClip.h"
 #include "analysis/OnsetDetector.h"
 #include "analysis/OnsetScore.h"
+#include "analysis/TempoEstimator.h"
 #include "platform/audio/AudioDecoder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdio>
@@ -94,7 +96,8 @@ TEST(OnsetDetector, StrongerAttacksScoreHigher) {
 }
 
 // The composer's songs (music and voices played together) against the onsets
-// the composer wrote them with. Prints the numbers per song.
+// the composer wrote them with, and their tempo against the score's. Prints
+// the numbers per song.
 TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
     const std::filesystem::path truth(SINGOFF_ONSET_TRUTH);
     const std::filesystem::path data(SINGOFF_DATA_DIR);
@@ -107,7 +110,7 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
         {"paper-planes", 0.83},   {"pixel-panic", 0.77},  {"rooftop-rumble", 0.83}, {"static-shock", 0.93},
         {"sunny-side", 0.87},     {"thunder-road", 0.77}, {"tutorial", 0.61}};
     double sum50 = 0.0, sum25 = 0.0;
-    int songs = 0;
+    int songs = 0, tempoRight = 0;
     for (const auto& entry : std::filesystem::directory_iterator(truth)) {
         const std::string song = entry.path().stem().string();
         auto music = platform::decodeAudioFile((data / "Music" / (song + ".ogg")).string(), 48000);
@@ -123,12 +126,26 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
         ASSERT_FALSE(known.empty()) << song;
 
         const std::vector<double> found = timesOf(OnsetDetector::Detect(mix));
+        const OnsetSettings settings;
+        const Tempo tempo =
+            TempoEstimator::Estimate(OnsetDetector::Flux(mix, settings), settings.framesPerSecond);
+        std::ifstream scoreFile(std::filesystem::path(SINGOFF_SOURCE_DIR) / "content" / "scores" /
+                                (song + ".json"));
+        const double bpm = nlohmann::json::parse(scoreFile).at("bpm").get<double>();
+        const double tempoError = (tempo.bpm - bpm) / bpm;
+        // The composer's first beat is at 0; how far the found grid's beats fall from the score's.
+        const double beat = 60.0 / bpm;
+        const double phase = std::fmod(tempo.firstBeat, beat);
+        const double phaseError = std::min(phase, beat - phase);
         const OnsetScore at50 = ScoreOnsets(found, known, 0.050);
         const OnsetScore at25 = ScoreOnsets(found, known, 0.025);
         std::printf("%-16s +-50 ms P %.3f R %.3f F %.3f | +-25 ms P %.3f R %.3f F %.3f | %d known, %d found, "
-                    "mean error %+.1f ms\n",
+                    "mean error %+.1f ms | tempo %.2f of %.0f bpm (%+.2f%%), beats %.0f ms off the score's\n",
                     song.c_str(), at50.precision(), at50.recall(), at50.fMeasure(), at25.precision(),
-                    at25.recall(), at25.fMeasure(), at50.reference, at50.detected, at50.meanError * 1000.0);
+                    at25.recall(), at25.fMeasure(), at50.reference, at50.detected, at50.meanError * 1000.0,
+                    tempo.bpm, bpm, tempoError * 100.0, phaseError * 1000.0);
+        if (std::abs(tempoError) < 0.01)
+            ++tempoRight;
         const auto floor = floors.find(song);
         EXPECT_GE(at50.fMeasure(), floor != floors.end() ? floor->second : 0.85) << song;
         sum50 += at50.fMeasure();
@@ -138,6 +155,30 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
     ASSERT_GT(songs, 0);
     std::printf("mean over %d songs: F %.3f at +-50 ms, F %.3f at +-25 ms\n", songs, sum50 / songs,
                 sum25 / songs);
+    std::printf("tempo within 1%% on %d of %d songs\n", tempoRight, songs);
+    // Thunder Road's galloping kicks still read as a dotted-quarter beat (2/3 of its tempo).
+    EXPECT_GE(tempoRight, songs - 1);
     EXPECT_GE(sum50 / songs, 0.85);
     EXPECT_GE(sum25 / songs, 0.79);
+}
+
+TEST(TempoEstimator, FindsTheTempoAndFirstBeatOfARegularPulse) {
+    // An even pulse fits every octave of its tempo alike: it reads at the octave nearest 120 bpm.
+    struct Case {
+        double bpm, firstBeat, read;
+    } cases[] = {{120.0, 0.25, 120.0}, {93.0, 0.1, 93.0}, {150.0, 0.3, 150.0}, {174.0, 0.3, 87.0}};
+    for (const Case& c : cases) {
+        std::vector<double> starts;
+        for (double t = c.firstBeat; t < 12.0; t += 60.0 / c.bpm)
+            starts.push_back(t);
+        const platform::AudioClip clip = plucks(48000, 2, 12.5f, starts);
+        const OnsetSettings settings;
+        const Tempo tempo =
+            TempoEstimator::Estimate(OnsetDetector::Flux(clip, settings), settings.framesPerSecond);
+        EXPECT_NEAR(tempo.bpm, c.read, c.read * 0.005) << c.bpm;
+        EXPECT_NEAR(std::fmod(tempo.firstBeat, 60.0 / c.bpm), c.firstBeat, 0.02) << c.bpm;
+    }
+    EXPECT_EQ(TempoEstimator::Estimate(std::vector<float>(1000, 0.0f), 100.0).bpm, 0.0)
+        << "silence has no beat";
+    EXPECT_EQ(TempoEstimator::Estimate({}, 100.0).bpm, 0.0);
 }

@@ -3,9 +3,11 @@
 //   singoff-chart --onsets FILE                 every onset time in seconds, one per line
 //   singoff-chart --onsets FILE --against REF   precision, recall and F-measure against known onset
 //                                               times (one per line) at +-50 ms and +-25 ms
+//   singoff-chart --tempo FILE                  the tempo in beats per minute and the first beat
 #include "analysis/OfflineAnalysis.h"
 #include "analysis/OnsetDetector.h"
 #include "analysis/OnsetScore.h"
+#include "analysis/TempoEstimator.h"
 #include "platform/audio/AudioDecoder.h"
 
 #include <cstdio>
@@ -20,7 +22,7 @@ constexpr int BAD_INPUT = 2;
 // The rate the game's mixer plays at, so onsets are found in the audio the player hears.
 constexpr int RATE = 48000;
 
-const char* USAGE = "usage: singoff-chart --onsets FILE [--against REFERENCE]\n"
+const char* USAGE = "usage: singoff-chart --onsets FILE [--against REFERENCE] | --tempo FILE\n"
                     "\n"
                     "Finds where the notes of an audio file begin.\n"
                     "\n"
@@ -29,7 +31,9 @@ const char* USAGE = "usage: singoff-chart --onsets FILE [--against REFERENCE]\n"
                     "  --onsets FILE        print every onset of FILE in seconds, one per line\n"
                     "  --against REFERENCE  instead, score the onsets against the times in REFERENCE\n"
                     "                       (seconds, one per line): precision, recall and F-measure\n"
-                    "                       at +-50 ms and +-25 ms, one-to-one matching\n";
+                    "                       at +-50 ms and +-25 ms, one-to-one matching\n"
+                    "  --tempo FILE         print the tempo of FILE (beats per minute) and the time of\n"
+                    "                       its first beat in seconds\n";
 
 int fail(const std::string& message) {
     std::cerr << "singoff-chart: " << message << "\n";
@@ -49,26 +53,35 @@ bool readTimes(const std::string& path, std::vector<double>& times) {
 
 int main(int argc, char** argv) {
     std::string file, reference;
+    bool tempoOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help") {
             std::cout << USAGE;
             return 0;
         }
-        if ((arg == "--onsets" || arg == "--against") && i + 1 < argc) {
-            (arg == "--onsets" ? file : reference) = argv[++i];
+        if ((arg == "--onsets" || arg == "--against" || arg == "--tempo") && i + 1 < argc) {
+            (arg == "--against" ? reference : file) = argv[++i];
+            tempoOnly = tempoOnly || arg == "--tempo";
             continue;
         }
         return fail("unknown or incomplete option " + std::string(arg) + "\n" + USAGE);
     }
     if (file.empty())
-        return fail(std::string("no audio file given (--onsets FILE)\n") + USAGE);
+        return fail(std::string("no audio file given (--onsets FILE or --tempo FILE)\n") + USAGE);
 
     auto decoded = platform::decodeAudioFile(file, RATE);
     if (!decoded)
         return fail(decoded.error());
     if (platform::Status usable = OfflineAnalysis::Check(**decoded, file); !usable)
         return fail(usable.error());
+    if (tempoOnly) {
+        const OnsetSettings settings;
+        const Tempo tempo =
+            TempoEstimator::Estimate(OnsetDetector::Flux(**decoded, settings), settings.framesPerSecond);
+        std::printf("%.2f bpm, first beat at %.3f s\n", tempo.bpm, tempo.firstBeat);
+        return 0;
+    }
     const std::vector<Onset> onsets = OnsetDetector::Detect(**decoded);
 
     if (reference.empty()) {

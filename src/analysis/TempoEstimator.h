@@ -1,0 +1,31 @@
+#pragma once
+// The tempo and beat grid of a song from its onset curve: the period whose
+// multiples line the curve up with itself best (an autocorrelation summed over
+// four beats, with a preference for tempos a dancer would tap), then the phase
+// whose comb of beats collects the most onset energy.
+#include <vector>
+
+struct Tempo {
+    // Beats per minute; 0 when the curve holds no beat.
+    double bpm = 0.0;
+    // Seconds of the first beat of the grid (0 <= firstBeat < one beat).
+    double firstBeat = 0.0;
+    // Seconds of one beat.
+    double beatSeconds() const { return bpm > 0.0 ? 60.0 / bpm : 0.0; }
+};
+
+struct TempoSettings {
+    double minBpm = 60.0;
+    double maxBpm = 200.0;
+    // Tempos around this one are preferred when the curve fits several (half and double).
+    double preferredBpm = 120.0;
+    // Width of that preference, in octaves.
+    double preferenceOctaves = 0.7;
+};
+
+class TempoEstimator {
+  public:
+    // The tempo of an onset curve sampled `framesPerSecond` times a second.
+    static Tempo Estimate(const std::vector<float>& flux, double framesPerSecond,
+                          const TempoSettings& settings = {});
+};
