@@ -38,7 +38,7 @@ struct OnsetSettings {
     double maxBefore = 0.03, maxAfter = 0.03;
     // ... above the mean of this neighbourhood by `delta` times the curve's mean ...
     double averageBefore = 0.10, averageAfter = 0.07;
-    float delta = 0.5f;
+    float delta = 0.7f;
     // ... and by at least this much in any case, so the rounding noise of a steady tone, whose
     // mean is tiny, never passes (a quiet attack in a song rises by several times this).
     float minRise = 0.3f;
@@ -46,7 +46,7 @@ struct OnsetSettings {
     // (a sung consonant and its vowel, a kick and its bass note).
     double minGap = 0.06;
     // Seconds from the flux peak to the attack it marks.
-    double latency = -0.008;
+    double latency = -0.004;
     // Whether each onset is moved to the fastest rise of the waveform's energy in the seconds
     // before and after its flux peak.
     bool refine = true;

@@ -104,11 +104,11 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
     if (!std::filesystem::exists(data / "Music"))
         GTEST_SKIP() << "no rendered songs in " << data;
     // The least F-measure at +-50 ms each song keeps, a little under what it measures now. The
-    // tutorial's slow pads and long sung vowels still give many false onsets.
+    // fast songs' quieter sixteenths are what the detector misses most.
     const std::map<std::string, double> floors = {
-        {"backyard-brawl", 0.91}, {"last-stand", 0.91},   {"lazy-river", 0.91},     {"night-market", 0.90},
-        {"paper-planes", 0.83},   {"pixel-panic", 0.77},  {"rooftop-rumble", 0.83}, {"static-shock", 0.93},
-        {"sunny-side", 0.87},     {"thunder-road", 0.77}, {"tutorial", 0.61}};
+        {"backyard-brawl", 0.89}, {"last-stand", 0.94},   {"lazy-river", 0.95},     {"night-market", 0.91},
+        {"paper-planes", 0.78},   {"pixel-panic", 0.76},  {"rooftop-rumble", 0.81}, {"static-shock", 0.92},
+        {"sunny-side", 0.87},     {"thunder-road", 0.76}, {"tutorial", 0.76}};
     double sum50 = 0.0, sum25 = 0.0;
     int songs = 0, tempoRight = 0;
     for (const auto& entry : std::filesystem::directory_iterator(truth)) {
@@ -158,8 +158,8 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
     std::printf("tempo within 1%% on %d of %d songs\n", tempoRight, songs);
     // Thunder Road's galloping kicks still read as a dotted-quarter beat (2/3 of its tempo).
     EXPECT_GE(tempoRight, songs - 1);
-    EXPECT_GE(sum50 / songs, 0.85);
-    EXPECT_GE(sum25 / songs, 0.79);
+    EXPECT_GE(sum50 / songs, 0.86);
+    EXPECT_GE(sum25 / songs, 0.80);
 }
 
 TEST(TempoEstimator, FindsTheTempoAndFirstBeatOfARegularPulse) {
