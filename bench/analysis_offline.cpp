@@ -3,6 +3,7 @@
 // "realtime" counter is seconds of song analysed per second: the target is 500.
 #include "analysis/OfflineAnalysis.h"
 #include "analysis/OnsetDetector.h"
+#include "analysis/TempoEstimator.h"
 #include "analysis/SpectrumExtractor.h"
 #include "platform/audio/AudioDecoder.h"
 #include "platform/audio/AudioMixer.h"
@@ -105,6 +106,18 @@ void BM_Onsets(benchmark::State& state) {
     countSong(state);
 }
 BENCHMARK(BM_Onsets)->Unit(benchmark::kMillisecond);
+
+// The tempo and beat grid from the detector's onset curve (computed beforehand).
+void BM_Tempo(benchmark::State& state) {
+    if (!ready(state))
+        return;
+    const OnsetSettings settings;
+    const std::vector<float> flux = OnsetDetector::Flux(*decoded(), settings);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TempoEstimator::Estimate(flux, settings.framesPerSecond));
+    countSong(state);
+}
+BENCHMARK(BM_Tempo)->Unit(benchmark::kMillisecond);
 
 // The live recorder's share of one game frame, late in the song (the curves
 // hold two and a half minutes of keys): one spectrum query, the band sums and

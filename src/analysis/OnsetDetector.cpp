@@ -13,8 +13,8 @@ struct Layout {
     int window = 0;
     double hop = 0.0;
     int frames = 0;
-    // Filter-bank band of every spectrum bin, -1 outside the bank.
-    std::vector<int> bandOfBin;
+    // Bins [first[b], first[b + 1]) make up band b; the bands are contiguous.
+    std::vector<int> first;
     int bands = 0;
 };
 
@@ -30,7 +30,6 @@ Layout layoutFor(const platform::AudioClip& clip, const OnsetSettings& settings)
     const double lastCentre = static_cast<double>(clip.frames() - layout.window / 2);
     layout.frames = lastCentre < 0.0 ? 0 : static_cast<int>(std::floor(lastCentre / layout.hop)) + 1;
     const int bins = layout.window / 2 + 1;
-    layout.bandOfBin.assign(static_cast<std::size_t>(bins), -1);
     int band = -1;
     int lastRaw = -1;
     for (int k = 1; k < bins; ++k) {
@@ -40,11 +39,16 @@ Layout layoutFor(const platform::AudioClip& clip, const OnsetSettings& settings)
         // Low bands narrower than one bin collapse into the bin's own band.
         const int raw =
             static_cast<int>(std::floor(settings.bandsPerOctave * std::log2(hz / settings.lowHz)));
+        // The bank's bins are contiguous, so each band ends where the next begins.
         if (raw != lastRaw) {
             ++band;
             lastRaw = raw;
+            if (layout.first.empty())
+                layout.first.push_back(k);
+            layout.first.push_back(k + 1);
+        } else {
+            layout.first.back() = k + 1;
         }
-        layout.bandOfBin[static_cast<std::size_t>(k)] = band;
     }
     layout.bands = band + 1;
     return layout;
@@ -82,19 +86,28 @@ std::vector<float> bandSpectrogram(const std::vector<float>& mono, const OnsetSe
         // The frame is centred on its time.
         const long centre = std::lround(frame * layout.hop);
         const long start = centre - window / 2;
-        for (int n = 0; n < window; ++n) {
-            const long at = start + n;
-            block[static_cast<std::size_t>(n)] =
-                at >= 0 && at < total ? mono[static_cast<std::size_t>(at)] * hann[static_cast<std::size_t>(n)]
-                                      : 0.0f;
+        if (start >= 0 && start + window <= total) {
+            const float* samples = &mono[static_cast<std::size_t>(start)];
+            for (int n = 0; n < window; ++n)
+                block[static_cast<std::size_t>(n)] = samples[n] * hann[static_cast<std::size_t>(n)];
+        } else {
+            for (int n = 0; n < window; ++n) {
+                const long at = start + n;
+                block[static_cast<std::size_t>(n)] =
+                    at >= 0 && at < total
+                        ? mono[static_cast<std::size_t>(at)] * hann[static_cast<std::size_t>(n)]
+                        : 0.0f;
+            }
         }
         fft.magnitudes(block, magnitudes);
         float* bands = &out[static_cast<std::size_t>(frame) * static_cast<std::size_t>(layout.bands)];
-        for (std::size_t k = 0; k < layout.bandOfBin.size(); ++k)
-            if (const int b = layout.bandOfBin[k]; b >= 0)
-                bands[b] += magnitudes[k];
-        for (int b = 0; b < layout.bands; ++b)
-            bands[b] = std::log1p(settings.compression * bands[b]);
+        for (int b = 0; b < layout.bands; ++b) {
+            float sum = 0.0f;
+            for (int k = layout.first[static_cast<std::size_t>(b)];
+                 k < layout.first[static_cast<std::size_t>(b) + 1]; ++k)
+                sum += magnitudes[static_cast<std::size_t>(k)];
+            bands[b] = std::log1p(settings.compression * sum);
+        }
     }
     return out;
 }
