@@ -168,6 +168,23 @@ std::vector<float> fluxOfMono(const std::vector<float>& mono, const platform::Au
     return fluxOf(bandSpectrogram(mono, settings, layout), settings, layout);
 }
 
+// Where in the spectrum the attack of a frame rose: the centre of its bands'
+// rises, 0 for the lowest band, 1 for the highest.
+float pitchOf(const std::vector<float>& spectrogram, const Layout& layout, int frame, int lag) {
+    if (frame < lag || layout.bands < 2)
+        return 0.5f;
+    const auto bands = static_cast<std::size_t>(layout.bands);
+    const float* now = &spectrogram[static_cast<std::size_t>(frame) * bands];
+    const float* before = &spectrogram[static_cast<std::size_t>(frame - lag) * bands];
+    double weight = 0.0, sum = 0.0;
+    for (std::size_t b = 0; b < bands; ++b) {
+        const double rise = std::max(0.0f, now[b] - before[b]);
+        weight += rise;
+        sum += rise * static_cast<double>(b);
+    }
+    return weight > 0.0 ? static_cast<float>(sum / weight / static_cast<double>(bands - 1)) : 0.5f;
+}
+
 bool usable(const platform::AudioClip& clip) {
     return clip.frames() > 0 && clip.channels >= 1 && clip.sampleRate >= 1;
 }
@@ -185,7 +202,9 @@ std::vector<Onset> OnsetDetector::Detect(const platform::AudioClip& clip, const 
     if (!usable(clip))
         return onsets;
     const std::vector<float> mono = monoOf(clip);
-    const std::vector<float> flux = fluxOfMono(mono, clip, settings);
+    const Layout layout = layoutFor(clip, settings);
+    const std::vector<float> spectrogram = bandSpectrogram(mono, settings, layout);
+    const std::vector<float> flux = fluxOf(spectrogram, settings, layout);
     if (flux.empty())
         return onsets;
     const double fps = settings.framesPerSecond;
@@ -231,11 +250,11 @@ std::vector<Onset> OnsetDetector::Detect(const platform::AudioClip& clip, const 
         // Two peaks closer than the gap are one attack: the stronger one times it.
         if (time - last < settings.minGap) {
             if (strength > onsets.back().strength)
-                onsets.back() = Onset{time, strength};
+                onsets.back() = Onset{time, strength, pitchOf(spectrogram, layout, frame, settings.lag)};
             last = onsets.back().time;
             continue;
         }
-        onsets.push_back(Onset{time, strength});
+        onsets.push_back(Onset{time, strength, pitchOf(spectrogram, layout, frame, settings.lag)});
         last = time;
     }
     return onsets;

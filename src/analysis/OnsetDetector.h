@@ -16,6 +16,8 @@ struct Onset {
     double time = 0.0;
     // Height of the flux peak above its surroundings: louder attacks are stronger.
     float strength = 0.0f;
+    // Where in the spectrum the attack rose, 0 (bass) to 1 (treble): a rough pitch for lanes.
+    float pitch = 0.5f;
 };
 
 // Tuning of the detector; the defaults are measured on the game's composed songs.

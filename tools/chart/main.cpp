@@ -4,13 +4,17 @@
 //   singoff-chart --onsets FILE --against REF   precision, recall and F-measure against known onset
 //                                               times (one per line) at +-50 ms and +-25 ms
 //   singoff-chart --tempo FILE                  the tempo in beats per minute and the first beat
+//   singoff-chart FILE [-o DIR]                 NAME-easy, -normal and -hard battle charts of FILE
+#include "analysis/ChartMaker.h"
 #include "analysis/OfflineAnalysis.h"
 #include "analysis/OnsetDetector.h"
 #include "analysis/OnsetScore.h"
 #include "analysis/TempoEstimator.h"
 #include "platform/audio/AudioDecoder.h"
+#include "platform/json/JsonRecord.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -22,18 +26,23 @@ constexpr int BAD_INPUT = 2;
 // The rate the game's mixer plays at, so onsets are found in the audio the player hears.
 constexpr int RATE = 48000;
 
-const char* USAGE = "usage: singoff-chart --onsets FILE [--against REFERENCE] | --tempo FILE\n"
-                    "\n"
-                    "Finds where the notes of an audio file begin.\n"
-                    "\n"
-                    "options:\n"
-                    "  --help               show this help and exit\n"
-                    "  --onsets FILE        print every onset of FILE in seconds, one per line\n"
-                    "  --against REFERENCE  instead, score the onsets against the times in REFERENCE\n"
-                    "                       (seconds, one per line): precision, recall and F-measure\n"
-                    "                       at +-50 ms and +-25 ms, one-to-one matching\n"
-                    "  --tempo FILE         print the tempo of FILE (beats per minute) and the time of\n"
-                    "                       its first beat in seconds\n";
+const char* USAGE =
+    "usage: singoff-chart FILE [-o DIR] | --onsets FILE [--against REFERENCE] | --tempo FILE\n"
+    "\n"
+    "Finds where the notes of an audio file begin.\n"
+    "\n"
+    "With FILE alone, writes its charts NAME-easy.json, NAME-normal.json and\n"
+    "NAME-hard.json (battle form) to DIR (default: the current folder).\n"
+    "\n"
+    "options:\n"
+    "  --help               show this help and exit\n"
+    "  -o DIR               the folder the charts go to\n"
+    "  --onsets FILE        print every onset of FILE in seconds, one per line\n"
+    "  --against REFERENCE  instead, score the onsets against the times in REFERENCE\n"
+    "                       (seconds, one per line): precision, recall and F-measure\n"
+    "                       at +-50 ms and +-25 ms, one-to-one matching\n"
+    "  --tempo FILE         print the tempo of FILE (beats per minute) and the time of\n"
+    "                       its first beat in seconds\n";
 
 int fail(const std::string& message) {
     std::cerr << "singoff-chart: " << message << "\n";
@@ -49,26 +58,68 @@ bool readTimes(const std::string& path, std::vector<double>& times) {
         times.push_back(t);
     return in.eof();
 }
+// Writes through a temporary file, so a chart is whole or absent.
+bool writeFile(const std::filesystem::path& path, const std::string& text) {
+    const std::filesystem::path temporary = path.string() + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary);
+        out << text << "\n";
+        if (!out)
+            return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    return !error;
+}
+
+int writeCharts(const std::string& file, const std::string& folder, const std::vector<Onset>& onsets,
+                const platform::AudioClip& clip) {
+    const OnsetSettings settings;
+    const Tempo tempo =
+        TempoEstimator::Estimate(OnsetDetector::Flux(clip, settings), settings.framesPerSecond);
+    const std::string name = std::filesystem::path(file).stem().string();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    static const char* const SUFFIX[] = {"easy", "normal", "hard"};
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+        const RootBattle chart = ChartMaker::Make(onsets, tempo, clip.length(), difficulty, name);
+        const std::filesystem::path path =
+            std::filesystem::path(folder) / (name + "-" + SUFFIX[difficulty - 1] + ".json");
+        if (!writeFile(path, platform::recordText(chart)))
+            return fail(path.string() + ": cannot be written");
+        int notes = 0;
+        for (const NoteBattle& section : chart.song.notes)
+            notes += static_cast<int>(section.sectionNotes.size());
+        std::printf("%s: %d notes at %d bpm\n", path.string().c_str(), notes, chart.song.bpm);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string file, reference;
-    bool tempoOnly = false;
+    std::string file, reference, folder = ".";
+    bool tempoOnly = false, onsetsOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help") {
             std::cout << USAGE;
             return 0;
         }
-        if ((arg == "--onsets" || arg == "--against" || arg == "--tempo") && i + 1 < argc) {
-            (arg == "--against" ? reference : file) = argv[++i];
+        if ((arg == "--onsets" || arg == "--against" || arg == "--tempo" || arg == "-o") && i + 1 < argc) {
+            (arg == "--against" ? reference : arg == "-o" ? folder : file) = argv[++i];
             tempoOnly = tempoOnly || arg == "--tempo";
+            onsetsOnly = onsetsOnly || arg == "--onsets";
+            continue;
+        }
+        if (!arg.starts_with("-") && file.empty()) {
+            file = arg;
             continue;
         }
         return fail("unknown or incomplete option " + std::string(arg) + "\n" + USAGE);
     }
     if (file.empty())
-        return fail(std::string("no audio file given (--onsets FILE or --tempo FILE)\n") + USAGE);
+        return fail(std::string("no audio file given\n") + USAGE);
 
     auto decoded = platform::decodeAudioFile(file, RATE);
     if (!decoded)
@@ -83,6 +134,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::vector<Onset> onsets = OnsetDetector::Detect(**decoded);
+    if (!onsetsOnly)
+        return writeCharts(file, folder, onsets, **decoded);
 
     if (reference.empty()) {
         for (const Onset& onset : onsets)

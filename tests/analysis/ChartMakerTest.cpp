@@ -1,0 +1,144 @@
+#include "analysis/ChartMaker.h"
+#include "RunProgram.h"
+#include "platform/TempFolder.h"
+#include "platform/audio/AudioDecoder.h"
+#include "platform/audio/WavWriter.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+struct Placed {
+    double seconds;
+    int lane;
+    bool player;
+};
+
+std::vector<Placed> placed(const RootBattle& chart) {
+    std::vector<Placed> notes;
+    for (const NoteBattle& section : chart.song.notes)
+        for (const NoteEntry& entry : section.sectionNotes)
+            notes.push_back(
+                {entry.strumTime / 1000.0, static_cast<int>(entry.noteData), section.mustHitSection});
+    std::sort(notes.begin(), notes.end(),
+              [](const Placed& a, const Placed& b) { return a.seconds < b.seconds; });
+    return notes;
+}
+
+// Sixteenths at 120 bpm for 32 s, each a little off the grid, accented on the beats, their
+// attacks climbing through each bar.
+std::vector<Onset> busySong() {
+    std::vector<Onset> onsets;
+    for (int step = 0; step < 32 * 8; ++step) {
+        const double jitter = (step % 3 - 1) * 0.004;
+        onsets.push_back({.time = step * 0.125 + jitter + 0.002,
+                          .strength = step % 4 == 0 ? 3.0f : 1.0f + 0.1f * static_cast<float>(step % 7),
+                          .pitch = static_cast<float>(step % 16) / 16.0f});
+    }
+    return onsets;
+}
+
+} // namespace
+
+TEST(ChartMaker, EachDifficultyKeepsItsDensityAndEveryLaneFair) {
+    const Tempo tempo{.bpm = 120.0, .firstBeat = 0.0};
+    const std::vector<Onset> onsets = busySong();
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+        const ChartMakerLevel level = ChartMaker::Level(difficulty);
+        const RootBattle chart = ChartMaker::Make(onsets, tempo, 32.0, difficulty, "busy");
+        const std::vector<Placed> notes = placed(chart);
+        ASSERT_FALSE(notes.empty()) << difficulty;
+        EXPECT_EQ(chart.song.bpm, 120);
+        // 8 s phrases (four bars at 120 bpm).
+        std::array<int, 4> perPhrase{};
+        std::array<double, 4> lastOfLane{-1e9, -1e9, -1e9, -1e9};
+        int sameLaneRun = 0;
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            const Placed& n = notes[i];
+            ++perPhrase[static_cast<std::size_t>(std::min(3, static_cast<int>(n.seconds / 8.0)))];
+            EXPECT_EQ(n.player, static_cast<int>(n.seconds / 8.0) % 2 == 1)
+                << "phrases alternate, opponent first";
+            EXPECT_NEAR(n.seconds * 8.0, std::round(n.seconds * 8.0), 1e-6)
+                << "within the snap of the grid, so on it: " << n.seconds;
+            ASSERT_GE(n.lane, 0);
+            ASSERT_LE(n.lane, 3);
+            EXPECT_GE(n.seconds - lastOfLane[static_cast<std::size_t>(n.lane)], level.sameLaneGap - 1e-9)
+                << "difficulty " << difficulty << " at " << n.seconds;
+            lastOfLane[static_cast<std::size_t>(n.lane)] = n.seconds;
+            if (i > 0) {
+                EXPECT_GE(n.seconds - notes[i - 1].seconds, level.minGap - 1e-9);
+                sameLaneRun = n.lane == notes[i - 1].lane ? sameLaneRun + 1 : 0;
+                EXPECT_LT(sameLaneRun, 2) << "no lane three times running";
+            }
+        }
+        for (int phrase : perPhrase)
+            EXPECT_LE(phrase, static_cast<int>(level.notesPerSecond * 8.0)) << difficulty;
+    }
+    // Easy keeps to the beats, which are the accented onsets here.
+    for (const Placed& n : placed(ChartMaker::Make(onsets, tempo, 32.0, 1, "busy")))
+        EXPECT_NEAR(n.seconds * 2.0, std::round(n.seconds * 2.0), 1e-6) << n.seconds;
+}
+
+TEST(ChartMaker, RisingAttacksMoveRightAndSilenceMakesAnEmptyChart) {
+    std::vector<Onset> climb;
+    for (int i = 0; i < 4; ++i)
+        climb.push_back(
+            {.time = 1.0 + i * 0.7, .strength = 1.0f, .pitch = 0.2f + 0.2f * static_cast<float>(i)});
+    const std::vector<Placed> notes = placed(ChartMaker::Make(climb, {.bpm = 120.0}, 10.0, 2, "climb"));
+    ASSERT_EQ(notes.size(), 4u);
+    for (std::size_t i = 1; i < notes.size(); ++i)
+        EXPECT_EQ(notes[i].lane, (notes[i - 1].lane + 1) % 4) << i;
+
+    const RootBattle empty = ChartMaker::Make({}, {}, 10.0, 2, "silence");
+    EXPECT_TRUE(placed(empty).empty());
+    EXPECT_EQ(empty.song.notes.size(), 5u) << "10 s at the fallback 120 bpm is five bars";
+}
+
+// A composed song, played together with its voices, charted from its audio alone: the game's
+// bot wins every difficulty with every note Sick.
+TEST(ChartMaker, ChartsFromAudioArePlayableAtEveryDifficulty) {
+    const std::filesystem::path data(SINGOFF_DATA_DIR);
+    if (!std::filesystem::exists(data / "Music"))
+        GTEST_SKIP() << "no rendered songs in " << data;
+    TempFolder folder;
+    for (const char* song : {"sunny-side", "pixel-panic"}) {
+        auto music =
+            platform::decodeAudioFile((data / "Music" / (std::string(song) + ".ogg")).string(), 48000);
+        auto voices =
+            platform::decodeAudioFile((data / "Voices" / (std::string(song) + ".ogg")).string(), 48000);
+        ASSERT_TRUE(music && voices) << song;
+        platform::AudioClip mix = **music;
+        for (std::size_t i = 0; i < mix.samples.size() && i < (*voices)->samples.size(); ++i)
+            mix.samples[i] += (*voices)->samples[i];
+        const std::string wav = (folder.path() / (std::string(song) + ".wav")).string();
+        platform::WavWriter writer;
+        ASSERT_TRUE(writer.open(wav, mix.sampleRate));
+        writer.write(mix.samples.data(), static_cast<int>(mix.frames()));
+        writer.close();
+
+        const ProgramRun charted =
+            runProgram(SINGOFF_CHART_TOOL, quoted(wav) + " -o " + quoted(folder.path().string()));
+        ASSERT_EQ(charted.exitCode, 0) << charted.output;
+        for (const char* difficulty : {"easy", "normal", "hard"}) {
+            const std::string chart =
+                (folder.path() / (std::string(song) + "-" + difficulty + ".json")).string();
+            const ProgramRun run = runProgram(
+                SINGOFF_GAME, "--headless --data-dir " + quoted((folder.path() / "save").string()) +
+                                  " --play " + song + " --difficulty " + difficulty + " --chart " +
+                                  quoted(chart) + " --autoplay --report -");
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            const auto report = nlohmann::json::parse(run.output.substr(run.output.find('{')));
+            EXPECT_EQ(report.at("result"), "win") << song << " " << difficulty;
+            EXPECT_GT(report.at("playerNotes").get<int>(), 0) << song << " " << difficulty;
+            EXPECT_EQ(report.at("sick"), report.at("playerNotes")) << song << " " << difficulty << "\n"
+                                                                   << report.dump();
+        }
+    }
+}
