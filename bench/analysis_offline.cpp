@@ -1,10 +1,11 @@
 // The offline analyser's three stages on a three-minute Ogg song, split into
 // decode, spectrum (the band recording) and the peak and note stages. The
 // "realtime" counter is seconds of song analysed per second: the target is 500.
+#include "analysis/ChartMaker.h"
 #include "analysis/OfflineAnalysis.h"
 #include "analysis/OnsetDetector.h"
-#include "analysis/TempoEstimator.h"
 #include "analysis/SpectrumExtractor.h"
+#include "analysis/TempoEstimator.h"
 #include "platform/audio/AudioDecoder.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
@@ -118,6 +119,24 @@ void BM_Tempo(benchmark::State& state) {
     countSong(state);
 }
 BENCHMARK(BM_Tempo)->Unit(benchmark::kMillisecond);
+
+// Charts from audio as singoff-chart makes them: decode, onsets and their
+// curve, tempo, and the three difficulties (the target is under 0.5 s).
+void BM_ChartsFromAudio(benchmark::State& state) {
+    if (!ready(state))
+        return;
+    for (auto _ : state) {
+        auto clip = platform::decodeAudioFile(songFile(), 48000);
+        const OnsetSettings settings;
+        const OnsetAnalysis analysis = OnsetDetector::Analyse(**clip, settings);
+        const Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
+        for (int difficulty = 1; difficulty <= 3; ++difficulty)
+            benchmark::DoNotOptimize(
+                ChartMaker::Make(analysis.onsets, tempo, (*clip)->length(), difficulty, "bench"));
+    }
+    countSong(state);
+}
+BENCHMARK(BM_ChartsFromAudio)->Unit(benchmark::kMillisecond);
 
 // The live recorder's share of one game frame, late in the song (the curves
 // hold two and a half minutes of keys): one spectrum query, the band sums and

@@ -198,20 +198,26 @@ std::vector<float> OnsetDetector::Flux(const platform::AudioClip& clip, const On
 }
 
 std::vector<Onset> OnsetDetector::Detect(const platform::AudioClip& clip, const OnsetSettings& settings) {
-    std::vector<Onset> onsets;
+    return Analyse(clip, settings).onsets;
+}
+
+OnsetAnalysis OnsetDetector::Analyse(const platform::AudioClip& clip, const OnsetSettings& settings) {
+    OnsetAnalysis analysis;
     if (!usable(clip))
-        return onsets;
+        return analysis;
     const std::vector<float> mono = monoOf(clip);
     const Layout layout = layoutFor(clip, settings);
     const std::vector<float> spectrogram = bandSpectrogram(mono, settings, layout);
-    const std::vector<float> flux = fluxOf(spectrogram, settings, layout);
+    analysis.flux = fluxOf(spectrogram, settings, layout);
+    const std::vector<float>& flux = analysis.flux;
+    std::vector<Onset>& onsets = analysis.onsets;
     if (flux.empty())
-        return onsets;
+        return analysis;
     const double fps = settings.framesPerSecond;
     const double mean = std::accumulate(flux.begin(), flux.end(), 0.0) / static_cast<double>(flux.size());
     // Silence (or digital silence with a little dither) has no attacks at all.
     if (mean <= 1e-6)
-        return onsets;
+        return analysis;
     const auto frames = static_cast<int>(flux.size());
     const int maxBefore = static_cast<int>(std::lround(settings.maxBefore * fps));
     const int maxAfter = static_cast<int>(std::lround(settings.maxAfter * fps));
@@ -257,5 +263,5 @@ std::vector<Onset> OnsetDetector::Detect(const platform::AudioClip& clip, const 
         onsets.push_back(Onset{time, strength, pitchOf(spectrogram, layout, frame, settings.lag)});
         last = time;
     }
-    return onsets;
+    return analysis;
 }

@@ -55,10 +55,18 @@ struct OnsetSettings {
     double refineBefore = 0.015, refineAfter = 0.015;
 };
 
+// The onsets of a clip and the curve they were picked from (the tempo is found on the curve).
+struct OnsetAnalysis {
+    std::vector<Onset> onsets;
+    std::vector<float> flux;
+};
+
 class OnsetDetector {
   public:
     // The onsets of a clip, ascending; none for silence or a clip without audio.
     static std::vector<Onset> Detect(const platform::AudioClip& clip, const OnsetSettings& settings = {});
-    // The onset curve alone, one value per frame (for plots and tuning).
+    // The onsets and the onset curve in one pass.
+    static OnsetAnalysis Analyse(const platform::AudioClip& clip, const OnsetSettings& settings = {});
+    // The onset curve alone, one value per frame, settings.framesPerSecond frames a second.
     static std::vector<float> Flux(const platform::AudioClip& clip, const OnsetSettings& settings = {});
 };

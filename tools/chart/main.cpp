@@ -72,11 +72,11 @@ bool writeFile(const std::filesystem::path& path, const std::string& text) {
     return !error;
 }
 
-int writeCharts(const std::string& file, const std::string& folder, const std::vector<Onset>& onsets,
-                const platform::AudioClip& clip) {
+int writeCharts(const std::string& file, const std::string& folder, const platform::AudioClip& clip) {
     const OnsetSettings settings;
-    const Tempo tempo =
-        TempoEstimator::Estimate(OnsetDetector::Flux(clip, settings), settings.framesPerSecond);
+    const OnsetAnalysis analysis = OnsetDetector::Analyse(clip, settings);
+    const std::vector<Onset>& onsets = analysis.onsets;
+    const Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
     const std::string name = std::filesystem::path(file).stem().string();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -133,9 +133,9 @@ int main(int argc, char** argv) {
         std::printf("%.2f bpm, first beat at %.3f s\n", tempo.bpm, tempo.firstBeat);
         return 0;
     }
-    const std::vector<Onset> onsets = OnsetDetector::Detect(**decoded);
     if (!onsetsOnly)
-        return writeCharts(file, folder, onsets, **decoded);
+        return writeCharts(file, folder, **decoded);
+    const std::vector<Onset> onsets = OnsetDetector::Detect(**decoded);
 
     if (reference.empty()) {
         for (const Onset& onset : onsets)
