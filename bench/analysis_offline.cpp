@@ -129,7 +129,8 @@ void BM_ChartsFromAudio(benchmark::State& state) {
         auto clip = platform::decodeAudioFile(songFile(), 48000);
         const OnsetSettings settings;
         const OnsetAnalysis analysis = OnsetDetector::Analyse(**clip, settings);
-        const Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
+        Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
+        TempoEstimator::AlignToOnsets(tempo, analysis.onsets);
         for (int difficulty = 1; difficulty <= 3; ++difficulty)
             benchmark::DoNotOptimize(
                 ChartMaker::Make(analysis.onsets, tempo, (*clip)->length(), difficulty, "bench"));

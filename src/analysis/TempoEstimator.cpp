@@ -1,5 +1,7 @@
 #include "analysis/TempoEstimator.h"
 
+#include "analysis/OnsetDetector.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -80,4 +82,40 @@ Tempo TempoEstimator::Estimate(const std::vector<float>& flux, double framesPerS
         }
     }
     return tempo;
+}
+
+void TempoEstimator::AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets) {
+    if (tempo.bpm <= 0.0 || onsets.empty())
+        return;
+    // The curve's few seconds of lags pin the tempo to a tenth of a percent; the onsets of the
+    // whole song pin it finer, and a grid a tenth of a percent off drifts by a sixteenth in a
+    // few minutes.
+    constexpr int TEMPO_STEPS = 12;
+    constexpr double TEMPO_RANGE = 0.003;
+    constexpr int PHASES = 100;
+    constexpr double NEAR = 0.03;
+    const double estimate = tempo.bpm;
+    double bestSum = -1.0;
+    for (int t = -TEMPO_STEPS; t <= TEMPO_STEPS; ++t) {
+        const double bpm = estimate * (1.0 + TEMPO_RANGE * t / TEMPO_STEPS);
+        const double beat = 60.0 / bpm;
+        for (int p = 0; p < PHASES; ++p) {
+            const double phase = beat * p / PHASES;
+            double sum = 0.0;
+            for (const Onset& onset : onsets) {
+                const double offset = std::fmod(onset.time - phase + beat * 1e6, beat);
+                const double distance = std::min(offset, beat - offset);
+                // Nearer onsets count more, so the phase settles on them rather than on a window's
+                // edge; bass-heavy attacks count most.
+                if (distance <= NEAR)
+                    sum += (1.0 - distance / NEAR) * onset.strength * (1.0f - onset.pitch) *
+                           (1.0f - onset.pitch);
+            }
+            if (sum > bestSum) {
+                bestSum = sum;
+                tempo.bpm = bpm;
+                tempo.firstBeat = phase;
+            }
+        }
+    }
 }

@@ -23,8 +23,14 @@ struct TempoSettings {
     double preferenceOctaves = 0.7;
 };
 
+struct Onset;
+
 class TempoEstimator {
   public:
+    // Fits the grid to the onsets of the whole song: the tempo to within a few hundredths of a
+    // percent, and the first beat to the phase the bass-heavy onsets favour (kicks and bass notes
+    // mark the beats; hats and off-beat chords fill the curve between them).
+    static void AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets);
     // The tempo of an onset curve sampled `framesPerSecond` times a second.
     static Tempo Estimate(const std::vector<float>& flux, double framesPerSecond,
                           const TempoSettings& settings = {});

@@ -125,10 +125,11 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
             known.push_back(t);
         ASSERT_FALSE(known.empty()) << song;
 
-        const std::vector<double> found = timesOf(OnsetDetector::Detect(mix));
         const OnsetSettings settings;
-        const Tempo tempo =
-            TempoEstimator::Estimate(OnsetDetector::Flux(mix, settings), settings.framesPerSecond);
+        const OnsetAnalysis analysis = OnsetDetector::Analyse(mix, settings);
+        const std::vector<double> found = timesOf(analysis.onsets);
+        Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
+        TempoEstimator::AlignToOnsets(tempo, analysis.onsets);
         std::ifstream scoreFile(std::filesystem::path(SINGOFF_SOURCE_DIR) / "content" / "scores" /
                                 (song + ".json"));
         const double bpm = nlohmann::json::parse(scoreFile).at("bpm").get<double>();
@@ -144,8 +145,10 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
                     song.c_str(), at50.precision(), at50.recall(), at50.fMeasure(), at25.precision(),
                     at25.recall(), at25.fMeasure(), at50.reference, at50.detected, at50.meanError * 1000.0,
                     tempo.bpm, bpm, tempoError * 100.0, phaseError * 1000.0);
-        if (std::abs(tempoError) < 0.01)
+        if (std::abs(tempoError) < 0.001) {
             ++tempoRight;
+            EXPECT_LT(phaseError, 0.02) << song << ": the beats are off the score's";
+        }
         const auto floor = floors.find(song);
         EXPECT_GE(at50.fMeasure(), floor != floors.end() ? floor->second : 0.85) << song;
         sum50 += at50.fMeasure();
@@ -155,7 +158,7 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
     ASSERT_GT(songs, 0);
     std::printf("mean over %d songs: F %.3f at +-50 ms, F %.3f at +-25 ms\n", songs, sum50 / songs,
                 sum25 / songs);
-    std::printf("tempo within 1%% on %d of %d songs\n", tempoRight, songs);
+    std::printf("tempo within 0.1%% on %d of %d songs\n", tempoRight, songs);
     // Thunder Road's galloping kicks still read as a dotted-quarter beat (2/3 of its tempo).
     EXPECT_GE(tempoRight, songs - 1);
     EXPECT_GE(sum50 / songs, 0.86);

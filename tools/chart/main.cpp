@@ -76,7 +76,8 @@ int writeCharts(const std::string& file, const std::string& folder, const platfo
     const OnsetSettings settings;
     const OnsetAnalysis analysis = OnsetDetector::Analyse(clip, settings);
     const std::vector<Onset>& onsets = analysis.onsets;
-    const Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
+    Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
+    TempoEstimator::AlignToOnsets(tempo, onsets);
     const std::string name = std::filesystem::path(file).stem().string();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -128,8 +129,9 @@ int main(int argc, char** argv) {
         return fail(usable.error());
     if (tempoOnly) {
         const OnsetSettings settings;
-        const Tempo tempo =
-            TempoEstimator::Estimate(OnsetDetector::Flux(**decoded, settings), settings.framesPerSecond);
+        const OnsetAnalysis analysis = OnsetDetector::Analyse(**decoded, settings);
+        Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
+        TempoEstimator::AlignToOnsets(tempo, analysis.onsets);
         std::printf("%.2f bpm, first beat at %.3f s\n", tempo.bpm, tempo.firstBeat);
         return 0;
     }
