@@ -10,6 +10,7 @@
 #include "analysis/OnsetDetector.h"
 #include "analysis/OnsetScore.h"
 #include "analysis/TempoEstimator.h"
+#include "chart/ChartJson.h"
 #include "platform/audio/AudioDecoder.h"
 #include "platform/json/JsonRecord.h"
 
