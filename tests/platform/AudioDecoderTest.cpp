@@ -1,6 +1,8 @@
 #include "platform/audio/AudioDecoder.h"
 #include "platform/audio/WavWriter.h"
 
+#include "AudioFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,10 +13,13 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace audio_fixtures;
 
 class AudioDecoderTest : public ::testing::Test {
-protected:
-    fs::path dir = fs::temp_directory_path() / (std::string("singoff_audio_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  protected:
+    fs::path dir =
+        fs::temp_directory_path() /
+        (std::string("singoff_audio_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -24,6 +29,15 @@ protected:
         return path.string();
     }
 };
+
+// Upward zero crossings of channel `c`: the pitch a listener hears.
+int crossings(const AudioClip& clip, int c) {
+    int n = 0;
+    for (long f = 1; f < clip.frames(); ++f)
+        if (clip.samples[(f - 1) * clip.channels + c] < 0 && clip.samples[f * clip.channels + c] >= 0)
+            ++n;
+    return n;
+}
 
 TEST_F(AudioDecoderTest, OggIsResampledToTheMixerRateKeepingItsLengthAndPitch) {
     auto clip = decodeAudioFile(SINGOFF_TEST_AUDIO, 48000);
@@ -35,7 +49,8 @@ TEST_F(AudioDecoderTest, OggIsResampledToTheMixerRateKeepingItsLengthAndPitch) {
     // 440 Hz at 48 kHz: one upward zero crossing every 109 frames.
     int crossings = 0;
     for (long f = 1; f < (*clip)->frames(); ++f)
-        if ((*clip)->samples[(f - 1) * 2] < 0 && (*clip)->samples[f * 2] >= 0) ++crossings;
+        if ((*clip)->samples[(f - 1) * 2] < 0 && (*clip)->samples[f * 2] >= 0)
+            ++crossings;
     EXPECT_NEAR(crossings, 220, 2);
 }
 
@@ -44,7 +59,8 @@ TEST_F(AudioDecoderTest, WavIsConvertedToFloatAtTheRequestedRate) {
     WavWriter writer;
     ASSERT_TRUE(writer.open(path, 24000));
     std::vector<float> stereo(2 * 2400);
-    for (std::size_t i = 0; i < stereo.size(); i += 2) stereo[i] = stereo[i + 1] = 0.5f;
+    for (std::size_t i = 0; i < stereo.size(); i += 2)
+        stereo[i] = stereo[i + 1] = 0.5f;
     writer.write(stereo.data(), 2400);
     writer.close();
 
@@ -54,12 +70,93 @@ TEST_F(AudioDecoderTest, WavIsConvertedToFloatAtTheRequestedRate) {
     EXPECT_NEAR((*clip)->samples[1000], 0.5f, 1e-3f);
 }
 
+TEST_F(AudioDecoderTest, EveryFormatDecodesAtAnyRateWithItsLengthAndPitch) {
+    for (const Format& format : allFormats())
+        // The Opus encoder takes only its own rates; every other format is written at the usual ones.
+        for (int rate : std::string(format.extension) == ".opus" ? std::vector<int>{24000, 48000}
+                                                                 : std::vector<int>{22050, 44100, 48000}) {
+            const std::string path = (dir / ("sine" + std::to_string(rate) + format.extension)).string();
+            ASSERT_TRUE(writeAudio(path, format.sndfileFormat, rate, 2, sine(rate, 2, 1.0, 440.0))) << path;
+            auto clip = decodeAudioFile(path, 48000);
+            ASSERT_TRUE(clip) << clip.error();
+            EXPECT_EQ((*clip)->channels, 2) << path;
+            EXPECT_NEAR((*clip)->length(), 1.0f, 0.03f) << path;
+            EXPECT_NEAR(crossings(**clip, 0), 440, 8) << path;
+            EXPECT_NEAR(crossings(**clip, 1), 880, 16) << path;
+        }
+}
+
+TEST_F(AudioDecoderTest, MonoStaysMonoAndWiderLayoutsKeepTheirFrontPair) {
+    const struct {
+        int channels;
+        int expected;
+    } cases[] = {{1, 1}, {2, 2}, {6, 2}};
+    for (const auto& c : cases) {
+        const std::string path = (dir / ("layout" + std::to_string(c.channels) + ".wav")).string();
+        ASSERT_TRUE(writeAudio(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, c.channels,
+                               sine(48000, c.channels, 0.25, 100.0)));
+        auto clip = decodeAudioFile(path, 48000);
+        ASSERT_TRUE(clip) << clip.error();
+        ASSERT_EQ((*clip)->channels, c.expected);
+        EXPECT_EQ((*clip)->frames(), 12000);
+        for (int ch = 0; ch < c.expected; ++ch)
+            EXPECT_NEAR(crossings(**clip, ch), 25 * (ch + 1), 1) << c.channels;
+    }
+}
+
+TEST_F(AudioDecoderTest, RatesOutsideThePlayableRangeAreRefusedBeforeAnythingIsAllocated) {
+    // 300 KB at 1 Hz once asked the resampler for 14.4 G floats.
+    const struct {
+        std::uint32_t rate;
+        bool plays;
+    } cases[] = {{1, false}, {100, false}, {7999, false}, {8000, true}, {384000, true}, {384001, false}};
+    for (const auto& c : cases) {
+        const std::uint32_t bytes = 300000;
+        const std::string path =
+            writeBytes("rate" + std::to_string(c.rate) + ".wav", wavBytes(c.rate, 1, bytes, bytes));
+        auto clip = decodeAudioFile(path, 48000);
+        EXPECT_EQ(static_cast<bool>(clip), c.plays) << c.rate << " Hz: " << clip.error();
+        if (!c.plays) {
+            EXPECT_NE(clip.error().find("sample rate"), std::string::npos) << clip.error();
+        }
+    }
+}
+
+TEST_F(AudioDecoderTest, AudioLongerThanAnHourIsRefusedFromItsHeader) {
+    // An hour and a second of FLAC silence is a small file with an honest header.
+    const std::string path = (dir / "long.flac").string();
+    ASSERT_TRUE(
+        writeAudio(path, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 8000, 1, std::vector<float>(8000 * 3601)));
+    auto clip = decodeAudioFile(path, 48000);
+    ASSERT_FALSE(clip);
+    EXPECT_NE(clip.error().find("longer than an hour"), std::string::npos) << clip.error();
+}
+
+TEST_F(AudioDecoderTest, FilesCutShortAreRefusedNotPlayedShorter) {
+    for (const Format& format : allFormats()) {
+        const std::string whole = (dir / (std::string("whole") + format.extension)).string();
+        ASSERT_TRUE(writeAudio(whole, format.sndfileFormat, 48000, 2, sine(48000, 2, 2.0, 440.0)));
+        std::ifstream in(whole, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string half =
+            writeBytes(std::string("half") + format.extension, bytes.substr(0, bytes.size() / 2));
+        auto clip = decodeAudioFile(half, 48000);
+        EXPECT_FALSE(clip) << format.extension << " decoded to " << (clip ? (*clip)->length() : 0.0f) << " s";
+        EXPECT_NE(clip.error().find(std::string("half") + format.extension), std::string::npos)
+            << clip.error();
+    }
+}
+
 TEST_F(AudioDecoderTest, BrokenFilesAreFailedLoadsWithAReason) {
     const std::string cases[] = {
         writeBytes("garbage.ogg", std::string(3000, '\x5a')),
         writeBytes("truncated.ogg", "OggS\0\x02\0\0\0\0\0\0\0\0"),
         writeBytes("garbage.wav", "RIFF\x10\0\0\0WAVEfmt \x02\0\0\0zz"),
         writeBytes("empty.wav", ""),
+        // A bare 44-byte header: no data at all (it once made the ASan build abort).
+        writeBytes("header-only.wav", wavBytes(44100, 2, 0, 0)),
+        writeBytes("no-rate.wav", wavBytes(0, 2, 4, 4)),
+        writeBytes("no-channels.wav", wavBytes(44100, 0, 4, 4)),
         (dir / "missing.ogg").string(),
     };
     for (const std::string& path : cases) {
@@ -67,6 +164,15 @@ TEST_F(AudioDecoderTest, BrokenFilesAreFailedLoadsWithAReason) {
         EXPECT_FALSE(clip) << path;
         EXPECT_NE(clip.error().find(fs::path(path).filename().string()), std::string::npos) << clip.error();
     }
+}
+
+TEST_F(AudioDecoderTest, EmptyAndShortBuffersInMemoryAreFailedLoads) {
+    const std::string wav = wavBytes(44100, 2, 400, 400);
+    const std::string_view cases[] = {std::string_view(), std::string_view(wav.data(), 1),
+                                      std::string_view(wav.data(), 43), std::string_view(wav.data(), 44)};
+    for (std::string_view bytes : cases)
+        EXPECT_FALSE(decodeAudioMemory(bytes, "buffer.wav", 48000)) << bytes.size();
+    EXPECT_TRUE(decodeAudioMemory(wav, "buffer.wav", 48000));
 }
 
 } // namespace

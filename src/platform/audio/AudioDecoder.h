@@ -1,15 +1,24 @@
 #pragma once
-// Decodes Ogg Vorbis and WAV files into clips at a given rate. Safe to call
-// from a worker thread; a malformed file is a failed result, never a crash.
+// Decodes a whole audio file (WAV, FLAC, Ogg Vorbis, Opus, MP3) into a clip at
+// a given rate. Safe to call from a worker thread; a malformed, truncated or
+// out-of-limits file is a failed result, never a crash or a shorter clip.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Result.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
+class AudioFile;
+
 // Decodes the file and resamples it to `sampleRate`; the clip is named after the file.
 Result<std::shared_ptr<AudioClip>> decodeAudioFile(const std::string& path, int sampleRate);
+// The same for a file held in memory (`name` is the file it came from).
+Result<std::shared_ptr<AudioClip>> decodeAudioMemory(std::string_view bytes, const std::string& name,
+                                                     int sampleRate);
+// Decodes what remains of an open file.
+Result<std::shared_ptr<AudioClip>> decodeAudio(AudioFile& file, int sampleRate);
 
 } // namespace platform

@@ -1,11 +1,33 @@
 #pragma once
-// Converts interleaved PCM from one rate to another.
+// Converts interleaved float PCM from one rate to another in pieces, through
+// libsoxr's high-quality filter (aliasing far below what a speaker shows), so
+// a whole file and a stream fed block by block get the same samples.
 #include <vector>
+
+struct soxr;
 
 namespace platform {
 
-// Linear interpolation between neighbouring frames; good enough for music at
-// the common 44.1 kHz → 48 kHz ratios and cheap enough to run on load.
-std::vector<float> resample(const std::vector<float>& samples, int channels, int fromRate, int toRate);
+class Resampler {
+  public:
+    Resampler(int channels, int fromRate, int toRate);
+    ~Resampler();
+    Resampler(const Resampler&) = delete;
+    Resampler& operator=(const Resampler&) = delete;
+
+    // Feeds `frames` input frames and appends what the filter gives back to `out`.
+    void process(const float* in, long frames, std::vector<float>& out);
+    // Appends the filter's tail once the input has ended; process() may start a new input after.
+    void finish(std::vector<float>& out);
+    // Output frames that `inputFrames` frames become (the rest of the tail is dropped).
+    long outputFrames(long inputFrames) const;
+
+  private:
+    void run(const float* in, long frames, std::vector<float>& out);
+    soxr* soxr_ = nullptr;
+    int channels_;
+    int fromRate_;
+    int toRate_;
+};
 
 } // namespace platform

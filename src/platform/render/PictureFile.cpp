@@ -4,20 +4,47 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
 
 namespace platform {
+namespace {
 
-Result<std::shared_ptr<Picture>> loadPictureFile(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return Error{"cannot read picture " + path + ": " + IMG_GetError()};
+std::uint32_t bigEndian(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// The picture's size from its PNG header (signature, then the IHDR chunk), before any decoding.
+Status checkPngHeader(std::string_view bytes, const std::string& name) {
+    static constexpr unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() < 24 || std::memcmp(p, SIGNATURE, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
+        return Error{"cannot read picture " + name + ": not a PNG file"};
+    const std::uint32_t width = bigEndian(p + 16);
+    const std::uint32_t height = bigEndian(p + 20);
+    if (width == 0 || height == 0 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE ||
+        static_cast<long long>(width) * height * 4 > MAX_PICTURE_BYTES)
+        return Error{"cannot read picture " + name + ": " + std::to_string(width) + "x" + std::to_string(height) +
+                     " is larger than a picture may be (" + std::to_string(MAX_PICTURE_SIDE) + " a side, " +
+                     std::to_string(MAX_PICTURE_BYTES >> 20) + " MB decoded)"};
+    return {};
+}
+
+} // namespace
+
+Result<std::shared_ptr<Picture>> decodePicture(std::string_view bytes, const std::string& name) {
+    if (Status header = checkPngHeader(bytes, name); !header) return Error{header.error()};
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = source ? IMG_LoadPNG_RW(source) : nullptr;
+    if (source) SDL_RWclose(source);
+    if (!loaded) return Error{"cannot read picture " + name + ": " + IMG_GetError()};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return Error{"cannot convert picture " + path + ": " + SDL_GetError()};
+    if (!rgba) return Error{"cannot convert picture " + name + ": " + SDL_GetError()};
     auto picture = std::make_shared<Picture>();
     picture->width = rgba->w;
     picture->height = rgba->h;
-    picture->name = path;
-    picture->nearest = path.find("art/pixel/") != std::string::npos;
+    picture->name = name;
+    picture->nearest = name.find("art/pixel/") != std::string::npos;
     picture->pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
@@ -26,6 +53,19 @@ Result<std::shared_ptr<Picture>> loadPictureFile(const std::string& path) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return picture;
+}
+
+Result<std::shared_ptr<Picture>> loadPictureFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Error{"cannot read picture " + path + ": cannot open the file"};
+    // A compressed picture is far smaller than its decoded limit; a larger file is not one we draw.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > MAX_PICTURE_BYTES) return Error{"cannot read picture " + path + ": file too large"};
+    in.seekg(0);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), size)) return Error{"cannot read picture " + path + ": read failed"};
+    return decodePicture(bytes, path);
 }
 
 } // namespace platform

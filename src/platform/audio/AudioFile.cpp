@@ -1,0 +1,167 @@
+#include "platform/audio/AudioFile.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// The read cursor of a file held in memory, for libsndfile's virtual I/O.
+struct MemoryCursor {
+    std::string_view bytes;
+    sf_count_t at = 0;
+};
+
+sf_count_t memoryLength(void* user) {
+    return static_cast<sf_count_t>(static_cast<MemoryCursor*>(user)->bytes.size());
+}
+
+sf_count_t memorySeek(sf_count_t offset, int whence, void* user) {
+    auto* m = static_cast<MemoryCursor*>(user);
+    const sf_count_t size = static_cast<sf_count_t>(m->bytes.size());
+    const sf_count_t base = whence == SEEK_CUR ? m->at : whence == SEEK_END ? size : 0;
+    if (offset < -base || offset > size - base)
+        return -1;
+    m->at = base + offset;
+    return m->at;
+}
+
+sf_count_t memoryRead(void* out, sf_count_t count, void* user) {
+    auto* m = static_cast<MemoryCursor*>(user);
+    const sf_count_t n = std::clamp<sf_count_t>(count, 0, static_cast<sf_count_t>(m->bytes.size()) - m->at);
+    if (n > 0)
+        std::memcpy(out, m->bytes.data() + m->at, static_cast<std::size_t>(n));
+    m->at += n;
+    return n;
+}
+
+sf_count_t memoryWrite(const void*, sf_count_t, void*) {
+    return 0;
+}
+sf_count_t memoryTell(void* user) {
+    return static_cast<MemoryCursor*>(user)->at;
+}
+
+// A WAV whose data chunk claims more bytes than the file holds was cut short;
+// libsndfile plays what is there and only says so in its log.
+bool wavCutShort(SNDFILE* file) {
+    char log[4096] = {};
+    sf_command(file, SFC_GET_LOG_INFO, log, sizeof log);
+    for (const char* line = log; (line = std::strstr(line, "\ndata")) != nullptr; ++line) {
+        const char* end = std::strchr(line + 1, '\n');
+        const char* should = std::strstr(line, "(should be");
+        if (should && (!end || should < end))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+struct AudioFile::Handle {
+    MemoryCursor memory;
+    SNDFILE* file = nullptr;
+    SF_INFO info{};
+    // Whole frames of a layout wider than stereo, before its front pair is kept.
+    std::vector<float> wide;
+    ~Handle() {
+        if (file)
+            sf_close(file);
+    }
+};
+
+AudioFile::AudioFile(std::unique_ptr<Handle> handle, std::string name)
+    : handle_(std::move(handle)), name_(std::move(name)) {}
+
+AudioFile::~AudioFile() = default;
+
+Result<std::unique_ptr<AudioFile>> AudioFile::open(const std::string& path, int outputRate) {
+    auto handle = std::make_unique<Handle>();
+    handle->file = sf_open(path.c_str(), SFM_READ, &handle->info);
+    if (!handle->file)
+        return Error{path + ": not a readable audio file (" + sf_strerror(nullptr) + ")"};
+    return checked(std::unique_ptr<AudioFile>(new AudioFile(std::move(handle), path)), outputRate);
+}
+
+Result<std::unique_ptr<AudioFile>> AudioFile::openMemory(std::string_view bytes, const std::string& name,
+                                                         int outputRate) {
+    auto handle = std::make_unique<Handle>();
+    handle->memory.bytes = bytes;
+    SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+    handle->file = sf_open_virtual(&io, SFM_READ, &handle->info, &handle->memory);
+    if (!handle->file)
+        return Error{name + ": not a readable audio file (" + sf_strerror(nullptr) + ")"};
+    return checked(std::unique_ptr<AudioFile>(new AudioFile(std::move(handle), name)), outputRate);
+}
+
+Result<std::unique_ptr<AudioFile>> AudioFile::checked(std::unique_ptr<AudioFile> file, int outputRate) {
+    const SF_INFO& info = file->handle_->info;
+    const std::string& name = file->name_;
+    if (info.channels < 1)
+        return Error{name + ": audio without channels"};
+    if (info.samplerate < MIN_RATE || info.samplerate > MAX_RATE)
+        return Error{name + ": sample rate of " + std::to_string(info.samplerate) + " Hz (playable: " +
+                     std::to_string(MIN_RATE) + " to " + std::to_string(MAX_RATE) + " Hz)"};
+    // An Ogg stream whose last page is missing has no known length: it was cut short.
+    if (info.frames == SF_COUNT_MAX)
+        return Error{name + ": the audio ends early (its length is unknown)"};
+    if (info.frames <= 0)
+        return Error{name + ": holds no audio"};
+    const long double seconds = static_cast<long double>(info.frames) / info.samplerate;
+    if (seconds * outputRate > static_cast<long double>(MAX_SECONDS) * outputRate)
+        return Error{name + ": audio longer than an hour"};
+    file->sourceChannels_ = info.channels;
+    file->channels_ = std::min(info.channels, 2);
+    file->rate_ = info.samplerate;
+    file->frames_ = static_cast<long>(info.frames);
+    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && wavCutShort(file->handle_->file))
+        return Error{name + ": the audio ends early (the file is shorter than its header says)"};
+    // A file cut short elsewhere fails to deliver its last frame.
+    float last[2];
+    Result<long> tail = Error{};
+    if (file->seek(file->frames_ - 1))
+        tail = file->read(last, 1);
+    if (!tail || *tail != 1)
+        return Error{name + ": the audio ends early (the file is shorter than its header says)"};
+    if (Status rewound = file->seek(0); !rewound)
+        return Error{rewound.error()};
+    return file;
+}
+
+Result<long> AudioFile::read(float* out, long count) {
+    count = std::clamp(count, 0L, frames_ - position_);
+    if (count == 0)
+        return 0L;
+    SNDFILE* file = handle_->file;
+    long got = 0;
+    if (sourceChannels_ == channels_) {
+        got = static_cast<long>(sf_readf_float(file, out, count));
+    } else {
+        std::vector<float>& wide = handle_->wide;
+        wide.resize(static_cast<std::size_t>(count) * static_cast<std::size_t>(sourceChannels_));
+        got = static_cast<long>(sf_readf_float(file, wide.data(), count));
+        for (long f = 0; f < got; ++f) {
+            out[2 * f] = wide[static_cast<std::size_t>(f * sourceChannels_)];
+            out[2 * f + 1] = wide[static_cast<std::size_t>(f * sourceChannels_ + 1)];
+        }
+    }
+    position_ += std::max(got, 0L);
+    if (got < count)
+        return Error{name_ + ": the audio ends early or is corrupt at frame " + std::to_string(position_)};
+    return got;
+}
+
+Status AudioFile::seek(long frame) {
+    if (frame < 0 || frame > frames_)
+        return Error{name_ + ": seek outside the audio"};
+    if (sf_seek(handle_->file, frame, SEEK_SET) != frame)
+        return Error{name_ + ": cannot seek in the audio"};
+    position_ = frame;
+    return {};
+}
+
+} // namespace platform
