@@ -2,8 +2,14 @@
 // next change, and the way out when a song cannot be played.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/AudioFixtures.h"
 
 #include "gameplay/GirlController.h"
 #include "platform/audio/AudioClip.h"
@@ -210,6 +216,35 @@ TEST_F(LoadingTest, AFailedAssetEndsInANoticeAndHomeWithTheSaveUnchanged) {
     EXPECT_EQ(engine.prefs().getString("DATA_STORY"), story);
     EXPECT_EQ(engine.prefs().getString("DATA_USER"), user);
     EXPECT_FALSE(loader->loadProblem().empty());
+}
+
+TEST_F(LoadingTest, MusicTheDecoderRefusesEndsInANoticeNamingTheFile) {
+    // Each of these once played: a truncated Ogg as a shorter song won, a 1 Hz WAV as an abort.
+    std::vector<float> song(2 * 48000 * 2, 0.25f);
+    const std::string ogg = (world.data.path() / "whole.ogg").string();
+    ASSERT_TRUE(audio_fixtures::writeAudio(ogg, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 48000, 2, song));
+    std::ifstream in(ogg, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const struct {
+        const char* file;
+        std::string content;
+        const char* reason;
+    } cases[] = {{"Music/sunny-side.ogg", bytes.substr(0, bytes.size() / 2), "sunny-side.ogg"},
+                 {"Music/sunny-side.wav", audio_fixtures::wavBytes(1, 1, 300000, 300000), "sample rate"},
+                 {"Music/sunny-side.wav", audio_fixtures::wavBytes(100, 1, 200000, 200000), "sample rate"}};
+    world.writeSilence("Voices/sunny-side.wav", 1.0f);
+    for (const auto& c : cases) {
+        std::filesystem::remove(world.data.path() / "Music/sunny-side.ogg");
+        world.data.write(c.file, c.content);
+        selectSong(SUNNY_SIDE, ID_ENEMY{2});
+        loader->LoadNewScene("GamePlay");
+        auto* notice = loader->popupNotice.get();
+        ASSERT_GT(world.runUntil([&] { return notice->isOpen(); }), 0) << c.file;
+        EXPECT_NE(notice->txtMessage->text.find("sunny-side"), std::string::npos) << notice->txtMessage->text;
+        EXPECT_NE(loader->loadProblem().find(c.reason), std::string::npos) << loader->loadProblem();
+        notice->Button_Ok();
+        ASSERT_GT(world.runUntil([&] { return activated.back() == "Home" && overlayHidden(); }, 120), 0);
+    }
 }
 
 TEST_F(LoadingTest, TheNoticeGoesHomeAtOnceWhenThePlayerTapsOk) {
