@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -145,6 +146,17 @@ TEST_F(AudioDecoderTest, FilesCutShortAreRefusedNotPlayedShorter) {
         EXPECT_NE(clip.error().find(std::string("half") + format.extension), std::string::npos)
             << clip.error();
     }
+}
+
+TEST_F(AudioDecoderTest, NonFiniteAndHugeFloatSamplesAreTamed) {
+    // One NaN reaching the mixer would silence every voice mixed with it; 1e38 overflows the resampler.
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::string path = (dir / "nan.wav").string();
+    ASSERT_TRUE(writeAudio(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 1,
+                           {0.5f, std::numeric_limits<float>::quiet_NaN(), inf, -inf, -1e38f, -0.25f}));
+    auto clip = decodeAudioFile(path, 48000);
+    ASSERT_TRUE(clip) << clip.error();
+    EXPECT_EQ((*clip)->samples, (std::vector<float>{0.5f, 0.0f, 8.0f, -8.0f, -8.0f, -0.25f}));
 }
 
 TEST_F(AudioDecoderTest, BrokenFilesAreFailedLoadsWithAReason) {

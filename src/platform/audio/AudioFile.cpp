@@ -3,12 +3,15 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
 namespace platform {
 namespace {
+
+constexpr float MAX_SAMPLE = 8.0f;
 
 // The read cursor of a file held in memory, for libsndfile's virtual I/O.
 struct MemoryCursor {
@@ -150,6 +153,10 @@ Result<long> AudioFile::read(float* out, long count) {
         }
     }
     position_ += std::max(got, 0L);
+    // Float files can hold NaN, infinities or 1e38, which would silence or blow up the whole mix (and
+    // overflow the resampler): NaN plays as silence, the rest is held within 18 dB above full scale.
+    for (float* s = out; s < out + std::max(got, 0L) * channels_; ++s)
+        *s = std::isnan(*s) ? 0.0f : std::clamp(*s, -MAX_SAMPLE, MAX_SAMPLE);
     if (got < count)
         return Error{name_ + ": the audio ends early or is corrupt at frame " + std::to_string(position_)};
     return got;
