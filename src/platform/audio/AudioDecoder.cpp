@@ -44,6 +44,18 @@ Result<std::shared_ptr<AudioClip>> decodeAudioFile(const std::string& path, int 
     return decodeAudio(**file, sampleRate);
 }
 
+Result<std::shared_ptr<AudioClip>> openStreamedClip(const std::string& path, int sampleRate) {
+    auto file = AudioFile::open(path, sampleRate);
+    if (!file) return Error{file.error()};
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::filesystem::path(path).stem().string();
+    clip->channels = (*file)->channels();
+    clip->sampleRate = sampleRate;
+    clip->streamFile = path;
+    clip->streamFrames = Resampler::outputFrames((*file)->frames(), (*file)->rate(), sampleRate);
+    return clip;
+}
+
 Result<std::shared_ptr<AudioClip>> decodeAudioMemory(std::string_view bytes, const std::string& name,
                                                      int sampleRate) {
     auto file = AudioFile::openMemory(bytes, name, sampleRate);

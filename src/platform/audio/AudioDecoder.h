@@ -18,6 +18,9 @@ Result<std::shared_ptr<AudioClip>> decodeAudioFile(const std::string& path, int 
 // The same for a file held in memory (`name` is the file it came from).
 Result<std::shared_ptr<AudioClip>> decodeAudioMemory(std::string_view bytes, const std::string& name,
                                                      int sampleRate);
+// A clip that streams from the file while it plays: the file is checked now (limits, a file cut
+// short) and its length known, but nothing is decoded.
+Result<std::shared_ptr<AudioClip>> openStreamedClip(const std::string& path, int sampleRate);
 // Decodes what remains of an open file.
 Result<std::shared_ptr<AudioClip>> decodeAudio(AudioFile& file, int sampleRate);
 

@@ -20,11 +20,16 @@ constexpr int RATE = 48000;
 // Small enough that a press is heard within about 10 ms of the callback.
 constexpr int BUFFER_FRAMES = 512;
 constexpr std::uint32_t SERIAL_MASK = (1u << 21) - 1;
+// How long a back-end without a device waits for a stream's decoder before it mixes silence.
+constexpr double STREAM_WAIT_SECONDS = 10.0;
 
 // What the main thread knows of a voice, and its clock for this frame.
 struct Mirror {
     bool used = false;
     std::shared_ptr<const AudioClip> clip;
+    // The playing of a streamed clip, shared with the mixer thread (for the spectrum).
+    std::shared_ptr<TrackStream> stream;
+    bool streamFailureShown = false;
     std::uint32_t serial = 0;
     bool playing = false;
     bool paused = false;
@@ -71,6 +76,10 @@ struct AudioMixer::State {
         bank.mix(scratch.data(), 0);
         while (frames > 0) {
             const int n = static_cast<int>(std::min<long>(frames, BUFFER_FRAMES));
+            // Without a device the mix must not depend on how fast the decoder runs, so it waits for it.
+            for (Mirror& m : voices)
+                if (m.used && m.stream && m.playing && !m.paused && !m.stream->waitFor(n, STREAM_WAIT_SECONDS))
+                    Log::problem("audio: " + m.clip->name + " fell behind its decoder");
             bank.mix(scratch.data(), n);
             if (backend == AudioBackend::Record) recorder.write(scratch.data(), n);
             frames -= n;
@@ -114,6 +123,10 @@ void AudioMixer::beginFrame(double unscaledDeltaSeconds) {
     for (int i = 0; i < VoiceBank::MAX_VOICES; ++i) {
         Mirror& m = s.voices[static_cast<std::size_t>(i)];
         if (!m.used) continue;
+        if (m.stream && !m.streamFailureShown && !m.stream->failure().empty()) {
+            Log::problem("audio: " + m.stream->failure());
+            m.streamFailureShown = true;
+        }
         const VoiceBank::Published p = s.bank.published(i);
         const bool known = p.serial == m.serial;
         if (known && p.finished) m.playing = false;
@@ -148,6 +161,7 @@ void AudioMixer::destroyVoice(int voice) {
     state_->sendPositioned(voice, *m, {.type = MixCommand::Type::Release});
     m->used = false;
     m->clip.reset();
+    m->stream.reset();
 }
 
 void AudioMixer::playVoice(int voice, std::shared_ptr<const AudioClip> clip, double startSeconds, bool loop, float volume) {
@@ -161,9 +175,12 @@ void AudioMixer::playVoice(int voice, std::shared_ptr<const AudioClip> clip, dou
     m->volume = volume;
     m->clock.reset(start);
     m->time = start + state_->userOffset;
+    const long frame = std::lround(start * state_->rate);
+    m->stream = m->clip && m->clip->streamed() ? std::make_shared<TrackStream>(*m->clip, frame) : nullptr;
+    m->streamFailureShown = false;
     state_->sendPositioned(voice, *m,
-                           {.type = MixCommand::Type::Play, .clip = std::move(clip),
-                            .frame = std::lround(start * state_->rate), .volume = volume, .flag = loop});
+                           {.type = MixCommand::Type::Play, .clip = std::move(clip), .stream = m->stream,
+                            .frame = frame, .volume = volume, .flag = loop});
 }
 
 void AudioMixer::pauseVoice(int voice, bool paused) {
@@ -178,6 +195,7 @@ void AudioMixer::stopVoice(int voice) {
     if (!m) return;
     m->playing = false;
     m->paused = false;
+    m->stream.reset();
     m->clock.reset(0.0);
     m->time = state_->userOffset;
     state_->sendPositioned(voice, *m, {.type = MixCommand::Type::Stop});
@@ -203,7 +221,10 @@ void AudioMixer::seekVoice(int voice, double seconds) {
     const double at = std::clamp(seconds, 0.0, static_cast<double>(m->clip->length()));
     m->clock.reset(at);
     m->time = at + state_->userOffset;
-    state_->sendPositioned(voice, *m, {.type = MixCommand::Type::Seek, .frame = std::lround(at * state_->rate)});
+    const long frame = std::lround(at * state_->rate);
+    // A streamed track restarts its decoder at the new position; the old one ends once the mixer lets go.
+    if (m->stream) m->stream = std::make_shared<TrackStream>(*m->clip, frame);
+    state_->sendPositioned(voice, *m, {.type = MixCommand::Type::Seek, .stream = m->stream, .frame = frame});
 }
 
 void AudioMixer::playOneShot(int voice, std::shared_ptr<const AudioClip> clip, float volume) {
@@ -233,6 +254,11 @@ void AudioMixer::voiceSpectrum(int voice, std::span<float, 1024> out) const {
     if (!m || !m->clip || !m->playing || m->clip->frames() == 0) return;
     const AudioClip& clip = *m->clip;
     const long end = std::lround(m->clock.value() * s.rate);
+    if (m->stream) {
+        m->stream->history(end, m->loop, m->volume, s.block);
+        s.spectrum.compute(s.block, out);
+        return;
+    }
     for (long n = 0; n < Spectrum::SIZE; ++n) {
         long frame = end - Spectrum::SIZE + n;
         if (m->loop) frame = ((frame % clip.frames()) + clip.frames()) % clip.frames();
@@ -244,5 +270,7 @@ void AudioMixer::voiceSpectrum(int voice, std::span<float, 1024> out) const {
 }
 
 void AudioMixer::mix(float* out, int frames) { state_->bank.mix(out, frames); }
+
+long AudioMixer::underruns() const { return state_->bank.underruns(); }
 
 } // namespace platform

@@ -50,8 +50,11 @@ public:
     // Spectrum of what a voice plays now.
     void voiceSpectrum(int voice, std::span<float, 1024> out) const;
 
-    // Mixes `frames` stereo frames into `out` (the device callback; also benchmarks).
+    // Mixes `frames` stereo frames into `out` (the device callback; also benchmarks). Never waits for a
+    // streamed track's decoder: what is not decoded yet plays as silence and counts as an underrun.
     void mix(float* out, int frames);
+    // Mix blocks in which a streamed track's decoder was behind.
+    long underruns() const;
 
 private:
     struct State;

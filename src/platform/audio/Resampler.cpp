@@ -24,8 +24,8 @@ Resampler::~Resampler() {
         soxr_delete(soxr_);
 }
 
-long Resampler::outputFrames(long inputFrames) const {
-    return static_cast<long>(static_cast<long long>(inputFrames) * toRate_ / fromRate_);
+long Resampler::outputFrames(long inputFrames, int fromRate, int toRate) {
+    return static_cast<long>(static_cast<long long>(inputFrames) * toRate / fromRate);
 }
 
 void Resampler::process(const float* in, long frames, std::vector<float>& out) {

@@ -20,7 +20,8 @@ class Resampler {
     // Appends the filter's tail once the input has ended; process() may start a new input after.
     void finish(std::vector<float>& out);
     // Output frames that `inputFrames` frames become (the rest of the tail is dropped).
-    long outputFrames(long inputFrames) const;
+    long outputFrames(long inputFrames) const { return outputFrames(inputFrames, fromRate_, toRate_); }
+    static long outputFrames(long inputFrames, int fromRate, int toRate);
 
   private:
     void run(const float* in, long frames, std::vector<float>& out);

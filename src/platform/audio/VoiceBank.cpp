@@ -29,10 +29,7 @@ inline void addFrame(const AudioClip& clip, long frame, float gain, float* out) 
 
 } // namespace
 
-std::shared_ptr<const AudioClip> VoiceBank::takeReleased() {
-    auto clip = released_.pop();
-    return clip ? std::move(*clip) : nullptr;
-}
+bool VoiceBank::takeReleased() { return released_.pop().has_value() || releasedStreams_.pop().has_value(); }
 
 VoiceBank::Published VoiceBank::published(int voice) const {
     const std::uint64_t v = published_[static_cast<std::size_t>(voice)].load(std::memory_order_acquire);
@@ -45,12 +42,19 @@ void VoiceBank::release(std::shared_ptr<const AudioClip>& clip) {
     if (clip && !released_.push(clip)) clip.reset();
 }
 
+void VoiceBank::release(std::shared_ptr<TrackStream>& stream) {
+    // Ending a stream joins its worker; the fallback here waits for at most one decoded block.
+    if (stream && !releasedStreams_.push(stream)) stream.reset();
+}
+
 void VoiceBank::apply(MixCommand& c) {
     Voice& v = voices_[static_cast<std::size_t>(c.voice)];
     switch (c.type) {
     case MixCommand::Type::Play:
         release(v.clip);
+        release(v.stream);
         v.clip = std::move(c.clip);
+        v.stream = std::move(c.stream);
         v.frame = c.frame;
         v.serial = c.serial;
         v.playing = v.clip != nullptr;
@@ -67,6 +71,7 @@ void VoiceBank::apply(MixCommand& c) {
         v.finished = false;
         v.frame = 0;
         v.serial = c.serial;
+        release(v.stream);
         for (Shot& s : v.shots) release(s.clip);
         break;
     case MixCommand::Type::Volume: v.volume = c.volume; break;
@@ -75,6 +80,10 @@ void VoiceBank::apply(MixCommand& c) {
         v.serial = c.serial;
         v.frame = v.clip ? std::clamp(c.frame, 0L, v.clip->frames()) : 0;
         v.finished = false;
+        if (c.stream) {
+            release(v.stream);
+            v.stream = std::move(c.stream);
+        }
         break;
     case MixCommand::Type::OneShot: {
         auto slot = std::find_if(v.shots.begin(), v.shots.end(), [](const Shot& s) { return !s.clip; });
@@ -91,18 +100,22 @@ void VoiceBank::apply(MixCommand& c) {
     }
     case MixCommand::Type::Release:
         release(v.clip);
+        release(v.stream);
         for (Shot& s : v.shots) release(s.clip);
         v = Voice{};
         v.serial = c.serial;
         break;
     }
     release(c.clip);
+    release(c.stream);
     publish(c.voice);
 }
 
 void VoiceBank::mixVoice(Voice& v, float* out, int frames) {
     if (v.paused) return;
-    if (v.playing && v.clip && v.clip->frames() > 0) {
+    if (v.playing && v.stream && v.clip->frames() > 0) {
+        mixStream(v, out, frames);
+    } else if (v.playing && v.clip && !v.clip->streamed() && v.clip->frames() > 0) {
         const AudioClip& clip = *v.clip;
         // The gain ramps over the block so volume changes never click.
         const float step = (v.volume - v.gain) / static_cast<float>(frames);
@@ -128,6 +141,41 @@ void VoiceBank::mixVoice(Voice& v, float* out, int frames) {
         for (long f = 0; f < n; ++f) addFrame(*s.clip, s.frame++, s.volume * v.volume, out + 2 * f);
         if (s.frame >= s.clip->frames()) release(s.clip);
     }
+}
+
+void VoiceBank::mixStream(Voice& v, float* out, int frames) {
+    const long length = v.clip->frames();
+    const int channels = v.clip->channels;
+    const float step = (v.volume - v.gain) / static_cast<float>(frames);
+    constexpr long CHUNK = 256;
+    std::array<float, 2 * CHUNK> chunk;
+    for (int f = 0; f < frames;) {
+        if (v.frame >= length) {
+            if (!v.loop) {
+                v.playing = false;
+                v.finished = true;
+                break;
+            }
+            v.frame = 0;
+        }
+        const long want = std::min({CHUNK, static_cast<long>(frames - f), length - v.frame});
+        const long got = v.stream->read(chunk.data(), want);
+        for (long i = 0; i < got; ++i, ++f) {
+            v.gain += step;
+            const float left = chunk[static_cast<std::size_t>(i * channels)];
+            const float right = chunk[static_cast<std::size_t>(i * channels + channels - 1)];
+            out[2 * f] += left * v.gain;
+            out[2 * f + 1] += right * v.gain;
+        }
+        v.frame += got;
+        // The decoder is behind: the rest of the block is silence and the position waits for it.
+        if (got < want) {
+            underruns_.fetch_add(1, std::memory_order_relaxed);
+            break;
+        }
+    }
+    if (v.loop && v.frame >= length) v.frame = 0;
+    v.gain = v.volume;
 }
 
 void VoiceBank::publish(int index) {

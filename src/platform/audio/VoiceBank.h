@@ -29,8 +29,11 @@ public:
     void mix(float* out, int frames);
     // Main thread: queues a command; false when the queue is full.
     bool send(MixCommand& command) { return commands_.push(command); }
-    // Main thread: clips the mixer is done with, freed here rather than on the mixer thread.
-    std::shared_ptr<const AudioClip> takeReleased();
+    // Main thread: frees one clip or stream the mixer is done with (rather than on the mixer thread);
+    // false when there was none.
+    bool takeReleased();
+    // Mix blocks in which a streamed voice had fewer frames ready than it should have played.
+    long underruns() const { return underruns_.load(std::memory_order_relaxed); }
     Published published(int voice) const;
 
 private:
@@ -41,6 +44,7 @@ private:
     };
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<TrackStream> stream;
         long frame = 0;
         std::uint32_t serial = 0;
         bool playing = false;
@@ -54,13 +58,17 @@ private:
 
     void apply(MixCommand& command);
     void release(std::shared_ptr<const AudioClip>& clip);
+    void release(std::shared_ptr<TrackStream>& stream);
     void mixVoice(Voice& voice, float* out, int frames);
+    void mixStream(Voice& voice, float* out, int frames);
     void publish(int index);
 
     std::array<Voice, MAX_VOICES> voices_;
     std::array<std::atomic<std::uint64_t>, MAX_VOICES> published_{};
     CommandQueue<MixCommand, 4096> commands_;
     CommandQueue<std::shared_ptr<const AudioClip>, 1024> released_;
+    CommandQueue<std::shared_ptr<TrackStream>, 256> releasedStreams_;
+    std::atomic<long> underruns_{0};
 };
 
 } // namespace platform
