@@ -18,11 +18,14 @@ struct AudioClip {
 
     bool streamed() const { return !streamFile.empty(); }
     long frames() const {
-        if (streamed()) return streamFrames;
+        if (streamed())
+            return streamFrames;
         return channels > 0 ? static_cast<long>(samples.size()) / channels : 0;
     }
     // Length in seconds.
-    float length() const { return sampleRate > 0 ? static_cast<float>(frames()) / static_cast<float>(sampleRate) : 0.0f; }
+    float length() const {
+        return sampleRate > 0 ? static_cast<float>(frames()) / static_cast<float>(sampleRate) : 0.0f;
+    }
 };
 
 } // namespace platform

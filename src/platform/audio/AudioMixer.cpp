@@ -176,7 +176,7 @@ void AudioMixer::playVoice(int voice, std::shared_ptr<const AudioClip> clip, dou
     m->clock.reset(start);
     m->time = start + state_->userOffset;
     const long frame = std::lround(start * state_->rate);
-    m->stream = m->clip && m->clip->streamed() ? std::make_shared<TrackStream>(*m->clip, frame) : nullptr;
+    m->stream = m->clip && m->clip->streamed() ? std::make_shared<TrackStream>(*m->clip, frame, loop) : nullptr;
     m->streamFailureShown = false;
     state_->sendPositioned(voice, *m,
                            {.type = MixCommand::Type::Play, .clip = std::move(clip), .stream = m->stream,
@@ -223,7 +223,7 @@ void AudioMixer::seekVoice(int voice, double seconds) {
     m->time = at + state_->userOffset;
     const long frame = std::lround(at * state_->rate);
     // A streamed track restarts its decoder at the new position; the old one ends once the mixer lets go.
-    if (m->stream) m->stream = std::make_shared<TrackStream>(*m->clip, frame);
+    if (m->stream) m->stream = std::make_shared<TrackStream>(*m->clip, frame, m->loop);
     state_->sendPositioned(voice, *m, {.type = MixCommand::Type::Seek, .stream = m->stream, .frame = frame});
 }
 

@@ -21,11 +21,13 @@ constexpr auto IDLE = std::chrono::milliseconds(2);
 
 } // namespace
 
-TrackStream::TrackStream(const AudioClip& clip, long startFrame)
+TrackStream::TrackStream(const AudioClip& clip, long startFrame, bool looping)
     : path_(clip.streamFile), channels_(clip.channels), rate_(clip.sampleRate), clipFrames_(clip.frames()),
-      begin_(std::clamp(startFrame - Spectrum::SIZE, 0L, std::max(clip.frames() - 1, 0L))),
+      begin_(std::clamp(startFrame, 0L, clipFrames_) - Spectrum::SIZE),
       capacity_(RING_SECONDS * clip.sampleRate + HISTORY_FRAMES),
       ring_(std::make_unique<std::atomic<float>[]>(static_cast<std::size_t>(capacity_ * clip.channels))) {
+    if (!looping || clipFrames_ <= 0)
+        begin_ = std::max(begin_, 0L);
     read_.store(std::clamp(startFrame, 0L, clipFrames_) - begin_);
     worker_ = std::thread([this] { work(); });
 }
@@ -48,10 +50,11 @@ std::string TrackStream::failure() const {
 
 void TrackStream::work() {
     auto file = AudioFile::open(path_, rate_);
-    if (!file) return fail(file.error());
-    if ((*file)->channels() != channels_ || (*file)->frames() <= 0)
+    if (!file)
+        return fail(file.error());
+    if ((*file)->channels() != channels_ || clipFrames_ <= 0)
         return fail(path_ + ": the file changed since it was loaded");
-    for (long from = begin_; decodeFrom(**file, from); from = 0) {
+    for (long from = (begin_ % clipFrames_ + clipFrames_) % clipFrames_; decodeFrom(**file, from); from = 0) {
     }
 }
 
@@ -83,24 +86,29 @@ bool TrackStream::decodeFrom(AudioFile& file, long from) {
         }
         out.clear();
         ended = *got == 0;
-        if (ended) resampler.finish(out);
-        else resampler.process(in.data(), *got, out);
+        if (ended)
+            resampler.finish(out);
+        else
+            resampler.process(in.data(), *got, out);
         const long made = static_cast<long>(out.size()) / channels_;
         const long skip = std::clamp(from - at, 0L, made);
         const long keep = std::min(made - skip, clipFrames_ - (at + skip));
-        if (keep > 0 && !push(out.data() + skip * channels_, keep)) return false;
+        if (keep > 0 && !push(out.data() + skip * channels_, keep))
+            return false;
         at += made;
     }
     // The whole-file decode pads a resampled tail that comes out a frame short; so does the stream.
     const std::vector<float> silence(static_cast<std::size_t>(channels_), 0.0f);
     for (at = std::max(at, from); at < clipFrames_; ++at)
-        if (!push(silence.data(), 1)) return false;
+        if (!push(silence.data(), 1))
+            return false;
     return !stopping_.load();
 }
 
 bool TrackStream::push(const float* frames, long count) {
     while (count > 0) {
-        if (stopping_.load(std::memory_order_relaxed)) return false;
+        if (stopping_.load(std::memory_order_relaxed))
+            return false;
         const long written = written_.load(std::memory_order_relaxed);
         const long room = capacity_ - HISTORY_FRAMES - (written - read_.load(std::memory_order_acquire));
         if (room <= 0) {
@@ -111,7 +119,8 @@ bool TrackStream::push(const float* frames, long count) {
         for (long f = 0; f < n; ++f) {
             const long slot = (written + f) % capacity_ * channels_;
             for (int c = 0; c < channels_; ++c)
-                ring_[static_cast<std::size_t>(slot + c)].store(frames[f * channels_ + c], std::memory_order_relaxed);
+                ring_[static_cast<std::size_t>(slot + c)].store(frames[f * channels_ + c],
+                                                                std::memory_order_relaxed);
         }
         written_.store(written + n, std::memory_order_release);
         frames += n * channels_;
@@ -126,7 +135,8 @@ long TrackStream::read(float* out, long count) {
     for (long f = 0; f < n; ++f) {
         const long slot = (read + f) % capacity_ * channels_;
         for (int c = 0; c < channels_; ++c)
-            out[f * channels_ + c] = ring_[static_cast<std::size_t>(slot + c)].load(std::memory_order_relaxed);
+            out[f * channels_ + c] =
+                ring_[static_cast<std::size_t>(slot + c)].load(std::memory_order_relaxed);
     }
     read_.store(read + n, std::memory_order_release);
     return n;
@@ -135,8 +145,10 @@ long TrackStream::read(float* out, long count) {
 bool TrackStream::waitFor(long count, double seconds) const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (written_.load(std::memory_order_acquire) - read_.load(std::memory_order_relaxed) < count) {
-        if (failed_.load(std::memory_order_acquire)) return true;
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (failed_.load(std::memory_order_acquire))
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
@@ -145,12 +157,14 @@ bool TrackStream::waitFor(long count, double seconds) const {
 void TrackStream::history(long endFrame, bool loop, float gain, std::span<float> out) const {
     const long n = static_cast<long>(out.size());
     std::fill(out.begin(), out.end(), 0.0f);
-    if (clipFrames_ <= 0) return;
+    if (clipFrames_ <= 0)
+        return;
     const long read = read_.load(std::memory_order_acquire);
     const long written = written_.load(std::memory_order_acquire);
     // The ring position holding `endFrame` nearest the read position (the clip may have looped since).
     long back = ((begin_ + read - endFrame) % clipFrames_ + clipFrames_) % clipFrames_;
-    if (back > clipFrames_ / 2) back -= clipFrames_;
+    if (back > clipFrames_ / 2)
+        back -= clipFrames_;
     const long end = read - back;
     for (long i = 0; i < n; ++i) {
         const long position = end - n + i;
@@ -158,12 +172,15 @@ void TrackStream::history(long endFrame, bool loop, float gain, std::span<float>
         const bool inside = loop || (frame >= 0 && frame < clipFrames_);
         const bool held = position >= 0 && position < written && position >= read - HISTORY_FRAMES;
         out[static_cast<std::size_t>(i)] =
-            inside && held ? ring_[static_cast<std::size_t>(position % capacity_ * channels_)].load(std::memory_order_relaxed) * gain
+            inside && held ? ring_[static_cast<std::size_t>(position % capacity_ * channels_)].load(
+                                 std::memory_order_relaxed) *
+                                 gain
                            : 0.0f;
     }
     // Frames the worker may have overwritten while they were copied read as silence.
     const long after = read_.load(std::memory_order_acquire);
-    for (long i = 0; i < n && end - n + i < after - HISTORY_FRAMES; ++i) out[static_cast<std::size_t>(i)] = 0.0f;
+    for (long i = 0; i < n && end - n + i < after - HISTORY_FRAMES; ++i)
+        out[static_cast<std::size_t>(i)] = 0.0f;
 }
 
 } // namespace platform

@@ -17,12 +17,13 @@
 namespace platform {
 
 class TrackStream {
-public:
+  public:
     // Frames kept behind the read position for the spectrum (the device clock lags the mixer).
     static constexpr long HISTORY_FRAMES = 16384;
 
-    // Starts decoding `clip` (streamed) so that the first frame read is clip frame `startFrame`.
-    TrackStream(const AudioClip& clip, long startFrame);
+    // Starts decoding `clip` (streamed) so that the first frame read is clip frame `startFrame`;
+    // `looping` says whether the frames just before a start near 0 are the clip's last ones.
+    TrackStream(const AudioClip& clip, long startFrame, bool looping);
     // Stops the worker; only the main thread destroys a stream.
     ~TrackStream();
     TrackStream(const TrackStream&) = delete;
@@ -40,7 +41,7 @@ public:
     // Why the worker stopped, or empty while it runs.
     std::string failure() const;
 
-private:
+  private:
     void work();
     // Worker: decodes from clip frame `from` to the clip's end into the ring; false once stopping or failed.
     bool decodeFrom(class AudioFile& file, long from);
@@ -51,7 +52,8 @@ private:
     int channels_;
     int rate_;
     long clipFrames_;
-    // The clip frame at ring position 0: a little before the start, for the spectrum.
+    // The clip frame at ring position 0: a little before the start, for the spectrum (negative when
+    // a looping track starts near 0 and the ring opens with the clip's end).
     long begin_;
     long capacity_;
     std::unique_ptr<std::atomic<float>[]> ring_;
