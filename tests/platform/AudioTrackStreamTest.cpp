@@ -38,6 +38,24 @@ Track makeTrack(const TempFolder& folder, const std::string& name, int format, i
     return {*whole, *streamed};
 }
 
+TEST(AudioTrackStreamTest, LongClipsStreamAndShortOnesAreDecodedWhole) {
+    TempFolder folder;
+    const struct {
+        double seconds;
+        bool streamed;
+    } cases[] = {{0.5, false}, {STREAM_AFTER_SECONDS - 0.1, false}, {STREAM_AFTER_SECONDS + 0.1, true}};
+    for (const auto& c : cases) {
+        const std::string path = (folder.path() / (std::to_string(c.seconds) + ".flac")).string();
+        ASSERT_TRUE(writeAudio(path, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 1,
+                               std::vector<float>(std::lround(44100 * c.seconds))));
+        auto clip = loadAudioClipFile(path, 48000);
+        ASSERT_TRUE(clip) << clip.error();
+        EXPECT_EQ((*clip)->streamed(), c.streamed) << c.seconds;
+        EXPECT_EQ((*clip)->samples.empty(), c.streamed) << c.seconds;
+        EXPECT_NEAR((*clip)->length(), c.seconds, 1e-4) << c.seconds;
+    }
+}
+
 TEST(AudioTrackStreamTest, AStreamFromAnyStartGivesTheSamplesOfTheWholeDecode) {
     TempFolder folder;
     // Same-rate files are bit-exact; a resampled one matches to the resampler's float rounding.

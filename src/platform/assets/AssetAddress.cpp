@@ -20,12 +20,6 @@ AssetKind assetKindOf(std::string_view address) {
     return AssetKind::Unknown;
 }
 
-bool assetStreams(std::string_view address) {
-    for (auto prefix : {"Music/", "Voices/", "Voicesp/"})
-        if (startsWith(address, prefix)) return true;
-    return false;
-}
-
 std::vector<std::filesystem::path> assetFilesFor(const std::filesystem::path& dataFolder, std::string_view address) {
     // An address never leaves the data folder.
     if (address.empty() || address.front() == '/' || address.find("..") != std::string_view::npos) return {};

@@ -148,9 +148,8 @@ AsyncOperationHandle<T> AssetLoader::loadFile(std::string_view address, std::sha
 }
 
 AsyncOperationHandle<AudioClip> AssetLoader::loadAudioClip(std::string_view address) {
-    return loadFile(address, &CacheEntry::clip, [streams = assetStreams(address)](const std::filesystem::path& file) {
-        return streams ? openStreamedClip(file, SAMPLE_RATE) : decodeAudioFile(file, SAMPLE_RATE);
-    });
+    return loadFile(address, &CacheEntry::clip,
+                    [](const std::filesystem::path& file) { return loadAudioClipFile(file, SAMPLE_RATE); });
 }
 
 AsyncOperationHandle<Picture> AssetLoader::loadPicture(std::string_view address) {

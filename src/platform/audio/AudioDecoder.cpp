@@ -11,13 +11,26 @@ namespace {
 
 constexpr long BLOCK_FRAMES = 16384;
 
-} // namespace
-
-Result<std::shared_ptr<AudioClip>> decodeAudio(AudioFile& file, int sampleRate) {
+// A clip named after the file, with its channels, at the mixer's rate; no sound yet.
+std::shared_ptr<AudioClip> clipOf(const AudioFile& file, int sampleRate) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::filesystem::path(file.name()).stem().string();
     clip->channels = file.channels();
     clip->sampleRate = sampleRate;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> streamedClip(const AudioFile& file, int sampleRate) {
+    auto clip = clipOf(file, sampleRate);
+    clip->streamFile = file.name();
+    clip->streamFrames = Resampler::outputFrames(file.frames(), file.rate(), sampleRate);
+    return clip;
+}
+
+} // namespace
+
+Result<std::shared_ptr<AudioClip>> decodeAudio(AudioFile& file, int sampleRate) {
+    auto clip = clipOf(file, sampleRate);
     Resampler resampler(file.channels(), file.rate(), sampleRate);
     const long frames = resampler.outputFrames(file.frames());
     clip->samples.reserve(static_cast<std::size_t>(frames + BLOCK_FRAMES) *
@@ -46,14 +59,18 @@ Result<std::shared_ptr<AudioClip>> decodeAudioFile(const std::string& path, int 
 
 Result<std::shared_ptr<AudioClip>> openStreamedClip(const std::string& path, int sampleRate) {
     auto file = AudioFile::open(path, sampleRate);
-    if (!file) return Error{file.error()};
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = std::filesystem::path(path).stem().string();
-    clip->channels = (*file)->channels();
-    clip->sampleRate = sampleRate;
-    clip->streamFile = path;
-    clip->streamFrames = Resampler::outputFrames((*file)->frames(), (*file)->rate(), sampleRate);
-    return clip;
+    if (!file)
+        return Error{file.error()};
+    return streamedClip(**file, sampleRate);
+}
+
+Result<std::shared_ptr<AudioClip>> loadAudioClipFile(const std::string& path, int sampleRate) {
+    auto file = AudioFile::open(path, sampleRate);
+    if (!file)
+        return Error{file.error()};
+    if (static_cast<double>((*file)->frames()) > STREAM_AFTER_SECONDS * (*file)->rate())
+        return streamedClip(**file, sampleRate);
+    return decodeAudio(**file, sampleRate);
 }
 
 Result<std::shared_ptr<AudioClip>> decodeAudioMemory(std::string_view bytes, const std::string& name,

@@ -18,6 +18,11 @@ Result<std::shared_ptr<AudioClip>> decodeAudioFile(const std::string& path, int 
 // The same for a file held in memory (`name` is the file it came from).
 Result<std::shared_ptr<AudioClip>> decodeAudioMemory(std::string_view bytes, const std::string& name,
                                                      int sampleRate);
+// Clips longer than this stream from their file (music, voices); shorter ones are decoded whole.
+constexpr double STREAM_AFTER_SECONDS = 5.0;
+
+// The clip of a game asset: decoded whole when short, streamed when long.
+Result<std::shared_ptr<AudioClip>> loadAudioClipFile(const std::string& path, int sampleRate);
 // A clip that streams from the file while it plays: the file is checked now (limits, a file cut
 // short) and its length known, but nothing is decoded.
 Result<std::shared_ptr<AudioClip>> openStreamedClip(const std::string& path, int sampleRate);

@@ -229,6 +229,10 @@ void AudioMixer::seekVoice(int voice, double seconds) {
 
 void AudioMixer::playOneShot(int voice, std::shared_ptr<const AudioClip> clip, float volume) {
     if (!state_->mirror(voice) || !clip) return;
+    if (clip->streamed()) {
+        Log::problem("audio: " + clip->name + " is too long to play as a one-shot");
+        return;
+    }
     state_->send({.type = MixCommand::Type::OneShot, .voice = voice, .clip = std::move(clip), .volume = volume});
 }
 
