@@ -26,7 +26,14 @@ Status checkPngHeader(std::string_view bytes, const std::string& name) {
         return Error{"cannot read picture " + name + ": " + std::to_string(width) + "x" + std::to_string(height) +
                      " is larger than a picture may be (" + std::to_string(MAX_PICTURE_SIDE) + " a side, " +
                      std::to_string(MAX_PICTURE_BYTES >> 20) + " MB decoded)"};
-    return {};
+    // libpng spends seconds skipping a chunk that claims gigabytes; the bytes in hand say it lies.
+    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+        const std::uint64_t length = bigEndian(p + at);
+        if (length > bytes.size() - at - 12) break;
+        if (std::memcmp(p + at + 4, "IEND", 4) == 0) return {};
+        at += 12 + length;
+    }
+    return Error{"cannot read picture " + name + ": the file is cut short or corrupt"};
 }
 
 } // namespace
