@@ -63,8 +63,12 @@ TEST(RenderPictureFileTest, BytesThatAreNoPngOrCutShortAreFailedLoadsNamingTheFi
     const std::string png = smallPng(folder);
     // After the header, a chunk claiming 1.8 GB in a 300-byte file: it once kept libpng busy for seconds.
     const std::string liar = png.substr(0, 33) + "oooooooo" + std::string(250, 'o');
-    const std::string cases[] = {"",    std::string(23, 'x'), png.substr(0, 30), png.substr(0, png.size() - 12),
-                                 liar, "GIF89a" + std::string(40, '\0')};
+    const std::string cases[] = {"",
+                                 std::string(23, 'x'),
+                                 png.substr(0, 30),
+                                 png.substr(0, png.size() - 12),
+                                 liar,
+                                 "GIF89a" + std::string(40, '\0')};
     for (const std::string& bytes : cases) {
         auto picture = decodePicture(bytes, "odd.png");
         ASSERT_FALSE(picture) << bytes.size();

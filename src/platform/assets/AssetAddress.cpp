@@ -30,7 +30,8 @@ std::vector<std::filesystem::path> assetFilesFor(const std::filesystem::path& da
         return p;
     };
     switch (assetKindOf(address)) {
-    case AssetKind::AudioClip: return {with(".ogg"), with(".wav"), with(".flac"), with(".opus"), with(".mp3")};
+    case AssetKind::AudioClip:
+        return {with(".ogg"), with(".wav"), with(".flac"), with(".opus"), with(".mp3")};
     case AssetKind::Picture: return {with(".png")};
     case AssetKind::TemplateObject: return {with(".json")};
     case AssetKind::Unknown: break;

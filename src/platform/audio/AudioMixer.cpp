@@ -78,7 +78,8 @@ struct AudioMixer::State {
             const int n = static_cast<int>(std::min<long>(frames, BUFFER_FRAMES));
             // Without a device the mix must not depend on how fast the decoder runs, so it waits for it.
             for (Mirror& m : voices)
-                if (m.used && m.stream && m.playing && !m.paused && !m.stream->waitFor(n, STREAM_WAIT_SECONDS))
+                if (m.used && m.stream && m.playing && !m.paused &&
+                    !m.stream->waitFor(n, STREAM_WAIT_SECONDS))
                     Log::problem("audio: " + m.clip->name + " fell behind its decoder");
             bank.mix(scratch.data(), n);
             if (backend == AudioBackend::Record) recorder.write(scratch.data(), n);
@@ -176,11 +177,16 @@ void AudioMixer::playVoice(int voice, std::shared_ptr<const AudioClip> clip, dou
     m->clock.reset(start);
     m->time = start + state_->userOffset;
     const long frame = std::lround(start * state_->rate);
-    m->stream = m->clip && m->clip->streamed() ? std::make_shared<TrackStream>(*m->clip, frame, loop) : nullptr;
+    m->stream =
+        m->clip && m->clip->streamed() ? std::make_shared<TrackStream>(*m->clip, frame, loop) : nullptr;
     m->streamFailureShown = false;
     state_->sendPositioned(voice, *m,
-                           {.type = MixCommand::Type::Play, .clip = std::move(clip), .stream = m->stream,
-                            .frame = frame, .volume = volume, .flag = loop});
+                           {.type = MixCommand::Type::Play,
+                            .clip = std::move(clip),
+                            .stream = m->stream,
+                            .frame = frame,
+                            .volume = volume,
+                            .flag = loop});
 }
 
 void AudioMixer::pauseVoice(int voice, bool paused) {
@@ -223,7 +229,8 @@ void AudioMixer::seekVoice(int voice, double seconds) {
     m->time = at + state_->userOffset;
     const long frame = std::lround(at * state_->rate);
     // A streamed track restarts its decoder at the new position; the old one ends once the mixer lets go.
-    if (m->stream) m->stream = std::make_shared<TrackStream>(*m->clip, frame, m->loop);
+    if (m->stream)
+        m->stream = std::make_shared<TrackStream>(*m->clip, frame, m->loop);
     state_->sendPositioned(voice, *m, {.type = MixCommand::Type::Seek, .stream = m->stream, .frame = frame});
 }
 
@@ -275,6 +282,8 @@ void AudioMixer::voiceSpectrum(int voice, std::span<float, 1024> out) const {
 
 void AudioMixer::mix(float* out, int frames) { state_->bank.mix(out, frames); }
 
-long AudioMixer::underruns() const { return state_->bank.underruns(); }
+long AudioMixer::underruns() const {
+    return state_->bank.underruns();
+}
 
 } // namespace platform

@@ -56,7 +56,7 @@ public:
     // Mix blocks in which a streamed track's decoder was behind.
     long underruns() const;
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };

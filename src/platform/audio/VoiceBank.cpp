@@ -29,7 +29,9 @@ inline void addFrame(const AudioClip& clip, long frame, float gain, float* out) 
 
 } // namespace
 
-bool VoiceBank::takeReleased() { return released_.pop().has_value() || releasedStreams_.pop().has_value(); }
+bool VoiceBank::takeReleased() {
+    return released_.pop().has_value() || releasedStreams_.pop().has_value();
+}
 
 VoiceBank::Published VoiceBank::published(int voice) const {
     const std::uint64_t v = published_[static_cast<std::size_t>(voice)].load(std::memory_order_acquire);
@@ -44,7 +46,8 @@ void VoiceBank::release(std::shared_ptr<const AudioClip>& clip) {
 
 void VoiceBank::release(std::shared_ptr<TrackStream>& stream) {
     // Ending a stream joins its worker; the fallback here waits for at most one decoded block.
-    if (stream && !releasedStreams_.push(stream)) stream.reset();
+    if (stream && !releasedStreams_.push(stream))
+        stream.reset();
 }
 
 void VoiceBank::apply(MixCommand& c) {
@@ -174,7 +177,8 @@ void VoiceBank::mixStream(Voice& v, float* out, int frames) {
             break;
         }
     }
-    if (v.loop && v.frame >= length) v.frame = 0;
+    if (v.loop && v.frame >= length)
+        v.frame = 0;
     v.gain = v.volume;
 }
 

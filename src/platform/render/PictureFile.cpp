@@ -23,14 +23,17 @@ Status checkPngHeader(std::string_view bytes, const std::string& name) {
     const std::uint32_t height = bigEndian(p + 20);
     if (width == 0 || height == 0 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE ||
         static_cast<long long>(width) * height * 4 > MAX_PICTURE_BYTES)
-        return Error{"cannot read picture " + name + ": " + std::to_string(width) + "x" + std::to_string(height) +
-                     " is larger than a picture may be (" + std::to_string(MAX_PICTURE_SIDE) + " a side, " +
+        return Error{"cannot read picture " + name + ": " + std::to_string(width) + "x" +
+                     std::to_string(height) + " is larger than a picture may be (" +
+                     std::to_string(MAX_PICTURE_SIDE) + " a side, " +
                      std::to_string(MAX_PICTURE_BYTES >> 20) + " MB decoded)"};
     // libpng spends seconds skipping a chunk that claims gigabytes; the bytes in hand say it lies.
     for (std::size_t at = 8; at + 12 <= bytes.size();) {
         const std::uint64_t length = bigEndian(p + at);
-        if (length > bytes.size() - at - 12) break;
-        if (std::memcmp(p + at + 4, "IEND", 4) == 0) return {};
+        if (length > bytes.size() - at - 12)
+            break;
+        if (std::memcmp(p + at + 4, "IEND", 4) == 0)
+            return {};
         at += 12 + length;
     }
     return Error{"cannot read picture " + name + ": the file is cut short or corrupt"};
@@ -39,14 +42,18 @@ Status checkPngHeader(std::string_view bytes, const std::string& name) {
 } // namespace
 
 Result<std::shared_ptr<Picture>> decodePicture(std::string_view bytes, const std::string& name) {
-    if (Status header = checkPngHeader(bytes, name); !header) return Error{header.error()};
+    if (Status header = checkPngHeader(bytes, name); !header)
+        return Error{header.error()};
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = source ? IMG_LoadPNG_RW(source) : nullptr;
-    if (source) SDL_RWclose(source);
-    if (!loaded) return Error{"cannot read picture " + name + ": " + IMG_GetError()};
+    if (source)
+        SDL_RWclose(source);
+    if (!loaded)
+        return Error{"cannot read picture " + name + ": " + IMG_GetError()};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return Error{"cannot convert picture " + name + ": " + SDL_GetError()};
+    if (!rgba)
+        return Error{"cannot convert picture " + name + ": " + SDL_GetError()};
     auto picture = std::make_shared<Picture>();
     picture->width = rgba->w;
     picture->height = rgba->h;
@@ -64,14 +71,17 @@ Result<std::shared_ptr<Picture>> decodePicture(std::string_view bytes, const std
 
 Result<std::shared_ptr<Picture>> loadPictureFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Error{"cannot read picture " + path + ": cannot open the file"};
+    if (!in)
+        return Error{"cannot read picture " + path + ": cannot open the file"};
     // A compressed picture is far smaller than its decoded limit; a larger file is not one we draw.
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
-    if (size < 0 || size > MAX_PICTURE_BYTES) return Error{"cannot read picture " + path + ": file too large"};
+    if (size < 0 || size > MAX_PICTURE_BYTES)
+        return Error{"cannot read picture " + path + ": file too large"};
     in.seekg(0);
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in.read(bytes.data(), size)) return Error{"cannot read picture " + path + ": read failed"};
+    if (!in.read(bytes.data(), size))
+        return Error{"cannot read picture " + path + ": read failed"};
     return decodePicture(bytes, path);
 }
 
