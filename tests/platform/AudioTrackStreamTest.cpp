@@ -12,6 +12,10 @@
 #include <fstream>
 #include <iterator>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -141,23 +145,49 @@ TEST(AudioTrackStreamTest, PlaySeekPauseAndLoopSoundAndReadTheSameStreamedOrWhol
     EXPECT_TRUE(a == b) << "the recordings differ";
 }
 
-TEST(AudioTrackStreamTest, TheDeviceMixNeverWaitsForADecoderThatFalls) {
+TEST(AudioTrackStreamTest, TheDeviceMixNeverWaitsForADecoderThatIsBehind) {
+    TempFolder folder;
+    const Track track = makeTrack(folder, "slow.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 0.5);
+    // Between the load and the play the file becomes a pipe nobody writes yet: the decoder waits in
+    // its open, delivering nothing, until the test lets it go.
+    const std::filesystem::path path = folder.path() / "slow.wav";
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    {
+        AudioMixer mixer(AudioBackend::Null);
+        const int voice = mixer.createVoice();
+        mixer.playVoice(voice, track.streamed, 0.0, false, 1.0f);
+        std::vector<float> out(2 * 256, 1.0f);
+        for (int block = 0; block < 5; ++block) {
+            mixer.mix(out.data(), 256);
+            EXPECT_EQ(out[100], 0.0f);
+        }
+        EXPECT_EQ(mixer.underruns(), 5);
+        // The position waits for the frames that were never played.
+        mixer.beginFrame(0.0);
+        EXPECT_EQ(mixer.voiceTime(voice), 0.0);
+        // An empty write end lets the decoder's open finish (and fail), so the stream can end.
+        const int writer = open(path.c_str(), O_WRONLY);
+        ASSERT_GE(writer, 0);
+        close(writer);
+    }
+}
+
+TEST(AudioTrackStreamTest, ATrackWhoseFileFailsMidSongPlaysOnAsSilenceAndEndsOnTime) {
     TempFolder folder;
     const Track track = makeTrack(folder, "gone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 0.5);
-    // The file disappears between the load and the play: the decoder never delivers a frame.
     std::filesystem::remove(folder.path() / "gone.wav");
     AudioMixer mixer(AudioBackend::Null);
     const int voice = mixer.createVoice();
     mixer.playVoice(voice, track.streamed, 0.0, false, 1.0f);
-    std::vector<float> out(2 * 256, 1.0f);
-    for (int block = 0; block < 5; ++block) {
-        mixer.mix(out.data(), 256);
-        EXPECT_EQ(out[100], 0.0f);
-    }
-    EXPECT_EQ(mixer.underruns(), 5);
-    // The position waits for the frames that were never played.
-    mixer.beginFrame(0.0);
-    EXPECT_EQ(mixer.voiceTime(voice), 0.0);
+    for (int frame = 0; frame < 20; ++frame)
+        mixer.beginFrame(1.0 / 60.0);
+    EXPECT_NEAR(mixer.voiceTime(voice), 20.0 / 60.0, 1e-3);
+    EXPECT_TRUE(mixer.voicePlaying(voice));
+    for (int frame = 0; frame < 20; ++frame)
+        mixer.beginFrame(1.0 / 60.0);
+    EXPECT_FALSE(mixer.voicePlaying(voice));
+    EXPECT_EQ(mixer.underruns(), 0);
 }
 
 } // namespace

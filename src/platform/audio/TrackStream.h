@@ -38,6 +38,8 @@ class TrackStream {
     // Channel 0 of the clip frames just before `endFrame`, times `gain`, into `out`; 0 where the ring
     // does not hold the frame, or (unless `loop`) where it lies outside the clip.
     void history(long endFrame, bool loop, float gain, std::span<float> out) const;
+    // True once the worker has stopped on an error: no more frames will come.
+    bool failed() const { return failed_.load(std::memory_order_acquire); }
     // Why the worker stopped, or empty while it runs.
     std::string failure() const;
 

@@ -171,6 +171,12 @@ void VoiceBank::mixStream(Voice& v, float* out, int frames) {
             out[2 * f + 1] += right * v.gain;
         }
         v.frame += got;
+        // A file that failed mid-song plays on as silence, so the song still ends on time.
+        if (got < want && v.stream->failed()) {
+            v.frame += want - got;
+            f += static_cast<int>(want - got);
+            continue;
+        }
         // The decoder is behind: the rest of the block is silence and the position waits for it.
         if (got < want) {
             underruns_.fetch_add(1, std::memory_order_relaxed);
