@@ -13,6 +13,7 @@
 #include "app/GameSession.h"
 #include "platform/audio/AudioFile.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineConfig.h"
 #include "platform/files/DataFolder.h"
 
 namespace {
@@ -22,7 +23,8 @@ std::string longestSong() {
     std::string best;
     double longest = 0.0;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(platform::dataPath("Music"), ec)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(platform::builtInDataFolder() + "/Music", ec)) {
         auto file = platform::AudioFile::open(entry.path().string(), 48000);
         if (!file)
             continue;
