@@ -136,15 +136,24 @@ TEST_F(AudioDecoderTest, AudioLongerThanAnHourIsRefusedFromItsHeader) {
 TEST_F(AudioDecoderTest, FilesCutShortAreRefusedNotPlayedShorter) {
     for (const Format& format : allFormats()) {
         const std::string whole = (dir / (std::string("whole") + format.extension)).string();
-        ASSERT_TRUE(writeAudio(whole, format.sndfileFormat, 48000, 2, sine(48000, 2, 2.0, 440.0)));
+        ASSERT_TRUE(writeAudio(whole, format.sndfileFormat, 48000, 2, sine(48000, 2, 4.0, 440.0)));
         std::ifstream in(whole, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string half =
-            writeBytes(std::string("half") + format.extension, bytes.substr(0, bytes.size() / 2));
-        auto clip = decodeAudioFile(half, 48000);
-        EXPECT_FALSE(clip) << format.extension << " decoded to " << (clip ? (*clip)->length() : 0.0f) << " s";
-        EXPECT_NE(clip.error().find(std::string("half") + format.extension), std::string::npos)
-            << clip.error();
+        // Cut in the middle, and for Ogg at every page start: a stream cut between pages once
+        // decoded cleanly to a shorter song.
+        std::vector<std::size_t> cuts = {bytes.size() / 2};
+        for (std::size_t page = bytes.find("OggS", 1); page != std::string::npos;
+             page = bytes.find("OggS", page + 1))
+            cuts.push_back(page);
+        for (std::size_t cut : cuts) {
+            const std::string name = "cut" + std::to_string(cut) + format.extension;
+            auto clip = decodeAudioFile(writeBytes(name, bytes.substr(0, cut)), 48000);
+            EXPECT_FALSE(clip) << name << " decoded to " << (clip ? (*clip)->length() : 0.0f) << " s";
+            EXPECT_NE(clip.error().find(name), std::string::npos) << clip.error();
+            EXPECT_FALSE(decodeAudioMemory(std::string_view(bytes).substr(0, cut), name, 48000)) << name;
+        }
+        EXPECT_TRUE(decodeAudioFile(whole, 48000)) << format.extension;
+        EXPECT_TRUE(decodeAudioMemory(bytes, "whole", 48000)) << format.extension;
     }
 }
 

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace platform {
 namespace {
 
 constexpr float MAX_SAMPLE = 8.0f;
+// The largest Ogg page: a 27-byte header, 255 lacing values and 255 segments of 255 bytes.
+constexpr std::size_t OGG_PAGE_MAX = 27 + 255 + 255 * 255;
 
 // The read cursor of a file held in memory, for libsndfile's virtual I/O.
 struct MemoryCursor {
@@ -63,10 +67,61 @@ bool wavCutShort(SNDFILE* file) {
     return false;
 }
 
+// The last bytes of a file (at most one Ogg page), or nothing when they cannot be read.
+std::string tailOf(const std::string& path, std::size_t count) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size <= 0)
+        return {};
+    const std::streamoff start = std::max<std::streamoff>(0, size - static_cast<std::streamoff>(count));
+    std::string tail(static_cast<std::size_t>(size - start), '\0');
+    in.seekg(start);
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    return in ? tail : std::string{};
+}
+
+// The checksum of an Ogg page (CRC-32, polynomial 0x04c11db7, not reflected), its own field read as zero.
+std::uint32_t oggChecksum(std::string_view page) {
+    std::uint32_t crc = 0;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        const auto byte = i >= 22 && i < 26 ? 0u : static_cast<unsigned char>(page[i]);
+        crc ^= static_cast<std::uint32_t>(byte) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 0x80000000u ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
+}
+
+// An Ogg stream cut between two pages looks whole to the decoder (its length is read from the last page
+// there is), so it would play as a shorter song. A whole stream ends with a page marked end-of-stream;
+// the checksum tells a page from page data that happens to hold the capture pattern.
+bool oggCutShort(std::string_view tail) {
+    constexpr std::size_t HEADER = 27;
+    auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(tail[i]); };
+    for (std::size_t at = tail.rfind("OggS"); at != std::string_view::npos;
+         at = at == 0 ? std::string_view::npos : tail.rfind("OggS", at - 1)) {
+        if (tail.size() - at < HEADER || byteAt(at + 4) != 0 || tail.size() - at < HEADER + byteAt(at + 26))
+            continue;
+        const std::size_t segments = byteAt(at + 26);
+        std::size_t end = at + HEADER + segments;
+        for (std::size_t s = 0; s < segments; ++s)
+            end += byteAt(at + HEADER + s);
+        if (end > tail.size())
+            continue;
+        const std::uint32_t stored = byteAt(at + 22) | byteAt(at + 23) << 8 | byteAt(at + 24) << 16 |
+                                     static_cast<std::uint32_t>(byteAt(at + 25)) << 24;
+        if (oggChecksum(tail.substr(at, end - at)) != stored)
+            continue;
+        return (byteAt(at + 5) & 0x04) == 0;
+    }
+    return true;
+}
+
 } // namespace
 
 struct AudioFile::Handle {
     MemoryCursor memory;
+    bool inMemory = false;
     SNDFILE* file = nullptr;
     SF_INFO info{};
     // Whole frames of a layout wider than stereo, before its front pair is kept.
@@ -94,6 +149,7 @@ Result<std::unique_ptr<AudioFile>> AudioFile::openMemory(std::string_view bytes,
                                                          int outputRate) {
     auto handle = std::make_unique<Handle>();
     handle->memory.bytes = bytes;
+    handle->inMemory = true;
     SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
     handle->file = sf_open_virtual(&io, SFM_READ, &handle->info, &handle->memory);
     if (!handle->file)
@@ -123,6 +179,15 @@ Result<std::unique_ptr<AudioFile>> AudioFile::checked(std::unique_ptr<AudioFile>
     file->frames_ = static_cast<long>(info.frames);
     if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && wavCutShort(file->handle_->file))
         return Error{name + ": the audio ends early (the file is shorter than its header says)"};
+    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG) {
+        const std::string_view memory = file->handle_->memory.bytes;
+        const std::string tail =
+            file->handle_->inMemory
+                ? std::string(memory.substr(memory.size() - std::min(memory.size(), OGG_PAGE_MAX)))
+                : tailOf(name, OGG_PAGE_MAX);
+        if (oggCutShort(tail))
+            return Error{name + ": the audio ends early (its last page is missing)"};
+    }
     // A file cut short elsewhere fails to deliver its last frame.
     float last[2];
     Result<long> tail = Error{};
