@@ -124,7 +124,7 @@ void AudioMixer::beginFrame(double unscaledDeltaSeconds) {
     for (int i = 0; i < VoiceBank::MAX_VOICES; ++i) {
         Mirror& m = s.voices[static_cast<std::size_t>(i)];
         if (!m.used) continue;
-        if (m.stream && !m.streamFailureShown && !m.stream->failure().empty()) {
+        if (m.stream && !m.streamFailureShown && m.stream->failed()) {
             Log::problem("audio: " + m.stream->failure());
             m.streamFailureShown = true;
         }

@@ -49,12 +49,13 @@ Status WavWriter::open(const std::string& path, int sampleRate) {
 
 void WavWriter::write(const float* stereo, int frames) {
     if (!file_) return;
-    std::vector<std::int16_t> pcm(static_cast<std::size_t>(frames) * 2);
-    for (std::size_t i = 0; i < pcm.size(); ++i)
-        pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(stereo[i], -1.0f, 1.0f) * 32767.0f));
+    // The buffer is kept between calls: the recorder writes every mix block, and a frame must not allocate.
+    pcm_.resize(static_cast<std::size_t>(frames) * 2);
+    for (std::size_t i = 0; i < pcm_.size(); ++i)
+        pcm_[i] = static_cast<std::int16_t>(std::lround(std::clamp(stereo[i], -1.0f, 1.0f) * 32767.0f));
     // WAV is little-endian, like every machine we build for.
-    std::fwrite(pcm.data(), sizeof(std::int16_t), pcm.size(), file_);
-    dataBytes_ += static_cast<long>(pcm.size() * sizeof(std::int16_t));
+    std::fwrite(pcm_.data(), sizeof(std::int16_t), pcm_.size(), file_);
+    dataBytes_ += static_cast<long>(pcm_.size() * sizeof(std::int16_t));
 }
 
 void WavWriter::close() {

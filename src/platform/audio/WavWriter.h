@@ -3,7 +3,9 @@
 #include "platform/core/Result.h"
 
 #include <cstdio>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +23,8 @@ private:
     std::FILE* file_ = nullptr;
     long dataBytes_ = 0;
     int rate_ = 48000;
+    // The last block in 16-bit form, reused.
+    std::vector<std::int16_t> pcm_;
 };
 
 } // namespace platform
