@@ -96,6 +96,45 @@ void BM_Resample44To48(benchmark::State& state) {
 }
 BENCHMARK(BM_Resample44To48)->Unit(benchmark::kMillisecond);
 
+// Signal-to-residual ratio in dB of channel 0 against the best-fitting sine of `hz`, over the middle half.
+double sineSnr(const std::vector<float>& samples, double hz, int rate) {
+    const std::size_t frames = samples.size() / 2;
+    double ss = 0, cc = 0, sc = 0, xs = 0, xc = 0;
+    auto at = [&](std::size_t f) { return 2.0 * std::numbers::pi * hz * static_cast<double>(f) / rate; };
+    for (std::size_t f = frames / 4; f < 3 * frames / 4; ++f) {
+        const double s = std::sin(at(f)), c = std::cos(at(f)), x = samples[2 * f];
+        ss += s * s, cc += c * c, sc += s * c, xs += x * s, xc += x * c;
+    }
+    const double det = ss * cc - sc * sc, a = (xs * cc - xc * sc) / det, b = (xc * ss - xs * sc) / det;
+    double signal = 0, residual = 0;
+    for (std::size_t f = frames / 4; f < 3 * frames / 4; ++f) {
+        const double model = a * std::sin(at(f)) + b * std::cos(at(f));
+        signal += model * model;
+        residual += (samples[2 * f] - model) * (samples[2 * f] - model);
+    }
+    return 10.0 * std::log10(signal / residual);
+}
+
+// How clean a tone stays from 44.1 to 48 kHz (dB above everything else the resampler adds), per pitch:
+// the counters are the quality, the time what a second of stereo costs.
+void BM_ResampleToneSnr(benchmark::State& state) {
+    const double hz = static_cast<double>(state.range(0));
+    std::vector<float> in(44100 * 2);
+    for (std::size_t f = 0; f < in.size() / 2; ++f)
+        in[2 * f] = in[2 * f + 1] =
+            0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * hz * f / 44100.0));
+    std::vector<float> out;
+    for (auto _ : state) {
+        platform::Resampler resampler(2, 44100, 48000);
+        out.clear();
+        resampler.process(in.data(), static_cast<long>(in.size() / 2), out);
+        resampler.finish(out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["snr_dB"] = sineSnr(out, hz, 48000);
+}
+BENCHMARK(BM_ResampleToneSnr)->Arg(1000)->Arg(8000)->Arg(15000)->Arg(19000)->Unit(benchmark::kMillisecond);
+
 // Play (or seek) to the first 512 frames ready, at the start and two thirds in.
 void BM_StreamToFirstBuffer(benchmark::State& state) {
     const Format& format = FORMATS[2];
@@ -109,6 +148,12 @@ void BM_StreamToFirstBuffer(benchmark::State& state) {
             state.SkipWithError("the stream never filled");
     }
 }
-BENCHMARK(BM_StreamToFirstBuffer)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+// Process CPU time: the work is the decoder thread's.
+BENCHMARK(BM_StreamToFirstBuffer)
+    ->Arg(0)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace

@@ -43,6 +43,11 @@ void BM_PlayToFirstPlayingFrame(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
 }
 
-BENCHMARK(BM_PlayToFirstPlayingFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Process CPU time: the decoders of streamed tracks run on threads of their own.
+BENCHMARK(BM_PlayToFirstPlayingFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace

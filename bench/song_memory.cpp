@@ -63,6 +63,11 @@ void BM_LongestSongAtHardPeakRss(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["frames"] = static_cast<double>(frames);
 }
-BENCHMARK(BM_LongestSongAtHardPeakRss)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Process CPU time: the decoders of streamed tracks run on threads of their own.
+BENCHMARK(BM_LongestSongAtHardPeakRss)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
