@@ -62,7 +62,8 @@ TEST(AudioTrackStreamTest, LongClipsStreamAndShortOnesAreDecodedWhole) {
 
 TEST(AudioTrackStreamTest, AStreamFromAnyStartGivesTheSamplesOfTheWholeDecode) {
     TempFolder folder;
-    // Same-rate files are bit-exact; a resampled one matches to the resampler's float rounding.
+    // Same-rate files are bit-exact; a resampled one matches to the resampler's float rounding, and
+    // the players' own Opus and MP3 files (whose decoders restart a little before a seek) to a rounding step.
     const struct {
         const char* name;
         int format;
@@ -71,7 +72,9 @@ TEST(AudioTrackStreamTest, AStreamFromAnyStartGivesTheSamplesOfTheWholeDecode) {
     } files[] = {{"float48.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 0.0f},
                  {"pcm48.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 48000, 0.0f},
                  {"pcm44.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 44100, 1e-4f},
-                 {"vorbis44.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 1e-4f}};
+                 {"vorbis44.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 1e-4f},
+                 {"opus48.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, 48000, 1e-6f},
+                 {"mp3-44.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 1e-6f}};
     for (const auto& file : files) {
         const Track track = makeTrack(folder, file.name, file.format, file.rate, 1.0);
         const AudioClip& whole = *track.whole;
