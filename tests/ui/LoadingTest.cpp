@@ -219,7 +219,8 @@ TEST_F(LoadingTest, AFailedAssetEndsInANoticeAndHomeWithTheSaveUnchanged) {
 }
 
 TEST_F(LoadingTest, MusicTheDecoderRefusesEndsInANoticeNamingTheFile) {
-    // Each of these once played: a truncated Ogg as a shorter song won, a 1 Hz WAV as an abort.
+    // Each of these once played: a truncated Ogg (also one cut between pages) as a shorter song won, a
+    // 1 Hz WAV as an abort.
     std::vector<float> song(2 * 48000 * 2, 0.25f);
     const std::string ogg = (world.data.path() / "whole.ogg").string();
     ASSERT_TRUE(audio_fixtures::writeAudio(ogg, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 48000, 2, song));
@@ -230,6 +231,7 @@ TEST_F(LoadingTest, MusicTheDecoderRefusesEndsInANoticeNamingTheFile) {
         std::string content;
         const char* reason;
     } cases[] = {{"Music/sunny-side.ogg", bytes.substr(0, bytes.size() / 2), "sunny-side.ogg"},
+                 {"Music/sunny-side.ogg", bytes.substr(0, bytes.rfind("OggS")), "last page"},
                  {"Music/sunny-side.wav", audio_fixtures::wavBytes(1, 1, 300000, 300000), "sample rate"},
                  {"Music/sunny-side.wav", audio_fixtures::wavBytes(100, 1, 200000, 200000), "sample rate"}};
     world.writeSilence("Voices/sunny-side.wav", 1.0f);
