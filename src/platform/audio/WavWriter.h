@@ -2,8 +2,8 @@
 // Writes 16-bit stereo PCM to a WAV file as it arrives.
 #include "platform/core/Result.h"
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
