@@ -176,6 +176,36 @@ TEST(AudioTrackStreamTest, TheDeviceMixNeverWaitsForADecoderThatIsBehind) {
     }
 }
 
+TEST(AudioTrackStreamTest, AStreamedTrackHasItsFirstBlockReadyWhenItsPlayOrSeekReturns) {
+    // The device mix never waits: a decoder still opening its file at the next callback once made the
+    // opening block silent and left the track a block behind another started with it.
+    TempFolder folder;
+    // Resampled, so a start past the beginning first decodes the frames the filter needs.
+    const Track track = makeTrack(folder, "song.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 44100, 6.0);
+    const AudioClip& whole = *track.whole;
+    AudioMixer mixer(AudioBackend::Null);
+    const int voice = mixer.createVoice();
+    const struct {
+        const char* action;
+        double seconds;
+    } steps[] = {{"play", 0.0}, {"seek", 4.2}, {"play", 2.5}, {"seek", 0.0}};
+    for (const auto& step : steps) {
+        if (std::string(step.action) == "play")
+            mixer.playVoice(voice, track.streamed, step.seconds, false, 1.0f);
+        else
+            mixer.seekVoice(voice, step.seconds);
+        std::vector<float> out(2 * 512);
+        mixer.mix(out.data(), 512);
+        EXPECT_EQ(mixer.underruns(), 0) << step.action << " at " << step.seconds;
+        const long start = std::lround(step.seconds * 48000);
+        float worst = 0.0f;
+        for (std::size_t i = 0; i < out.size(); ++i)
+            worst =
+                std::max(worst, std::abs(out[i] - whole.samples[static_cast<std::size_t>(2 * start) + i]));
+        EXPECT_LE(worst, 1e-4f) << step.action << " at " << step.seconds;
+    }
+}
+
 TEST(AudioTrackStreamTest, ATrackWhoseFileFailsMidSongPlaysOnAsSilenceAndEndsOnTime) {
     TempFolder folder;
     const Track track = makeTrack(folder, "gone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 0.5);

@@ -22,6 +22,9 @@ constexpr int BUFFER_FRAMES = 512;
 constexpr std::uint32_t SERIAL_MASK = (1u << 21) - 1;
 // How long a back-end without a device waits for a stream's decoder before it mixes silence.
 constexpr double STREAM_WAIT_SECONDS = 10.0;
+// How long the plays and seeks of streamed tracks wait for their first blocks before they reach the
+// mixer. A decoder slower than this is left behind (the mix then waits for it, counting underruns).
+constexpr double STREAM_START_SECONDS = 0.5;
 
 // What the main thread knows of a voice, and its clock for this frame.
 struct Mirror {
@@ -30,6 +33,9 @@ struct Mirror {
     // The playing of a streamed clip, shared with the mixer thread (for the spectrum).
     std::shared_ptr<TrackStream> stream;
     bool streamFailureShown = false;
+    // A play or seek of a streamed track not yet sent to the mixer (see State::deferred).
+    bool deferred = false;
+    MixCommand deferredCommand;
     std::uint32_t serial = 0;
     bool playing = false;
     bool paused = false;
@@ -58,15 +64,46 @@ struct AudioMixer::State {
         if (voice < 0 || voice >= VoiceBank::MAX_VOICES || !voices[static_cast<std::size_t>(voice)].used) return nullptr;
         return &voices[static_cast<std::size_t>(voice)];
     }
-    void send(MixCommand command) {
+    // The device mix never waits, so a streamed track sent while its decoder still opens the file would
+    // play its opening as silence and fall a block behind a track started with it. Its play or seek is
+    // held back until the next frame starts or another command goes out; then the decoders of every
+    // held track have their first blocks, and the held commands go out together.
+    bool anyDeferred = false;
+
+    void sendNow(MixCommand& command) {
         // Only the main thread may wait here, and only while the mixer thread drains the queue.
-        while (!bank.send(command)) std::this_thread::yield();
+        while (!bank.send(command))
+            std::this_thread::yield();
+    }
+    void send(MixCommand command) {
+        sendDeferred();
+        sendNow(command);
+    }
+    void sendDeferred() {
+        if (!anyDeferred)
+            return;
+        anyDeferred = false;
+        for (Mirror& m : voices)
+            if (m.deferred)
+                m.deferredCommand.stream->waitFor(BUFFER_FRAMES, STREAM_START_SECONDS);
+        for (Mirror& m : voices)
+            if (m.deferred) {
+                m.deferred = false;
+                sendNow(m.deferredCommand);
+                m.deferredCommand = MixCommand{};
+            }
     }
     void sendPositioned(int voice, Mirror& m, MixCommand command) {
+        if (m.deferred)
+            sendDeferred();
         m.serial = (m.serial + 1) & SERIAL_MASK;
         command.voice = voice;
         command.serial = m.serial;
-        send(std::move(command));
+        if (!command.stream)
+            return send(std::move(command));
+        m.deferredCommand = std::move(command);
+        m.deferred = true;
+        anyDeferred = true;
     }
     // Runs the mix on this thread for the back-ends without a device.
     void advance(double seconds) {
@@ -116,6 +153,7 @@ void AudioMixer::setUserOffset(double seconds) { state_->userOffset = seconds; }
 void AudioMixer::beginFrame(double unscaledDeltaSeconds) {
     State& s = *state_;
     const bool device = s.backend == AudioBackend::Device;
+    s.sendDeferred();
     if (!device) s.advance(unscaledDeltaSeconds);
     while (s.bank.takeReleased()) {
     }
@@ -280,7 +318,10 @@ void AudioMixer::voiceSpectrum(int voice, std::span<float, 1024> out) const {
     s.spectrum.compute(s.block, out);
 }
 
-void AudioMixer::mix(float* out, int frames) { state_->bank.mix(out, frames); }
+void AudioMixer::mix(float* out, int frames) {
+    state_->sendDeferred();
+    state_->bank.mix(out, frames);
+}
 
 long AudioMixer::underruns() const {
     return state_->bank.underruns();
