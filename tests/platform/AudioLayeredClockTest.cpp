@@ -1,8 +1,11 @@
 #include "platform/audio/LayeredClock.h"
 
+#include "platform/FakeDeviceClock.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace platform {
 namespace {
@@ -33,6 +36,57 @@ TEST(AudioLayeredClockTest, StandsStillWhileNotRunningAndSnapsOnASeek) {
     EXPECT_DOUBLE_EQ(clock.update(1.0, false, 0.5), 1.0);
     // A seek far backwards is followed at once, not eased.
     EXPECT_DOUBLE_EQ(clock.update(0.2, true, 1.0 / 60), 0.2);
+}
+
+struct DeviceCase {
+    const char* name;
+    double rate;
+    // Real time of a 250 ms stall, or negative for none.
+    double stallAt;
+};
+
+
+
+// After a stall the device reports a buffer it has not played; the clock is
+// back on the music within this many seconds of real time.
+constexpr double SETTLE = 1.0;
+class LayeredClockOnADevice : public ::testing::TestWithParam<DeviceCase> {};
+
+// Follows the device at 60 frames a second for 12 s of real time.
+TEST_P(LayeredClockOnADevice, StaysOnTheMusicNeverStepsBackAndHoldsThroughAStall) {
+    const DeviceCase& c = GetParam();
+    FakeDeviceClock device(c.rate);
+    if (c.stallAt >= 0) device.stall(c.stallAt, 0.25);
+    LayeredClock clock;
+    double previous = 0, worst = 0, lead = 0;
+    for (int frame = 0; frame < 720; ++frame) {
+        const double dt = 1.0 / 60;
+        device.advance(dt);
+        const double t = clock.update(device.reported(), true, dt);
+        ASSERT_GE(t, previous) << "frame " << frame;
+        previous = t;
+        lead = std::max(lead, t - device.music());
+        const bool settling = device.real() < 3.0 || (c.stallAt >= 0 && device.real() < c.stallAt + 0.25 + SETTLE &&
+                                                      device.real() >= c.stallAt);
+        if (!settling) worst = std::max(worst, std::abs(t - device.music()));
+    }
+    EXPECT_LT(worst, 0.0005);
+    // Through a stall the clock waits for the music rather than running on.
+    EXPECT_LT(lead, LayeredClock::MAX_LEAD_SECONDS + FakeDeviceClock::BUFFER_SECONDS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LayeredClockOnADevice,
+                         ::testing::Values(DeviceCase{"OnTime", 1.0, -1}, DeviceCase{"FivePercentFast", 1.05, -1},
+                                           DeviceCase{"FivePercentSlow", 0.95, -1},
+                                           DeviceCase{"StallOnTime", 1.0, 5.0},
+                                           DeviceCase{"StallWhileFast", 1.05, 5.0},
+                                           DeviceCase{"StallWhileSlow", 0.95, 5.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AudioLayeredClockTest, ALoopRestartingIsFollowedAtOnce) {
+    LayeredClock clock;
+    clock.reset(9.99);
+    EXPECT_DOUBLE_EQ(clock.update(0.01, true, 1.0 / 60), 0.01);
 }
 
 } // namespace

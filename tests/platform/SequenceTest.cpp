@@ -20,6 +20,11 @@ struct Waiter : Component {
         co_await waitRealSeconds(seconds);
         step = 2;
     }
+    Sequence music(float seconds) {
+        step = 1;
+        co_await waitSeconds(seconds, TimeClock::Music);
+        step = 2;
+    }
     Sequence frames(int count) {
         for (int i = 0; i < count; ++i) {
             co_await nextFrame();
@@ -117,6 +122,16 @@ TEST(Sequence, ScaledWaitStandsStillAtTimeScaleZeroWhileRealWaitGoesOn) {
     EXPECT_EQ(scaled.step, 1);
     engine.time().timeScale = 1;
     EXPECT_EQ(framesUntil(engine, scaled, 2), 30);
+}
+
+TEST(Sequence, MusicWaitCountsOnlyTheSecondsTheSongPlays) {
+    Engine engine;
+    int frame = 0;
+    // The song stands still for its first 30 frames (a stalled device), then plays.
+    engine.onPhase(FramePhase::Input, [&] { engine.time().musicDeltaTime = ++frame > 30 ? 1.0f / 60 : 0.0f; });
+    auto& w = engine.createObject("o").addComponent<Waiter>();
+    w.startSequence(w.music(0.5f));
+    EXPECT_EQ(framesUntil(engine, w, 2), 60);
 }
 
 TEST(Sequence, ResumesAtMostOncePerFrame) {

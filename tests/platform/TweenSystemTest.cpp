@@ -23,27 +23,50 @@ struct TweenPlay : ::testing::Test {
                 {}, [this] { return value; }, [this](float v) { value = v; }, end, duration)
             .setEase(Ease::Linear);
     }
-    // Advances game and real time alike, in steps of 0.25 s.
+    // One frame of each clock.
+    static Time step(float game, float real, float music) {
+        Time time;
+        time.deltaTime = game;
+        time.unscaledDeltaTime = real;
+        time.musicDeltaTime = music;
+        return time;
+    }
+    // Advances game, real and music time alike, in steps of 0.25 s.
     void play(float seconds) {
         for (float t = 0.0f; t < seconds - 1e-4f; t += 0.25f)
-            tweens.advance(0.25f, 0.25f);
+            tweens.advance(step(0.25f, 0.25f, 0.25f));
     }
 };
 
 } // namespace
 
-TEST_F(TweenPlay, GameTimeTweensStandStillAtTimeScaleZeroWhileUnscaledOnesGoOn) {
+TEST_F(TweenPlay, EachTweenPlaysTheSecondsOfItsOwnClock) {
     float real = 0.0f;
+    float music = 0.0f;
     tweenValue(1.0f, 1.0f);
     tweens
         .to(
             {}, [&] { return real; }, [&](float v) { real = v; }, 1.0f, 1.0f)
         .setEase(Ease::Linear)
         .setUnscaled();
+    tweens
+        .to(
+            {}, [&] { return music; }, [&](float v) { music = v; }, 1.0f, 1.0f)
+        .setEase(Ease::Linear)
+        .setClock(TimeClock::Music);
+    // Paused: game time stands still, the music too; real time goes on.
     for (int i = 0; i < 2; ++i)
-        tweens.advance(0.0f, 0.25f);
+        tweens.advance(step(0.0f, 0.25f, 0.0f));
     EXPECT_EQ(value, 0.0f);
     EXPECT_FLOAT_EQ(real, 0.5f);
+    EXPECT_EQ(music, 0.0f);
+    // Playing while the music stalls: only the music tween waits.
+    tweens.advance(step(0.25f, 0.25f, 0.0f));
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_FLOAT_EQ(real, 0.75f);
+    EXPECT_EQ(music, 0.0f);
+    tweens.advance(step(0.25f, 0.25f, 0.1f));
+    EXPECT_FLOAT_EQ(music, 0.1f);
 }
 
 TEST_F(TweenPlay, DelayedTweenReadsItsStartWhenTheDelayEnds) {

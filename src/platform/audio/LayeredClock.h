@@ -1,25 +1,38 @@
 #pragma once
 // A smooth, monotone playback clock over a coarse source (the device
 // position, which moves in buffer-sized steps). Between source updates it
-// follows real time and is pulled back toward the source with a half-life; it
-// snaps only when the error grows past about two frames, e.g. after a seek.
+// follows real time at the rate the source has been running (a device a few
+// percent fast or slow is followed without lag) and is pulled back toward the
+// source with a half-life. It jumps forward when it falls more than about two
+// frames behind (a seek) and back when the source itself jumps back by as
+// much (a loop restarting, a seek). When the source freezes (a stalled device)
+// it holds a hair ahead of it instead of running on and snapping back: while
+// the music plays on, readers never see time run backwards.
 namespace platform {
 
 class LayeredClock {
-public:
-    // Error beyond which the clock jumps to the source instead of easing.
+  public:
+    // Error beyond which the clock jumps forward to the source instead of easing.
     static constexpr double SNAP_SECONDS = 2.0 / 60.0;
     // Time in which half the remaining error is corrected.
     static constexpr double HALF_LIFE_SECONDS = 0.08;
+    // How far the clock may run ahead of a source that has stopped moving.
+    static constexpr double MAX_LEAD_SECONDS = 0.002;
+    // How fast the rate follows a lasting error (per second, per second of error).
+    static constexpr double RATE_GAIN = 20.0;
 
     // Advances by `realDelta` seconds toward `source`; `running` is false while paused or stopped.
     double update(double source, bool running, double realDelta);
     // Jumps to a position (play, seek).
-    void reset(double seconds) { value_ = seconds; }
+    void reset(double seconds);
     double value() const { return value_; }
+    // Source seconds per real second, as followed so far.
+    double rate() const { return rate_; }
 
-private:
+  private:
     double value_ = 0.0;
+    double rate_ = 1.0;
+    double lastSource_ = 0.0;
 };
 
 } // namespace platform

@@ -74,6 +74,8 @@ std::string Engine::dataPath(std::string_view relative) const {
 
 void Engine::pace() { clock_->pace(time_.targetFrameRate); }
 
+double Engine::now() const { return clock_->now(); }
+
 void Engine::setLogPolicy(LogPolicy policy) { Log::setEnabled(policy == LogPolicy::DiagnosticLines); }
 
 void Engine::missingService() {
@@ -89,6 +91,7 @@ void Engine::frame() {
     time_.deltaTime = unscaled * time_.timeScale;
     time_.time += time_.deltaTime;
     time_.unscaledTime += unscaled;
+    time_.frameStamp = clock_->now();
     ++time_.frameCount;
 
     runPhase(FramePhase::Input);
@@ -294,11 +297,7 @@ void Engine::resumeSequences() {
             ready = true;
             break;
         case SequenceWait::Kind::Seconds:
-            wait.remaining -= time_.deltaTime;
-            ready = wait.remaining <= waitEpsilon;
-            break;
-        case SequenceWait::Kind::RealSeconds:
-            wait.remaining -= time_.unscaledDeltaTime;
+            wait.remaining -= time_.delta(wait.clock);
             ready = wait.remaining <= waitEpsilon;
             break;
         case SequenceWait::Kind::Until:

@@ -156,6 +156,8 @@ public:
     bool quitRequested() const { return quitRequested_; }
     // Waits for the next frame if the clock paces (windowed runs).
     void pace();
+    // The frame clock's steady counter now, in seconds (the base of frame and input stamps).
+    double now() const;
 
 private:
     friend class Component;

@@ -17,6 +17,8 @@ double RealClock::elapsed(int targetFrameRate) {
     return seconds;
 }
 
+double RealClock::now() const { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+
 void RealClock::pace(int targetFrameRate) {
     if (targetFrameRate <= 0) return;
     const auto due = frameStart_ + std::chrono::duration_cast<Clock::duration>(

@@ -1,5 +1,7 @@
 #pragma once
 // The engine's clocks as seen by one frame; every reader in a frame agrees.
+#include "platform/engine/TimeClock.h"
+
 #include <cstdint>
 
 namespace platform {
@@ -16,13 +18,28 @@ struct Time {
     float timeScale = 1;
     // Physics step in seconds of game time.
     float fixedDeltaTime = 0.02f;
+    // Seconds the song clock advanced this frame (0 without a song, paused or stalled).
+    float musicDeltaTime = 0;
     // Game time and real time since the engine started.
     double time = 0;
     double unscaledTime = 0;
+    // The frame clock's steady counter at the start of this frame, in seconds:
+    // the instant the song clock was sampled, and the base of input stamps.
+    double frameStamp = 0;
     // Frames run so far, counting the current one.
     std::uint64_t frameCount = 0;
     // Frames per second the real clock paces to.
     int targetFrameRate = 60;
+
+    // This frame's step of the given clock, in seconds.
+    float delta(TimeClock clock) const {
+        switch (clock) {
+        case TimeClock::Real: return unscaledDeltaTime;
+        case TimeClock::Music: return musicDeltaTime;
+        case TimeClock::Game: break;
+        }
+        return deltaTime;
+    }
 };
 
 } // namespace platform

@@ -15,12 +15,14 @@
 namespace platform {
 
 int Input::bindKey(Key key, std::function<void()> onDown, std::function<void()> onUp) {
-    bindings_.push_back({nextId_, key, std::move(onDown), std::move(onUp)});
+    bindings_.push_back(std::make_shared<Binding>(Binding{nextId_, key, std::move(onDown), std::move(onUp)}));
     return nextId_++;
 }
 
 void Input::unbindKey(int id) {
-    std::erase_if(bindings_, [id](const Binding& b) { return b.id == id; });
+    for (auto& b : bindings_)
+        if (b->id == id) b->id = 0;
+    if (dispatching_ == 0) std::erase_if(bindings_, [](const auto& b) { return b->id == 0; });
 }
 
 int Input::bindKeyToButton(Key key, Button& button) {
@@ -35,11 +37,24 @@ int Input::bindKeyToButton(Key key, Button& button) {
         });
 }
 
-void Input::simulatePointerDown(Vec2 screen) { pointerDown(screen); }
-void Input::simulatePointerMove(Vec2 screen) { pointerMove(screen); }
-void Input::simulatePointerUp(Vec2 screen) { pointerUp(screen); }
+void Input::simulatePointerDown(Vec2 screen) {
+    stamp_ = engine_.now();
+    pointerDown(screen);
+}
+void Input::simulatePointerMove(Vec2 screen) {
+    stamp_ = engine_.now();
+    pointerMove(screen);
+}
+void Input::simulatePointerUp(Vec2 screen) {
+    stamp_ = engine_.now();
+    pointerUp(screen);
+}
 void Input::simulateWheel(Vec2 screen, float notches) { engine_.ui().wheel(screen, notches); }
-void Input::simulateKey(Key k, bool down) { key(k, down); }
+void Input::simulateKey(Key k, bool down) { simulateKey(k, down, engine_.now()); }
+void Input::simulateKey(Key k, bool down, double stamp) {
+    stamp_ = stamp;
+    key(k, down);
+}
 
 void Input::clickButton(Button& button) {
     if (!button.interactable) return;
@@ -98,13 +113,17 @@ void Input::pointerUp(Vec2 screen) {
 void Input::key(Key k, bool down) {
     if (k == Key::Enter && down)
         if (Button* focused = engine_.ui().focusedButton().get()) clickButton(*focused);
-    // A handler may bind or unbind keys; it works on a copy.
-    const std::vector<Binding> snapshot = bindings_;
-    for (const Binding& b : snapshot) {
-        if (b.key != k) continue;
-        if (down && b.onDown) b.onDown();
-        if (!down && b.onUp) b.onUp();
+    // A handler may bind or unbind keys: those bound now wait for the next
+    // event, those unbound now are skipped.
+    ++dispatching_;
+    const std::size_t count = bindings_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (bindings_[i]->key != k || bindings_[i]->id == 0) continue;
+        const std::shared_ptr<Binding> b = bindings_[i];
+        if (down && b->onDown) b->onDown();
+        if (!down && b->onUp) b->onUp();
     }
+    if (--dispatching_ == 0) std::erase_if(bindings_, [](const auto& b) { return b->id == 0; });
 }
 
 void Input::pollEvents() {
@@ -119,8 +138,14 @@ void Input::pollEvents() {
         else pw = ww, ph = wh;
         return Vec2{static_cast<float>(x) * pw / ww, static_cast<float>(y) * ph / wh};
     };
+    // SDL stamps events in milliseconds of its own tick counter; the game
+    // reads them on the frame clock's steady counter.
+    const double now = engine_.now();
+    const Uint32 ticks = SDL_GetTicks();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        const Uint32 age = ticks >= e.common.timestamp ? ticks - e.common.timestamp : 0;
+        stamp_ = now - static_cast<double>(age) / 1000.0;
         switch (e.type) {
         case SDL_QUIT: engine_.quit(); break;
         case SDL_MOUSEBUTTONDOWN:

@@ -6,6 +6,7 @@
 #include "platform/input/Key.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -25,12 +26,18 @@ public:
     // Binds a key to a button's press and release (the very operations a touch runs).
     int bindKeyToButton(Key key, Button& button);
 
-    // Simulated input for tests and the autoplay bot; delivered at once.
+    // Simulated input for tests, input scripts and the autoplay bot; delivered
+    // at once, stamped now or at the steady instant given.
     void simulatePointerDown(Vec2 screen);
     void simulatePointerMove(Vec2 screen);
     void simulatePointerUp(Vec2 screen);
     void simulateWheel(Vec2 screen, float notches);
     void simulateKey(Key key, bool down);
+    void simulateKey(Key key, bool down, double stamp);
+
+    // When the input being delivered happened, on the frame clock's steady
+    // counter (Engine::now): an event's own timestamp, not the frame that reads it.
+    double eventStamp() const { return stamp_; }
     // Presses and releases a button as a tap on it would.
     void clickButton(Button& button);
 
@@ -53,7 +60,11 @@ private:
         std::function<void()> onUp;
     };
     Engine& engine_;
-    std::vector<Binding> bindings_;
+    // Shared so that a handler running while another binds or unbinds keys
+    // stays alive; an unbound one is marked (id 0) and swept after the event.
+    std::vector<std::shared_ptr<Binding>> bindings_;
+    int dispatching_ = 0;
+    double stamp_ = 0.0;
     int nextId_ = 1;
     Vec2 pointer_{0.0f, 0.0f};
     bool pointerOnUi_ = false;

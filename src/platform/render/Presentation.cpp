@@ -1,6 +1,7 @@
 #include "platform/render/Presentation.h"
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/SongClock.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -32,9 +33,12 @@ void installPresentation(Engine& engine, const PresentationOptions& options) {
     AudioMixer& audio = engine.adoptService(std::make_unique<AudioMixer>(audioBackend(options), options.recordAudioPath));
     engine.adoptService(std::make_unique<UiSystem>(engine));
     Input& input = engine.adoptService(std::make_unique<Input>(engine));
+    SongClock& song = engine.emplaceService<SongClock>();
     // The audio clock is sampled once at the start of the frame, so every reader in the frame agrees.
-    engine.onPhase(FramePhase::Input, [&audio, &input, &engine] {
+    engine.onPhase(FramePhase::Input, [&audio, &input, &song, &engine] {
         audio.beginFrame(engine.time().unscaledDeltaTime);
+        song.sample(engine.time().frameStamp);
+        engine.time().musicDeltaTime = static_cast<float>(song.delta());
         input.pollEvents();
     });
     if (!options.headless) engine.onPhase(FramePhase::Render, [&renderer, &engine] { renderer.render(engine); });

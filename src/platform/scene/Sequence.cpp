@@ -36,9 +36,11 @@ Sequence::~Sequence() {
 
 WaitAwaiter nextFrame() { return {{SequenceWait::Kind::NextFrame, 0, {}}}; }
 
-WaitAwaiter waitSeconds(float seconds) { return {{SequenceWait::Kind::Seconds, seconds, {}}}; }
+WaitAwaiter waitSeconds(float seconds, TimeClock clock) {
+    return {{.kind = SequenceWait::Kind::Seconds, .remaining = seconds, .clock = clock}};
+}
 
-WaitAwaiter waitRealSeconds(float seconds) { return {{SequenceWait::Kind::RealSeconds, seconds, {}}}; }
+WaitAwaiter waitRealSeconds(float seconds) { return waitSeconds(seconds, TimeClock::Real); }
 
 WaitAwaiter waitUntil(std::function<bool()> predicate) {
     const bool now = predicate();

@@ -7,6 +7,8 @@
 //       co_await platform::waitRealSeconds(3.0f / speed);
 //       ...
 //   }
+#include "platform/engine/TimeClock.h"
+
 #include <coroutine>
 #include <functional>
 #include <memory>
@@ -16,10 +18,12 @@ namespace platform {
 
 // What a suspended sequence waits for.
 struct SequenceWait {
-    enum class Kind { None, NextFrame, Seconds, RealSeconds, Until };
+    enum class Kind { None, NextFrame, Seconds, Until };
     Kind kind = Kind::None;
     float remaining = 0;
     std::function<bool()> until;
+    // The clock whose seconds a Seconds wait counts.
+    TimeClock clock = TimeClock::Game;
 };
 
 // Shared by every coroutine of one running sequence: which coroutine is the
@@ -94,8 +98,9 @@ struct WaitAwaiter {
 
 // Resume in the next frame.
 WaitAwaiter nextFrame();
-// Resume once `seconds` of scaled game time have passed (frozen at time scale 0).
-WaitAwaiter waitSeconds(float seconds);
+// Resume once `seconds` of the given clock have passed (game time by default,
+// frozen at time scale 0; music time stands still while the song does).
+WaitAwaiter waitSeconds(float seconds, TimeClock clock = TimeClock::Game);
 // Resume once `seconds` of real time have passed, whatever the time scale.
 WaitAwaiter waitRealSeconds(float seconds);
 // Resume in the first frame in which the predicate holds (at once if it holds now).

@@ -20,11 +20,13 @@ template <class Self> class TweenOptions : public TweenPlayable {
         loops_ = passes;
         return self();
     }
-    // Follows real time, so it runs on while the game is paused (time scale 0).
-    Self& setUnscaled(bool unscaled = true) {
-        unscaled_ = unscaled;
+    // Plays in the seconds of that clock (game time unless set).
+    Self& setClock(TimeClock clock) {
+        clock_ = clock;
         return self();
     }
+    // Follows real time, so it runs on while the game is paused (time scale 0).
+    Self& setUnscaled(bool unscaled = true) { return setClock(unscaled ? TimeClock::Real : TimeClock::Game); }
     // Called once, after the last pass; never when killed.
     Self& onComplete(std::function<void()> callback) {
         onComplete_ = std::move(callback);

@@ -1,8 +1,9 @@
 #pragma once
 // What tweens and tween sequences share: an owner whose death ends them, a
-// delay, loops, a clock (game or real time) and a completion callback.
+// delay, loops, a clock (game, real or music time) and a completion callback.
 #include "platform/core/Ref.h"
 #include "platform/core/Tracked.h"
+#include "platform/engine/TimeClock.h"
 
 #include <functional>
 #include <memory>
@@ -21,8 +22,8 @@ class TweenPlayable : public std::enable_shared_from_this<TweenPlayable> {
     bool isActive() const;
     // True once its delay has passed and it has begun to move.
     bool hasStarted() const { return started_; }
-    // True when it follows real time instead of (scaled) game time.
-    bool isUnscaled() const { return unscaled_; }
+    // The clock whose seconds it plays.
+    TimeClock clock() const { return clock_; }
     // True once a tween sequence has taken it over from the tween system.
     bool inSequence() const { return inSequence_; }
 
@@ -48,7 +49,7 @@ class TweenPlayable : public std::enable_shared_from_this<TweenPlayable> {
     float delay_ = 0.0f;
     // Passes to play; -1 repeats until killed.
     int loops_ = 1;
-    bool unscaled_ = false;
+    TimeClock clock_ = TimeClock::Game;
     std::function<void()> onComplete_;
 
   private:

@@ -11,7 +11,7 @@ namespace platform {
 TweenSystem& TweenSystem::install(Engine& engine) {
     TweenSystem& tweens = engine.emplaceService<TweenSystem>();
     engine.onPhase(FramePhase::Tweens, [&engine, &tweens] {
-        tweens.advance(engine.time().deltaTime, engine.time().unscaledDeltaTime);
+        tweens.advance(engine.time());
     });
     return tweens;
 }
@@ -46,14 +46,14 @@ TweenSequence& TweenSystem::sequence(Ref<Tracked> owner) {
     return *sequence;
 }
 
-void TweenSystem::advance(float scaledDt, float unscaledDt) {
+void TweenSystem::advance(const Time& time) {
     // By index, and only over what existed at the start of each pass: callbacks
     // may make new tweens, which must not move before their first frame.
     const std::size_t runningCount = running_.size();
     for (std::size_t i = 0; i < runningCount; ++i) {
         TweenPlayable& playable = *running_[i];
         if (!playable.inSequence())
-            playable.advance(playable.isUnscaled() ? unscaledDt : scaledDt);
+            playable.advance(time.delta(playable.clock()));
     }
     // Waiting ones go after the running ones, so one that starts now wins over
     // older tweens of the same value.
@@ -62,7 +62,7 @@ void TweenSystem::advance(float scaledDt, float unscaledDt) {
         TweenPlayable& playable = *waiting_[i];
         if (playable.inSequence())
             continue;
-        playable.advance(playable.isUnscaled() ? unscaledDt : scaledDt);
+        playable.advance(time.delta(playable.clock()));
         if (playable.hasStarted())
             running_.push_back(waiting_[i]);
     }

@@ -3,6 +3,7 @@
 // frame, after the timed sequences, in the order they started: on a value
 // driven by several tweens the last one started wins.
 #include "platform/core/Math.h"
+#include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSequence.h"
 
@@ -32,9 +33,9 @@ class TweenSystem {
     // An empty sequence to fill with append(); dies with owner.
     TweenSequence& sequence(Ref<Tracked> owner = {});
 
-    // Plays one frame: scaledDt seconds of game time, unscaledDt of real time.
+    // Plays one frame: each tween the step of its own clock in `time`.
     // Tweens made during this call start moving in the next frame.
-    void advance(float scaledDt, float unscaledDt);
+    void advance(const Time& time);
     // Tweens and sequences still running or waiting for their delay.
     std::size_t activeCount() const { return running_.size() + waiting_.size(); }
 

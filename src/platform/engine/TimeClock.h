@@ -1,0 +1,14 @@
+#pragma once
+// Which clock a wait or a tween follows.
+namespace platform {
+
+enum class TimeClock {
+    // Scaled game time: frozen while the game is paused (time scale 0).
+    Game,
+    // Real time, whatever the time scale (countdowns, popups, dialogue).
+    Real,
+    // The song's playback position: stands still while the music is paused or stalls.
+    Music,
+};
+
+} // namespace platform
