@@ -94,6 +94,14 @@ const std::vector<Option>& options() {
          }},
         {"--autoplay", nullptr, "a bot presses every player note on time",
          [](CommandLine& c, const std::string&) { return c.autoplay = true; }},
+        {"--input", "FILE",
+         "replay the presses and keys of FILE, each at its time: lines <song-ms> <lane 0-3> down|up on the song "
+         "clock (song <n> starts the block of the n-th song), <ms> key <SDL key name> down|up since start-up, "
+         "# comments",
+         [](CommandLine& c, const std::string& v) {
+             c.input = v;
+             return !v.empty();
+         }},
         {"--report", "FILE", "write a JSON summary when the result shows (- for stdout); headless runs then exit",
          [](CommandLine& c, const std::string& v) {
              c.report = v;

@@ -34,6 +34,8 @@ struct CommandLine {
     std::string chart;
     // A bot presses every player note on time.
     bool autoplay = false;
+    // An input script replayed as stamped presses and keys (app/InputScript.h).
+    std::string input;
     // Where the run's JSON summary goes ("-" for stdout).
     std::string report;
     // The advert service's behaviour: ok, nofill, offline, fail-display or flaky.

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/AutoPlayer.h"
+#include "app/InputScriptPlayer.h"
 #include "app/RunRecorder.h"
 #include "app/RunReport.h"
 #include "app/SongLauncher.h"
@@ -97,6 +98,10 @@ void GameSession::StartAnalysis(const std::filesystem::path& folder) {
     }
     engine_.scenes().loadScene(demo ? ANALYSIS_DEMO_SCENE : ANALYSIS_SCENE);
 }
+
+GameSession::~GameSession() = default;
+
+void GameSession::replay(InputScript script) { input_ = std::make_unique<InputScriptPlayer>(engine_, std::move(script)); }
 
 void GameSession::WatchRun(RunRecorder& recorder, SongLauncher* launcher) {
     const platform::Ref<SongLauncher> song(launcher);

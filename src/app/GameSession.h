@@ -7,12 +7,14 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/InputScript.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
 class Engine;
 class PreferenceStore;
 }
+class InputScriptPlayer;
 class RunRecorder;
 class SongLauncher;
 
@@ -20,6 +22,10 @@ class GameSession {
 public:
     // Sets the game up in `engine`; `problem()` tells whether that worked.
     GameSession(platform::Engine& engine, const CommandLine& options);
+    ~GameSession();
+
+    // Replays an input script from the next frame on.
+    void replay(InputScript script);
 
     // Why the game cannot run (the saved progress cannot be opened), or empty.
     const std::string& problem() const { return problem_; }
@@ -38,4 +44,5 @@ private:
     CommandLine options_;
     std::string problem_;
     bool finished_ = false;
+    std::unique_ptr<InputScriptPlayer> input_;
 };

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/InputScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
 #include "platform/engine/FrameClock.h"
@@ -26,6 +27,16 @@ int main(int argc, char** argv) {
         std::fputs("singoff: --analyse and --demo cannot be used together\n", stderr);
         return 2;
     }
+    // A bad script stops the run before anything plays.
+    InputScript script;
+    if (!options.input.empty()) {
+        auto read = InputScript::read(options.input);
+        if (!read) {
+            std::fprintf(stderr, "singoff: %s\n", read.error().c_str());
+            return 2;
+        }
+        script = std::move(*read);
+    }
     platform::EngineConfig config;
     // Headless runs step a fixed 1/60 s per frame, so they replay exactly.
     if (options.headless)
@@ -44,6 +55,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "singoff: %s\n", session.problem().c_str());
         return 1;
     }
+    if (!options.input.empty()) session.replay(std::move(script));
     while (!engine.quitRequested()) {
         engine.frame();
         if (!options.screenshot.empty() && engine.time().time >= options.screenshotAt) {

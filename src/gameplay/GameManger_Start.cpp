@@ -13,6 +13,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTweens.h"
 #include "platform/core/Color.h"
+#include "platform/audio/SongClock.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
@@ -61,6 +62,7 @@ void GameManger::start() {
 
 void GameManger::onDestroy() {
     if (THIS.get() == this) THIS.reset();
+    if (auto* clock = engine().findService<platform::SongClock>()) clock->release();
 }
 
 platform::Sequence GameManger::StartSequence() {
@@ -274,6 +276,11 @@ platform::Sequence GameManger::Countdown() {
         source->setTime(musicStart);
         source->play();
         platform::fadeVolume(*source, 1.0f, TRACK_FADE_SECONDS);
+    }
+    // From here on presses and scripted lane lines are timed by the music.
+    if (auto* clock = engine().findService<platform::SongClock>(); clock != nullptr && audioSourceMain) {
+        const platform::Ref<platform::AudioSource> music = audioSourceMain;
+        clock->follow([music] { return music ? static_cast<double>(music->time()) : 0.0; });
     }
 }
 

@@ -10,12 +10,18 @@
 #include "platform/ui/PanelStack.h"
 #include "ui/Popup_Conversation.h"
 
+namespace {
+using platform::Key;
+// The arrow keys first, in lane order.
+constexpr std::array<std::pair<Key, int>, 8> LANE_KEYS{{
+    {Key::Left, 0}, {Key::Down, 1}, {Key::Up, 2}, {Key::Right, 3},
+    {Key::D, 0}, {Key::F, 1}, {Key::J, 2}, {Key::K, 3},
+}};
+} // namespace
+
+platform::Key GamePlaySceneKeys::laneKey(int lane) { return LANE_KEYS.at(static_cast<std::size_t>(lane)).first; }
+
 void GamePlaySceneKeys::start() {
-    using platform::Key;
-    constexpr std::array<std::pair<Key, int>, 8> LANE_KEYS{{
-        {Key::Left, 0}, {Key::Down, 1}, {Key::Up, 2}, {Key::Right, 3},
-        {Key::D, 0}, {Key::F, 1}, {Key::J, 2}, {Key::K, 3},
-    }};
     auto& input = engine().input();
     for (const auto& binding : LANE_KEYS) {
         const int lane = binding.second;

@@ -6,10 +6,14 @@
 // scene's controller.
 #include <vector>
 
+#include "platform/input/Key.h"
 #include "platform/scene/Component.h"
 
 class GamePlaySceneKeys : public platform::Component {
 public:
+    // The arrow key that plays a lane (0 left … 3 right); input scripts press it.
+    static platform::Key laneKey(int lane);
+
     void start() override;
     void onDestroy() override;
 

@@ -23,4 +23,10 @@ std::optional<Key> keyFromSdl(int code) {
     }
 }
 
+std::optional<Key> keyFromName(const std::string& name) {
+    const SDL_Keycode code = SDL_GetKeyFromName(name.c_str());
+    if (code == SDLK_UNKNOWN) return std::nullopt;
+    return keyFromSdl(code);
+}
+
 } // namespace platform

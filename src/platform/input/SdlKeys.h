@@ -3,10 +3,13 @@
 #include "platform/input/Key.h"
 
 #include <optional>
+#include <string>
 
 namespace platform {
 
 // The bindable key of an SDL keycode, if it is one.
 std::optional<Key> keyFromSdl(int sdlKeycode);
+// The bindable key of an SDL key name ("Left", "D", "Escape", "Return"), if it is one.
+std::optional<Key> keyFromName(const std::string& name);
 
 } // namespace platform
