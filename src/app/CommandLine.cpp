@@ -53,16 +53,18 @@ const std::vector<Option>& options() {
              c.screenshot = v;
              return !v.empty();
          }},
-        {"--at", "SECONDS", "game time of the --screenshot (default 0: the first frame)",
+        {"--at", "SECONDS", "when to take the --screenshot: song time with --play or --story, else game time since "
+                                   "start-up (default 0)",
          [](CommandLine& c, const std::string& v) {
              const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), c.screenshotAt);
              return error == std::errc{} && end == v.data() + v.size() && c.screenshotAt >= 0;
          }},
         {"--audio-offset", "MS", "let the song clock run MS milliseconds behind the clock of the sound device, for "
-                                 "speakers that add delay (Bluetooth: try 100 to 250)",
+                                 "speakers that add delay (Bluetooth: try 100 to 250; at most 500 either way)",
          [](CommandLine& c, const std::string& v) {
              const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), c.audioOffsetMs);
-             return error == std::errc{} && end == v.data() + v.size() && std::abs(c.audioOffsetMs) <= 1000;
+             return error == std::errc{} && end == v.data() + v.size() && std::abs(c.audioOffsetMs) <=
+                                                                        CommandLine::MAX_AUDIO_OFFSET_MS;
          }},
         {"--record-audio", "FILE", "with --headless: write everything the game plays to a WAV file",
          [](CommandLine& c, const std::string& v) {

@@ -20,7 +20,8 @@ struct CommandLine {
     // Writes a picture of the game at `screenshotAt` seconds of game time, then exits.
     std::string screenshot;
     double screenshotAt = 0;
-    // Milliseconds the song clock runs behind the device clock (-1000 to 1000).
+    // Milliseconds the song clock runs behind the device clock, within ±MAX_AUDIO_OFFSET_MS.
+    static constexpr int MAX_AUDIO_OFFSET_MS = 500;
     int audioOffsetMs = 0;
     // Writes everything the game plays to this WAV file (with --headless).
     std::string recordAudio;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
+#include "platform/audio/SongClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
 #include "platform/engine/FrameClock.h"
@@ -8,6 +9,20 @@
 
 #include <cstdio>
 #include <memory>
+
+namespace {
+
+// Whether the --screenshot is due. With a song to play, --at is song time: a
+// slow start-up (loading, a busy machine) must not move the picture off the
+// stage. Otherwise it is game time since start-up.
+bool screenshotDue(platform::Engine& engine, const CommandLine& options) {
+    if (options.play.empty() && !options.story)
+        return engine.time().time >= options.screenshotAt;
+    const auto* song = engine.findService<platform::SongClock>();
+    return song != nullptr && song->following() && song->songTime() >= options.screenshotAt;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CommandLine options;
@@ -58,7 +73,7 @@ int main(int argc, char** argv) {
     if (!options.input.empty()) session.replay(std::move(script));
     while (!engine.quitRequested()) {
         engine.frame();
-        if (!options.screenshot.empty() && engine.time().time >= options.screenshotAt) {
+        if (!options.screenshot.empty() && screenshotDue(engine, options)) {
             const platform::Status saved = engine.renderer().saveScreenshot(engine, options.screenshot);
             if (!saved) {
                 std::fprintf(stderr, "singoff: %s\n", saved.error().c_str());

@@ -53,6 +53,7 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
                                             {{"--at", "soon"}, "bad value for --at"},
                                             {{"--ads", "sometimes"}, "bad value for --ads"},
                                             {{"--audio-offset", "1500"}, "bad value for --audio-offset"},
+                                            {{"--audio-offset", "-501"}, "bad value for --audio-offset"},
                                             {{"--audio-offset", "0.5"}, "bad value for --audio-offset"}}) {
         CommandLine c;
         auto error = parse(bad.args, c);

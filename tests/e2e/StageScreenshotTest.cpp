@@ -40,14 +40,15 @@ int countIn(const platform::Picture& shot, Region region, const std::function<bo
     return count;
 }
 
-// Seven seconds in, the opponent is singing his first phrase and the player's
-// first notes are on their way.
+// Four seconds into the song (song time, however long start-up took), the
+// opponent is singing his first phrase and the player's first notes are on
+// their way.
 std::string shoot(const TempDataDir& dir, bool windowed) {
     const std::string picture = (dir.path() / "stage.png").string();
     std::string command = windowed ? "xvfb-run -a -s '-screen 0 1280x720x24' " : "";
     command += std::string("'") + SINGOFF_BINARY + "'" + (windowed ? "" : " --headless") + " --data-dir '" +
                dir.path().string() + "' --play sunny-side --autoplay --screenshot '" + picture +
-               "' --at 7 > /dev/null 2>&1";
+               "' --at 4 > /dev/null 2>&1";
     return std::system(command.c_str()) == 0 ? picture : std::string{};
 }
 
