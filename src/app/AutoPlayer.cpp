@@ -6,7 +6,10 @@
 #include "gameplay/ArrowMove.h"
 #include "gameplay/GameManger.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SongClock.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "scenes/GamePlaySceneKeys.h"
 #include "ui/Popup_Conversation.h"
 
 float AutoPlayer::holdSeconds(float sustainSeconds, float speed) {
@@ -18,19 +21,14 @@ float AutoPlayer::holdSeconds(float sustainSeconds, float speed) {
     return trail / speed + HOLD_MARGIN_SECONDS;
 }
 
-void AutoPlayer::Press(GameManger& game, int lane) {
-    // A lane still held from an earlier note is let go first, as a finger would.
-    const auto held =
-        std::find_if(held_.begin(), held_.end(), [lane](const Held& h) { return h.lane == lane; });
-    if (held != held_.end()) {
-        held_.erase(held);
-        game.ReleaseLane(lane);
-    }
-    game.PressLane(lane);
-}
-
-void AutoPlayer::Release(GameManger& game, int lane) {
-    game.ReleaseLane(lane);
+void AutoPlayer::Send(int lane, bool down, double at) {
+    auto& engine = this->engine();
+    const auto* clock = engine.findService<platform::SongClock>();
+    // A song standing still (its first frame) has no instant for a time it has passed: now.
+    const double stamp = clock != nullptr ? clock->stampAt(at).value_or(engine.time().frameStamp)
+                                          : engine.time().frameStamp;
+    lastStamp_ = std::max(lastStamp_, stamp);
+    engine.input().simulateKey(GamePlaySceneKeys::laneKey(lane), down, lastStamp_);
 }
 
 void AutoPlayer::update() {
@@ -47,18 +45,16 @@ void AutoPlayer::update() {
     if (auto* dialogue = Popup_Conversation::THIS.get(); dialogue != nullptr && dialogue->isWaitingForTap()) {
         dialogue->NextConversationStart();
     }
-    if (game->state_Game != State_Game::Playing || !game->audioSourceMain)
+    const auto* clock = engine().findService<platform::SongClock>();
+    if (game->state_Game != State_Game::Playing || clock == nullptr || !clock->following())
         return;
-
-    const float now = game->audioSourceMain->time();
-    // A press lands on the frame nearest to the note's time.
-    const float pressUpTo = now + engine().time().deltaTime * 0.5f;
+    const double now = clock->songTime();
 
     for (auto it = held_.begin(); it != held_.end();) {
         if (it->releaseAt <= now) {
-            const int lane = it->lane;
+            const Held let = *it;
             it = held_.erase(it);
-            Release(*game, lane);
+            Send(let.lane, false, let.releaseAt);
         } else {
             ++it;
         }
@@ -68,15 +64,22 @@ void AutoPlayer::update() {
     const auto& notes = game->unspawnNotes;
     while (next_ < notes.size()) {
         const Note& note = notes[next_];
-        const float due = note.strumTime / game->valueBeat;
-        if (due > pressUpTo)
+        const double due = note.strumTime / game->valueBeat;
+        if (due > now)
             break;
         ++next_;
         if (!note.mustPress || !isPlayableLane(note.noteData))
             continue;
-        Press(*game, note.noteData);
+        // A lane still held from an earlier note is let go first, as a finger would.
+        const int lane = note.noteData;
+        const auto held = std::find_if(held_.begin(), held_.end(), [lane](const Held& h) { return h.lane == lane; });
+        if (held != held_.end()) {
+            held_.erase(held);
+            Send(lane, false, due);
+        }
+        Send(lane, true, due);
         const float sustain = note.sustainLength / 1000.0f;
         // A tap is let go on the next frame; a long note once its trail has passed.
-        held_.push_back({note.noteData, due + holdSeconds(sustain, speed)});
+        held_.push_back({lane, static_cast<float>(due) + holdSeconds(sustain, speed)});
     }
 }

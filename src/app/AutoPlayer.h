@@ -1,10 +1,10 @@
 #pragma once
 // A perfect player for tests and demos: presses each player note at its chart
-// time by the music clock (the music player's position, the clock the song
-// controller spawns by) and holds a long note until its trail has passed the
-// receptor. It presses through the lane operations the buttons call and
-// never looks at the arrows themselves. Dialogue lines it taps on once each
-// has finished typing.
+// time on the song clock and holds a long note until its trail has passed the
+// receptor. Its presses are lane key events stamped with the very instant the
+// note is due, delivered like a player's (and an input script's), so they are
+// judged as a player's would be; it never looks at the arrows themselves.
+// Dialogue lines it taps on once each has finished typing.
 #include <cstdint>
 #include <vector>
 
@@ -32,10 +32,12 @@ class AutoPlayer : public platform::Component {
         float releaseAt = 0.0f;
     };
 
-    void Press(GameManger& game, int lane);
-    void Release(GameManger& game, int lane);
+    // Delivers a lane key event stamped at song time `at`.
+    void Send(int lane, bool down, double at);
 
     platform::Ref<GameManger> game_;
     std::size_t next_ = 0;
     std::vector<Held> held_;
+    // The stamp of the last event sent: events go out in the order they happened.
+    double lastStamp_ = 0.0;
 };

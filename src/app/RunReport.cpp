@@ -1,11 +1,12 @@
 #include "app/RunReport.h"
 
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "app/RunRecorder.h"
+#include "gameplay/HitErrors.h"
 #include "state/Difficulties.h"
 
 namespace {
@@ -24,6 +25,14 @@ void putCounts(nlohmann::json& out, float score, int misses, const SongTally& ta
     out["shit"] = tally.shit;
     out["maxCombo"] = tally.maxCombo;
     out["playerNotes"] = tally.playerNotes;
+    nlohmann::json errors = nlohmann::json::array();
+    for (const float e : tally.hitErrorsMs)
+        errors.push_back(std::round(e * 1000.0) / 1000.0);
+    out["hitErrorsMs"] = std::move(errors);
+    const HitErrorStats stats = hitErrorStats(tally.hitErrorsMs);
+    out["meanErrorMs"] = stats.meanMs;
+    out["stdErrorMs"] = stats.stdMs;
+    out["accuracy"] = accuracyPercent(tally.sick, tally.good, tally.bad, tally.shit, misses);
 }
 
 } // namespace
@@ -46,12 +55,7 @@ nlohmann::json runReport(const RunRecorder& recorder, const std::string& result,
         entry["health"] = song.health;
         songs.push_back(std::move(entry));
 
-        total.sick += song.tally.sick;
-        total.good += song.tally.good;
-        total.bad += song.tally.bad;
-        total.shit += song.tally.shit;
-        total.playerNotes += song.tally.playerNotes;
-        total.maxCombo = std::max(total.maxCombo, song.tally.maxCombo);
+        total.add(song.tally);
         misses += song.misses;
         // A story carries its score from song to song: the run's score is the last total.
         score = song.runScore;
