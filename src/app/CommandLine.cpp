@@ -8,6 +8,7 @@
 
 #include "platform/ads/AdvertFault.h"
 #include "state/Difficulties.h"
+#include "state/PlayerOptions.h"
 
 namespace {
 
@@ -62,9 +63,11 @@ const std::vector<Option>& options() {
         {"--audio-offset", "MS", "let the song clock run MS milliseconds behind the clock of the sound device, for "
                                  "speakers that add delay (Bluetooth: try 100 to 250; at most 500 either way)",
          [](CommandLine& c, const std::string& v) {
-             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), c.audioOffsetMs);
-             return error == std::errc{} && end == v.data() + v.size() && std::abs(c.audioOffsetMs) <=
-                                                                        CommandLine::MAX_AUDIO_OFFSET_MS;
+             int ms = 0;
+             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), ms);
+             if (error != std::errc{} || end != v.data() + v.size() || !PlayerOptions::offsetAllowed(ms)) return false;
+             c.audioOffsetMs = ms;
+             return true;
          }},
         {"--record-audio", "FILE", "with --headless: write everything the game plays to a WAV file",
          [](CommandLine& c, const std::string& v) {

@@ -20,9 +20,9 @@ struct CommandLine {
     // Writes a picture of the game at `screenshotAt` seconds of game time, then exits.
     std::string screenshot;
     double screenshotAt = 0;
-    // Milliseconds the song clock runs behind the device clock, within ±MAX_AUDIO_OFFSET_MS.
-    static constexpr int MAX_AUDIO_OFFSET_MS = 500;
-    int audioOffsetMs = 0;
+    // Milliseconds the song clock runs behind the device clock, within ±500; in
+    // place of the player's saved offset for this run.
+    std::optional<int> audioOffsetMs;
     // Writes everything the game plays to this WAV file (with --headless).
     std::string recordAudio;
     // Free-play song to start at once, by text name ("sunny-side").

@@ -18,6 +18,7 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/TemplateCharacterTypes.h"
+#include "state/PlayerOptions.h"
 
 namespace {
 // The player's saved progress and settings, inside the store folder.
@@ -42,7 +43,10 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
         return;
     }
     engine.setPrefs(std::move(*store));
-    engine.audio().setUserOffset(-options.audioOffsetMs / 1000.0);
+    // The player's volumes and offset; an offset on the command line is for this run only.
+    PlayerOptions playerOptions = PlayerOptions::load(engine.prefs());
+    if (options.audioOffsetMs) playerOptions.audioOffsetMs = *options.audioOffsetMs;
+    playerOptions.apply(engine);
     if (auto* adverts = platform::HouseAdvertService::find(engine)) {
         adverts->setFault(platform::parseAdvertFault(options.ads).value_or(platform::AdvertFault::Ok));
         // The bot has no eyes for adverts: the house service watches each to

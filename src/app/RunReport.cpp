@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/RunRecorder.h"
-#include "gameplay/HitErrors.h"
+#include "state/HitErrors.h"
 #include "state/Difficulties.h"
 
 namespace {

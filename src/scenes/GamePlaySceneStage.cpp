@@ -90,4 +90,7 @@ void buildTracks(platform::Engine& engine, GameManger& game) {
     game.audioSourceMain = platform::Ref<platform::AudioSource>(&tracks.addComponent<platform::AudioSource>());
     game.audioSourceVoices = platform::Ref<platform::AudioSource>(&tracks.addComponent<platform::AudioSource>());
     game.audioSourceVoicesp = platform::Ref<platform::AudioSource>(&tracks.addComponent<platform::AudioSource>());
+    game.audioSourceMain->group = platform::AudioGroup::Music;
+    game.audioSourceVoices->group = platform::AudioGroup::Voice;
+    game.audioSourceVoicesp->group = platform::AudioGroup::Voice;
 }

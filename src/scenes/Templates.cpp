@@ -100,6 +100,7 @@ Ref<platform::AudioSource> popupMusic(platform::Engine& engine, SceneObject& roo
     auto& source = root.addComponent<platform::AudioSource>();
     source.volume = 0.0f;
     source.loop = true;
+    source.group = platform::AudioGroup::Music;
     const Ref<platform::AudioSource> ref(&source);
     loadSound(engine, clip, [ref](auto loaded) {
         if (auto* player = ref.get())
@@ -134,6 +135,7 @@ Ref<SoundManager> buildSoundManager(platform::Engine& engine) {
     auto& music = engine.createObject("Music", Ref<SceneObject>(&root));
     auto& bg = music.addComponent<platform::AudioSource>();
     bg.volume = 0.0f;
+    bg.group = platform::AudioGroup::Music;
     sound.audioSourceBg = Ref<platform::AudioSource>(&bg);
 
     const Ref<SoundManager> ref(&sound);

@@ -27,6 +27,9 @@ TEST(CommandLine, ReadsTheScreenshotAndRecordingOptions) {
     EXPECT_DOUBLE_EQ(c.screenshotAt, 2.5);
     EXPECT_EQ(c.recordAudio, "mix.wav");
     EXPECT_EQ(c.audioOffsetMs, -40);
+    CommandLine none;
+    ASSERT_FALSE(parse({"--headless"}, none));
+    EXPECT_FALSE(none.audioOffsetMs) << "the saved offset applies";
 }
 
 TEST(CommandLine, TheAdvertModeIsOkUnlessGiven) {

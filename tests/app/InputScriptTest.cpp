@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"100 0 sideways\n", "bad.txt:1:", "expected"},
                       BadLine{"100 0\n", "bad.txt:1:", "expected"},
                       BadLine{"100 key Banana down\n", "bad.txt:1:", "Banana"},
-                      BadLine{"100 key Q down\n", "bad.txt:1:", "not a key the game binds"},
+                      BadLine{"100 key F5 down\n", "bad.txt:1:", "not a key the game binds"},
                       BadLine{"-5 key D down\n", "bad.txt:1:", "negative"},
                       BadLine{"song zero\n", "bad.txt:1:", "song <n>"}));
 

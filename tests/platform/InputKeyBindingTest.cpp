@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/input/SdlKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,21 @@ TEST_F(InputKeyBindingTest, AHandlerReadsWhenItsEventHappened) {
     ASSERT_EQ(stamps.size(), 2u);
     EXPECT_DOUBLE_EQ(stamps[0], 0.0125);
     EXPECT_DOUBLE_EQ(stamps[1], 2.0 / 60);
+}
+
+} // namespace
+} // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(SdlKeyNames, EveryBindableKeyIsReadBackFromItsName) {
+    for (int k = 0; k <= static_cast<int>(Key::Num9); ++k) {
+        const Key key = static_cast<Key>(k);
+        EXPECT_EQ(keyFromName(keyName(key)), key) << keyName(key);
+    }
+    EXPECT_EQ(keyFromName("Return"), Key::Enter);
+    EXPECT_FALSE(keyFromName("F5")) << "not a key the game binds";
 }
 
 } // namespace

@@ -56,6 +56,7 @@ struct AudioMixer::State {
     int rate = RATE;
     double pendingFrames = 0.0;
     double userOffset = 0.0;
+    std::array<float, AUDIO_GROUPS> groupVolumes{1.0f, 1.0f, 1.0f};
     std::vector<float> scratch = std::vector<float>(2 * BUFFER_FRAMES);
     Spectrum spectrum;
     std::array<float, Spectrum::SIZE> block{};
@@ -149,6 +150,13 @@ AudioMixer::~AudioMixer() {
 int AudioMixer::sampleRate() const { return state_->rate; }
 AudioBackend AudioMixer::backend() const { return state_->backend; }
 void AudioMixer::setUserOffset(double seconds) { state_->userOffset = seconds; }
+double AudioMixer::userOffset() const { return state_->userOffset; }
+
+void AudioMixer::setGroupVolume(AudioGroup group, float volume) {
+    state_->groupVolumes[static_cast<std::size_t>(group)] = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioMixer::groupVolume(AudioGroup group) const { return state_->groupVolumes[static_cast<std::size_t>(group)]; }
 
 void AudioMixer::beginFrame(double unscaledDeltaSeconds) {
     State& s = *state_;

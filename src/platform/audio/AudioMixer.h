@@ -3,6 +3,7 @@
 // main thread talks to the mixer through a lock-free command queue and reads
 // positions through atomics, so neither ever waits for the other.
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 
 #include <memory>
 #include <span>
@@ -31,6 +32,10 @@ public:
     void beginFrame(double unscaledDeltaSeconds);
     // Calibration added to every reported position (seconds, positive = later).
     void setUserOffset(double seconds);
+    double userOffset() const;
+    // The player's volume of a group of players (0..1), heard from the next frame.
+    void setGroupVolume(AudioGroup group, float volume);
+    float groupVolume(AudioGroup group) const;
 
     // Voice control used by AudioSource; ids are the mixer's own.
     int createVoice();

@@ -7,10 +7,14 @@
 
 namespace platform {
 
+float AudioSource::heardVolume() const {
+    return std::clamp(volume, 0.0f, 1.0f) * engine().audio().groupVolume(group);
+}
+
 void AudioSource::awake() { voice_ = engine().audio().createVoice(); }
 
 void AudioSource::play() {
-    engine().audio().playVoice(voice_, clip, startAt_, loop, std::clamp(volume, 0.0f, 1.0f));
+    engine().audio().playVoice(voice_, clip, startAt_, loop, heardVolume());
     startAt_ = 0;
 }
 
@@ -43,7 +47,7 @@ void AudioSource::setTime(float seconds) {
 void AudioSource::getSpectrumData(std::span<float, 1024> out) const { engine().audio().voiceSpectrum(voice_, out); }
 
 void AudioSource::update() {
-    engine().audio().setVoiceVolume(voice_, std::clamp(volume, 0.0f, 1.0f));
+    engine().audio().setVoiceVolume(voice_, heardVolume());
     engine().audio().setVoiceLoop(voice_, loop);
 }
 

@@ -8,13 +8,18 @@
 
 namespace platform {
 
+// Which of the player's volume settings a player follows.
+enum class AudioGroup { Music, Voice, Effect };
+constexpr int AUDIO_GROUPS = 3;
+
 class AudioSource : public Component {
 public:
     // The clip play() starts.
     std::shared_ptr<const AudioClip> clip;
     bool loop = false;
-    // 0..1, applied to the clip voice and one-shots alike.
+    // 0..1, applied to the clip voice and one-shots alike, times its group's volume.
     float volume = 1.0f;
+    AudioGroup group = AudioGroup::Effect;
 
     // Plays the clip from the start (or from the position set while stopped).
     void play();
@@ -40,6 +45,9 @@ public:
     void onDestroy() override;
 
 private:
+    // The volume the mixer plays at: this player's times its group's.
+    float heardVolume() const;
+
     int voice_ = -1;
     // Where play() starts, set by setTime() while stopped.
     float startAt_ = 0.0f;

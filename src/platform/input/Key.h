@@ -2,6 +2,11 @@
 // The keyboard keys the game can bind, independent of SDL.
 namespace platform {
 
-enum class Key { Left, Down, Up, Right, D, F, J, K, Escape, Enter, Space, F11 };
+enum class Key {
+    Left, Down, Up, Right, D, F, J, K, Escape, Enter, Space, F11,
+    // The other letters and the digits, for lanes the player rebinds.
+    A, B, C, E, G, H, I, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+};
 
 } // namespace platform

@@ -19,8 +19,25 @@ std::optional<Key> keyFromSdl(int code) {
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_SPACE: return Key::Space;
     case SDLK_F11: return Key::F11;
-    default: return std::nullopt;
+    default: break;
     }
+    if (code >= SDLK_a && code <= SDLK_z) {
+        static constexpr Key LETTERS[] = {Key::A, Key::B, Key::C, Key::D, Key::E, Key::F, Key::G, Key::H, Key::I,
+                                          Key::J, Key::K, Key::L, Key::M, Key::N, Key::O, Key::P, Key::Q, Key::R,
+                                          Key::S, Key::T, Key::U, Key::V, Key::W, Key::X, Key::Y, Key::Z};
+        return LETTERS[code - SDLK_a];
+    }
+    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
+    return std::nullopt;
+}
+
+std::string keyName(Key key) {
+    static constexpr SDL_Keycode CODES[] = {
+        SDLK_LEFT, SDLK_DOWN, SDLK_UP, SDLK_RIGHT, SDLK_d, SDLK_f, SDLK_j, SDLK_k, SDLK_ESCAPE, SDLK_RETURN,
+        SDLK_SPACE, SDLK_F11, SDLK_a, SDLK_b, SDLK_c, SDLK_e, SDLK_g, SDLK_h, SDLK_i, SDLK_l, SDLK_m, SDLK_n,
+        SDLK_o, SDLK_p, SDLK_q, SDLK_r, SDLK_s, SDLK_t, SDLK_u, SDLK_v, SDLK_w, SDLK_x, SDLK_y, SDLK_z,
+        SDLK_0, SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_5, SDLK_6, SDLK_7, SDLK_8, SDLK_9};
+    return SDL_GetKeyName(CODES[static_cast<int>(key)]);
 }
 
 std::optional<Key> keyFromName(const std::string& name) {

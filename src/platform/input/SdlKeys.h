@@ -11,5 +11,7 @@ namespace platform {
 std::optional<Key> keyFromSdl(int sdlKeycode);
 // The bindable key of an SDL key name ("Left", "D", "Escape", "Return"), if it is one.
 std::optional<Key> keyFromName(const std::string& name);
+// The SDL name of a bindable key ("D", "Left"), as keyFromName reads it.
+std::string keyName(Key key);
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "gameplay/HitErrors.h"
+#include "state/HitErrors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,39 @@
+#pragma once
+// The player's own settings, saved under "OPTIONS": the volumes of music,
+// voices and effects, the audio offset found by calibration (or typed in),
+// and the keys of the four lanes (the arrow keys always play them too).
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+class Engine;
+class PreferenceStore;
+} // namespace platform
+
+struct PlayerOptions {
+    // An offset beyond this (ms, either way) is refused: no speaker is that late.
+    static constexpr int MAX_AUDIO_OFFSET_MS = 500;
+    // The preference key of the record.
+    static constexpr const char* KEY = "OPTIONS";
+
+    float musicVolume = 1.0f;
+    float voiceVolume = 1.0f;
+    float effectVolume = 1.0f;
+    // How many ms the song clock runs behind the sound device (speakers that add delay).
+    std::int32_t audioOffsetMs = 0;
+    // SDL key names of lanes 0-3.
+    std::array<std::string, 4> laneKeys{"D", "F", "J", "K"};
+
+    // Whether `ms` may be the audio offset.
+    static bool offsetAllowed(long long ms) { return ms >= -MAX_AUDIO_OFFSET_MS && ms <= MAX_AUDIO_OFFSET_MS; }
+
+    // The stored record, or the defaults when there is none; a record that
+    // cannot be read (or holds values out of range) is kept aside for a
+    // rescue, reported, and the defaults are used.
+    static PlayerOptions load(platform::PreferenceStore& prefs);
+    // Stores the record and makes it durable.
+    void save(platform::PreferenceStore& prefs) const;
+    // Puts the volumes and the offset into the engine's mixer, heard at once.
+    void apply(platform::Engine& engine) const;
+};

@@ -1,0 +1,50 @@
+#include "state/PlayerOptions.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineConfig.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace {
+
+TEST(PlayerOptions, SavedOptionsComeBackAndApplyToTheMixer) {
+    auto prefs = platform::PreferenceStore::inMemory();
+    EXPECT_EQ(PlayerOptions::load(*prefs).laneKeys[2], "J") << "no record: the defaults";
+
+    PlayerOptions options;
+    options.musicVolume = 0.5f;
+    options.effectVolume = 0.25f;
+    options.audioOffsetMs = 30;
+    options.laneKeys = {"A", "S", "K", "L"};
+    options.save(*prefs);
+    const PlayerOptions back = PlayerOptions::load(*prefs);
+    EXPECT_FLOAT_EQ(back.musicVolume, 0.5f);
+    EXPECT_FLOAT_EQ(back.voiceVolume, 1.0f);
+    EXPECT_EQ(back.audioOffsetMs, 30);
+    EXPECT_EQ(back.laneKeys[0], "A");
+    EXPECT_EQ(back.laneKeys[3], "L");
+
+    platform::Engine engine(platform::EngineConfig{});
+    back.apply(engine);
+    EXPECT_FLOAT_EQ(engine.audio().groupVolume(platform::AudioGroup::Music), 0.5f);
+    EXPECT_FLOAT_EQ(engine.audio().groupVolume(platform::AudioGroup::Effect), 0.25f);
+    // The song clock runs 30 ms behind the device.
+    EXPECT_DOUBLE_EQ(engine.audio().userOffset(), -0.030);
+}
+
+TEST(PlayerOptions, ARecordThatCannotBeUsedIsKeptAsideAndTheDefaultsApply) {
+    for (const char* text : {R"({"musicVolume": "loud")", R"({"musicVolume": 2})", R"({"audioOffsetMs": 900})",
+                             R"({"laneKeys": ["D", "F", "J"]})", R"({"laneKeys": ["D", "F", "J", "Banana"]})"}) {
+        auto prefs = platform::PreferenceStore::inMemory();
+        prefs->setString(PlayerOptions::KEY, text);
+        const PlayerOptions options = PlayerOptions::load(*prefs);
+        EXPECT_FLOAT_EQ(options.musicVolume, 1.0f) << text;
+        EXPECT_EQ(options.audioOffsetMs, 0) << text;
+        EXPECT_EQ(options.laneKeys[0], "D") << text;
+        EXPECT_EQ(prefs->getString("OPTIONS.corrupt"), text);
+    }
+}
+
+} // namespace
