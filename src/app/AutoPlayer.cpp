@@ -46,7 +46,7 @@ void AutoPlayer::update() {
         dialogue->NextConversationStart();
     }
     const auto* clock = engine().findService<platform::SongClock>();
-    if (game->state_Game != State_Game::Playing || clock == nullptr || !clock->following())
+    if (game->state_Game != State_Game::Playing || clock == nullptr || !clock->sampled())
         return;
     const double now = clock->songTime();
 

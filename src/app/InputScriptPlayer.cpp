@@ -30,7 +30,7 @@ void InputScriptPlayer::replayKeys() {
 
 void InputScriptPlayer::replaySong() {
     const auto* clock = engine_.findService<platform::SongClock>();
-    if (clock == nullptr || !clock->following())
+    if (clock == nullptr || !clock->sampled())
         return;
     if (clock->songNumber() != song_) {
         song_ = clock->songNumber();

@@ -19,7 +19,7 @@ bool screenshotDue(platform::Engine& engine, const CommandLine& options) {
     if (options.play.empty() && !options.story)
         return engine.time().time >= options.screenshotAt;
     const auto* song = engine.findService<platform::SongClock>();
-    return song != nullptr && song->following() && song->songTime() >= options.screenshotAt;
+    return song != nullptr && song->sampled() && song->songTime() >= options.screenshotAt;
 }
 
 } // namespace

@@ -1,14 +1,13 @@
 #include "gameplay/ArrowMove.h"
 
-#include <algorithm>
 #include <string>
 
+#include "chart/NoteListBuilder.h"
 #include "gameplay/GameManger.h"
 #include "gameplay/TargetArrow.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Tweens.h"
 
 namespace {
 
@@ -52,8 +51,7 @@ ArrowMove::Shape ArrowMove::shapeFor(float timeTrail) {
     return shape;
 }
 
-void ArrowMove::Move(float TimeMove, float _timeTrail, std::int32_t idArrow, const Note& note, bool endPhaseFlag,
-                     float lateness) {
+void ArrowMove::Move(float TimeMove, float _timeTrail, std::int32_t idArrow, const Note& note, bool endPhaseFlag) {
     dataNote = note;
     endPhase = endPhaseFlag;
     const bool isPlayer = note.mustPress;
@@ -79,10 +77,10 @@ void ArrowMove::Move(float TimeMove, float _timeTrail, std::int32_t idArrow, con
         }
     }
 
-    const auto* game = GameManger::THIS.get();
+    auto* game = GameManger::THIS.get();
     const float distance = game != nullptr ? game->distanceTwoArrow : 0.0f;
     const float overshoot = game != nullptr ? game->distanceTwoArrowOffset : 0.0f;
-    speedMove = distance / TimeMove;
+    speedMove = TimeMove > 0.0f ? distance / TimeMove : 0.0f;
     platform::Log::line("_timeTrail = " + std::to_string(shape.hasTrail ? _timeTrail - TRAIL_START_SECONDS : 0.0f));
 
     const float scale = isPlayer ? PLAYER_SCALE : OPPONENT_SCALE;
@@ -90,21 +88,48 @@ void ArrowMove::Move(float TimeMove, float _timeTrail, std::int32_t idArrow, con
     if (auto* trail = sprTrail.get()) trail->sortingOrder = isPlayer ? PLAYER_TRAIL_ORDER : OPPONENT_TRAIL_ORDER;
     if (auto* head = m_Sprite.get()) head->sortingOrder = isPlayer ? PLAYER_HEAD_ORDER : OPPONENT_HEAD_ORDER;
 
-    const float travel = distance + shape.trailLength + (isPlayer ? overshoot : 0.0f);
-    platform::Vec3 position = object().position();
-    const float destination = position.y + travel;
-    // A late arrow starts where its note time puts it, so streams and chords
-    // still arrive together and on the beat.
-    const float ahead = std::clamp(lateness, 0.0f, travel / speedMove);
-    position.y += speedMove * ahead;
-    object().setPosition(position);
-    const float duration = travel / speedMove - ahead;
+    // Both sides run past the receptor by the trail and the overshoot, so an
+    // opponent arrow, too, leaves the receptor's box and is settled there.
+    const float valueBeat = game != nullptr && game->valueBeat > 0.0f ? game->valueBeat : 1000.0f;
+    noteSeconds_ = note.strumTime / valueBeat;
+    // The receptor is `distance` above the spawn point, in its lane.
+    receptorY_ = object().position().y + distance;
+    if (const auto* lane = game != nullptr && isPlayableLane(note.noteData) ? &game->lane(note.noteData) : nullptr;
+        lane != nullptr && lane->receptor)
+        receptorY_ = lane->receptor->object().position().y;
+    const float beyond = shape.trailLength + overshoot;
+    endSeconds_ = noteSeconds_ + (speedMove > 0.0f ? beyond / speedMove : 0.0);
+    shownOnReceptor_ = false;
+    running_ = true;
+    Place(game != nullptr ? game->SongTime() : noteSeconds_ - TimeMove);
+}
 
-    const platform::Ref<platform::SceneObject> holder(&object());
-    auto& engine = this->engine();
-    platform::moveY(object(), destination, duration)
-        .setEase(platform::Ease::Linear)
-        .onComplete([holder, &engine] { engine.destroy(holder); });
+void ArrowMove::update() {
+    if (!running_) return;
+    const auto* game = GameManger::THIS.get();
+    if (game == nullptr) return;
+    Place(game->SongTime());
+}
+
+void ArrowMove::Place(double songTime) {
+    if (songTime >= endSeconds_) {
+        running_ = false;
+        engine().destroy(platform::Ref<platform::SceneObject>(&object()));
+        return;
+    }
+    float height = heightAt(songTime);
+    if (!dataNote.mustPress && songTime >= noteSeconds_) {
+        if (!shownOnReceptor_) {
+            // The frame that reaches the note's time shows it on the receptor.
+            shownOnReceptor_ = true;
+            height = receptorY_;
+        } else if (auto* head = m_Sprite.get()) {
+            head->setEnabled(false);
+        }
+    }
+    platform::Vec3 position = object().position();
+    position.y = height;
+    object().setPosition(position);
 }
 
 void ArrowMove::onTriggerEnter(platform::BoxCollider2D& other) {

@@ -2,6 +2,9 @@
 // A falling arrow: a head, an optional sustain trail and a trigger box. It
 // rises from its lane's spawn point through the receptor at constant speed
 // and removes itself at the end of its run; the receptor does the judging.
+// Its height is a function of song time, read every frame: it is on the
+// receptor exactly at its note's time, however the frames fall, and stands
+// still with the music.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,12 +64,20 @@ public:
     // Hook for subclasses, run after the component references are found.
     virtual void OnAwake() {}
 
-    // Starts the run: `TimeMove` seconds to the receptor, a trail of
-    // `_timeTrail` seconds of sustain. `lateness` is how many seconds after its
-    // due spawn time the arrow is made (a backlog drains one note per frame):
-    // it starts that much further along and arrives on its note's time.
-    void Move(float TimeMove, float _timeTrail, std::int32_t idArrow, const Note& note, bool endPhase = false,
-              float lateness = 0.0f);
+    // Starts the run: `TimeMove` seconds from the spawn point to the
+    // receptor, a trail of `_timeTrail` seconds of sustain.
+    void Move(float TimeMove, float _timeTrail, std::int32_t idArrow, const Note& note, bool endPhase = false);
+    void update() override;
+
+    // The note's time in song seconds.
+    double noteSeconds() const { return noteSeconds_; }
+    // The height of the head at song time `songTime`: on the receptor at the
+    // note's time, `speedMove` units lower for every second before it.
+    float heightAt(double songTime) const {
+        return receptorY_ - speedMove * static_cast<float>(noteSeconds_ - songTime);
+    }
+    // The song time at which the run ends and the arrow removes itself.
+    double endSeconds() const { return endSeconds_; }
 
     // The trail and box of a note with `timeTrail` seconds of sustain.
     static Shape shapeFor(float timeTrail);
@@ -81,5 +92,15 @@ protected:
     explicit ArrowMove(Type_Arrow lane, std::string laneTag);
 
 private:
+    // Puts the arrow at its height for song time `songTime`.
+    void Place(double songTime);
+
     std::string laneTag_;
+    double noteSeconds_ = 0.0;
+    double endSeconds_ = 0.0;
+    float receptorY_ = 0.0f;
+    bool running_ = false;
+    // An opponent arrow is shown on the receptor at its note's time, then
+    // the opponent has sung it and only its trail goes on.
+    bool shownOnReceptor_ = false;
 };

@@ -1,6 +1,8 @@
 #include "gameplay/BaseEnemy.h"
 
 #include "gameplay/GameManger.h"
+#include "platform/audio/SongClock.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 
 void BaseEnemy::ChangeAnim() {
@@ -43,6 +45,10 @@ platform::Sequence BaseEnemy::DelayFinish(float timeLoop) {
     // Outside a song (a character on its own) the hold is not scaled.
     const float seconds = game != nullptr ? releaseSeconds(timeLoop, game->distanceTwoArrow, game->speedMoveArrow)
                                           : releaseSeconds(timeLoop, 1.0f, 1.0f);
-    co_await platform::waitSeconds(seconds);
+    // In a song the hold follows the music: a note sung for a second lasts a
+    // second of the song, and a stall or a pause holds it too.
+    const auto* clock = engine().findService<platform::SongClock>();
+    const bool onMusic = game != nullptr && clock != nullptr && clock->sampled();
+    co_await platform::waitSeconds(seconds, onMusic ? platform::TimeClock::Music : platform::TimeClock::Game);
     ChangeAnimUp();
 }

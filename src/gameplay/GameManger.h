@@ -200,6 +200,16 @@ public:
     // The time of note `index` in seconds.
     float NoteSeconds(std::int32_t index) const;
 
+    // --- song time (GameManger_Spawn.cpp) ---
+    // Song seconds now, which arrows, judging and the end of the song follow:
+    // the song clock once the music plays, before it the pre-roll's clock
+    // counted from the music's zero (negative).
+    double SongTime() const;
+    // Song seconds at steady instant `stamp` (when an input event happened).
+    double SongTimeAt(double stamp) const;
+    // World units per second an arrow travels.
+    float ArrowSpeed() const;
+
     // --- lanes (GameManger_Lanes.cpp) ---
     void Button_Left();
     void Button_Down();
@@ -225,6 +235,8 @@ public:
     void ChangeIconOnSlice();
     // Counts a hit's judgement into the tally.
     void CountJudgement(Type_EffectText judgement);
+    // Counts how far a judged press landed from its note (ms, positive late).
+    void CountHitError(float errorMs);
     // The judgement word template of `judgement`.
     const platform::Prefab& EffectTemplate(Type_EffectText judgement) const;
 
@@ -266,9 +278,9 @@ public:
     static std::string FormatClock(float seconds);
 
     std::array<Lane, 4> lanes_;
+    // Song time until the song clock has the music: the pre-roll's clock from the music's zero.
+    double preRollSongTime_ = 0.0;
     platform::SequenceHandle countdown_;
-    // The clock value of the spawn check that made the current arrow.
-    float spawnClock_ = 0.0f;
     // The run's score when this song began.
     float startScore_ = 0.0f;
 };

@@ -9,6 +9,8 @@
 #include "gameplay/TargetArrow.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteMask.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
@@ -20,6 +22,15 @@ constexpr const char* PRESS_NAMES[] = {"Button_Left", "Button_Down", "Button_Up"
 void playMissSound() {
     if (ISoundManager* sound = ObjectPooling::sounds())
         sound->PlaySoundFX("missNote1", false);
+}
+
+// When the press being handled happened, in song time: the instant of its
+// input event (a key, a touch, a scripted or autoplay press), or this frame
+// when it comes from no event.
+double pressSongTime(const GameManger& game) {
+    const auto* input = game.engine().findService<platform::Input>();
+    if (input != nullptr && input->delivering()) return game.SongTimeAt(input->eventStamp());
+    return game.SongTime();
 }
 
 } // namespace
@@ -34,7 +45,7 @@ void GameManger::PressLane(int lane) {
     receptor->Button_Down();
     if (receptor->GetPress()) {
         if (auto* mask = at.mask.get()) mask->object().setActive(true);
-        receptor->DestroyObjCollision();
+        receptor->DestroyObjCollision(pressSongTime(*this));
         if (auto* player = playerController.get()) player->SetAnim(singingStatusForLane(lane));
         return;
     }

@@ -46,8 +46,7 @@ std::string GameManger::FormatClock(float seconds) {
 }
 
 void GameManger::ShowTime() {
-    const auto* music = audioSourceMain.get();
-    timCur = music != nullptr ? music->time() : timCur;
+    timCur = static_cast<float>(SongTime());
     if (auto* label = txtTime.get()) label->text = FormatClock(timeMax - timCur);
     if (timCur >= timeMax - END_CHECK_SECONDS) CheckWin_Fail();
 }

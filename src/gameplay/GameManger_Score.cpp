@@ -123,6 +123,10 @@ void GameManger::CountJudgement(Type_EffectText judgement) {
     tally.count(judgement);
 }
 
+void GameManger::CountHitError(float errorMs) {
+    tally.hitErrorsMs.push_back(errorMs);
+}
+
 const platform::Prefab& GameManger::EffectTemplate(Type_EffectText judgement) const {
     switch (judgement) {
     case Type_EffectText::Sick: return objSick;

@@ -7,6 +7,7 @@
 #include "gameplay/GameManger.h"
 #include "gameplay/ScreenFit.h"
 #include "gameplay/TargetArrow.h"
+#include "platform/audio/SongClock.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
@@ -21,10 +22,26 @@ float GameManger::NoteSeconds(std::int32_t index) const {
     return unspawnNotes[static_cast<std::size_t>(index)].strumTime / valueBeat;
 }
 
+double GameManger::SongTime() const {
+    const auto* clock = engine().findService<platform::SongClock>();
+    if (clock != nullptr && clock->sampled()) return clock->songTime();
+    return preRollSongTime_;
+}
+
+double GameManger::SongTimeAt(double stamp) const {
+    const auto* clock = engine().findService<platform::SongClock>();
+    if (clock != nullptr && clock->sampled()) return clock->songTimeAt(stamp);
+    // Before the music, a press is taken at this frame's time.
+    return SongTime();
+}
+
+float GameManger::ArrowSpeed() const {
+    return speedMoveArrow > 0.0f ? distanceTwoArrow / speedMoveArrow : 0.0f;
+}
+
 bool GameManger::GetArrowByTime(float time) {
     if (lastId >= countNote) return false;
     if (time < NoteSeconds(lastId)) return false;
-    spawnClock_ = time;
     GetArrow(lastId);
     ++lastId;
     return true;
@@ -40,13 +57,8 @@ void GameManger::GetArrow(std::int32_t index) {
         const auto made = engine().instantiate(lane->arrow, lane->button->position());
         if (auto* holder = made.get()) {
             holder->setLocalRotationZ(0.0f);
-            if (auto* arrow = holder->getComponent<ArrowMove>()) {
-                // How long after its due time this note is spawned: one note
-                // per frame lets a chord or a long frame build a backlog.
-                const float lateness = spawnClock_ - NoteSeconds(index);
-                arrow->Move(speedMoveArrow, note.sustainLength / 1000.0f, idArrow, note, CheckEndPhase(index),
-                            lateness);
-            }
+            if (auto* arrow = holder->getComponent<ArrowMove>())
+                arrow->Move(speedMoveArrow, note.sustainLength / 1000.0f, idArrow, note, CheckEndPhase(index));
         }
     }
     ++idArrow;

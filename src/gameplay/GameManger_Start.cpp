@@ -246,6 +246,7 @@ platform::Sequence GameManger::Countdown() {
         overlay->blocksRaycasts = false;
     }
     isStart = true;
+    preRollSongTime_ = static_cast<double>(timCur) - TimeBornArrow;
 
     // Notes due within the lead time of the music's start spawn on a clock of
     // their own. It runs up to the lead time itself, where the music's zero
@@ -262,6 +263,7 @@ platform::Sequence GameManger::Countdown() {
         platform::Log::line("max id = " + std::to_string(maxId));
         while (lastId < maxId || timCur < TimeBornArrow) {
             timCur += engine().time().deltaTime;
+            preRollSongTime_ = static_cast<double>(timCur) - TimeBornArrow;
             co_await platform::nextFrame();
             GetArrowByTime(timCur);
         }
@@ -269,6 +271,7 @@ platform::Sequence GameManger::Countdown() {
 
     state_Game = State_Game::Playing;
     const float musicStart = std::max(timCur - TimeBornArrow, 0.0f);
+    preRollSongTime_ = musicStart;
     for (const auto* track : {&audioSourceMain, &audioSourceVoices, &audioSourceVoicesp}) {
         auto* source = track->get();
         if (source == nullptr || !source->clip) continue;
@@ -288,7 +291,5 @@ void GameManger::update() {
     if (state_Game != State_Game::Playing) return;
     ShowTime();
     if (state_Game != State_Game::Playing) return;
-    const auto* music = audioSourceMain.get();
-    const float position = music != nullptr ? music->time() : timCur;
-    showNote = GetArrowByTime(position + TimeBornArrow);
+    showNote = GetArrowByTime(static_cast<float>(SongTime()) + TimeBornArrow);
 }

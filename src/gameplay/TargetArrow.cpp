@@ -97,6 +97,11 @@ bool TargetArrow::GetPress() const {
 }
 
 void TargetArrow::DestroyObjCollision() {
+    const auto* game = GameManger::THIS.get();
+    DestroyObjCollision(game != nullptr ? game->SongTime() : 0.0);
+}
+
+void TargetArrow::DestroyObjCollision(double pressSongTime) {
     // The press goes to the arrow nearest its time, the oldest one not hit yet:
     // in a fast stream the next arrow is already inside the box, and judging
     // that one would turn an on-time press into a poor hit plus a miss.
@@ -109,10 +114,14 @@ void TargetArrow::DestroyObjCollision() {
     if (auto* head = arrow->m_Sprite.get()) head->setEnabled(false);
     arrow->isPressed = true;
 
+    // The distance is the one at the moment of the press, on the music's
+    // clock: not where the arrow was drawn on the frame that read the press.
     const platform::Vec3 here = object().position();
     const platform::Vec3 there = arrow->object().position();
-    const float distance = std::hypot(there.x - here.x, there.y - here.y);
+    const float distance = std::hypot(there.x - here.x, arrow->heightAt(pressSongTime) - here.y);
     arrow->distancePress = distance;
+    if (auto* game = GameManger::THIS.get())
+        game->CountHitError(static_cast<float>((pressSongTime - arrow->noteSeconds()) * 1000.0));
 
     if (EffectTrue.build) {
         const auto effect = engine().instantiate(EffectTrue, here);

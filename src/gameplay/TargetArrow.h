@@ -58,7 +58,10 @@ public:
     void ExitCollision(const ArrowMove& arrow);
     // Whether a press would hit: some player arrow inside is not hit yet.
     bool GetPress() const;
-    // Hits the oldest player arrow inside that is not hit yet.
+    // Hits the oldest player arrow inside that is not hit yet, judged by its
+    // distance at song time `pressSongTime` (when the press happened).
+    void DestroyObjCollision(double pressSongTime);
+    // The same for a press now.
     void DestroyObjCollision();
     // Shows the judgement of a hit `distance` world units off and counts the combo.
     void GetEffectPressTrue(float distance);

@@ -1,5 +1,6 @@
 #include "scenes/GamePlaySceneKeys.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -7,30 +8,38 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/Key.h"
+#include "platform/input/SdlKeys.h"
+#include "state/PlayerOptions.h"
 #include "platform/ui/PanelStack.h"
 #include "ui/Popup_Conversation.h"
 
 namespace {
 using platform::Key;
-// The arrow keys first, in lane order.
-constexpr std::array<std::pair<Key, int>, 8> LANE_KEYS{{
-    {Key::Left, 0}, {Key::Down, 1}, {Key::Up, 2}, {Key::Right, 3},
-    {Key::D, 0}, {Key::F, 1}, {Key::J, 2}, {Key::K, 3},
-}};
+// The arrow keys always play the lanes, in lane order; the player's own four
+// keys (D F J K unless rebound in the options) play them too.
+constexpr std::array<Key, 4> ARROW_KEYS{Key::Left, Key::Down, Key::Up, Key::Right};
 } // namespace
 
-platform::Key GamePlaySceneKeys::laneKey(int lane) { return LANE_KEYS.at(static_cast<std::size_t>(lane)).first; }
+platform::Key GamePlaySceneKeys::laneKey(int lane) { return ARROW_KEYS.at(static_cast<std::size_t>(lane)); }
 
 void GamePlaySceneKeys::start() {
     auto& input = engine().input();
-    for (const auto& binding : LANE_KEYS) {
-        const int lane = binding.second;
+    const PlayerOptions options = PlayerOptions::load(engine().prefs());
+    std::vector<std::pair<Key, int>> laneKeys;
+    for (int lane = 0; lane < 4; ++lane) {
+        const auto lanes = static_cast<std::size_t>(lane);
+        laneKeys.emplace_back(ARROW_KEYS[lanes], lane);
+        const auto own = platform::keyFromName(options.laneKeys[lanes]);
+        if (own && std::find(ARROW_KEYS.begin(), ARROW_KEYS.end(), *own) == ARROW_KEYS.end())
+            laneKeys.emplace_back(*own, lane);
+    }
+    for (const auto& [key, lane] : laneKeys) {
         bindings_.push_back(input.bindKey(
-            binding.first,
-            [lane] {
+            key,
+            [lane = lane] {
                 if (auto* game = GameManger::THIS.get()) game->PressLane(lane);
             },
-            [lane] {
+            [lane = lane] {
                 if (auto* game = GameManger::THIS.get()) game->ReleaseLane(lane);
             }));
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The keyboard of the gameplay scene: arrow keys and D F J K play the lanes
+// The keyboard of the gameplay scene: the arrow keys and the player's four
+// lane keys (D F J K unless rebound in the options) play the lanes
 // through the same operations as the lane buttons, Escape pauses (unless a
 // panel is open: then it goes to the panel on top), Enter and Space go on to
 // the next dialogue line. The bindings live as long as the

@@ -25,8 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Seconds of music of every short song; the chart's notes end before it does.
-constexpr float SONG_SECONDS = 4.0f;
+// Seconds of music of every short song: the last arrow has left its receptor
+// (and scored) a good while before the end-of-song check, a second before this.
+constexpr float SONG_SECONDS = 5.0f;
 
 platform::EngineConfig configFor(const TempFolder& data) {
     platform::EngineConfig config;

@@ -1,5 +1,6 @@
 #include "GameplayStage.h"
 
+#include "platform/audio/SongClock.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Slider.h"
 #include "scenes/GamePlaySceneLayout.h"
@@ -38,17 +39,28 @@ void GameplayStage::frames(int count) {
     for (int i = 0; i < count; ++i) engine_->frame();
 }
 
-ArrowMove& GameplayStage::arrow(const Note& note, float y) {
+ArrowMove& GameplayStage::arrow(const Note& note) {
     const auto lane = static_cast<std::size_t>(note.noteData);
-    const auto made =
-        engine_->instantiate(game_->lane(note.noteData).arrow, {gameplay_layout::LANE_X[lane], y, 0.0f});
+    const auto made = engine_->instantiate(game_->lane(note.noteData).arrow,
+                                           {gameplay_layout::LANE_X[lane], gameplay_layout::SPAWN_Y, 0.0f});
     auto& arrow = *made->getComponent<ArrowMove>();
     arrow.Move(game_->speedMoveArrow, note.sustainLength / 1000.0f, game_->idArrow++, note);
     return arrow;
 }
 
-ArrowMove& GameplayStage::arrow(const Note& note) {
-    return arrow(note, gameplay_layout::SPAWN_Y);
+void GameplayStage::playSong(double from) {
+    playSong([position = from, first = true](double realDelta) mutable {
+        if (!first) position += realDelta;
+        first = false;
+        return position;
+    });
+}
+
+void GameplayStage::playSong(std::function<double(double)> step) {
+    song_ = std::move(step);
+    // The clock reads the position once a frame, at the frame's stamp.
+    engine_->service<platform::SongClock>().follow(
+        [this] { return song_(engine_->time().unscaledDeltaTime); });
 }
 
 Note GameplayStage::note(float ms, int lane, bool player, float sustainMs) {

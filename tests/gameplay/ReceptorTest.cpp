@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GameplayStage.h"
-#include "scenes/GamePlaySceneLayout.h"
 
 namespace {
-
-using gameplay_layout::RECEPTOR_Y;
 
 TEST(ReceptorTest, EachLeavingArrowSettlesOnlyItsOwnSide) {
     GameplayStage stage;
@@ -34,7 +31,7 @@ TEST(ReceptorTest, HitArrowScoresWhenItLeaves) {
     GameplayStage stage;
     auto& game = stage.game();
     auto& receptor = stage.receptor(1);
-    auto& arrow = stage.arrow(GameplayStage::note(0, 1), RECEPTOR_Y);
+    auto& arrow = stage.arrow(GameplayStage::note(0, 1));
     receptor.SetCollision(arrow);
     game.PressLane(1);
     EXPECT_TRUE(arrow.isPressed);
@@ -62,8 +59,9 @@ TEST(ReceptorTest, PressWithNothingToHitIsAMiss) {
 TEST(ReceptorTest, PressesInAStreamHitTheArrowsInTheirOrder) {
     GameplayStage stage;
     auto& receptor = stage.receptor(3);
-    auto& older = stage.arrow(GameplayStage::note(0, 3), RECEPTOR_Y);
-    auto& newer = stage.arrow(GameplayStage::note(100, 3), RECEPTOR_Y - 0.25f);
+    auto& older = stage.arrow(GameplayStage::note(0, 3));
+    // 70 ms from the receptor at the arrows' speed is 0.25 units: a Bad.
+    auto& newer = stage.arrow(GameplayStage::note(70, 3));
     receptor.SetCollision(older);
     receptor.SetCollision(newer);
     stage.game().PressLane(3);
@@ -89,10 +87,10 @@ TEST(ReceptorTest, LettingGoWhileTheNextLongArrowComesInIsNoMiss) {
     GameplayStage stage;
     stage.game().idArrow = 7;
     auto& receptor = stage.receptor(1);
-    auto& held = stage.arrow(GameplayStage::note(0, 1, true, 1000.0f), RECEPTOR_Y);
+    auto& held = stage.arrow(GameplayStage::note(0, 1, true, 1000.0f));
     receptor.SetCollision(held);
     stage.game().PressLane(1);
-    auto& next = stage.arrow(GameplayStage::note(700, 1, true, 1000.0f), RECEPTOR_Y - 1.0f);
+    auto& next = stage.arrow(GameplayStage::note(700, 1, true, 1000.0f));
     receptor.SetCollision(next);
     stage.game().ReleaseLane(1);
     receptor.ExitCollision(held);
@@ -114,7 +112,7 @@ TEST_P(ReleaseTest, EarlyReleaseMissesOnlyOnLongNotes) {
     // Clear of the receptor's starting idObjOld of 0.
     stage.game().idArrow = 7;
     auto& receptor = stage.receptor(0);
-    auto& arrow = stage.arrow(GameplayStage::note(0, 0, true, GetParam().sustainMs), RECEPTOR_Y);
+    auto& arrow = stage.arrow(GameplayStage::note(0, 0, true, GetParam().sustainMs));
     receptor.SetCollision(arrow);
     stage.game().PressLane(0);
     stage.game().ReleaseLane(0);

@@ -44,25 +44,27 @@ TEST(SpawnTest, ValueBeatScalesNoteTimes) {
 
 // The backlog of a chord or a long frame drains one note per frame; each late
 // arrow starts further along so that it still meets the receptor on its time.
-TEST(SpawnTest, LateArrowArrivesOnItsNoteTime) {
+TEST(SpawnTest, ALateArrowStartsWhereItsNoteTimePutsItAndArrivesOnTime) {
     GameplayStage stage;
     auto& game = stage.game();
     game.TimeBornArrow = game.speedMoveArrow;
     game.unspawnNotes = {GameplayStage::note(3000, 0)};
     game.countNote = 1;
     const float lateness = 0.25f;
-    // Due at 3 s − lead time; checked a quarter of a second after that.
-    ASSERT_TRUE(game.GetArrowByTime(3.0f + lateness));
+    // Due at 3 s − lead time; spawned a quarter of a second after that.
+    stage.playSong(3.0 - game.TimeBornArrow + lateness);
+    stage.frames(1);
+    ASSERT_TRUE(game.GetArrowByTime(static_cast<float>(game.SongTime()) + game.TimeBornArrow));
     const auto arrows = stage.engine().findObjectsOfType<ArrowMove>();
     ASSERT_EQ(arrows.size(), 1u);
     const ArrowMove& arrow = *arrows.front();
     const float speed = game.distanceTwoArrow / game.speedMoveArrow;
     EXPECT_NEAR(arrow.object().position().y, gameplay_layout::SPAWN_Y + speed * lateness, 1e-4f);
 
-    // It reaches the receptor the rest of its travel time later.
-    const int framesToReceptor = static_cast<int>((game.speedMoveArrow - lateness) * 60.0f + 0.5f);
-    stage.frames(framesToReceptor);
-    EXPECT_NEAR(arrow.object().position().y, gameplay_layout::RECEPTOR_Y, speed / 60.0f);
+    // It reaches the receptor at its note's time: 2.15 s of song later, 129 frames.
+    stage.frames(129);
+    EXPECT_NEAR(game.SongTime(), 3.0, 1e-6);
+    EXPECT_NEAR(arrow.object().position().y, gameplay_layout::RECEPTOR_Y, 1e-4f);
 }
 
 TEST(SpawnTest, LanesAreMeasuredFromTheLayout) {

@@ -17,6 +17,8 @@ class SongClock {
     void release();
     // True while a song is followed.
     bool following() const { return static_cast<bool>(position_); }
+    // True once the song followed has been sampled: songTime() is its time.
+    bool sampled() const { return following() && sampled_; }
     // Songs followed so far; 1 during the first song of a run.
     int songNumber() const { return songNumber_; }
 

@@ -70,6 +70,7 @@ Vec2 Input::worldPoint(Vec2 screen) const {
 }
 
 void Input::pointerDown(Vec2 screen) {
+    const Delivering delivering(delivering_);
     pointer_ = screen;
     pointerOnUi_ = engine_.ui().pointerDown(screen);
     if (pointerOnUi_) return;
@@ -92,6 +93,7 @@ void Input::pointerDown(Vec2 screen) {
 }
 
 void Input::pointerMove(Vec2 screen) {
+    const Delivering delivering(delivering_);
     pointer_ = screen;
     if (pointerOnUi_) {
         engine_.ui().pointerMove(screen);
@@ -102,6 +104,7 @@ void Input::pointerMove(Vec2 screen) {
 }
 
 void Input::pointerUp(Vec2 screen) {
+    const Delivering delivering(delivering_);
     pointer_ = screen;
     if (pointerOnUi_) engine_.ui().pointerUp(screen);
     const Vec2 at = worldPoint(screen);
@@ -111,6 +114,7 @@ void Input::pointerUp(Vec2 screen) {
 }
 
 void Input::key(Key k, bool down) {
+    const Delivering delivering(delivering_);
     if (k == Key::Enter && down)
         if (Button* focused = engine_.ui().focusedButton().get()) clickButton(*focused);
     // A handler may bind or unbind keys: those bound now wait for the next

@@ -38,6 +38,9 @@ public:
     // When the input being delivered happened, on the frame clock's steady
     // counter (Engine::now): an event's own timestamp, not the frame that reads it.
     double eventStamp() const { return stamp_; }
+    // True while an event is being delivered (inside a key binding, a button's
+    // press or a touch handler): only then does eventStamp() tell its instant.
+    bool delivering() const { return delivering_ > 0; }
     // Presses and releases a button as a tap on it would.
     void clickButton(Button& button);
 
@@ -59,7 +62,17 @@ private:
         std::function<void()> onDown;
         std::function<void()> onUp;
     };
+    // Counts the events being delivered, for delivering().
+    struct Delivering {
+        explicit Delivering(int& depth) : depth_(depth) { ++depth_; }
+        ~Delivering() { --depth_; }
+        Delivering(const Delivering&) = delete;
+        Delivering& operator=(const Delivering&) = delete;
+        int& depth_;
+    };
+
     Engine& engine_;
+    int delivering_ = 0;
     // Shared so that a handler running while another binds or unbinds keys
     // stays alive; an unbound one is marked (id 0) and swept after the event.
     std::vector<std::shared_ptr<Binding>> bindings_;
