@@ -7,6 +7,7 @@
 #include "state/ObjectTag.h"
 #include "ui/BasicListAdapterSong.h"
 #include "ui/MenuHome.h"
+#include "ui/PanelOptions.h"
 #include "ui/PanelSelect.h"
 #include "ui/UI_Battle.h"
 #include "ui/UI_FreePlay.h"
@@ -24,6 +25,9 @@ void buildHomeScene(platform::Engine& engine) {
     UI_Battle& story = home_scene::buildStoryPanel(engine, canvas);
     UI_FreePlay& freePlay = home_scene::buildFreePlayPanel(engine, canvas);
     BasicListAdapterSong& songs = home_scene::buildSongList(engine, freePlay);
+    PanelOptions& options = home_scene::buildOptionsPanel(engine, canvas);
+    ui_kit::button(engine, "BtnOptions", menu.object(), {780, 420}, {300, 110}, "Options", ui_kit::gold(),
+                   home_scene::on<PanelBase>(options, &PanelBase::OpenUI));
 
     menu.panelSelect = platform::Ref<PanelSelect>(&modes);
     menu.uiBattle = platform::Ref<UI_Battle>(&story);

@@ -20,6 +20,7 @@
 class MenuHome;
 class MenuKeys;
 class PanelSelect;
+class PanelOptions;
 class UI_Battle;
 class UI_FreePlay;
 class BasicListAdapterSong;
@@ -31,6 +32,7 @@ MenuHome& buildHomePanel(platform::Engine& engine, platform::SceneObject& canvas
 PanelSelect& buildModePanel(platform::Engine& engine, platform::SceneObject& canvas);
 UI_Battle& buildStoryPanel(platform::Engine& engine, platform::SceneObject& canvas);
 UI_FreePlay& buildFreePlayPanel(platform::Engine& engine, platform::SceneObject& canvas);
+PanelOptions& buildOptionsPanel(platform::Engine& engine, platform::SceneObject& canvas);
 // The free-play song list inside the free-play panel.
 BasicListAdapterSong& buildSongList(platform::Engine& engine, UI_FreePlay& panel);
 // Keyboard navigation over the panels, with its focus ring.

@@ -1,0 +1,67 @@
+// The options panel: volumes, audio offset, lane keys and calibration.
+#include <string>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "scenes/HomeSceneParts.h"
+#include "ui/PanelOptions.h"
+
+using platform::Vec2;
+
+namespace home_scene {
+namespace {
+
+constexpr Vec2 STEP_BUTTON{150, 100};
+
+platform::Ref<platform::Text> stepper(platform::Engine& engine, platform::SceneObject& frame, const std::string& name,
+                                      float y, std::function<void()> down, std::function<void()> up) {
+    ui_kit::button(engine, "Btn" + name + "Down", frame, {-420, y}, STEP_BUTTON, "-", ui_kit::paper(), std::move(down));
+    ui_kit::button(engine, "Btn" + name + "Up", frame, {420, y}, STEP_BUTTON, "+", ui_kit::paper(), std::move(up));
+    return platform::Ref<platform::Text>(&menuLabel(engine, "Txt" + name, frame, {0, y}, {640, 100}, "", 52));
+}
+
+} // namespace
+
+PanelOptions& buildOptionsPanel(platform::Engine& engine, platform::SceneObject& canvas) {
+    auto& panel = panelRoot<PanelOptions>(engine, "PanelOptions", canvas);
+    besideTap(engine, panel.object(), on(panel, &PanelOptions::Button_Close));
+    auto& frame = menuFrame(engine, panel.object(), "OPTIONS");
+    backButton(engine, frame, on(panel, &PanelOptions::Button_Close));
+    panel.onEscape = on(panel, &PanelOptions::Button_Close);
+
+    panel.txtMusic = stepper(engine, frame, "Music", 270, on(panel, &PanelOptions::Button_MusicDown),
+                             on(panel, &PanelOptions::Button_MusicUp));
+    panel.txtVoice = stepper(engine, frame, "Voice", 150, on(panel, &PanelOptions::Button_VoiceDown),
+                             on(panel, &PanelOptions::Button_VoiceUp));
+    panel.txtEffect = stepper(engine, frame, "Effect", 30, on(panel, &PanelOptions::Button_EffectDown),
+                              on(panel, &PanelOptions::Button_EffectUp));
+    panel.txtOffset = stepper(engine, frame, "Offset", -90, on(panel, &PanelOptions::Button_OffsetDown),
+                              on(panel, &PanelOptions::Button_OffsetUp));
+
+    menuLabel(engine, "TxtLanes", frame, {-600, -210}, {300, 90}, "Lanes", 44);
+    for (int lane = 0; lane < 4; ++lane) {
+        const float x = -300.0f + 230.0f * static_cast<float>(lane);
+        auto& button = ui_kit::button(engine, "BtnLane" + std::to_string(lane), frame, {x, -210}, {200, 100}, "",
+                                      ui_kit::paper(), [ref = platform::Ref<PanelOptions>(&panel), lane] {
+                                          if (auto* live = ref.get()) live->Button_RebindLane(lane);
+                                      });
+        panel.txtLaneKeys[static_cast<std::size_t>(lane)] = platform::Ref<platform::Text>(
+            &ui_kit::label(engine, "TxtKey", button.object(), {0, 0}, {200, 100}, "", 40, ui_kit::ink()));
+    }
+
+    ui_kit::button(engine, "BtnCalibrate", frame, {-520, -340}, {320, 110}, "Calibrate", ui_kit::gold(),
+                   on(panel, &PanelOptions::Button_Calibrate));
+    // The tap pad: a touch counts the moment it goes down.
+    auto& pad = ui_kit::button(engine, "BtnTap", frame, {200, -340}, {980, 110}, "", ui_kit::paper(), [] {});
+    pad.onPress.addPersistentListener(on(panel, &PanelOptions::Tap));
+    panel.txtCalibration = platform::Ref<platform::Text>(
+        &ui_kit::label(engine, "TxtCalibration", pad.object(), {0, 0}, {960, 110}, "", 36, ui_kit::ink()));
+
+    auto& click = panel.object().addComponent<platform::AudioSource>();
+    click.group = platform::AudioGroup::Effect;
+    panel.clickTrack = platform::Ref<platform::AudioSource>(&click);
+    return panel;
+}
+
+} // namespace home_scene

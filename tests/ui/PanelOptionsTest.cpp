@@ -1,0 +1,97 @@
+// The options panel: volumes and offset saved and heard at once, lane keys
+// rebound, and calibration that moves the offset by the player's taps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
+#include "ui/HomeWorld.h"
+#include "ui/PanelOptions.h"
+
+namespace {
+
+PanelOptions& openOptions(HomeWorld& world) {
+    world.boot();
+    EXPECT_TRUE(world.tap("MenuHome/BtnOptions"));
+    world.frames(1);
+    auto& panel = *world.engine.findObjectsOfType<PanelOptions>().front();
+    EXPECT_TRUE(panel.isOpen());
+    return panel;
+}
+
+// A player who hears each click `lateMs` after the device plays it taps Space
+// then, stamped at that instant, until the panel stops calibrating.
+void tapLate(HomeWorld& world, PanelOptions& panel, double lateMs) {
+    const auto& track = *panel.clickTrack;
+    // What the device plays: the track's clock without the offset.
+    const auto device = [&] { return track.time() - world.engine.audio().userOffset(); };
+    double before = device();
+    for (int frame = 0; frame < 60 * 30 && panel.calibrating(); ++frame) {
+        world.frames(1);
+        const double now = device();
+        const double stamp = world.engine.time().frameStamp;
+        // The click track loops on one beat: a tap is due once its position passes the lateness.
+        const double due = lateMs / 1000.0;
+        const bool passed = before < now ? before < due && due <= now : (before < due || due <= now);
+        if (passed) {
+            const double sinceDue = now >= due ? now - due : now + PanelOptions::BEAT_SECONDS - due;
+            world.engine.input().simulateKey(platform::Key::Space, true, stamp - sinceDue);
+            world.engine.input().simulateKey(platform::Key::Space, false, stamp - sinceDue);
+        }
+        before = now;
+    }
+}
+
+TEST(PanelOptionsTest, CalibrationTappedLateMovesTheOffsetByHowLate) {
+    HomeWorld world;
+    PanelOptions& panel = openOptions(world);
+    ASSERT_TRUE(world.tap("PanelOptions/Frame/BtnCalibrate"));
+    ASSERT_TRUE(panel.calibrating());
+    tapLate(world, panel, 30.0);
+    ASSERT_FALSE(panel.calibrating());
+    EXPECT_EQ(static_cast<int>(panel.taps().size()), PanelOptions::MIN_TAPS);
+    EXPECT_NEAR(panel.options().audioOffsetMs, 30, 2);
+    // Saved, and the song clock now runs that much behind the device.
+    EXPECT_NEAR(PlayerOptions::load(world.engine.prefs()).audioOffsetMs, 30, 2);
+    EXPECT_NEAR(world.engine.audio().userOffset(), -panel.options().audioOffsetMs / 1000.0, 1e-9);
+
+    // The same player with the offset in place: the taps land on the beat
+    // (within 2 ms on average) and the offset stays.
+    const int offset = panel.options().audioOffsetMs;
+    ASSERT_TRUE(world.tap("PanelOptions/Frame/BtnCalibrate"));
+    tapLate(world, panel, 30.0);
+    double mean = 0.0;
+    for (const float tap : panel.taps()) mean += tap / static_cast<double>(panel.taps().size());
+    EXPECT_NEAR(mean, 0.0, 2.0);
+    EXPECT_NEAR(panel.options().audioOffsetMs, offset, 2);
+}
+
+TEST(PanelOptionsTest, VolumesOffsetAndLaneKeysAreSavedAndHeardAtOnce) {
+    HomeWorld world;
+    PanelOptions& panel = openOptions(world);
+    ASSERT_TRUE(world.tap("PanelOptions/Frame/BtnMusicDown"));
+    ASSERT_TRUE(world.tap("PanelOptions/Frame/BtnMusicDown"));
+    EXPECT_FLOAT_EQ(world.engine.audio().groupVolume(platform::AudioGroup::Music), 0.8f);
+    EXPECT_EQ(panel.txtMusic->text, "Music 80%");
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(world.tap("PanelOptions/Frame/BtnOffsetUp"));
+    EXPECT_EQ(panel.options().audioOffsetMs, 20);
+    panel.SetOffset(505);
+    EXPECT_EQ(panel.options().audioOffsetMs, 20) << "beyond 500 ms is refused";
+    EXPECT_NE(panel.txtCalibration->text.find("refused"), std::string::npos);
+
+    ASSERT_TRUE(world.tap("PanelOptions/Frame/BtnLane0"));
+    world.engine.input().simulateKey(platform::Key::A, true);
+    world.engine.input().simulateKey(platform::Key::A, false);
+    const PlayerOptions saved = PlayerOptions::load(world.engine.prefs());
+    EXPECT_EQ(saved.laneKeys[0], "A");
+    EXPECT_FLOAT_EQ(saved.musicVolume, 0.8f);
+    EXPECT_EQ(saved.audioOffsetMs, 20);
+}
+
+} // namespace
