@@ -16,6 +16,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "state/AdvertRequests.h"
+#include "state/HitErrors.h"
 #include "state/ISceneLoader.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
@@ -34,6 +35,14 @@ void loadScene(const std::string& name) {
 
 Run* currentRun() {
     return ObjectPooling::THIS ? &ObjectPooling::THIS->run() : nullptr;
+}
+
+// Puts the song's timing on the result popups before one opens.
+void showTiming(const GameManger& game) {
+    if (!game.screens.showTiming) return;
+    const SongTally& t = game.tally;
+    game.screens.showTiming(t.hitErrorsMs,
+                            accuracyPercent(t.sick, t.good, t.bad, t.shit, static_cast<std::int32_t>(game.countMiss)));
 }
 
 } // namespace
@@ -126,6 +135,7 @@ void GameManger::Win() {
         loadScene(ObjectTag::Scene_GamePlay);
         return;
     }
+    showTiming(*this);
     if (screens.openWin)
         screens.openWin(m_Score);
     ReportSong("win", true);
@@ -154,6 +164,7 @@ void GameManger::Fail_Game() {
 void GameManger::Open_Fail() {
     AdvertRequests::showInterstitial(TYPE_INTER::None);
     const auto* pool = ObjectPooling::THIS.get();
+    showTiming(*this);
     if (screens.openFail) {
         const bool story = pool != nullptr && playsStory(pool->typeForPlaying);
         screens.openFail(m_Score, story ? pool->IsLastSong() : true);

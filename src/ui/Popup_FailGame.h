@@ -12,12 +12,15 @@
 #include "platform/scene/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/HitTimingView.h"
 #include "ui/PanelBase.h"
 
 class Popup_FailGame : public PanelBase {
 public:
     platform::Ref<platform::Text> txtUserCoin;
     platform::Ref<platform::Text> txtScore;
+    // The song's accuracy, mean hit error and hit-error histogram.
+    platform::Ref<HitTimingView> timing;
     platform::Ref<platform::Button> btn_Skip;
     platform::Ref<platform::Button> btn_Restart;
     platform::Ref<platform::Button> btn_Home;

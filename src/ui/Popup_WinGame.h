@@ -8,12 +8,15 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
+#include "ui/HitTimingView.h"
 #include "ui/PanelBase.h"
 
 class Popup_WinGame : public PanelBase {
 public:
     platform::Ref<platform::Text> txtUserCoin;
     platform::Ref<platform::Text> txtScore;
+    // The song's accuracy, mean hit error and hit-error histogram.
+    platform::Ref<HitTimingView> timing;
     platform::Ref<platform::Text> txtCoinClaim;
     // Plays the popup's own jingle.
     platform::Ref<platform::AudioSource> audioSource;
