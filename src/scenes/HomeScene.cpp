@@ -26,7 +26,7 @@ void buildHomeScene(platform::Engine& engine) {
     UI_FreePlay& freePlay = home_scene::buildFreePlayPanel(engine, canvas);
     BasicListAdapterSong& songs = home_scene::buildSongList(engine, freePlay);
     PanelOptions& options = home_scene::buildOptionsPanel(engine, canvas);
-    ui_kit::button(engine, "BtnOptions", menu.object(), {780, 420}, {300, 110}, "Options", ui_kit::gold(),
+    ui_kit::button(engine, "BtnOptions", menu.object(), {760, -370}, {300, 110}, "Options", ui_kit::gold(),
                    home_scene::on<PanelBase>(options, &PanelBase::OpenUI));
 
     menu.panelSelect = platform::Ref<PanelSelect>(&modes);

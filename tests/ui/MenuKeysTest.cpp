@@ -34,13 +34,14 @@ struct MenuKeysTest : ::testing::Test {
 
 TEST_F(MenuKeysTest, ArrowsWalkTheHomeButtonsInReadingOrderAndGoRound) {
     EXPECT_FALSE(ring().activeSelf());
-    const char* const order[] = {"BtnStoryMode", "BtnFreePlay", "BtnTutorial", "BtnModes", "BtnSongs", "BtnStoryMode"};
+    const char* const order[] = {"BtnStoryMode", "BtnFreePlay", "BtnTutorial", "BtnModes",
+                                 "BtnSongs",     "BtnOptions",  "BtnStoryMode"};
     for (const char* name : order) {
         press(platform::Key::Right);
         EXPECT_EQ(focused(), name);
     }
     press(platform::Key::Up);
-    EXPECT_EQ(focused(), "BtnSongs");
+    EXPECT_EQ(focused(), "BtnOptions");
     EXPECT_TRUE(ring().activeSelf());
 }
 
