@@ -1,0 +1,38 @@
+// The lanes are played by the arrow keys and by the player's own four keys,
+// D F J K unless rebound in the options.
+#include <gtest/gtest.h>
+
+#include "GameplayStage.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
+#include "scenes/GamePlaySceneKeys.h"
+#include "state/PlayerOptions.h"
+
+namespace {
+
+// Presses and lets go of `key`; returns how many misses it cost (a press with nothing to hit is one).
+float missesOf(GameplayStage& stage, platform::Key key) {
+    const float before = stage.game().countMiss;
+    stage.engine().input().simulateKey(key, true);
+    stage.engine().input().simulateKey(key, false);
+    return stage.game().countMiss - before;
+}
+
+TEST(LaneKeysTest, ReboundKeysPlayTheLanesAndTheOldOnesNoLonger) {
+    for (const bool rebound : {false, true}) {
+        GameplayStage stage;
+        if (rebound) {
+            PlayerOptions options;
+            options.laneKeys = {"A", "S", "K", "L"};
+            options.save(stage.engine().prefs());
+        }
+        stage.engine().createObject("Keys").addComponent<GamePlaySceneKeys>();
+        stage.frames(1);
+        EXPECT_EQ(missesOf(stage, platform::Key::Left), 1.0f) << "the arrow keys always play";
+        EXPECT_EQ(missesOf(stage, platform::Key::D), rebound ? 0.0f : 1.0f);
+        EXPECT_EQ(missesOf(stage, platform::Key::A), rebound ? 1.0f : 0.0f);
+        EXPECT_EQ(missesOf(stage, platform::Key::L), rebound ? 1.0f : 0.0f);
+    }
+}
+
+} // namespace
