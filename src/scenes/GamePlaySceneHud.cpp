@@ -14,7 +14,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "ui/PanelOptions.h"
+#include "ui/Popup_PauseGame.h"
 #include "scenes/GamePlaySceneLayout.h"
+#include "scenes/HomeSceneParts.h"
 #include "scenes/GamePlaySceneParts.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"
@@ -188,6 +191,17 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     popups.fail = buildFailPopup(engine, canvas);
     popups.win = buildWinPopup(engine, canvas);
     popups.dialogue = buildConversationPopup(engine, canvas);
+    // The options over the pause popup. No calibration mid-song: its taps
+    // would play the paused song's lanes.
+    PanelOptions& options = home_scene::buildOptionsPanel(engine, canvas);
+    for (const char* part : {"Frame/BtnCalibrate", "Frame/BtnTap"}) {
+        if (auto* node = options.object().findChild(part).get()) node->setActive(false);
+    }
+    if (auto* pause = popups.pause.get()) {
+        pause->onOptions = [panel = platform::Ref<PanelOptions>(&options)] {
+            if (auto* open = panel.get()) open->OpenUI();
+        };
+    }
     wireScreens(game, popups);
     return canvas;
 }

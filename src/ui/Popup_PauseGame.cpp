@@ -10,3 +10,8 @@ void Popup_PauseGame::Button_Continune() {
     if (onContinue)
         onContinue();
 }
+
+void Popup_PauseGame::Button_Options() {
+    if (onOptions)
+        onOptions();
+}

@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/PanelOptions.h"
 #include "ui/Popup_PauseGame.h"
 
 namespace {
@@ -74,6 +75,18 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
             EXPECT_FLOAT_EQ(arrow->object().position().y, y);
         }
     }
+
+    // The options open over the pause popup, without calibration; the song stays paused.
+    findPopup<Popup_PauseGame>(engine)->Button_Options();
+    engine.frame();
+    auto* panel = engine.findObjectsOfType<PanelOptions>().front();
+    EXPECT_TRUE(panel->isOpen());
+    EXPECT_FALSE(panel->object().findChild("Frame/BtnCalibrate")->activeSelf());
+    panel->Button_MusicDown();
+    panel->Button_Close();
+    engine.frame();
+    EXPECT_EQ(game->state_Game, State_Game::Pause);
+    EXPECT_FLOAT_EQ(game->audioSourceMain->time(), musicPaused);
 
     findPopup<Popup_PauseGame>(engine)->Button_Continune();
     for (int i = 0; i < 60; ++i) engine.frame();
