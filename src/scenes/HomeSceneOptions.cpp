@@ -14,10 +14,13 @@ namespace {
 
 constexpr Vec2 STEP_BUTTON{150, 100};
 
-platform::Ref<platform::Text> stepper(platform::Engine& engine, platform::SceneObject& frame, const std::string& name,
-                                      float y, std::function<void()> down, std::function<void()> up) {
-    ui_kit::button(engine, "Btn" + name + "Down", frame, {-420, y}, STEP_BUTTON, "-", ui_kit::paper(), std::move(down));
-    ui_kit::button(engine, "Btn" + name + "Up", frame, {420, y}, STEP_BUTTON, "+", ui_kit::paper(), std::move(up));
+platform::Ref<platform::Text> stepper(platform::Engine& engine, platform::SceneObject& frame,
+                                      const std::string& name, float y, std::function<void()> down,
+                                      std::function<void()> up) {
+    ui_kit::button(engine, "Btn" + name + "Down", frame, {-420, y}, STEP_BUTTON, "-", ui_kit::paper(),
+                   std::move(down));
+    ui_kit::button(engine, "Btn" + name + "Up", frame, {420, y}, STEP_BUTTON, "+", ui_kit::paper(),
+                   std::move(up));
     return platform::Ref<platform::Text>(&menuLabel(engine, "Txt" + name, frame, {0, y}, {640, 100}, "", 52));
 }
 
@@ -42,9 +45,10 @@ PanelOptions& buildOptionsPanel(platform::Engine& engine, platform::SceneObject&
     menuLabel(engine, "TxtLanes", frame, {-600, -210}, {300, 90}, "Lanes", 44);
     for (int lane = 0; lane < 4; ++lane) {
         const float x = -300.0f + 230.0f * static_cast<float>(lane);
-        auto& button = ui_kit::button(engine, "BtnLane" + std::to_string(lane), frame, {x, -210}, {200, 100}, "",
-                                      ui_kit::paper(), [ref = platform::Ref<PanelOptions>(&panel), lane] {
-                                          if (auto* live = ref.get()) live->Button_RebindLane(lane);
+        auto& button = ui_kit::button(engine, "BtnLane" + std::to_string(lane), frame, {x, -210}, {200, 100},
+                                      "", ui_kit::paper(), [ref = platform::Ref<PanelOptions>(&panel), lane] {
+                                          if (auto* live = ref.get())
+                                              live->Button_RebindLane(lane);
                                       });
         panel.txtLaneKeys[static_cast<std::size_t>(lane)] = platform::Ref<platform::Text>(
             &ui_kit::label(engine, "TxtKey", button.object(), {0, 0}, {200, 100}, "", 40, ui_kit::ink()));

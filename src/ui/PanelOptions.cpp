@@ -31,7 +31,8 @@ std::shared_ptr<const platform::AudioClip> clickBeat(int rate) {
     const auto tick = static_cast<std::size_t>(0.02 * rate);
     for (std::size_t i = 0; i < tick; ++i) {
         const double t = static_cast<double>(i) / rate;
-        const auto s = static_cast<float>(0.6 * std::sin(2.0 * 3.14159265358979 * 1500.0 * t) * std::exp(-t * 200.0));
+        const auto s =
+            static_cast<float>(0.6 * std::sin(2.0 * 3.14159265358979 * 1500.0 * t) * std::exp(-t * 200.0));
         clip->samples[2 * i] = s;
         clip->samples[2 * i + 1] = s;
     }
@@ -40,10 +41,11 @@ std::shared_ptr<const platform::AudioClip> clickBeat(int rate) {
 
 // Keys that count as a tap while calibrating: the lanes' and Space.
 std::vector<platform::Key> tapKeys(const PlayerOptions& options) {
-    std::vector<platform::Key> keys{platform::Key::Left, platform::Key::Down, platform::Key::Up, platform::Key::Right,
-                                    platform::Key::Space};
+    std::vector<platform::Key> keys{platform::Key::Left, platform::Key::Down, platform::Key::Up,
+                                    platform::Key::Right, platform::Key::Space};
     for (const std::string& name : options.laneKeys) {
-        if (const auto key = platform::keyFromName(name); key && std::find(keys.begin(), keys.end(), *key) == keys.end())
+        if (const auto key = platform::keyFromName(name);
+            key && std::find(keys.begin(), keys.end(), *key) == keys.end())
             keys.push_back(*key);
     }
     return keys;
@@ -53,7 +55,8 @@ std::vector<platform::Key> tapKeys(const PlayerOptions& options) {
 
 void PanelOptions::FirstOpenPanel() {
     options_ = PlayerOptions::load(engine().prefs());
-    if (auto* label = txtCalibration.get()) label->text = "Calibrate: tap on the beat";
+    if (auto* label = txtCalibration.get())
+        label->text = "Calibrate: tap on the beat";
     Show();
 }
 
@@ -83,20 +86,27 @@ void PanelOptions::Save() {
 }
 
 void PanelOptions::Show() {
-    if (auto* label = txtMusic.get()) label->text = "Music " + percent(options_.musicVolume);
-    if (auto* label = txtVoice.get()) label->text = "Voices " + percent(options_.voiceVolume);
-    if (auto* label = txtEffect.get()) label->text = "Effects " + percent(options_.effectVolume);
-    if (auto* label = txtOffset.get()) label->text = "Audio offset " + std::to_string(options_.audioOffsetMs) + " ms";
+    if (auto* label = txtMusic.get())
+        label->text = "Music " + percent(options_.musicVolume);
+    if (auto* label = txtVoice.get())
+        label->text = "Voices " + percent(options_.voiceVolume);
+    if (auto* label = txtEffect.get())
+        label->text = "Effects " + percent(options_.effectVolume);
+    if (auto* label = txtOffset.get())
+        label->text = "Audio offset " + std::to_string(options_.audioOffsetMs) + " ms";
     for (std::size_t lane = 0; lane < txtLaneKeys.size(); ++lane) {
-        if (auto* label = txtLaneKeys[lane].get()) label->text = options_.laneKeys[lane];
+        if (auto* label = txtLaneKeys[lane].get())
+            label->text = options_.laneKeys[lane];
     }
 }
 
 void PanelOptions::Button_Calibrate() {
     StopCalibration();
     auto* track = clickTrack.get();
-    if (track == nullptr) return;
-    if (!click_) click_ = clickBeat(engine().audio().sampleRate());
+    if (track == nullptr)
+        return;
+    if (!click_)
+        click_ = clickBeat(engine().audio().sampleRate());
     track->clip = click_;
     track->loop = true;
     track->volume = 1.0f;
@@ -106,23 +116,28 @@ void PanelOptions::Button_Calibrate() {
     calibrating_ = true;
     for (const platform::Key key : tapKeys(options_)) {
         captureBindings_.push_back(engine().input().bindKey(key, [self = platform::Ref<PanelOptions>(this)] {
-            if (auto* panel = self.get()) panel->Tap();
+            if (auto* panel = self.get())
+                panel->Tap();
         }));
     }
-    if (auto* label = txtCalibration.get()) label->text = "Tap on the beat: 0 of " + std::to_string(MIN_TAPS);
+    if (auto* label = txtCalibration.get())
+        label->text = "Tap on the beat: 0 of " + std::to_string(MIN_TAPS);
 }
 
 void PanelOptions::Tap() {
     const auto* track = clickTrack.get();
-    if (!calibrating_ || track == nullptr) return;
+    if (!calibrating_ || track == nullptr)
+        return;
     // Where the click track was at the tap: its position this frame, carried
     // on to the tap's own instant.
     const auto& input = engine().input();
     const double now = engine().time().frameStamp;
     const double at = track->time() + (input.delivering() ? input.eventStamp() - now : 0.0);
     double error = std::fmod(at, BEAT_SECONDS);
-    if (error < 0.0) error += BEAT_SECONDS;
-    if (error > BEAT_SECONDS / 2) error -= BEAT_SECONDS;
+    if (error < 0.0)
+        error += BEAT_SECONDS;
+    if (error > BEAT_SECONDS / 2)
+        error -= BEAT_SECONDS;
     taps_.push_back(static_cast<float>(error * 1000.0));
     if (static_cast<int>(taps_.size()) >= MIN_TAPS) {
         FinishCalibration();
@@ -138,39 +153,47 @@ void PanelOptions::FinishCalibration() {
     // The taps were measured on a clock already shifted by the old offset.
     const int offset = options_.audioOffsetMs + static_cast<int>(std::lround(stats.meanMs));
     char text[160];
-    std::snprintf(text, sizeof text, "Your taps: %+.0f ms on average, spread %.0f ms (%d of %zu kept)", stats.meanMs,
-                  stats.stdMs, stats.count, taps_.size());
+    std::snprintf(text, sizeof text, "Your taps: %+.0f ms on average, spread %.0f ms (%d of %zu kept)",
+                  stats.meanMs, stats.stdMs, stats.count, taps_.size());
     SetOffset(offset);
     if (PlayerOptions::offsetAllowed(offset)) {
-        if (auto* label = txtCalibration.get()) label->text = text;
+        if (auto* label = txtCalibration.get())
+            label->text = text;
     }
 }
 
 void PanelOptions::StopCalibration() {
     calibrating_ = false;
     UnbindCapture();
-    if (auto* track = clickTrack.get()) track->stop();
+    if (auto* track = clickTrack.get())
+        track->stop();
 }
 
 void PanelOptions::UnbindCapture() {
-    if (captureBindings_.empty()) return;
+    if (captureBindings_.empty())
+        return;
     if (auto* input = engine().findService<platform::Input>())
-        for (const int id : captureBindings_) input->unbindKey(id);
+        for (const int id : captureBindings_)
+            input->unbindKey(id);
     captureBindings_.clear();
 }
 
 void PanelOptions::Button_RebindLane(int lane) {
-    if (lane < 0 || lane > 3) return;
+    if (lane < 0 || lane > 3)
+        return;
     StopCalibration();
-    if (auto* label = txtLaneKeys[static_cast<std::size_t>(lane)].get()) label->text = "press a key";
+    if (auto* label = txtLaneKeys[static_cast<std::size_t>(lane)].get())
+        label->text = "press a key";
     // Every bindable key but Escape waits for the one the player presses.
     for (int k = 0; k <= static_cast<int>(platform::Key::Num9); ++k) {
         const auto key = static_cast<platform::Key>(k);
-        if (key == platform::Key::Escape || key == platform::Key::Enter || key == platform::Key::F11) continue;
+        if (key == platform::Key::Escape || key == platform::Key::Enter || key == platform::Key::F11)
+            continue;
         captureBindings_.push_back(
             engine().input().bindKey(key, [self = platform::Ref<PanelOptions>(this), lane, key] {
                 auto* panel = self.get();
-                if (panel == nullptr) return;
+                if (panel == nullptr)
+                    return;
                 panel->UnbindCapture();
                 panel->options_.laneKeys[static_cast<std::size_t>(lane)] = platform::keyName(key);
                 panel->Save();

@@ -22,8 +22,8 @@
 #include "platform/audio/SongClock.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
-#include "scenes/GamePlaySceneLayout.h"
 #include "scenes/GamePlaySceneKeys.h"
+#include "scenes/GamePlaySceneLayout.h"
 
 namespace {
 
@@ -38,8 +38,10 @@ std::vector<SongEntry> songsWithCharts() {
     std::ifstream file(std::string(SINGOFF_DATA_DIR) + "/tables/names.json");
     const auto names = nlohmann::json::parse(file, nullptr, false);
     std::vector<SongEntry> songs;
-    if (!names.is_object()) return songs;
-    for (const auto& entry : names["songs"]) songs.push_back({entry.value("id", 0), entry.value("textName", "")});
+    if (!names.is_object())
+        return songs;
+    for (const auto& entry : names["songs"])
+        songs.push_back({entry.value("id", 0), entry.value("textName", "")});
     return songs;
 }
 
@@ -61,7 +63,7 @@ struct DeviceCase {
 
 // One song at one difficulty, played with presses at note time + k ms.
 class SongPlay {
-public:
+  public:
     SongPlay(const std::vector<Note>& notes, const Difficulty& difficulty, const DeviceCase& device)
         : notes_(notes) {
         auto& game = stage_.game();
@@ -85,7 +87,8 @@ public:
             return;
         }
         device_ = std::make_unique<platform::FakeDeviceClock>(device.rate);
-        if (device.stallAt >= 0) device_->stall(device.stallAt, 0.25);
+        if (device.stallAt >= 0)
+            device_->stall(device.stallAt, 0.25);
         stage_.playSong([this](double dt) {
             device_->advance(dt);
             heard_ = device_->music();
@@ -99,7 +102,8 @@ public:
         std::vector<Press> presses;
         std::size_t i = 0;
         for (const Note& note : notes_) {
-            if (!note.mustPress || !isPlayableLane(note.noteData)) continue;
+            if (!note.mustPress || !isPlayableLane(note.noteData))
+                continue;
             presses.push_back({note.strumTime / 1000.0 + ks[i++ % ks.size()] / 1000.0, note.noteData});
         }
         std::sort(presses.begin(), presses.end(), [](const Press& a, const Press& b) { return a.at < b.at; });
@@ -109,10 +113,12 @@ public:
         while (heard_ < end) {
             stage_.frames(1);
             const double stamp = stage_.engine().time().frameStamp;
-            if (stampBefore == 0.0 && heardBefore == 0.0) heardBefore = heard_;
+            if (stampBefore == 0.0 && heardBefore == 0.0)
+                heardBefore = heard_;
             // The heard music moves linearly within a frame (a stall starts or ends within one).
             while (next < presses.size() && presses[next].at <= heard_) {
-                const double share = heard_ > heardBefore ? (presses[next].at - heardBefore) / (heard_ - heardBefore) : 1.0;
+                const double share =
+                    heard_ > heardBefore ? (presses[next].at - heardBefore) / (heard_ - heardBefore) : 1.0;
                 const double at = stampBefore + std::clamp(share, 0.0, 1.0) * (stamp - stampBefore);
                 auto& input = stage_.engine().input();
                 input.simulateKey(GamePlaySceneKeys::laneKey(presses[next].lane), true, at);
@@ -136,13 +142,15 @@ public:
             for (std::size_t f = 1; f < frames.size(); ++f) {
                 const Drawn& a = frames[f - 1];
                 const Drawn& b = frames[f];
-                if (a.heard > a.note || b.heard < a.note || b.heard <= a.heard) continue;
+                if (a.heard > a.note || b.heard < a.note || b.heard <= a.heard)
+                    continue;
                 if (!a.player) {
                     // The opponent's arrow is drawn on the receptor on the frame
                     // whose song time reaches its note, on its way there on the
                     // one before.
                     std::size_t on = f - 1;
-                    while (on < frames.size() && std::abs(frames[on].y - RECEPTOR_Y) > 1e-4f) ++on;
+                    while (on < frames.size() && std::abs(frames[on].y - RECEPTOR_Y) > 1e-4f)
+                        ++on;
                     if (on == 0 || on == frames.size()) {
                         errors.emplace_back(a.note, 1e9);
                         break;
@@ -150,7 +158,8 @@ public:
                     const Drawn& before = frames[on - 1];
                     const double wayThere = before.y + speed_ * (before.note - before.heard) - RECEPTOR_Y;
                     const double early = std::min(0.0, frames[on].heard - a.note) * speed_;
-                    errors.emplace_back(a.note, (std::abs(wayThere) > std::abs(early) ? wayThere : early) / speed_ * 1000.0);
+                    errors.emplace_back(a.note, (std::abs(wayThere) > std::abs(early) ? wayThere : early) /
+                                                    speed_ * 1000.0);
                     break;
                 }
                 const double y = a.y + (b.y - a.y) * (a.note - a.heard) / (b.heard - a.heard);
@@ -163,7 +172,7 @@ public:
     GameManger& game() { return stage_.game(); }
     float speed() const { return speed_; }
 
-private:
+  private:
     struct Press {
         double at;
         int lane;
@@ -185,12 +194,14 @@ private:
 
 std::vector<Note> notesOf(const SongEntry& song, const Difficulty& difficulty) {
     auto chart = readChartFor(SINGOFF_DATA_DIR, song.id, song.name, difficulty.suffix);
-    if (!chart) return {};
+    if (!chart)
+        return {};
     return buildNoteList(*chart).unspawnNotes;
 }
 
 int arrowCount(const std::vector<Note>& notes) {
-    return static_cast<int>(std::count_if(notes.begin(), notes.end(), [](const Note& n) { return isPlayableLane(n.noteData); }));
+    return static_cast<int>(
+        std::count_if(notes.begin(), notes.end(), [](const Note& n) { return isPlayableLane(n.noteData); }));
 }
 
 TEST(ArrivalTest, EveryArrowOfEverySongIsOnItsReceptorAtItsNoteTime) {
@@ -200,14 +211,17 @@ TEST(ArrivalTest, EveryArrowOfEverySongIsOnItsReceptorAtItsNoteTime) {
     for (const SongEntry& song : songs) {
         for (const Difficulty& difficulty : DIFFICULTIES) {
             const auto notes = notesOf(song, difficulty);
-            if (notes.empty()) continue;
+            if (notes.empty())
+                continue;
             SCOPED_TRACE(song.name + difficulty.suffix);
             SongPlay play(notes, difficulty, {"Perfect", 0.0, -1});
             play.play({0.0});
             const auto errors = play.arrivalErrorsMs();
-            EXPECT_EQ(static_cast<int>(errors.size()), arrowCount(notes)) << "every arrow, chords and long notes too";
+            EXPECT_EQ(static_cast<int>(errors.size()), arrowCount(notes))
+                << "every arrow, chords and long notes too";
             double worst = 0.0;
-            for (const auto& [note, e] : errors) worst = std::max(worst, std::abs(e));
+            for (const auto& [note, e] : errors)
+                worst = std::max(worst, std::abs(e));
             EXPECT_LT(worst, 0.5);
             checked += static_cast<int>(errors.size());
         }
@@ -218,9 +232,12 @@ TEST(ArrivalTest, EveryArrowOfEverySongIsOnItsReceptorAtItsNoteTime) {
 // The judgement the distance rule gives a press |k| ms off at `speed`.
 Type_EffectText judgementFor(double kMs, float speed) {
     const double d = speed * std::abs(kMs) / 1000.0;
-    if (d < 0.1) return Type_EffectText::Sick;
-    if (d < 0.2) return Type_EffectText::Good;
-    if (d < 0.3) return Type_EffectText::Bad;
+    if (d < 0.1)
+        return Type_EffectText::Sick;
+    if (d < 0.2)
+        return Type_EffectText::Good;
+    if (d < 0.3)
+        return Type_EffectText::Bad;
     return Type_EffectText::Shit;
 }
 
@@ -232,7 +249,8 @@ class DeviceArrivalTest : public ::testing::TestWithParam<DeviceCase> {};
 // the clock is pulled back onto the music, within a millisecond, then within
 // half of one again.
 bool afterStall(double heard, const DeviceCase& device) {
-    return device.stallAt >= 0 && heard >= device.stallAt * device.rate && heard < device.stallAt * device.rate + 1.25;
+    return device.stallAt >= 0 && heard >= device.stallAt * device.rate &&
+           heard < device.stallAt * device.rate + 1.25;
 }
 double allowedMs(double heard, const DeviceCase& device) {
     return afterStall(heard, device) ? 1.0 : 0.5;
@@ -250,18 +268,21 @@ TEST_P(DeviceArrivalTest, ArrowsAndPressesStayOnTheMusicAtEveryDifficulty) {
 
         const auto arrivals = play.arrivalErrorsMs();
         EXPECT_EQ(static_cast<int>(arrivals.size()), arrowCount(notes));
-        for (const auto& [note, e] : arrivals) EXPECT_LT(std::abs(e), allowedMs(note, device)) << "arrow at " << note << " s";
+        for (const auto& [note, e] : arrivals)
+            EXPECT_LT(std::abs(e), allowedMs(note, device)) << "arrow at " << note << " s";
 
         // Each press's error is its k, and its judgement the one |k| gives.
         const auto& errors = play.game().tally.hitErrorsMs;
         std::size_t i = 0;
         std::vector<std::pair<double, double>> pressAtK;
         for (const Note& note : notes) {
-            if (!note.mustPress || !isPlayableLane(note.noteData)) continue;
+            if (!note.mustPress || !isPlayableLane(note.noteData))
+                continue;
             const double k = KS[i++ % KS.size()];
             pressAtK.emplace_back(note.strumTime + k, k);
         }
-        std::stable_sort(pressAtK.begin(), pressAtK.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        std::stable_sort(pressAtK.begin(), pressAtK.end(),
+                         [](auto& a, auto& b) { return a.first < b.first; });
         ASSERT_EQ(errors.size(), pressAtK.size());
         for (std::size_t p = 0; p < errors.size(); ++p) {
             const double at = pressAtK[p].first / 1000.0;
@@ -270,10 +291,18 @@ TEST_P(DeviceArrivalTest, ArrowsAndPressesStayOnTheMusicAtEveryDifficulty) {
         int sick = 0, good = 0, bad = 0, shit = 0;
         for (const auto& [at, k] : pressAtK) {
             switch (judgementFor(k, play.speed())) {
-            case Type_EffectText::Sick: ++sick; break;
-            case Type_EffectText::Good: ++good; break;
-            case Type_EffectText::Bad: ++bad; break;
-            default: ++shit; break;
+            case Type_EffectText::Sick:
+                ++sick;
+                break;
+            case Type_EffectText::Good:
+                ++good;
+                break;
+            case Type_EffectText::Bad:
+                ++bad;
+                break;
+            default:
+                ++shit;
+                break;
             }
         }
         EXPECT_EQ(play.game().tally.sick, sick);
@@ -284,7 +313,8 @@ TEST_P(DeviceArrivalTest, ArrowsAndPressesStayOnTheMusicAtEveryDifficulty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, DeviceArrivalTest,
-                         ::testing::Values(DeviceCase{"Perfect", 0.0, -1}, DeviceCase{"FivePercentFast", 1.05, -1},
+                         ::testing::Values(DeviceCase{"Perfect", 0.0, -1},
+                                           DeviceCase{"FivePercentFast", 1.05, -1},
                                            DeviceCase{"FivePercentSlow", 0.95, -1},
                                            DeviceCase{"StallOf250ms", 1.0, 20.0}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -35,8 +35,9 @@ TEST(PlayerOptions, SavedOptionsComeBackAndApplyToTheMixer) {
 }
 
 TEST(PlayerOptions, ARecordThatCannotBeUsedIsKeptAsideAndTheDefaultsApply) {
-    for (const char* text : {R"({"musicVolume": "loud")", R"({"musicVolume": 2})", R"({"audioOffsetMs": 900})",
-                             R"({"laneKeys": ["D", "F", "J"]})", R"({"laneKeys": ["D", "F", "J", "Banana"]})"}) {
+    for (const char* text :
+         {R"({"musicVolume": "loud")", R"({"musicVolume": 2})", R"({"audioOffsetMs": 900})",
+          R"({"laneKeys": ["D", "F", "J"]})", R"({"laneKeys": ["D", "F", "J", "Banana"]})"}) {
         auto prefs = platform::PreferenceStore::inMemory();
         prefs->setString(PlayerOptions::KEY, text);
         const PlayerOptions options = PlayerOptions::load(*prefs);

@@ -20,8 +20,10 @@ struct Card {
     Card() {
         auto& root = world.engine.createObject("Timing");
         view = &root.addComponent<HitTimingView>();
-        view->txtMean = platform::Ref<platform::Text>(&world.engine.createObject("Mean").addComponent<platform::Text>());
-        view->btnAdjust = platform::Ref<platform::Button>(&world.engine.createObject("Adjust").addComponent<platform::Button>());
+        view->txtMean =
+            platform::Ref<platform::Text>(&world.engine.createObject("Mean").addComponent<platform::Text>());
+        view->btnAdjust = platform::Ref<platform::Button>(
+            &world.engine.createObject("Adjust").addComponent<platform::Button>());
     }
 };
 
@@ -32,9 +34,10 @@ TEST(HitTimingViewTest, OffersTheMeanAsAnOffsetOnlyWhenItIsClearlyOffOverEnoughP
         int offered;
         const char* says;
     };
-    for (const Case c : {Case{30, 12.0f, 12, "You hit 12 ms late on average"}, Case{29, 12.0f, 0, "12 ms late"},
-                         Case{40, 9.5f, 0, "10 ms late"}, Case{40, -15.0f, -15, "15 ms early"},
-                         Case{40, 0.2f, 0, "right on the beat"}, Case{0, 0.0f, 0, "No press judged"}}) {
+    for (const Case c :
+         {Case{30, 12.0f, 12, "You hit 12 ms late on average"}, Case{29, 12.0f, 0, "12 ms late"},
+          Case{40, 9.5f, 0, "10 ms late"}, Case{40, -15.0f, -15, "15 ms early"},
+          Case{40, 0.2f, 0, "right on the beat"}, Case{0, 0.0f, 0, "No press judged"}}) {
         Card card;
         card.view->Show(std::vector<float>(static_cast<std::size_t>(c.presses), c.errorMs), 90.0);
         EXPECT_EQ(card.view->offeredMs(), c.offered) << c.presses << " at " << c.errorMs;

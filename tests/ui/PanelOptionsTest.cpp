@@ -67,7 +67,8 @@ TEST(PanelOptionsTest, CalibrationTappedLateMovesTheOffsetByHowLate) {
     ASSERT_TRUE(world.tap("PanelOptions/Frame/BtnCalibrate"));
     tapLate(world, panel, 30.0);
     double mean = 0.0;
-    for (const float tap : panel.taps()) mean += tap / static_cast<double>(panel.taps().size());
+    for (const float tap : panel.taps())
+        mean += tap / static_cast<double>(panel.taps().size());
     EXPECT_NEAR(mean, 0.0, 2.0);
     EXPECT_NEAR(panel.options().audioOffsetMs, offset, 2);
 }
@@ -79,7 +80,8 @@ TEST(PanelOptionsTest, VolumesOffsetAndLaneKeysAreSavedAndHeardAtOnce) {
     ASSERT_TRUE(world.tap("PanelOptions/Frame/BtnMusicDown"));
     EXPECT_FLOAT_EQ(world.engine.audio().groupVolume(platform::AudioGroup::Music), 0.8f);
     EXPECT_EQ(panel.txtMusic->text, "Music 80%");
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(world.tap("PanelOptions/Frame/BtnOffsetUp"));
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(world.tap("PanelOptions/Frame/BtnOffsetUp"));
     EXPECT_EQ(panel.options().audioOffsetMs, 20);
     panel.SetOffset(505);
     EXPECT_EQ(panel.options().audioOffsetMs, 20) << "beyond 500 ms is refused";
