@@ -9,6 +9,7 @@
 #include "platform/ads/AdvertFault.h"
 #include "state/Difficulties.h"
 #include "state/PlayerOptions.h"
+#include "ui/MenuHome.h"
 
 namespace {
 
@@ -122,6 +123,12 @@ const std::vector<Option>& options() {
          [](CommandLine& c, const std::string& v) {
              c.demo = v;
              return !v.empty();
+         }},
+        {"--open", "PANEL", "start on the home scene with PANEL open: shop, freeplay, story or modes (also on a first run, "
+                            "which otherwise goes straight into the tutorial)",
+         [](CommandLine& c, const std::string& v) {
+             c.open = v;
+             return MenuHome::startPanelNamed(v).has_value();
          }},
         {"--ads", "MODE", "adverts: ok (default), nofill, offline, fail-display or flaky",
          [](CommandLine& c, const std::string& v) {

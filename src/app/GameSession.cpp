@@ -2,6 +2,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/InputScriptPlayer.h"
+#include "app/PanelOpener.h"
 #include "app/RunRecorder.h"
 #include "app/RunReport.h"
 #include "app/SongLauncher.h"
@@ -62,6 +63,12 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
     engine.scenes().loadScene(BOOT_SCENE);
     // Start-up is over: a normal run prints problems only.
     engine.setLogPolicy(platform::LogPolicy::ProblemsOnly);
+
+    if (const auto panel = MenuHome::startPanelNamed(options.open)) {
+        auto& opener = engine.createObject("CommandLinePanel");
+        engine.dontDestroyOnLoad(opener);
+        opener.addComponent<PanelOpener>().panel = *panel;
+    }
 
     const bool startsSong = !options.play.empty() || options.story.has_value();
     if (!startsSong && !options.autoplay && options.report.empty()) return;

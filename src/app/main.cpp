@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
         std::fputs("singoff: --analyse and --demo cannot be used together\n", stderr);
         return 2;
     }
+    if (!options.open.empty() && (!options.play.empty() || options.story || !options.analyse.empty() || !options.demo.empty())) {
+        std::fputs("singoff: --open shows a menu panel; it cannot be used with --play, --story, --analyse or --demo\n", stderr);
+        return 2;
+    }
     // A bad script stops the run before anything plays.
     InputScript script;
     if (!options.input.empty()) {

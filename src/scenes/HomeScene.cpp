@@ -11,6 +11,7 @@
 #include "ui/PanelSelect.h"
 #include "ui/UI_Battle.h"
 #include "ui/UI_FreePlay.h"
+#include "ui/UI_MusicManager.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ void buildHomeScene(platform::Engine& engine) {
     PanelOptions& options = home_scene::buildOptionsPanel(engine, canvas);
     ui_kit::button(engine, "BtnOptions", menu.object(), {760, -370}, {300, 110}, "Options", ui_kit::gold(),
                    home_scene::on<PanelBase>(options, &PanelBase::OpenUI));
+    UI_MusicManager& shop = home_scene::buildShopPanel(engine, canvas);
 
+    menu.uI_MusicManager = platform::Ref<UI_MusicManager>(&shop);
     menu.panelSelect = platform::Ref<PanelSelect>(&modes);
     menu.uiBattle = platform::Ref<UI_Battle>(&story);
     menu.uiFreePlay = platform::Ref<UI_FreePlay>(&freePlay);

@@ -9,6 +9,7 @@
 #include "ui/PanelSelect.h"
 #include "ui/UI_Battle.h"
 #include "ui/UI_FreePlay.h"
+#include "ui/UI_MusicManager.h"
 
 using platform::Ref;
 
@@ -60,6 +61,7 @@ MenuKeys& buildMenuKeys(platform::Engine& engine, platform::SceneObject& canvas,
     escapeBy(engine, menu.uiFreePlay.get(), "Frame/BtnBack");
     escapeBy(engine, menu.uiBattle.get(), "Frame/BtnBack");
     escapeBy(engine, menu.panelSelect.get(), "Frame/BtnBack");
+    escapeBy(engine, menu.uI_MusicManager.get(), "Frame/BtnBack");
     keys.focusRing = focusRing(engine, canvas);
     return keys;
 }

@@ -23,6 +23,7 @@ class PanelSelect;
 class PanelOptions;
 class UI_Battle;
 class UI_FreePlay;
+class UI_MusicManager;
 class BasicListAdapterSong;
 
 namespace home_scene {
@@ -33,6 +34,8 @@ PanelSelect& buildModePanel(platform::Engine& engine, platform::SceneObject& can
 UI_Battle& buildStoryPanel(platform::Engine& engine, platform::SceneObject& canvas);
 UI_FreePlay& buildFreePlayPanel(platform::Engine& engine, platform::SceneObject& canvas);
 PanelOptions& buildOptionsPanel(platform::Engine& engine, platform::SceneObject& canvas);
+// The song shop.
+UI_MusicManager& buildShopPanel(platform::Engine& engine, platform::SceneObject& canvas);
 // The free-play song list inside the free-play panel.
 BasicListAdapterSong& buildSongList(platform::Engine& engine, UI_FreePlay& panel);
 // Keyboard navigation over the panels, with its focus ring.

@@ -15,6 +15,7 @@
 #include "ui/UIStory.h"
 #include "ui/UI_Battle.h"
 #include "ui/UI_FreePlay.h"
+#include "ui/UI_MusicManager.h"
 
 namespace {
 
@@ -50,7 +51,45 @@ void MenuHome::start() {
         OpenStorySelection();
     }
 
-    if (!showMenu) startSequence(GoStraightTutorial());
+    if (!showMenu) firstRun_ = startSequence(GoStraightTutorial());
+}
+
+std::optional<MenuHome::StartPanel> MenuHome::startPanelNamed(std::string_view name) {
+    if (name == "shop") return StartPanel::Shop;
+    if (name == "freeplay") return StartPanel::FreePlay;
+    if (name == "story") return StartPanel::Story;
+    if (name == "modes") return StartPanel::Modes;
+    return std::nullopt;
+}
+
+void MenuHome::OpenAtStart(StartPanel panel) {
+    if (firstRun_) stopSequence(firstRun_);
+    if (!isOpen()) OpenUI();
+    switch (panel) {
+    case StartPanel::Shop:
+        if (auto* shop = uI_MusicManager.get()) {
+            shop->LoadLargeDataButton_OnClick();
+            shop->OpenUI();
+        }
+        break;
+    case StartPanel::FreePlay:
+        ChoosePlayType(TypeForPlaying::FreePlay);
+        if (auto* freePlay = uiFreePlay.get()) {
+            freePlay->SetData();
+            freePlay->OpenUI();
+        }
+        break;
+    case StartPanel::Story:
+        ChoosePlayType(TypeForPlaying::StoryMode);
+        OpenStorySelection();
+        break;
+    case StartPanel::Modes:
+        if (auto* modes = panelSelect.get()) {
+            modes->SetData();
+            modes->OpenUI();
+        }
+        break;
+    }
 }
 
 platform::Sequence MenuHome::GoStraightTutorial() {
@@ -143,6 +182,14 @@ void MenuHome::Button_TappSuccess() {
 }
 
 void MenuHome::Button_Songs() {}
+
+void MenuHome::Button_Shop() {
+    PlayMenuSound("tap_start");
+    if (auto* shop = uI_MusicManager.get()) {
+        shop->LoadLargeDataButton_OnClick();
+        shop->OpenUI();
+    }
+}
 
 void MenuHome::Button_SelectMode() {
     PlayMenuSound("tap_start");

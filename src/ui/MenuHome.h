@@ -3,6 +3,9 @@
 // (tutorial, story mode, free play) that flash and then open their path, the
 // way back into the panel the player left for a song, and the first run that
 // goes straight into the tutorial. Publishes itself as ObjectPooling::MenuHome.
+#include <optional>
+#include <string_view>
+
 #include "platform/core/Ref.h"
 #include "platform/scene/Sequence.h"
 #include "platform/ui/Button.h"
@@ -17,9 +20,15 @@ class UIStory;
 class UIStory_Mode2;
 class UI_Battle;
 class UI_FreePlay;
+class UI_MusicManager;
 
 class MenuHome : public PanelBase, public IHomeMenu {
 public:
+    // The panels the game can be started on (singoff --open NAME).
+    enum class StartPanel { Shop, FreePlay, Story, Modes };
+    // The panel of a command-line name ("shop", "freeplay", "story", "modes").
+    static std::optional<StartPanel> startPanelNamed(std::string_view name);
+
     // Seconds the first run waits before the tutorial starts (game time).
     static constexpr float FIRST_RUN_DELAY = 0.1f;
     // The entry button flash: four fades to half opacity of 0.1 s each (real time).
@@ -27,6 +36,8 @@ public:
     static constexpr float FLASH_SECONDS = 0.1f;
     static constexpr int FLASH_PASSES = 4;
 
+    // The song shop.
+    platform::Ref<UI_MusicManager> uI_MusicManager;
     // The reduced story panel; asks for the UnlockStory reward like the story panel.
     platform::Ref<UIStory> uIStory;
     platform::Ref<UIStory_Mode2> uIStory_Mode2;
@@ -55,12 +66,18 @@ public:
     void Button_TapToPlay();
     // End of the flash: opens the path of the chosen play type.
     void Button_TappSuccess();
-    // The song shop's entry; the shop does not exist yet, so it opens nothing.
+    // Kept from the first menu, where it did nothing; the shop has its own button now.
     void Button_Songs();
+    // Opens the song shop with its list filled afresh.
+    void Button_Shop();
     // Opens the game-mode picker.
     void Button_SelectMode();
     // The mode picker's start has blinked: story selection opens over it.
     void Button_ModeChosen();
+
+    // Opens the home panel with `panel` over it, as its button would but
+    // without flash or advert, in place of the first run's tutorial.
+    void OpenAtStart(StartPanel panel);
 
     IFreePlayPanel* freePlayPanel() override;
     IFreePlayList* freePlayList() override;
@@ -73,5 +90,6 @@ public:
     platform::Button* entryButton() const;
 
     ID_Scene idSceneAtStart_ = ID_Scene::None;
+    platform::SequenceHandle firstRun_;
     bool tutorialStarted_ = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ListViewBase.h"
 #include "platform/ui/PanelStack.h"
+#include "platform/ui/Scroller.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
@@ -49,24 +50,53 @@ platform::Rect rectOf(const platform::Button& button) {
     return rect != nullptr ? rect->canvasRect() : platform::Rect{};
 }
 
-// The scrolling list a button is a row of, or nullptr.
-platform::ListViewBase* listOf(const platform::Button& button) {
-    for (platform::Ref<platform::SceneObject> node = button.object().parent(); node; node = node->parent())
-        if (auto* list = node->getComponent<platform::ListViewBase>()) return list;
-    return nullptr;
+// A scrolling list a button can be a row or cell of: a recycling list view or
+// a recycling scroller, which scroll alike.
+class ScrollingList {
+public:
+    ScrollingList() = default;
+    explicit ScrollingList(platform::ListViewBase* list) : component_(list), list_(list) {}
+    explicit ScrollingList(platform::Scroller* scroller) : component_(scroller), scroller_(scroller) {}
+
+    explicit operator bool() const { return component_ != nullptr; }
+    bool operator!=(const ScrollingList& other) const { return component_ != other.component_; }
+    float position() const { return list_ != nullptr ? list_->scrollPosition() : scroller_->scrollPosition(); }
+    void setPosition(float position) const {
+        if (list_ != nullptr) list_->setScrollPosition(position);
+        else scroller_->setScrollPosition(position);
+    }
+    void wheel(float notches) const {
+        if (list_ != nullptr) list_->wheel(notches);
+        else scroller_->wheel(notches);
+    }
+    const platform::RectTransform* view() const { return component_->object().getComponent<platform::RectTransform>(); }
+
+private:
+    platform::Component* component_ = nullptr;
+    platform::ListViewBase* list_ = nullptr;
+    platform::Scroller* scroller_ = nullptr;
+};
+
+// The scrolling list a button is a row of, or an empty one.
+ScrollingList listOf(const platform::Button& button) {
+    for (platform::Ref<platform::SceneObject> node = button.object().parent(); node; node = node->parent()) {
+        if (auto* list = node->getComponent<platform::ListViewBase>()) return ScrollingList(list);
+        if (auto* scroller = node->getComponent<platform::Scroller>()) return ScrollingList(scroller);
+    }
+    return {};
 }
 
 // A focused row button half out of its list scrolls the list until it shows.
 void bringIntoView(const platform::Button& button) {
-    platform::ListViewBase* list = listOf(button);
-    const auto* view = list != nullptr ? list->object().getComponent<platform::RectTransform>() : nullptr;
+    const ScrollingList list = listOf(button);
+    const auto* view = list ? list.view() : nullptr;
     if (view == nullptr) return;
     const platform::Rect shown = view->canvasRect();
     const platform::Rect rect = rectOf(button);
     if (rect.y + rect.height > shown.y + shown.height)
-        list->setScrollPosition(list->scrollPosition() - (rect.y + rect.height - shown.y - shown.height));
+        list.setPosition(list.position() - (rect.y + rect.height - shown.y - shown.height));
     else if (rect.y < shown.y)
-        list->setScrollPosition(list->scrollPosition() + (shown.y - rect.y));
+        list.setPosition(list.position() + (shown.y - rect.y));
 }
 
 } // namespace
@@ -125,11 +155,11 @@ void MenuKeys::Move(int step) {
     int index = target();
     // Leaving a list that has more rows that way: the list moves a row instead,
     // so its next row comes into reach.
-    if (platform::ListViewBase* list = current != nullptr ? listOf(*current) : nullptr;
-        list != nullptr && listOf(*buttons[static_cast<std::size_t>(index)]) != list) {
-        const float before = list->scrollPosition();
-        list->wheel(step > 0 ? 1.0f : -1.0f);
-        if (list->scrollPosition() != before) {
+    if (const ScrollingList list = current != nullptr ? listOf(*current) : ScrollingList{};
+        list && listOf(*buttons[static_cast<std::size_t>(index)]) != list) {
+        const float before = list.position();
+        list.wheel(step > 0 ? 1.0f : -1.0f);
+        if (list.position() != before) {
             buttons = buttonsOf(*panel);
             index = target();
         }

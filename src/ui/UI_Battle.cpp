@@ -1,7 +1,6 @@
 #include "ui/UI_Battle.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "platform/assets/AssetLoader.h"
@@ -12,6 +11,7 @@
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "state/Run.h"
+#include "ui/DecimalText.h"
 #include "ui/MenuServices.h"
 #include "ui/StoryPanelCalls.h"
 
@@ -30,13 +30,6 @@ constexpr std::array<AutoUnlock, 5> AUTO_UNLOCKS{{
     {ID_STORY{9}, {14, 15, 16, 0}, 3},
     {ID_STORY{10}, {17, 18, 19, 0}, 3},
 }};
-
-// The float's shortest decimal text that reads back as the same float, never in exponent form.
-std::string shortestDecimal(float value) {
-    std::array<char, 64> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    return std::string(text.data(), written.ptr);
-}
 
 void loadGamePlay() {
     if (ISceneLoader* loader = ObjectPooling::sceneLoader()) loader->LoadNewScene(ObjectTag::Scene_GamePlay, false);

@@ -110,6 +110,18 @@ TEST_F(ShippedContent, TheShopSellsEverySongOnce) {
     for (const Data_Song& entry : tables.firstRun.listDataSong) sold.insert(entry.iD_MUSIC);
     for (const SongEmpty& song : tables.dataSong.listSong)
         EXPECT_EQ(sold.count(song.idSong), 1u) << song.nameSong;
+    // A new player owns the tutorial and the first week; every other song has a price.
+    std::set<ID_MUSIC> owned{ID_MUSIC::Tutorial};
+    if (const StoryNewEmpty* week = tables.dataStory.find(ID_STORY::Week_1))
+        owned.insert(week->listTracks.begin(), week->listTracks.end());
+    for (const Data_Song& entry : tables.firstRun.listDataSong) {
+        if (owned.count(entry.iD_MUSIC) != 0) {
+            EXPECT_EQ(entry.type_Unlock, Type_Unlock::UNLOCK) << entry.nameSong;
+        } else {
+            EXPECT_NE(entry.type_Unlock, Type_Unlock::UNLOCK) << entry.nameSong;
+            EXPECT_GT(entry.priceUnlock, 0.0f) << entry.nameSong;
+        }
+    }
 }
 
 TEST_F(ShippedContent, TheSongTableAgreesWithTheNamesTable) {

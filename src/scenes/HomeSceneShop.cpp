@@ -1,0 +1,109 @@
+// The song shop: the catalogue's cells in a recycling scroller on the left;
+// the balance, the coins by advert and the buy area on the right; the
+// not-enough-coins notice over the middle.
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Scroller.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/HomeSceneParts.h"
+#include "ui/CellView.h"
+#include "ui/UI_MusicManager.h"
+
+using platform::Ref;
+using platform::SceneObject;
+using platform::Vec2;
+
+namespace home_scene {
+namespace {
+
+constexpr Vec2 LIST_POSITION{-230, -40};
+// Three whole cells.
+constexpr Vec2 LIST_SIZE{1000, 3 * UI_MusicManager::CELL_SIZE};
+constexpr Vec2 CELL_CARD{980, 226};
+constexpr float SIDE_X = 560;
+constexpr Vec2 PREVIEW_SIZE{130, 130};
+
+// A picture that lets touches through to the cell's card beneath it.
+platform::Image& decoration(platform::Engine& engine, const char* name, SceneObject& parent, Vec2 position, Vec2 size,
+                            const std::string& picturePath) {
+    auto& node = ui_kit::box(engine, name, parent, position, size);
+    auto& image = ui_kit::picture(node, platform::Color::white(), picturePath);
+    image.raycastTarget = false;
+    return image;
+}
+
+// One cell: the card is the select button; the preview switch sits on it, a
+// button of its own so that keys reach it as they reach every other button.
+void buildCell(platform::Engine& engine, SceneObject& root) {
+    root.addComponent<platform::RectTransform>();
+    auto& cell = root.addComponent<CellView>();
+    const Ref<CellView> self(&cell);
+
+    auto& card = ui_kit::box(engine, "Card", root, {0, 0}, CELL_CARD);
+    cell.imgStatus = Ref<platform::Image>(&ui_kit::picture(card, platform::Color::white()));
+    card.addComponent<platform::Button>().onClick.addPersistentListener([self] {
+        if (auto* live = self.get()) live->Button_Select();
+    });
+    auto& icon = decoration(engine, "ImgIcon", root, {-380, 0}, {112, 112}, "");
+    icon.preserveAspect = true;
+    cell.imgIcon = Ref<platform::Image>(&icon);
+    auto& name = menuLabel(engine, "TxtNameSong", root, {-20, 8}, {520, 80}, "", 58);
+    name.alignment = platform::TextAlignment::MiddleLeft;
+    cell.txtNameSong = Ref<platform::Text>(&name);
+
+    auto& preview = ui_kit::box(engine, "Preview", root, {380, 0}, PREVIEW_SIZE);
+    ui_kit::picture(preview, platform::Color::white(), "art/ui/shop/preview_play");
+    auto& toggle = preview.addComponent<platform::Toggle>();
+    toggle.checkmark = Ref<SceneObject>(&decoration(engine, "Stop", preview, {0, 0}, PREVIEW_SIZE, "art/ui/shop/preview_stop").object());
+    toggle.setIsOnWithoutNotify(false);
+    toggle.onValueChanged.addPersistentListener([self](bool on) {
+        if (auto* live = self.get()) live->Play_Demo(on);
+    });
+    const Ref<platform::Toggle> flip(&toggle);
+    preview.addComponent<platform::Button>().onClick.addPersistentListener([flip] {
+        if (auto* live = flip.get()) live->setIsOn(!live->isOn());
+    });
+    cell.m_Toggle = flip;
+}
+
+} // namespace
+
+UI_MusicManager& buildShopPanel(platform::Engine& engine, SceneObject& canvas) {
+    auto& shop = panelRoot<UI_MusicManager>(engine, "UI_MusicManager", canvas);
+    besideTap(engine, shop.object(), on(shop, &UI_MusicManager::Button_Back));
+    auto& frame = menuFrame(engine, shop.object(), "SONG SHOP");
+    backButton(engine, frame, on(shop, &UI_MusicManager::Button_Back));
+
+    auto& viewport = ui_kit::box(engine, "Scroller", frame, LIST_POSITION, LIST_SIZE);
+    shop.scroller = Ref<platform::Scroller>(&viewport.addComponent<platform::Scroller>());
+    shop.cellViewTemplate = {"CellView", buildCell};
+    shop.sprOn = pictureFile(engine, "art/ui/shop/cell_on");
+    shop.sprOff = pictureFile(engine, "art/ui/shop/cell_off");
+    shop.sprLock = pictureFile(engine, "art/ui/menu/lock");
+    shop.sprIcon = pictureFile(engine, "art/ui/shop/current");
+
+    shop.txtUserCoin = coinPlate(engine, frame, {SIDE_X, 300});
+    ui_kit::button(engine, "BtnWatchVideo", frame, {SIDE_X, 175}, {320, 120}, "art/ui/shop/button_coin_ad",
+                   on(shop, &UI_MusicManager::Button_WatchVideo_GetCoin));
+    auto& hint = menuLabel(engine, "TxtHint", frame, {SIDE_X, -10}, {420, 140}, "Tap a song to pick it.\n"
+                                                                                 "Play it in free play!", 34);
+    hint.color = ui_kit::gold();
+    auto& buy = ui_kit::button(engine, "BtnBuy", frame, {SIDE_X, -190}, {400, 140}, "art/ui/shop/button_buy",
+                               on(shop, &UI_MusicManager::Button_Buy));
+    // The price sits in the well right of the button's coin (x 256..376 of its picture).
+    shop.txtPrice = Ref<platform::Text>(&menuLabel(engine, "TxtPrice", buy.object(), {116, -4}, {120, 70}, "", 46));
+    shop.btnBuy = Ref<platform::Button>(&buy);
+    buy.object().setActive(false);
+
+    auto& notice = ui_kit::box(engine, "NotEnoughCoin", frame, {0, 0}, {820, 220});
+    ui_kit::picture(notice, platform::Color::white(), "art/ui/shop/not_enough");
+    auto& group = notice.addComponent<platform::CanvasGroup>();
+    group.alpha = 0.0f;
+    group.blocksRaycasts = false;
+    shop.cg_NotEnoughCoin = Ref<platform::CanvasGroup>(&group);
+
+    shop.audioSourceDemo = Ref<platform::AudioSource>(&shop.object().addComponent<platform::AudioSource>());
+    return shop;
+}
+
+} // namespace home_scene
