@@ -20,6 +20,8 @@ namespace {
 constexpr float ROW_TOLERANCE = 40.0f;
 // How far the ring stands out round the focused button.
 constexpr float RING_MARGIN = 10.0f;
+// Wheel notches a list may move for one key press before the focus leaves it.
+constexpr int MAX_NOTCHES = 8;
 
 // A button the player can reach: shown, live, drawn (not an invisible touch
 // area such as the space beside a card), and not under a hidden or deaf group.
@@ -129,6 +131,14 @@ void MenuKeys::onDestroy() {
 std::vector<platform::Button*> MenuKeys::buttonsOf(const platform::SceneObject& panel) const {
     std::vector<platform::Button*> buttons;
     collectButtons(panel, panel, buttons);
+    // A row scrolled mostly out of its list cannot be seen, so it cannot be reached either.
+    std::erase_if(buttons, [](const platform::Button* button) {
+        const ScrollingList list = listOf(*button);
+        const auto* view = list ? list.view() : nullptr;
+        if (view == nullptr) return false;
+        const platform::Rect rect = rectOf(*button);
+        return !view->canvasRect().contains({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    });
     std::stable_sort(buttons.begin(), buttons.end(), [](const platform::Button* a, const platform::Button* b) {
         const platform::Rect ra = rectOf(*a);
         const platform::Rect rb = rectOf(*b);
@@ -153,13 +163,13 @@ void MenuKeys::Move(int step) {
         return ((static_cast<int>(found - buttons.begin()) + step) % count + count) % count;
     };
     int index = target();
-    // Leaving a list that has more rows that way: the list moves a row instead,
-    // so its next row comes into reach.
-    if (const ScrollingList list = current != nullptr ? listOf(*current) : ScrollingList{};
-        list && listOf(*buttons[static_cast<std::size_t>(index)]) != list) {
-        const float before = list.position();
-        list.wheel(step > 0 ? 1.0f : -1.0f);
-        if (list.position() != before) {
+    // Leaving a list that has more rows that way: the list moves on instead,
+    // a notch at a time, until its next row comes into reach.
+    if (const ScrollingList list = current != nullptr ? listOf(*current) : ScrollingList{}; list) {
+        for (int notch = 0; notch < MAX_NOTCHES && listOf(*buttons[static_cast<std::size_t>(index)]) != list; ++notch) {
+            const float before = list.position();
+            list.wheel(step > 0 ? 1.0f : -1.0f);
+            if (list.position() == before) break;
             buttons = buttonsOf(*panel);
             index = target();
         }
