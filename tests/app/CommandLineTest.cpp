@@ -43,6 +43,14 @@ TEST(CommandLine, TheAdvertModeIsOkUnlessGiven) {
     }
 }
 
+TEST(CommandLine, OpensTheMenuPanelsByName) {
+    for (const char* panel : {"shop", "freeplay", "story", "modes"}) {
+        CommandLine c;
+        ASSERT_FALSE(parse({"--open", panel}, c)) << panel;
+        EXPECT_EQ(c.open, panel);
+    }
+}
+
 TEST(CommandLine, RejectsWhatItCannotUse) {
     struct Case {
         std::vector<const char*> args;
@@ -55,6 +63,7 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
                                             {{"--at", "-2"}, "bad value for --at"},
                                             {{"--at", "soon"}, "bad value for --at"},
                                             {{"--ads", "sometimes"}, "bad value for --ads"},
+                                            {{"--open", "attic"}, "bad value for --open"},
                                             {{"--audio-offset", "1500"}, "bad value for --audio-offset"},
                                             {{"--audio-offset", "-501"}, "bad value for --audio-offset"},
                                             {{"--audio-offset", "0.5"}, "bad value for --audio-offset"}}) {
@@ -67,6 +76,6 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
 
 TEST(CommandLine, HelpListsEveryOption) {
     const std::string usage = CommandLine::usage();
-    for (const char* name : {"--help", "--headless", "--frames", "--data-dir", "--seed", "--ads"})
+    for (const char* name : {"--help", "--headless", "--frames", "--data-dir", "--seed", "--ads", "--open"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
