@@ -35,6 +35,10 @@ void buildRow(platform::Engine& engine, SceneObject& root) {
     ui_kit::picture(background, platform::Color::white());
     auto& icon = ui_kit::box(engine, MyListItemViewsHolder::ICON_ENEMY, root, {-492, 0}, {116, 116});
     ui_kit::picture(icon, platform::Color::white()).preserveAspect = true;
+    // The song picked in the shop: a badge on the icon's shoulder.
+    auto& pick = ui_kit::box(engine, BasicListAdapterSong::PICK_MARK, root, {-446, 44}, {54, 54});
+    ui_kit::picture(pick, platform::Color::white(), "art/ui/shop/current").raycastTarget = false;
+    pick.setActive(false);
 
     auto nameLabel = [&](const char* name, platform::Color color) {
         auto& label = menuLabel(engine, name, root, {-190, 28}, {440, 60}, "", 44);

@@ -44,7 +44,23 @@ void BasicListAdapterSong::start() {
 void BasicListAdapterSong::AddItemsAt(int index, std::vector<MyListItemModel> items) { Data->insert(index, std::move(items)); }
 void BasicListAdapterSong::RemoveItemsFrom(int index, int count) { Data->removeRange(index, count); }
 void BasicListAdapterSong::SetItems(std::vector<MyListItemModel> items) { Data->replaceAll(std::move(items)); }
-void BasicListAdapterSong::OnDataRetrieved(std::vector<MyListItemModel> newItems) { Data->append(std::move(newItems)); }
+void BasicListAdapterSong::OnDataRetrieved(std::vector<MyListItemModel> newItems) {
+    Data->append(std::move(newItems));
+    ShowPick();
+}
+
+void BasicListAdapterSong::ShowPick() {
+    const auto* pool = ObjectPooling::THIS.get();
+    if (pool == nullptr) return;
+    const auto& songs = pool->dataSong.listSong;
+    // Row i shows table position i + 1; the first position has no row.
+    for (std::size_t position = 1; position < songs.size(); ++position) {
+        if (songs[position].idSong != pool->m_dataUser.iD_MUSIC) continue;
+        const int row = static_cast<int>(position) - 1;
+        if (row < itemCount()) setScrollPosition(static_cast<float>(row) * (settings.rowHeight + settings.spacing));
+        return;
+    }
+}
 
 void BasicListAdapterSong::NotifyDataChanged() {
     if (Data) Data->notifyDataChanged();
@@ -104,4 +120,7 @@ void BasicListAdapterSong::UpdateViewsHolder(MyListItemViewsHolder& row) {
         });
     }
     if (auto* image = row.iconEnemy.get()) image->setNativeSize();
+    // The song picked in the shop carries its mark, whether free play has it unlocked or not.
+    if (auto* root = row.root.get())
+        if (const auto mark = root->findChild(PICK_MARK)) mark->setActive(song.idSong == pool->m_dataUser.iD_MUSIC);
 }

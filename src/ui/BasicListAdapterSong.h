@@ -29,6 +29,8 @@ public:
     // Row backgrounds of unlocked and locked songs.
     std::shared_ptr<const platform::Picture> sprOn;
     std::shared_ptr<const platform::Picture> sprOff;
+    // Child path of a row's mark for the song picked in the song shop.
+    static constexpr const char* PICK_MARK = "PickMark";
 
     void awake() override;
     // Starts the view, fetches one row per song and writes the free unlocks.
@@ -41,6 +43,9 @@ public:
     void RetrieveDataAndUpdate(int count);
     void OnDataRetrieved(std::vector<MyListItemModel> newItems);
     void NotifyDataChanged() override;
+    // Scrolls the row of the song picked in the song shop (the user record's
+    // song) into view at the top, when the list has it.
+    void ShowPick();
 
 protected:
     std::unique_ptr<MyListItemViewsHolder> CreateViewsHolder(int itemIndex) override;

@@ -78,6 +78,7 @@ void MenuHome::OpenAtStart(StartPanel panel) {
             freePlay->SetData();
             freePlay->OpenUI();
         }
+        if (auto* list = listSong.get()) list->ShowPick();
         break;
     case StartPanel::Story:
         ChoosePlayType(TypeForPlaying::StoryMode);
@@ -166,6 +167,7 @@ void MenuHome::Button_TappSuccess() {
             panel->OpenUI();
             panel->SetData();
         }
+        if (auto* list = listSong.get()) list->ShowPick();
         makeOpaqueWhite(btnFreePlay.get());
         RequestInterstitial(TYPE_INTER::None);
         break;

@@ -17,10 +17,12 @@
 #include "state/Data_Song.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
+#include "ui/BasicListAdapterSong.h"
 #include "ui/HomeWorld.h"
 #include "ui/Loading.h"
 #include "ui/MenuHome.h"
 #include "ui/RecordingAdverts.h"
+#include "ui/UI_FreePlay.h"
 #include "ui/UI_MusicManager.h"
 
 namespace {
@@ -29,6 +31,7 @@ namespace {
 constexpr int SUNNY_SIDE = 0;
 constexpr int BACKYARD_BRAWL = 1;
 constexpr int STATIC_SHOCK = 3;
+constexpr int LAZY_RIVER = 7;
 
 struct ShopTest : ::testing::Test {
     HomeWorld world;
@@ -300,6 +303,27 @@ TEST_F(ShopTest, KeysWalkIntoTheCellsScrollingThemIntoViewAndEnterChoosesOne) {
     ASSERT_EQ(world.engine.ui().focusedButton()->object().name, "Card");
     press(platform::Key::Enter);
     EXPECT_EQ(shop().data_SongSelect, &world.pool().listDataSong.back());
+}
+
+TEST_F(ShopTest, ThePickedSongIsMarkedInFreePlayWhichOpensScrolledToIt) {
+    entry(LAZY_RIVER).type_Unlock = Type_Unlock::UNLOCK;
+    open();
+    ASSERT_TRUE(tapCell(LAZY_RIVER));
+    ASSERT_EQ(world.pool().m_dataUser.iD_MUSIC, ID_MUSIC{8});
+    ASSERT_TRUE(world.tap("UI_MusicManager/Frame/BtnBack"));
+    world.frames(1);
+    ASSERT_TRUE(world.tap("MenuHome/BtnFreePlay"));
+    ASSERT_GT(world.runUntil([&] { return world.menu().uiFreePlay->isOpen(); }, 60), 0);
+    world.frames(1);
+    EXPECT_GT(world.songList().scrollPosition(), 0.0f);
+    // Lazy River is song-table position 8.
+    const MyListItemViewsHolder* picked = world.rowShowing(8);
+    ASSERT_NE(picked, nullptr);
+    EXPECT_TRUE(picked->root->findChild(BasicListAdapterSong::PICK_MARK)->activeSelf());
+    for (platform::ListRowHolder* row : world.songList().visibleRows())
+        if (row->itemIndex != 7) {
+            EXPECT_FALSE(row->root->findChild(BasicListAdapterSong::PICK_MARK)->activeSelf()) << row->itemIndex;
+        }
 }
 
 } // namespace
