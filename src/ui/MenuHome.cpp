@@ -12,7 +12,6 @@
 #include "ui/Loading.h"
 #include "ui/MenuServices.h"
 #include "ui/PanelSelect.h"
-#include "ui/UIStory.h"
 #include "ui/UI_Battle.h"
 #include "ui/UI_FreePlay.h"
 #include "ui/UI_MusicManager.h"

@@ -16,8 +16,6 @@
 
 class BasicListAdapterSong;
 class PanelSelect;
-class UIStory;
-class UIStory_Mode2;
 class UI_Battle;
 class UI_FreePlay;
 class UI_MusicManager;
@@ -38,9 +36,6 @@ public:
 
     // The song shop.
     platform::Ref<UI_MusicManager> uI_MusicManager;
-    // The reduced story panel; asks for the UnlockStory reward like the story panel.
-    platform::Ref<UIStory> uIStory;
-    platform::Ref<UIStory_Mode2> uIStory_Mode2;
     // The game-mode picker.
     platform::Ref<PanelSelect> panelSelect;
     // The story selection panel.

@@ -1,5 +1,5 @@
 #pragma once
-// What both story panels do alike: ask for the advert that unlocks a story,
+// What a story panel does: ask for the advert that unlocks a story,
 // unlock it when the advert was watched, and the way back out.
 #include "state/ID_STORY.h"
 
