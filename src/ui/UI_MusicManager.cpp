@@ -11,6 +11,7 @@
 #include "state/AdvertRequests.h"
 #include "state/Data_Song.h"
 #include "state/FirstMatch.h"
+#include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
 #include "ui/DecimalText.h"
 #include "ui/Loading.h"
@@ -168,6 +169,11 @@ void UI_MusicManager::Play_Demo(ID_MUSIC iD_MUSIC_Demo) {
             player->volume = 0.0f;
             player->play();
             shop->demoFade_ = platform::fadeVolume(*player, 1.0f, PREVIEW_FADE_SECONDS);
+            // The menu music makes way for the preview, and comes back after it.
+            if (ISoundManager* sounds = ObjectPooling::sounds(); sounds != nullptr && !shop->menuMusicMuted_) {
+                sounds->OffSoundBg();
+                shop->menuMusicMuted_ = true;
+            }
             if (auto* loader = ObjectPooling::LoadingScene.as<Loading>().get()) loader->loadedAssets.emplace_back(done);
         },
         self);
@@ -176,6 +182,9 @@ void UI_MusicManager::Play_Demo(ID_MUSIC iD_MUSIC_Demo) {
 void UI_MusicManager::Pause_Demo() {
     previewSong_ = ID_MUSIC::None;
     FadeDemoThenPause();
+    if (!menuMusicMuted_) return;
+    menuMusicMuted_ = false;
+    if (ISoundManager* sounds = ObjectPooling::sounds()) sounds->OnSoundBg();
 }
 
 void UI_MusicManager::FadeDemoThenPause() {

@@ -105,6 +105,8 @@ private:
     void FadeDemoThenPause();
 
     ID_MUSIC previewSong_ = ID_MUSIC::None;
+    // The menu music was turned off for a preview.
+    bool menuMusicMuted_ = false;
     platform::TweenHandle demoFade_;
     platform::TweenHandle noticeFade_;
 };

@@ -14,6 +14,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/PanelStack.h"
 #include "platform/ui/UiSystem.h"
+#include "sound/SoundManager.h"
 #include "state/Data_Song.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
@@ -230,6 +231,10 @@ TEST_F(ShopTest, APreviewFadesInAndTurningItOffFadesThenPauses) {
     EXPECT_LT(player.volume, 1.0f);
     world.frames(GameWorld::framesFor(0.3f));
     EXPECT_EQ(player.volume, 1.0f);
+    // The menu music makes way for it.
+    const platform::AudioSource& menuMusic = *ObjectPooling::soundManager.as<SoundManager>()->audioSourceBg;
+    world.frames(GameWorld::framesFor(SoundManager::FADE_SECONDS));
+    EXPECT_FALSE(menuMusic.isPlaying());
 
     // A second cell's preview takes the one player over; the first switch goes off.
     ASSERT_TRUE(tapCell(BACKYARD_BRAWL, "Preview"));
@@ -245,6 +250,7 @@ TEST_F(ShopTest, APreviewFadesInAndTurningItOffFadesThenPauses) {
     EXPECT_EQ(player.volume, 1.0f);
     world.frames(GameWorld::framesFor(0.1f));
     EXPECT_FALSE(player.isPlaying());
+    EXPECT_TRUE(menuMusic.isPlaying());
 
     // The clip's load is the loader's to release at the next scene change.
     auto& loader = *world.engine.findObjectsOfType<Loading>().front();
@@ -324,6 +330,26 @@ TEST_F(ShopTest, ThePickedSongIsMarkedInFreePlayWhichOpensScrolledToIt) {
         if (row->itemIndex != 7) {
             EXPECT_FALSE(row->root->findChild(BasicListAdapterSong::PICK_MARK)->activeSelf()) << row->itemIndex;
         }
+}
+
+TEST_F(ShopTest, ARecycledCellListensOnlyToTheRecordItShowsNow) {
+    open();
+    platform::Scroller& list = *shop().scroller;
+    CellView* first = cell(SUNNY_SIDE);
+    const platform::Ref<CellView> reused(first);
+    // Far enough down that the first cell is handed out again for another record.
+    list.setScrollPosition(8 * UI_MusicManager::CELL_SIZE);
+    ASSERT_TRUE(reused);
+    ASSERT_TRUE(reused->active) << "the scroller keeps few cells, so this one came back";
+    ASSERT_NE(reused->data_Song, &entry(SUNNY_SIDE));
+    EXPECT_EQ(shop().scroller->activeCells().size(), 3u);
+
+    entry(SUNNY_SIDE).Selected(false);
+    ASSERT_EQ(reused->imgStatus->picture, shop().sprOff);
+    entry(SUNNY_SIDE).Selected(true);
+    EXPECT_EQ(reused->imgStatus->picture, shop().sprOff) << "the old record no longer reaches it";
+    reused->data_Song->Selected(true);
+    EXPECT_EQ(reused->imgStatus->picture, shop().sprOn) << "its new record does";
 }
 
 } // namespace
