@@ -44,7 +44,8 @@ struct ShopScene {
         }
         auto& songs = ObjectPooling::THIS->listDataSong;
         const std::vector<Data_Song> shipped = songs;
-        while (static_cast<int>(songs.size()) < CATALOGUE) songs.push_back(shipped[songs.size() % shipped.size()]);
+        while (static_cast<int>(songs.size()) < CATALOGUE)
+            songs.push_back(shipped[songs.size() % shipped.size()]);
         shop->LoadLargeData();
     }
 
@@ -59,7 +60,8 @@ struct ShopScene {
         platform::Scroller& list = *shop->scroller;
         const float before = list.scrollPosition();
         list.dragBy(direction * DRAG);
-        if (list.scrollPosition() == before) direction = -direction;
+        if (list.scrollPosition() == before)
+            direction = -direction;
         engine.frame();
     }
 };

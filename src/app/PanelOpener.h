@@ -6,7 +6,7 @@
 #include "ui/MenuHome.h"
 
 class PanelOpener : public platform::Component {
-public:
+  public:
     MenuHome::StartPanel panel = MenuHome::StartPanel::Shop;
 
     void update() override;
@@ -14,6 +14,6 @@ public:
     // True once the panel was opened.
     bool opened() const { return opened_; }
 
-private:
+  private:
     bool opened_ = false;
 };

@@ -24,8 +24,8 @@ constexpr float SIDE_X = 560;
 constexpr Vec2 PREVIEW_SIZE{130, 130};
 
 // A picture that lets touches through to the cell's card beneath it.
-platform::Image& decoration(platform::Engine& engine, const char* name, SceneObject& parent, Vec2 position, Vec2 size,
-                            const std::string& picturePath) {
+platform::Image& decoration(platform::Engine& engine, const char* name, SceneObject& parent, Vec2 position,
+                            Vec2 size, const std::string& picturePath) {
     auto& node = ui_kit::box(engine, name, parent, position, size);
     auto& image = ui_kit::picture(node, platform::Color::white(), picturePath);
     image.raycastTarget = false;
@@ -42,7 +42,8 @@ void buildCell(platform::Engine& engine, SceneObject& root) {
     auto& card = ui_kit::box(engine, "Card", root, {0, 0}, CELL_CARD);
     cell.imgStatus = Ref<platform::Image>(&ui_kit::picture(card, platform::Color::white()));
     card.addComponent<platform::Button>().onClick.addPersistentListener([self] {
-        if (auto* live = self.get()) live->Button_Select();
+        if (auto* live = self.get())
+            live->Button_Select();
     });
     auto& icon = decoration(engine, "ImgIcon", root, {-380, 0}, {112, 112}, "");
     icon.preserveAspect = true;
@@ -54,14 +55,17 @@ void buildCell(platform::Engine& engine, SceneObject& root) {
     auto& preview = ui_kit::box(engine, "Preview", root, {380, 0}, PREVIEW_SIZE);
     ui_kit::picture(preview, platform::Color::white(), "art/ui/shop/preview_play");
     auto& toggle = preview.addComponent<platform::Toggle>();
-    toggle.checkmark = Ref<SceneObject>(&decoration(engine, "Stop", preview, {0, 0}, PREVIEW_SIZE, "art/ui/shop/preview_stop").object());
+    toggle.checkmark = Ref<SceneObject>(
+        &decoration(engine, "Stop", preview, {0, 0}, PREVIEW_SIZE, "art/ui/shop/preview_stop").object());
     toggle.setIsOnWithoutNotify(false);
     toggle.onValueChanged.addPersistentListener([self](bool on) {
-        if (auto* live = self.get()) live->Play_Demo(on);
+        if (auto* live = self.get())
+            live->Play_Demo(on);
     });
     const Ref<platform::Toggle> flip(&toggle);
     preview.addComponent<platform::Button>().onClick.addPersistentListener([flip] {
-        if (auto* live = flip.get()) live->setIsOn(!live->isOn());
+        if (auto* live = flip.get())
+            live->setIsOn(!live->isOn());
     });
     cell.m_Toggle = flip;
 }
@@ -85,13 +89,16 @@ UI_MusicManager& buildShopPanel(platform::Engine& engine, SceneObject& canvas) {
     shop.txtUserCoin = coinPlate(engine, frame, {SIDE_X, 300});
     ui_kit::button(engine, "BtnWatchVideo", frame, {SIDE_X, 175}, {320, 120}, "art/ui/shop/button_coin_ad",
                    on(shop, &UI_MusicManager::Button_WatchVideo_GetCoin));
-    auto& hint = menuLabel(engine, "TxtHint", frame, {SIDE_X, -10}, {420, 140}, "Tap a song to pick it.\n"
-                                                                                 "Play it in free play!", 34);
+    auto& hint = menuLabel(engine, "TxtHint", frame, {SIDE_X, -10}, {420, 140},
+                           "Tap a song to pick it.\n"
+                           "Play it in free play!",
+                           34);
     hint.color = ui_kit::gold();
     auto& buy = ui_kit::button(engine, "BtnBuy", frame, {SIDE_X, -190}, {400, 140}, "art/ui/shop/button_buy",
                                on(shop, &UI_MusicManager::Button_Buy));
     // The price sits in the well right of the button's coin (x 256..376 of its picture).
-    shop.txtPrice = Ref<platform::Text>(&menuLabel(engine, "TxtPrice", buy.object(), {116, -4}, {120, 70}, "", 46));
+    shop.txtPrice =
+        Ref<platform::Text>(&menuLabel(engine, "TxtPrice", buy.object(), {116, -4}, {120, 70}, "", 46));
     shop.btnBuy = Ref<platform::Button>(&buy);
     buy.object().setActive(false);
 

@@ -13,18 +13,21 @@ namespace {
 struct CellListener {
     platform::Ref<CellView> cell;
     void operator()(bool selected) const {
-        if (CellView* view = cell.get()) view->SelectedChanged(selected);
+        if (CellView* view = cell.get())
+            view->SelectedChanged(selected);
     }
 };
 
 void showPicture(platform::Image* image, const std::shared_ptr<const platform::Picture>& picture) {
-    if (image == nullptr) return;
+    if (image == nullptr)
+        return;
     image->picture = picture;
     image->object().setActive(true);
 }
 
 void hide(platform::Image* image) {
-    if (image != nullptr) image->object().setActive(false);
+    if (image != nullptr)
+        image->object().setActive(false);
 }
 
 bool isCurrentSong(const Data_Song& song) {
@@ -36,23 +39,27 @@ bool isCurrentSong(const Data_Song& song) {
 
 void CellView::Detach() {
     // The records belong to the game state; once it is gone there is nothing to leave.
-    if (data_Song == nullptr || ObjectPooling::THIS.get() == nullptr) return;
+    if (data_Song == nullptr || ObjectPooling::THIS.get() == nullptr)
+        return;
     const auto* listener = data_Song->selectedChanged.target<CellListener>();
-    if (listener != nullptr && listener->cell.get() == this) data_Song->selectedChanged = nullptr;
+    if (listener != nullptr && listener->cell.get() == this)
+        data_Song->selectedChanged = nullptr;
 }
 
 void CellView::SetData(Data_Song& data, int index) {
     Detach();
     DataIndex(index);
     data_Song = &data;
-    if (auto* label = txtNameSong.get()) label->text = data.nameSong;
+    if (auto* label = txtNameSong.get())
+        label->text = data.nameSong;
 
     UI_MusicManager* shop = UI_MusicManager::THIS.get();
     if (shop != nullptr) {
         const bool owned = UI_MusicManager::Owned(data);
         if (shop->data_SongSelect != nullptr && data.iD_MUSIC == shop->data_SongSelect->iD_MUSIC) {
             showPicture(imgIcon.get(), owned ? shop->sprIcon : shop->sprLock);
-            if (owned) shop->cellViewOld = platform::Ref<CellView>(this);
+            if (owned)
+                shop->cellViewOld = platform::Ref<CellView>(this);
         } else if (!owned) {
             showPicture(imgIcon.get(), shop->sprLock);
         } else if (isCurrentSong(data)) {
@@ -62,7 +69,8 @@ void CellView::SetData(Data_Song& data, int index) {
             hide(imgIcon.get());
         }
         // A recycled cell shows the switch of the song it shows now.
-        if (auto* toggle = m_Toggle.get()) toggle->setIsOnWithoutNotify(shop->previewSong() == data.iD_MUSIC);
+        if (auto* toggle = m_Toggle.get())
+            toggle->setIsOnWithoutNotify(shop->previewSong() == data.iD_MUSIC);
     }
 
     data.selectedChanged = CellListener{platform::Ref<CellView>(this)};
@@ -71,16 +79,21 @@ void CellView::SetData(Data_Song& data, int index) {
 
 void CellView::SelectedChanged(bool isSelected) {
     const UI_MusicManager* shop = UI_MusicManager::THIS.get();
-    if (shop == nullptr) return;
-    if (auto* image = imgStatus.get()) image->picture = isSelected ? shop->sprOn : shop->sprOff;
+    if (shop == nullptr)
+        return;
+    if (auto* image = imgStatus.get())
+        image->picture = isSelected ? shop->sprOn : shop->sprOff;
     ShowIcon(isSelected);
 }
 
-void CellView::CheckOld() { ShowIcon(false); }
+void CellView::CheckOld() {
+    ShowIcon(false);
+}
 
 void CellView::ShowIcon(bool isSelected) {
     const UI_MusicManager* shop = UI_MusicManager::THIS.get();
-    if (shop == nullptr || data_Song == nullptr) return;
+    if (shop == nullptr || data_Song == nullptr)
+        return;
     if (!UI_MusicManager::Owned(*data_Song))
         showPicture(imgIcon.get(), shop->sprLock);
     else if (isSelected || isCurrentSong(*data_Song))
@@ -92,8 +105,10 @@ void CellView::ShowIcon(bool isSelected) {
 void CellView::Button_Select() {
     UI_MusicManager* shop = UI_MusicManager::THIS.get();
     auto* pool = ObjectPooling::THIS.get();
-    if (shop == nullptr || pool == nullptr || data_Song == nullptr) return;
-    if (shop->data_SongSelect != nullptr && shop->data_SongSelect->iD_MUSIC == data_Song->iD_MUSIC) return;
+    if (shop == nullptr || pool == nullptr || data_Song == nullptr)
+        return;
+    if (shop->data_SongSelect != nullptr && shop->data_SongSelect->iD_MUSIC == data_Song->iD_MUSIC)
+        return;
     shop->CheckDataSong(*data_Song);
     if (!UI_MusicManager::Owned(*data_Song)) {
         OnSelected();
@@ -108,17 +123,21 @@ void CellView::Button_Select() {
 }
 
 void CellView::OnSelected() {
-    if (selected) selected(this);
+    if (selected)
+        selected(this);
 }
 
 void CellView::Play_Demo(bool /*change*/) {
     UI_MusicManager* shop = UI_MusicManager::THIS.get();
     const auto* toggle = m_Toggle.get();
-    if (shop == nullptr || toggle == nullptr || data_Song == nullptr) return;
+    if (shop == nullptr || toggle == nullptr || data_Song == nullptr)
+        return;
     if (toggle->isOn())
         shop->Play_Demo(data_Song->iD_MUSIC);
     else
         shop->Pause_Demo();
 }
 
-void CellView::onDestroy() { Detach(); }
+void CellView::onDestroy() {
+    Detach();
+}

@@ -17,7 +17,7 @@ class Data_Song;
 using SelectedDelegate = std::function<void(platform::ScrollerCell* cellView)>;
 
 class CellView : public platform::ScrollerCell {
-public:
+  public:
     platform::Ref<platform::Text> txtNameSong;
     // The lock or current-song icon; hidden when neither applies.
     platform::Ref<platform::Image> imgIcon;
@@ -49,7 +49,7 @@ public:
 
     void onDestroy() override;
 
-private:
+  private:
     void ShowIcon(bool selected);
     void Detach();
 };

@@ -24,7 +24,7 @@
 class Data_Song;
 
 class UI_MusicManager : public PanelBase, public platform::ScrollerDelegate {
-public:
+  public:
     // Height of every cell, in canvas units.
     static constexpr float CELL_SIZE = 250.0f;
     // Coins a watched advert gives.
@@ -98,7 +98,7 @@ public:
     // The song whose preview was last switched on, or None once it is off.
     ID_MUSIC previewSong() const { return previewSong_; }
 
-private:
+  private:
     void ShowBalance();
     void ShowNotEnoughCoin();
     // Pauses the preview once its fade is over.

@@ -29,16 +29,21 @@ namespace {
 constexpr int STATIC_SHOCK = 3;
 constexpr float STATIC_SHOCK_PRICE = 400;
 
-UI_MusicManager* shop() { return UI_MusicManager::THIS.get(); }
+UI_MusicManager* shop() {
+    return UI_MusicManager::THIS.get();
+}
 
-bool shopOpen() { return shop() != nullptr && shop()->isOpen(); }
+bool shopOpen() {
+    return shop() != nullptr && shop()->isOpen();
+}
 
 // Taps the card of the cell at `position`, scrolled into view.
 bool tapCell(HomeGame& game, int position) {
     platform::Scroller& list = *shop()->scroller;
     list.setScrollPosition(static_cast<float>(position) * UI_MusicManager::CELL_SIZE);
     for (platform::ScrollerCell* cell : list.activeCells()) {
-        if (cell->dataIndex != position) continue;
+        if (cell->dataIndex != position)
+            continue;
         const auto card = cell->object().findChild("Card");
         return card && game.tap(*card->getComponent<platform::Button>());
     }
@@ -49,7 +54,8 @@ std::function<void(CommandLine&)> openShop(const std::string& store = {}) {
     return [store](CommandLine& options) {
         options.open = "shop";
         options.autoplay = false;
-        if (!store.empty()) options.dataDir = store;
+        if (!store.empty())
+            options.dataDir = store;
     };
 }
 
@@ -70,10 +76,13 @@ TEST(ShopRunTest, APurchaseSurvivesTheProcessBeingKilledRightAfterTheBuy) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         HomeGame game(false, openShop(store.path().string()));
-        if (!game.awaitHome() || !shopOpen()) _exit(2);
+        if (!game.awaitHome() || !shopOpen())
+            _exit(2);
         game.pool().m_dataUser.sumCoin = STATIC_SHOCK_PRICE;
-        if (!tapCell(game, STATIC_SHOCK) || shop()->data_SongSelect == nullptr) _exit(3);
-        if (!game.tap(*shop()->btnBuy)) _exit(4);
+        if (!tapCell(game, STATIC_SHOCK) || shop()->data_SongSelect == nullptr)
+            _exit(3);
+        if (!game.tap(*shop()->btnBuy))
+            _exit(4);
         // No frame more: whatever the buy left unwritten is lost here.
         kill(getpid(), SIGKILL);
         _exit(5);
@@ -102,7 +111,8 @@ TEST(ShopRunTest, AWatchedHouseAdvertGivesAHundredCoinsThatAreSaved) {
     house->setViewer(true);
     auto& manager = *ObjectPooling::advertManager.as<AdvertManager>();
     manager.LoadRewardedAd();
-    ASSERT_TRUE(game.runUntil([&] { return house->isReady(platform::AdFormat::Rewarded, manager.account.RewardedAdUnitId); }, 5));
+    ASSERT_TRUE(game.runUntil(
+        [&] { return house->isReady(platform::AdFormat::Rewarded, manager.account.RewardedAdUnitId); }, 5));
     ASSERT_TRUE(game.tap("UI_MusicManager/Frame/BtnWatchVideo"));
     ASSERT_TRUE(game.runUntil([&] { return game.pool().m_dataUser.sumCoin == 400.0f; }, 30));
     EXPECT_EQ(shop()->txtUserCoin->text, "400");
@@ -115,10 +125,12 @@ TEST(ShopRunTest, OfflineTheCoinButtonTellsThePlayerAndGivesNothing) {
     platform::HouseAdvertService::find(game.engine)->setFault(platform::AdvertFault::Offline);
     ASSERT_TRUE(game.awaitHome());
     ASSERT_TRUE(game.tap("UI_MusicManager/Frame/BtnWatchVideo"));
-    ASSERT_TRUE(game.runUntil([&] {
-        const auto notices = game.engine.findObjectsOfType<PopupNoInternet>();
-        return !notices.empty() && notices.front()->isOpen();
-    }, 2));
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            const auto notices = game.engine.findObjectsOfType<PopupNoInternet>();
+            return !notices.empty() && notices.front()->isOpen();
+        },
+        2));
     game.runUntil([] { return false; }, 5);
     EXPECT_EQ(game.pool().m_dataUser.sumCoin, 300.0f);
 }

@@ -48,7 +48,9 @@ struct ShopTest : ::testing::Test {
 
     UI_MusicManager& shop() const { return *world.menu().uI_MusicManager; }
     platform::PreferenceStore& prefs() { return world.engine.prefs(); }
-    Data_Song& entry(int position) const { return world.pool().listDataSong[static_cast<std::size_t>(position)]; }
+    Data_Song& entry(int position) const {
+        return world.pool().listDataSong[static_cast<std::size_t>(position)];
+    }
 
     void open() {
         ASSERT_TRUE(world.tap("MenuHome/BtnSongs"));
@@ -60,25 +62,31 @@ struct ShopTest : ::testing::Test {
         platform::Scroller& list = *shop().scroller;
         list.setScrollPosition(static_cast<float>(position) * UI_MusicManager::CELL_SIZE);
         for (platform::ScrollerCell* shown : list.activeCells())
-            if (shown->dataIndex == position) return dynamic_cast<CellView*>(shown);
+            if (shown->dataIndex == position)
+                return dynamic_cast<CellView*>(shown);
         return nullptr;
     }
     bool tapCell(int position, const char* part = "Card") {
         CellView* view = cell(position);
-        if (view == nullptr) return false;
+        if (view == nullptr)
+            return false;
         const platform::Ref<platform::SceneObject> node = view->object().findChild(part);
         auto* button = node ? node->getComponent<platform::Button>() : nullptr;
         const bool tapped = button != nullptr && world.tap(*button);
         world.frames(1);
         return tapped;
     }
-    nlohmann::json saved(const char* key) { return nlohmann::json::parse(prefs().getString(key), nullptr, false); }
+    nlohmann::json saved(const char* key) {
+        return nlohmann::json::parse(prefs().getString(key), nullptr, false);
+    }
     // Marks both saved records, so that a later write shows.
     void markSaves() {
         prefs().setString(ObjectTag::DATA_USER, "untouched");
         prefs().setString(ObjectTag::DATA_SONG, "untouched");
     }
-    bool shown(const platform::Component* part) const { return part != nullptr && part->object().activeInHierarchy(); }
+    bool shown(const platform::Component* part) const {
+        return part != nullptr && part->object().activeInHierarchy();
+    }
 };
 
 TEST_F(ShopTest, OpensOnTheCatalogueWithTheBalanceAndTheCurrentSongMarked) {
@@ -299,13 +307,15 @@ TEST_F(ShopTest, KeysWalkIntoTheCellsScrollingThemIntoViewAndEnterChoosesOne) {
         const platform::Button* focused = world.engine.ui().focusedButton().get();
         ASSERT_NE(focused, nullptr);
         const platform::Ref<platform::SceneObject> root = focused->object().parent();
-        reachedLastCell = root && root->name == "Cell " + std::to_string(world.pool().listDataSong.size() - 1);
+        reachedLastCell =
+            root && root->name == "Cell " + std::to_string(world.pool().listDataSong.size() - 1);
     }
     EXPECT_TRUE(reachedLastCell);
     EXPECT_GT(shop().scroller->scrollPosition(), 0.0f);
     // The focus is on the last cell's card or its preview; Enter on the card chooses it.
     platform::Button* focused = world.engine.ui().focusedButton().get();
-    if (focused->object().name != "Card") press(platform::Key::Up);
+    if (focused->object().name != "Card")
+        press(platform::Key::Up);
     ASSERT_EQ(world.engine.ui().focusedButton()->object().name, "Card");
     press(platform::Key::Enter);
     EXPECT_EQ(shop().data_SongSelect, &world.pool().listDataSong.back());
@@ -328,7 +338,8 @@ TEST_F(ShopTest, ThePickedSongIsMarkedInFreePlayWhichOpensScrolledToIt) {
     EXPECT_TRUE(picked->root->findChild(BasicListAdapterSong::PICK_MARK)->activeSelf());
     for (platform::ListRowHolder* row : world.songList().visibleRows())
         if (row->itemIndex != 7) {
-            EXPECT_FALSE(row->root->findChild(BasicListAdapterSong::PICK_MARK)->activeSelf()) << row->itemIndex;
+            EXPECT_FALSE(row->root->findChild(BasicListAdapterSong::PICK_MARK)->activeSelf())
+                << row->itemIndex;
         }
 }
 
