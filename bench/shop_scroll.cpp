@@ -38,15 +38,17 @@ struct ShopScene {
         options.dataDir = store.string();
         options.open = "shop";
         session = std::make_unique<GameSession>(engine, options);
-        for (int i = 0; i < 600 && (shop == nullptr || !shop->isOpen()); ++i) {
+        // The catalogue grows before the shop first binds its records, which never move afterwards.
+        for (int i = 0; i < 600 && !ObjectPooling::THIS; ++i)
             engine.frame();
-            shop = UI_MusicManager::THIS.get();
-        }
         auto& songs = ObjectPooling::THIS->listDataSong;
         const std::vector<Data_Song> shipped = songs;
         while (static_cast<int>(songs.size()) < CATALOGUE)
             songs.push_back(shipped[songs.size() % shipped.size()]);
-        shop->LoadLargeData();
+        for (int i = 0; i < 600 && (shop == nullptr || !shop->isOpen()); ++i) {
+            engine.frame();
+            shop = UI_MusicManager::THIS.get();
+        }
     }
 
     ~ShopScene() {
