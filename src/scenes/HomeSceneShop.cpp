@@ -89,11 +89,10 @@ UI_MusicManager& buildShopPanel(platform::Engine& engine, SceneObject& canvas) {
     shop.txtUserCoin = coinPlate(engine, frame, {SIDE_X, 300});
     ui_kit::button(engine, "BtnWatchVideo", frame, {SIDE_X, 175}, {320, 120}, "art/ui/shop/button_coin_ad",
                    on(shop, &UI_MusicManager::Button_WatchVideo_GetCoin));
-    auto& hint = menuLabel(engine, "TxtHint", frame, {SIDE_X, -10}, {420, 140},
-                           "Tap a song to pick it.\n"
-                           "Play it in free play!",
-                           34);
-    hint.color = ui_kit::gold();
+    auto& choice = menuLabel(engine, "TxtChoice", frame, {SIDE_X, -10}, {440, 160},
+                             "Tap a song to pick it.\nBuy new ones with coins.", 34);
+    choice.color = ui_kit::gold();
+    shop.txtChoice = Ref<platform::Text>(&choice);
     auto& buy = ui_kit::button(engine, "BtnBuy", frame, {SIDE_X, -190}, {400, 140}, "art/ui/shop/button_buy",
                                on(shop, &UI_MusicManager::Button_Buy));
     // The price sits in the well right of the button's coin (x 256..376 of its picture).

@@ -91,12 +91,19 @@ void UI_MusicManager::CellViewSelected(platform::ScrollerCell* cellView) {
         _data[i]->Selected(static_cast<int>(i) == chosen);
 }
 
+void UI_MusicManager::ShowChoice(const std::string& text) {
+    if (auto* label = txtChoice.get())
+        label->text = text;
+}
+
 void UI_MusicManager::CheckDataSong(Data_Song& data_Song) {
     data_SongSelect = &data_Song;
     if (Owned(data_Song)) {
         SetShown(btnBuy.get(), false);
+        ShowChoice(data_Song.nameSong + " is your song:\nfree play opens on it.");
         return;
     }
+    ShowChoice(data_Song.nameSong + "\nis for sale.");
     SetShown(btnBuy.get(), true);
     if (auto* label = txtPrice.get())
         label->text = shortestDecimal(data_Song.priceUnlock);
@@ -118,6 +125,7 @@ void UI_MusicManager::Button_Buy() {
     pool->SaveDataSong();
     pool->SaveDataUser();
     ShowBalance();
+    ShowChoice(data_SongSelect->nameSong + " is yours!");
     if (auto* list = scroller.get())
         list->ReloadData(0.0f);
 }

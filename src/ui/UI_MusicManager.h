@@ -5,6 +5,7 @@
 // coins for a rewarded advert, and a music preview per cell. Choosing an owned
 // song makes it the current song. Publishes itself as THIS.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -62,6 +63,8 @@ class UI_MusicManager : public PanelBase, public platform::ScrollerDelegate {
     platform::Ref<CellView> cellViewOld;
     platform::Ref<platform::CanvasGroup> cg_NotEnoughCoin;
     platform::Ref<platform::AudioSource> audioSourceDemo;
+    // Tells the player what the last choice means (picked, for sale, bought).
+    platform::Ref<platform::Text> txtChoice;
 
     // Whether the player owns the entry.
     static bool Owned(const Data_Song& song);
@@ -100,6 +103,7 @@ class UI_MusicManager : public PanelBase, public platform::ScrollerDelegate {
 
   private:
     void ShowBalance();
+    void ShowChoice(const std::string& text);
     void ShowNotEnoughCoin();
     // Pauses the preview once its fade is over.
     void FadeDemoThenPause();

@@ -119,6 +119,7 @@ TEST_F(ShopTest, ChoosingAnOwnedSongMakesItCurrentAndChoosingItAgainDoesNothing)
     EXPECT_EQ(cell(SUNNY_SIDE)->imgStatus->picture, shop().sprOff);
     EXPECT_FALSE(shown(cell(SUNNY_SIDE)->imgIcon.get()));
     EXPECT_FALSE(shown(shop().btnBuy.get()));
+    EXPECT_EQ(shop().txtChoice->text, "Backyard Brawl is your song:\nfree play opens on it.");
 
     markSaves();
     world.pool().iD_MUSIC = ID_MUSIC{5};
@@ -150,6 +151,7 @@ TEST_F(ShopTest, BuyingChecksThePriceAgainstTheShopBalanceOnly) {
         ASSERT_TRUE(tapCell(STATIC_SHOCK));
         EXPECT_TRUE(shown(shop().btnBuy.get()));
         EXPECT_EQ(shop().txtPrice->text, "300");
+        EXPECT_EQ(shop().txtChoice->text, "Static Shock\nis for sale.");
         EXPECT_EQ(cell(STATIC_SHOCK)->imgIcon->picture, shop().sprLock);
 
         markSaves();
