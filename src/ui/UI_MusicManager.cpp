@@ -183,11 +183,8 @@ void UI_MusicManager::Play_Demo(ID_MUSIC iD_MUSIC_Demo) {
         return;
     previewSong_ = iD_MUSIC_Demo;
     // One preview at a time: the other cells' switches go off.
-    if (auto* list = scroller.get())
-        for (platform::ScrollerCell* shown : list->activeCells())
-            if (auto* cell = dynamic_cast<CellView*>(shown);
-                cell != nullptr && cell->m_Toggle && cell->data_Song != nullptr)
-                cell->m_Toggle->setIsOnWithoutNotify(cell->data_Song->iD_MUSIC == iD_MUSIC_Demo);
+    ShowSwitches(iD_MUSIC_Demo);
+    ++previewLoads_;
 
     const std::string address = MUSIC_FOLDER + pool->textName(iD_MUSIC_Demo);
     const platform::Ref<UI_MusicManager> self(this);
@@ -195,6 +192,8 @@ void UI_MusicManager::Play_Demo(ID_MUSIC iD_MUSIC_Demo) {
     engine().assets().loadAudioClip(address).completed(
         [self, iD_MUSIC_Demo](platform::AsyncOperationHandle<platform::AudioClip>& done) {
             auto* shop = self.get();
+            if (shop != nullptr)
+                --shop->previewLoads_;
             auto* player = shop != nullptr ? shop->audioSourceDemo.get() : nullptr;
             if (player == nullptr || done.status() != platform::AsyncStatus::Succeeded)
                 return;
@@ -244,8 +243,23 @@ void UI_MusicManager::FadeDemoThenPause() {
 void UI_MusicManager::Button_Back() {
     CloseUI();
     Pause_Demo();
+    ShowSwitches(ID_MUSIC::None);
+}
+
+void UI_MusicManager::ShowSwitches(ID_MUSIC song) {
     if (auto* list = scroller.get())
         for (platform::ScrollerCell* shown : list->activeCells())
-            if (auto* cell = dynamic_cast<CellView*>(shown); cell != nullptr && cell->m_Toggle)
-                cell->m_Toggle->setIsOnWithoutNotify(false);
+            if (auto* cell = dynamic_cast<CellView*>(shown);
+                cell != nullptr && cell->m_Toggle && cell->data_Song != nullptr)
+                cell->m_Toggle->setIsOnWithoutNotify(song != ID_MUSIC::None &&
+                                                     cell->data_Song->iD_MUSIC == song);
+}
+
+void UI_MusicManager::update() {
+    const auto* player = audioSourceDemo.get();
+    if (previewSong_ == ID_MUSIC::None || previewLoads_ > 0 || player == nullptr || player->clip == nullptr ||
+        player->isPlaying() || demoFade_.isActive())
+        return;
+    Pause_Demo();
+    ShowSwitches(ID_MUSIC::None);
 }

@@ -72,6 +72,8 @@ class UI_MusicManager : public PanelBase, public platform::ScrollerDelegate {
     void awake() override;
     // Shows the balance.
     void start() override;
+    // A preview that played to its end switches off.
+    void update() override;
 
     void LoadLargeDataButton_OnClick();
     // Fills the list from the catalogue and highlights the current song's position.
@@ -107,10 +109,14 @@ class UI_MusicManager : public PanelBase, public platform::ScrollerDelegate {
     void ShowNotEnoughCoin();
     // Pauses the preview once its fade is over.
     void FadeDemoThenPause();
+    // Every shown cell's switch on exactly for `song`.
+    void ShowSwitches(ID_MUSIC song);
 
     ID_MUSIC previewSong_ = ID_MUSIC::None;
     // The menu music was turned off for a preview.
     bool menuMusicMuted_ = false;
+    // Preview loads asked for and not completed yet.
+    int previewLoads_ = 0;
     platform::TweenHandle demoFade_;
     platform::TweenHandle noticeFade_;
 };

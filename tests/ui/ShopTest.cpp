@@ -269,6 +269,20 @@ TEST_F(ShopTest, APreviewFadesInAndTurningItOffFadesThenPauses) {
     EXPECT_TRUE(loader.loadedAssets.empty());
 }
 
+TEST_F(ShopTest, APreviewThatPlaysToItsEndSwitchesOffAndTheMenuMusicComesBack) {
+    // Two seconds of music.
+    world.writeSongAudio("sunny-side", false);
+    open();
+    ASSERT_TRUE(tapCell(SUNNY_SIDE, "Preview"));
+    ASSERT_GT(world.runUntil([&] { return shop().audioSourceDemo->isPlaying(); }, 10), 0);
+    world.frames(GameWorld::framesFor(1.5f));
+    EXPECT_TRUE(cell(SUNNY_SIDE)->m_Toggle->isOn());
+    ASSERT_GT(world.runUntil([&] { return !cell(SUNNY_SIDE)->m_Toggle->isOn(); }, GameWorld::framesFor(1.0f)),
+              0);
+    EXPECT_EQ(shop().previewSong(), ID_MUSIC::None);
+    EXPECT_TRUE(ObjectPooling::soundManager.as<SoundManager>()->audioSourceBg->isPlaying());
+}
+
 TEST_F(ShopTest, APreviewWhoseMusicIsMissingStaysSilent) {
     open();
     ASSERT_TRUE(tapCell(SUNNY_SIDE, "Preview"));
