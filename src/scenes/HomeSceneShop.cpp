@@ -16,15 +16,15 @@ using platform::Vec2;
 namespace home_scene {
 namespace {
 
-constexpr Vec2 LIST_POSITION{-230, -40};
+constexpr Vec2 SHOP_LIST_POSITION{-230, -40};
 // Three whole cells.
-constexpr Vec2 LIST_SIZE{1000, 3 * UI_MusicManager::CELL_SIZE};
-constexpr Vec2 CELL_CARD{980, 226};
-constexpr float SIDE_X = 560;
-constexpr Vec2 PREVIEW_SIZE{130, 130};
+constexpr Vec2 SHOP_LIST_SIZE{1000, 3 * UI_MusicManager::CELL_SIZE};
+constexpr Vec2 SHOP_CELL_CARD{980, 226};
+constexpr float SHOP_SIDE_X = 560;
+constexpr Vec2 SHOP_PREVIEW_SIZE{130, 130};
 
 // A picture that lets touches through to the cell's card beneath it.
-platform::Image& decoration(platform::Engine& engine, const char* name, SceneObject& parent, Vec2 position,
+platform::Image& shopDecoration(platform::Engine& engine, const char* name, SceneObject& parent, Vec2 position,
                             Vec2 size, const std::string& picturePath) {
     auto& node = ui_kit::box(engine, name, parent, position, size);
     auto& image = ui_kit::picture(node, platform::Color::white(), picturePath);
@@ -34,29 +34,29 @@ platform::Image& decoration(platform::Engine& engine, const char* name, SceneObj
 
 // One cell: the card is the select button; the preview switch sits on it, a
 // button of its own so that keys reach it as they reach every other button.
-void buildCell(platform::Engine& engine, SceneObject& root) {
+void buildShopCell(platform::Engine& engine, SceneObject& root) {
     root.addComponent<platform::RectTransform>();
     auto& cell = root.addComponent<CellView>();
     const Ref<CellView> self(&cell);
 
-    auto& card = ui_kit::box(engine, "Card", root, {0, 0}, CELL_CARD);
+    auto& card = ui_kit::box(engine, "Card", root, {0, 0}, SHOP_CELL_CARD);
     cell.imgStatus = Ref<platform::Image>(&ui_kit::picture(card, platform::Color::white()));
     card.addComponent<platform::Button>().onClick.addPersistentListener([self] {
         if (auto* live = self.get())
             live->Button_Select();
     });
-    auto& icon = decoration(engine, "ImgIcon", root, {-380, 0}, {112, 112}, "");
+    auto& icon = shopDecoration(engine, "ImgIcon", root, {-380, 0}, {112, 112}, "");
     icon.preserveAspect = true;
     cell.imgIcon = Ref<platform::Image>(&icon);
     auto& name = menuLabel(engine, "TxtNameSong", root, {-20, 8}, {520, 80}, "", 58);
     name.alignment = platform::TextAlignment::MiddleLeft;
     cell.txtNameSong = Ref<platform::Text>(&name);
 
-    auto& preview = ui_kit::box(engine, "Preview", root, {380, 0}, PREVIEW_SIZE);
+    auto& preview = ui_kit::box(engine, "Preview", root, {380, 0}, SHOP_PREVIEW_SIZE);
     ui_kit::picture(preview, platform::Color::white(), "art/ui/shop/preview_play");
     auto& toggle = preview.addComponent<platform::Toggle>();
     toggle.checkmark = Ref<SceneObject>(
-        &decoration(engine, "Stop", preview, {0, 0}, PREVIEW_SIZE, "art/ui/shop/preview_stop").object());
+        &shopDecoration(engine, "Stop", preview, {0, 0}, SHOP_PREVIEW_SIZE, "art/ui/shop/preview_stop").object());
     toggle.setIsOnWithoutNotify(false);
     toggle.onValueChanged.addPersistentListener([self](bool on) {
         if (auto* live = self.get())
@@ -78,22 +78,22 @@ UI_MusicManager& buildShopPanel(platform::Engine& engine, SceneObject& canvas) {
     auto& frame = menuFrame(engine, shop.object(), "SONG SHOP");
     backButton(engine, frame, on(shop, &UI_MusicManager::Button_Back));
 
-    auto& viewport = ui_kit::box(engine, "Scroller", frame, LIST_POSITION, LIST_SIZE);
+    auto& viewport = ui_kit::box(engine, "Scroller", frame, SHOP_LIST_POSITION, SHOP_LIST_SIZE);
     shop.scroller = Ref<platform::Scroller>(&viewport.addComponent<platform::Scroller>());
-    shop.cellViewTemplate = {"CellView", buildCell};
+    shop.cellViewTemplate = {"CellView", buildShopCell};
     shop.sprOn = pictureFile(engine, "art/ui/shop/cell_on");
     shop.sprOff = pictureFile(engine, "art/ui/shop/cell_off");
     shop.sprLock = pictureFile(engine, "art/ui/menu/lock");
     shop.sprIcon = pictureFile(engine, "art/ui/shop/current");
 
-    shop.txtUserCoin = coinPlate(engine, frame, {SIDE_X, 300});
-    ui_kit::button(engine, "BtnWatchVideo", frame, {SIDE_X, 175}, {320, 120}, "art/ui/shop/button_coin_ad",
+    shop.txtUserCoin = coinPlate(engine, frame, {SHOP_SIDE_X, 300});
+    ui_kit::button(engine, "BtnWatchVideo", frame, {SHOP_SIDE_X, 175}, {320, 120}, "art/ui/shop/button_coin_ad",
                    on(shop, &UI_MusicManager::Button_WatchVideo_GetCoin));
-    auto& choice = menuLabel(engine, "TxtChoice", frame, {SIDE_X, -10}, {440, 160},
+    auto& choice = menuLabel(engine, "TxtChoice", frame, {SHOP_SIDE_X, -10}, {440, 160},
                              "Tap a song to pick it.\nBuy new ones with coins.", 34);
     choice.color = ui_kit::gold();
     shop.txtChoice = Ref<platform::Text>(&choice);
-    auto& buy = ui_kit::button(engine, "BtnBuy", frame, {SIDE_X, -190}, {400, 140}, "art/ui/shop/button_buy",
+    auto& buy = ui_kit::button(engine, "BtnBuy", frame, {SHOP_SIDE_X, -190}, {400, 140}, "art/ui/shop/button_buy",
                                on(shop, &UI_MusicManager::Button_Buy));
     // The price sits in the well right of the button's coin (x 256..376 of its picture).
     shop.txtPrice =

@@ -18,19 +18,19 @@ struct CellListener {
     }
 };
 
-void showPicture(platform::Image* image, const std::shared_ptr<const platform::Picture>& picture) {
+void showCellIcon(platform::Image* image, const std::shared_ptr<const platform::Picture>& picture) {
     if (image == nullptr)
         return;
     image->picture = picture;
     image->object().setActive(true);
 }
 
-void hide(platform::Image* image) {
+void hideCellIcon(platform::Image* image) {
     if (image != nullptr)
         image->object().setActive(false);
 }
 
-bool isCurrentSong(const Data_Song& song) {
+bool isShopCurrentSong(const Data_Song& song) {
     const auto* pool = ObjectPooling::THIS.get();
     return pool != nullptr && song.iD_MUSIC == pool->iD_MUSIC;
 }
@@ -57,16 +57,16 @@ void CellView::SetData(Data_Song& data, int index) {
     if (shop != nullptr) {
         const bool owned = UI_MusicManager::Owned(data);
         if (shop->data_SongSelect != nullptr && data.iD_MUSIC == shop->data_SongSelect->iD_MUSIC) {
-            showPicture(imgIcon.get(), owned ? shop->sprIcon : shop->sprLock);
+            showCellIcon(imgIcon.get(), owned ? shop->sprIcon : shop->sprLock);
             if (owned)
                 shop->cellViewOld = platform::Ref<CellView>(this);
         } else if (!owned) {
-            showPicture(imgIcon.get(), shop->sprLock);
-        } else if (isCurrentSong(data)) {
-            showPicture(imgIcon.get(), shop->sprIcon);
+            showCellIcon(imgIcon.get(), shop->sprLock);
+        } else if (isShopCurrentSong(data)) {
+            showCellIcon(imgIcon.get(), shop->sprIcon);
             shop->cellViewOld = platform::Ref<CellView>(this);
         } else {
-            hide(imgIcon.get());
+            hideCellIcon(imgIcon.get());
         }
         // A recycled cell shows the switch of the song it shows now.
         if (auto* toggle = m_Toggle.get())
@@ -95,11 +95,11 @@ void CellView::ShowIcon(bool isSelected) {
     if (shop == nullptr || data_Song == nullptr)
         return;
     if (!UI_MusicManager::Owned(*data_Song))
-        showPicture(imgIcon.get(), shop->sprLock);
-    else if (isSelected || isCurrentSong(*data_Song))
-        showPicture(imgIcon.get(), shop->sprIcon);
+        showCellIcon(imgIcon.get(), shop->sprLock);
+    else if (isSelected || isShopCurrentSong(*data_Song))
+        showCellIcon(imgIcon.get(), shop->sprIcon);
     else
-        hide(imgIcon.get());
+        hideCellIcon(imgIcon.get());
 }
 
 void CellView::Button_Select() {
