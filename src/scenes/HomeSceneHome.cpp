@@ -26,7 +26,7 @@ MenuHome& buildHomePanel(platform::Engine& engine, platform::SceneObject& canvas
     ui_kit::button(engine, "BtnModes", root, {-260, -370}, ENTRY_BUTTON, "art/ui/menu/button_modes",
               on(menu, &MenuHome::Button_SelectMode));
     ui_kit::button(engine, "BtnSongs", root, {260, -370}, ENTRY_BUTTON, "art/ui/menu/button_shop",
-                   on(menu, &MenuHome::Button_Shop));
+              on(menu, &MenuHome::Button_Shop));
     return menu;
 }
 

@@ -51,16 +51,13 @@ void BasicListAdapterSong::OnDataRetrieved(std::vector<MyListItemModel> newItems
 
 void BasicListAdapterSong::ShowPick() {
     const auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr)
-        return;
+    if (pool == nullptr) return;
     const auto& songs = pool->dataSong.listSong;
     // Row i shows table position i + 1; the first position has no row.
     for (std::size_t position = 1; position < songs.size(); ++position) {
-        if (songs[position].idSong != pool->m_dataUser.iD_MUSIC)
-            continue;
+        if (songs[position].idSong != pool->m_dataUser.iD_MUSIC) continue;
         const int row = static_cast<int>(position) - 1;
-        if (row < itemCount())
-            setScrollPosition(static_cast<float>(row) * (settings.rowHeight + settings.spacing));
+        if (row < itemCount()) setScrollPosition(static_cast<float>(row) * (settings.rowHeight + settings.spacing));
         return;
     }
 }
@@ -125,6 +122,5 @@ void BasicListAdapterSong::UpdateViewsHolder(MyListItemViewsHolder& row) {
     if (auto* image = row.iconEnemy.get()) image->setNativeSize();
     // The song picked in the shop carries its mark, whether free play has it unlocked or not.
     if (auto* root = row.root.get())
-        if (const auto mark = root->findChild(PICK_MARK))
-            mark->setActive(song.idSong == pool->m_dataUser.iD_MUSIC);
+        if (const auto mark = root->findChild(PICK_MARK)) mark->setActive(song.idSong == pool->m_dataUser.iD_MUSIC);
 }

@@ -50,27 +50,20 @@ void MenuHome::start() {
         OpenStorySelection();
     }
 
-    if (!showMenu)
-        firstRun_ = startSequence(GoStraightTutorial());
+    if (!showMenu) firstRun_ = startSequence(GoStraightTutorial());
 }
 
 std::optional<MenuHome::StartPanel> MenuHome::startPanelNamed(std::string_view name) {
-    if (name == "shop")
-        return StartPanel::Shop;
-    if (name == "freeplay")
-        return StartPanel::FreePlay;
-    if (name == "story")
-        return StartPanel::Story;
-    if (name == "modes")
-        return StartPanel::Modes;
+    if (name == "shop") return StartPanel::Shop;
+    if (name == "freeplay") return StartPanel::FreePlay;
+    if (name == "story") return StartPanel::Story;
+    if (name == "modes") return StartPanel::Modes;
     return std::nullopt;
 }
 
 void MenuHome::OpenAtStart(StartPanel panel) {
-    if (firstRun_)
-        stopSequence(firstRun_);
-    if (!isOpen())
-        OpenUI();
+    if (firstRun_) stopSequence(firstRun_);
+    if (!isOpen()) OpenUI();
     switch (panel) {
     case StartPanel::Shop:
         if (auto* shop = uI_MusicManager.get()) {
@@ -84,8 +77,7 @@ void MenuHome::OpenAtStart(StartPanel panel) {
             freePlay->SetData();
             freePlay->OpenUI();
         }
-        if (auto* list = listSong.get())
-            list->ShowPick();
+        if (auto* list = listSong.get()) list->ShowPick();
         break;
     case StartPanel::Story:
         ChoosePlayType(TypeForPlaying::StoryMode);
@@ -174,8 +166,7 @@ void MenuHome::Button_TappSuccess() {
             panel->OpenUI();
             panel->SetData();
         }
-        if (auto* list = listSong.get())
-            list->ShowPick();
+        if (auto* list = listSong.get()) list->ShowPick();
         makeOpaqueWhite(btnFreePlay.get());
         RequestInterstitial(TYPE_INTER::None);
         break;

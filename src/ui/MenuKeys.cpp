@@ -55,33 +55,25 @@ platform::Rect rectOf(const platform::Button& button) {
 // A scrolling list a button can be a row or cell of: a recycling list view or
 // a recycling scroller, which scroll alike.
 class ScrollingList {
-  public:
+public:
     ScrollingList() = default;
     explicit ScrollingList(platform::ListViewBase* list) : component_(list), list_(list) {}
     explicit ScrollingList(platform::Scroller* scroller) : component_(scroller), scroller_(scroller) {}
 
     explicit operator bool() const { return component_ != nullptr; }
     bool operator!=(const ScrollingList& other) const { return component_ != other.component_; }
-    float position() const {
-        return list_ != nullptr ? list_->scrollPosition() : scroller_->scrollPosition();
-    }
+    float position() const { return list_ != nullptr ? list_->scrollPosition() : scroller_->scrollPosition(); }
     void setPosition(float position) const {
-        if (list_ != nullptr)
-            list_->setScrollPosition(position);
-        else
-            scroller_->setScrollPosition(position);
+        if (list_ != nullptr) list_->setScrollPosition(position);
+        else scroller_->setScrollPosition(position);
     }
     void wheel(float notches) const {
-        if (list_ != nullptr)
-            list_->wheel(notches);
-        else
-            scroller_->wheel(notches);
+        if (list_ != nullptr) list_->wheel(notches);
+        else scroller_->wheel(notches);
     }
-    const platform::RectTransform* view() const {
-        return component_->object().getComponent<platform::RectTransform>();
-    }
+    const platform::RectTransform* view() const { return component_->object().getComponent<platform::RectTransform>(); }
 
-  private:
+private:
     platform::Component* component_ = nullptr;
     platform::ListViewBase* list_ = nullptr;
     platform::Scroller* scroller_ = nullptr;
@@ -90,10 +82,8 @@ class ScrollingList {
 // The scrolling list a button is a row of, or an empty one.
 ScrollingList listOf(const platform::Button& button) {
     for (platform::Ref<platform::SceneObject> node = button.object().parent(); node; node = node->parent()) {
-        if (auto* list = node->getComponent<platform::ListViewBase>())
-            return ScrollingList(list);
-        if (auto* scroller = node->getComponent<platform::Scroller>())
-            return ScrollingList(scroller);
+        if (auto* list = node->getComponent<platform::ListViewBase>()) return ScrollingList(list);
+        if (auto* scroller = node->getComponent<platform::Scroller>()) return ScrollingList(scroller);
     }
     return {};
 }
@@ -145,8 +135,7 @@ std::vector<platform::Button*> MenuKeys::buttonsOf(const platform::SceneObject& 
     std::erase_if(buttons, [](const platform::Button* button) {
         const ScrollingList list = listOf(*button);
         const auto* view = list ? list.view() : nullptr;
-        if (view == nullptr)
-            return false;
+        if (view == nullptr) return false;
         const platform::Rect rect = rectOf(*button);
         return !view->canvasRect().contains({rect.x + rect.width / 2, rect.y + rect.height / 2});
     });
@@ -177,12 +166,10 @@ void MenuKeys::Move(int step) {
     // Leaving a list that has more rows that way: the list moves on instead,
     // a notch at a time, until its next row comes into reach.
     if (const ScrollingList list = current != nullptr ? listOf(*current) : ScrollingList{}; list) {
-        for (int notch = 0; notch < MAX_NOTCHES && listOf(*buttons[static_cast<std::size_t>(index)]) != list;
-             ++notch) {
+        for (int notch = 0; notch < MAX_NOTCHES && listOf(*buttons[static_cast<std::size_t>(index)]) != list; ++notch) {
             const float before = list.position();
             list.wheel(step > 0 ? 1.0f : -1.0f);
-            if (list.position() == before)
-                break;
+            if (list.position() == before) break;
             buttons = buttonsOf(*panel);
             index = target();
         }
