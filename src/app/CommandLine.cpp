@@ -124,7 +124,7 @@ const std::vector<Option>& options() {
              c.demo = v;
              return !v.empty();
          }},
-        {"--open", "PANEL", "start on the home scene with PANEL open: shop, freeplay, story or modes (also on a first run, "
+        {"--open", "PANEL", "start on the home scene with PANEL open: shop, freeplay, story, modes or options (also on a first run, "
                             "which otherwise goes straight into the tutorial)",
          [](CommandLine& c, const std::string& v) {
              c.open = v;

@@ -39,7 +39,7 @@ struct CommandLine {
     std::string input;
     // Where the run's JSON summary goes ("-" for stdout).
     std::string report;
-    // Home-scene panel to start on ("shop", "freeplay", "story", "modes"); empty for none.
+    // Home-scene panel to start on ("shop", "freeplay", "story", "modes", "options"); empty for none.
     std::string open;
     // The advert service's behaviour: ok, nofill, offline, fail-display or flaky.
     std::string ads = "ok";

@@ -32,6 +32,7 @@ void buildHomeScene(platform::Engine& engine) {
     UI_MusicManager& shop = home_scene::buildShopPanel(engine, canvas);
 
     menu.uI_MusicManager = platform::Ref<UI_MusicManager>(&shop);
+    menu.panelOptions = platform::Ref<PanelBase>(&options);
     menu.panelSelect = platform::Ref<PanelSelect>(&modes);
     menu.uiBattle = platform::Ref<UI_Battle>(&story);
     menu.uiFreePlay = platform::Ref<UI_FreePlay>(&freePlay);

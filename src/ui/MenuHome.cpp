@@ -58,6 +58,7 @@ std::optional<MenuHome::StartPanel> MenuHome::startPanelNamed(std::string_view n
     if (name == "freeplay") return StartPanel::FreePlay;
     if (name == "story") return StartPanel::Story;
     if (name == "modes") return StartPanel::Modes;
+    if (name == "options") return StartPanel::Options;
     return std::nullopt;
 }
 
@@ -88,6 +89,9 @@ void MenuHome::OpenAtStart(StartPanel panel) {
             modes->SetData();
             modes->OpenUI();
         }
+        break;
+    case StartPanel::Options:
+        if (auto* options = panelOptions.get()) options->OpenUI();
         break;
     }
 }

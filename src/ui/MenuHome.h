@@ -23,8 +23,8 @@ class UI_MusicManager;
 class MenuHome : public PanelBase, public IHomeMenu {
 public:
     // The panels the game can be started on (singoff --open NAME).
-    enum class StartPanel { Shop, FreePlay, Story, Modes };
-    // The panel of a command-line name ("shop", "freeplay", "story", "modes").
+    enum class StartPanel { Shop, FreePlay, Story, Modes, Options };
+    // The panel of a command-line name ("shop", "freeplay", "story", "modes", "options").
     static std::optional<StartPanel> startPanelNamed(std::string_view name);
 
     // Seconds the first run waits before the tutorial starts (game time).
@@ -36,6 +36,8 @@ public:
 
     // The song shop.
     platform::Ref<UI_MusicManager> uI_MusicManager;
+    // The player's options (volumes, offset, lane keys).
+    platform::Ref<PanelBase> panelOptions;
     // The game-mode picker.
     platform::Ref<PanelSelect> panelSelect;
     // The story selection panel.

@@ -44,7 +44,7 @@ TEST(CommandLine, TheAdvertModeIsOkUnlessGiven) {
 }
 
 TEST(CommandLine, OpensTheMenuPanelsByName) {
-    for (const char* panel : {"shop", "freeplay", "story", "modes"}) {
+    for (const char* panel : {"shop", "freeplay", "story", "modes", "options"}) {
         CommandLine c;
         ASSERT_FALSE(parse({"--open", panel}, c)) << panel;
         EXPECT_EQ(c.open, panel);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +20,11 @@
 #include "state/Data_Song.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
+#include "platform/ui/PanelStack.h"
 #include "ui/MenuHome.h"
+#include "ui/PanelSelect.h"
+#include "ui/UI_Battle.h"
+#include "ui/UI_FreePlay.h"
 #include "ui/PopupNoInternet.h"
 #include "ui/UI_MusicManager.h"
 
@@ -68,6 +73,32 @@ TEST(ShopRunTest, OpenStartsOnTheShopEvenOnAFirstRunWhoseSaveIsWrittenAsUsual) {
     // The tutorial the first run would have gone into does not start.
     EXPECT_FALSE(game.runUntil([] { return GameManger::THIS.get() != nullptr; }, 2));
     EXPECT_TRUE(shopOpen());
+}
+
+TEST(ShopRunTest, OpenStartsOnEachMenuPanelByName) {
+    struct Case {
+        const char* name;
+        std::function<PanelBase*(MenuHome&)> panel;
+    };
+    const Case cases[] = {
+        {"shop", [](MenuHome& menu) -> PanelBase* { return menu.uI_MusicManager.get(); }},
+        {"freeplay", [](MenuHome& menu) -> PanelBase* { return menu.uiFreePlay.get(); }},
+        {"story", [](MenuHome& menu) -> PanelBase* { return menu.uiBattle.get(); }},
+        {"modes", [](MenuHome& menu) -> PanelBase* { return menu.panelSelect.get(); }},
+        {"options", [](MenuHome& menu) -> PanelBase* { return menu.panelOptions.get(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HomeGame game(false, [&](CommandLine& options) {
+            options.open = c.name;
+            options.autoplay = false;
+        });
+        ASSERT_TRUE(game.awaitHome());
+        PanelBase* panel = c.panel(game.menu());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isOpen());
+        EXPECT_EQ(platform::PanelStack::of(game.engine).top().get(), &panel->object());
+    }
 }
 
 TEST(ShopRunTest, APurchaseSurvivesTheProcessBeingKilledRightAfterTheBuy) {
