@@ -1,12 +1,19 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <sstream>
 
+#include <unistd.h>
+
+#include "chart/ChartReader.h"
 #include "platform/ads/AdvertFault.h"
+#include "platform/files/TextFile.h"
 #include "state/Difficulties.h"
 #include "state/PlayerOptions.h"
 #include "ui/MenuHome.h"
@@ -56,10 +63,15 @@ const std::vector<Option>& options() {
              return !v.empty();
          }},
         {"--at", "SECONDS", "when to take the --screenshot: song time with --play or --story, else game time since "
-                                   "start-up (default 0)",
+                            "start-up; at most 3600 (default 0)",
          [](CommandLine& c, const std::string& v) {
-             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), c.screenshotAt);
-             return error == std::errc{} && end == v.data() + v.size() && c.screenshotAt >= 0;
+             double at = 0;
+             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), at);
+             // from_chars takes "inf" and "nan": a time the game never reaches.
+             if (error != std::errc{} || end != v.data() + v.size() || !(at >= 0 && at <= CommandLine::MAX_SCREENSHOT_AT))
+                 return false;
+             c.screenshotAt = at;
+             return true;
          }},
         {"--audio-offset", "MS", "let the song clock run MS milliseconds behind the clock of the sound device, for "
                                  "speakers that add delay (Bluetooth: try 100 to 250; at most 500 either way)",
@@ -139,7 +151,51 @@ const std::vector<Option>& options() {
     return table;
 }
 
+// Why `path` cannot take an output file: an existing folder or non-regular
+// file (a FIFO would block), or a folder that does not exist or cannot be written.
+std::optional<std::string> unwritable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::directory) return "it is a folder";
+    if (fs::exists(status)) {
+        if (status.type() != fs::file_type::regular) return "not a regular file";
+        if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+        return std::nullopt;
+    }
+    const fs::path parent = fs::path(path).parent_path();
+    const std::string folder = parent.empty() ? "." : parent.string();
+    if (!fs::is_directory(folder, ec)) return "no folder " + folder;
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return folder + ": " + std::strerror(errno);
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<std::string> CommandLine::check() const {
+    if (!play.empty() && story) return "--play and --story cannot be used together";
+    if (!analyse.empty() && !demo.empty()) return "--analyse and --demo cannot be used together";
+    if (!open.empty() && (!play.empty() || story || !analyse.empty() || !demo.empty()))
+        return "--open shows a menu panel; it cannot be used with --play, --story, --analyse or --demo";
+    const bool startsSong = !play.empty() || story.has_value();
+    if (!chart.empty() && !startsSong) return "--chart needs --play or --story";
+    if (difficultyGiven && !startsSong) return "--difficulty needs --play or --story";
+    if (atGiven && screenshot.empty()) return "--at needs --screenshot";
+    if (!recordAudio.empty() && !headless) return "--record-audio needs --headless";
+    if (!chart.empty()) {
+        if (const platform::Status readable = platform::checkReadableFile(chart, CHART_JSON_LIMITS.maxBytes); !readable)
+            return "--chart " + readable.error();
+    }
+    if (!contentDir.empty() && !std::filesystem::is_directory(std::filesystem::path(contentDir) / "tables"))
+        return "--content-dir " + contentDir + ": not a folder of game data (no tables/ in it)";
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--report", &report}, {"--screenshot", &screenshot}, {"--record-audio", &recordAudio}};
+    for (const auto& [name, file] : outputs) {
+        if (file->empty() || (*file == "-" && file == &report)) continue;
+        if (auto why = unwritable(*file)) return std::string(name) + " " + *file + ": cannot be written (" + *why + ")";
+    }
+    return std::nullopt;
+}
 
 std::optional<std::string> CommandLine::parse(int argc, const char* const* argv, CommandLine& out) {
     for (int i = 1; i < argc; ++i) {
@@ -154,8 +210,10 @@ std::optional<std::string> CommandLine::parse(int argc, const char* const* argv,
             value = argv[++i];
         }
         if (!match->apply(out, value)) return "bad value for " + arg + ": \"" + value + "\"";
+        out.difficultyGiven = out.difficultyGiven || arg == "--difficulty";
+        out.atGiven = out.atGiven || arg == "--at";
     }
-    return std::nullopt;
+    return out.check();
 }
 
 std::string CommandLine::usage() {

@@ -20,6 +20,8 @@ struct CommandLine {
     // Writes a picture of the game at `screenshotAt` seconds of game time, then exits.
     std::string screenshot;
     double screenshotAt = 0;
+    // Highest --at: the longest run the game plays, with room to spare.
+    static constexpr double MAX_SCREENSHOT_AT = 3600;
     // Milliseconds the song clock runs behind the device clock, within ±500; in
     // place of the player's saved offset for this run.
     std::optional<int> audioOffsetMs;
@@ -48,8 +50,16 @@ struct CommandLine {
     // Song whose stored notes the analysis demo player drops.
     std::string demo;
 
-    // Parses argv; on failure returns the reason.
+    // Whether --difficulty and --at were given, for the options they need.
+    bool difficultyGiven = false;
+    bool atGiven = false;
+
+    // Parses argv and checks the result (see check); on failure returns the reason.
     static std::optional<std::string> parse(int argc, const char* const* argv, CommandLine& out);
+    // Why the options cannot work together or name files that cannot be
+    // used: a chart that is not a regular readable file within the size
+    // limit, an output that cannot be written, a content folder without tables.
+    std::optional<std::string> check() const;
     // The --help text.
     static std::string usage();
 };

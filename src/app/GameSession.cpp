@@ -10,6 +10,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/FolderLock.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/StoreFolder.h"
 #include "platform/scene/SceneManager.h"
@@ -19,6 +20,7 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/TemplateCharacterTypes.h"
+#include "state/ContentTables.h"
 #include "state/PlayerOptions.h"
 
 namespace {
@@ -38,12 +40,21 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
         options.dataDir.empty() ? std::filesystem::path(platform::defaultStoreFolder()) : std::filesystem::path(options.dataDir);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    auto store = platform::PreferenceStore::open((folder / STORE_FILE).string());
-    if (!store) {
-        problem_ = "cannot open the saved progress: " + store.error();
+    auto lock = platform::FolderLock::acquire(folder.string());
+    if (!lock) {
+        problem_ = lock.error();
         return;
     }
-    engine.setPrefs(std::move(*store));
+    folderLock_ = std::make_unique<platform::FolderLock>(std::move(*lock));
+    // Broken content is the install's fault, not the player's: say which file
+    // and member before anything is saved from it.
+    if (const auto content = ContentTables::load(engine.dataFolder()); !content.problems.empty()) {
+        for (const std::string& line : content.problems) problem_ += (problem_.empty() ? "" : "\n") + line;
+        return;
+    }
+    // A store that cannot be written still opens: the game plays on with its
+    // progress in memory and the home menu tells the player why.
+    engine.setPrefs(platform::PreferenceStore::open((folder / STORE_FILE).string()));
     // The player's volumes and offset; an offset on the command line is for this run only.
     PlayerOptions playerOptions = PlayerOptions::load(engine.prefs());
     if (options.audioOffsetMs) playerOptions.audioOffsetMs = *options.audioOffsetMs;
@@ -78,6 +89,7 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
     SongLauncher* launcher = nullptr;
     if (startsSong) {
         launcher = &run.addComponent<SongLauncher>();
+        launcher_ = platform::Ref<SongLauncher>(launcher);
         launcher->songName = options.play;
         launcher->storyId = options.story;
         launcher->difficulty = options.difficulty;
@@ -110,7 +122,15 @@ void GameSession::StartAnalysis(const std::filesystem::path& folder) {
     engine_.scenes().loadScene(demo ? ANALYSIS_DEMO_SCENE : ANALYSIS_SCENE);
 }
 
-GameSession::~GameSession() = default;
+std::string GameSession::launchProblem() const {
+    const SongLauncher* launcher = launcher_.get();
+    return launcher ? launcher->problem() : std::string();
+}
+
+// The last save happens while the folder is still ours.
+GameSession::~GameSession() {
+    if (folderLock_) (void)engine_.prefs().flush();
+}
 
 void GameSession::replay(InputScript script) { input_ = std::make_unique<InputScriptPlayer>(engine_, std::move(script)); }
 
@@ -125,8 +145,8 @@ void GameSession::WatchRun(RunRecorder& recorder, SongLauncher* launcher) {
         report["winPopups"] = ended.winPopups();
         report["frames"] = engine_.time().frameCount;
         if (const auto* launched = song.get(); launched != nullptr && launched->storyId) {
-            report["storyHighScoreAtStart"] = static_cast<long long>(launched->storyHighScoreAtStart());
-            report["storyHighScore"] = static_cast<long long>(launched->storyHighScore());
+            report["storyHighScoreAtStart"] = reportPoints(launched->storyHighScoreAtStart());
+            report["storyHighScore"] = reportPoints(launched->storyHighScore());
         }
         if (!writeRunReport(options_.report, report.dump(2) + "\n")) {
             platform::Log::problem("cannot write the report to " + options_.report);

@@ -12,6 +12,7 @@
 
 namespace platform {
 class Engine;
+class FolderLock;
 class PreferenceStore;
 }
 class InputScriptPlayer;
@@ -27,8 +28,12 @@ public:
     // Replays an input script from the next frame on.
     void replay(InputScript script);
 
-    // Why the game cannot run (the saved progress cannot be opened), or empty.
+    // Why the game cannot run (another copy holds the data folder, the
+    // content tables are broken), or empty.
     const std::string& problem() const { return problem_; }
+    // Why the song or story the command line names cannot start (no such
+    // song), once the game has looked; empty otherwise.
+    std::string launchProblem() const;
     // True once the run the command line asked for is over and reported.
     bool finished() const { return finished_; }
 
@@ -42,6 +47,8 @@ private:
 
     platform::Engine& engine_;
     CommandLine options_;
+    std::unique_ptr<platform::FolderLock> folderLock_;
+    platform::Ref<SongLauncher> launcher_;
     std::string problem_;
     bool finished_ = false;
     std::unique_ptr<InputScriptPlayer> input_;

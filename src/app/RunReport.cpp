@@ -1,6 +1,8 @@
 #include "app/RunReport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -17,7 +19,7 @@ std::string difficultyName(int difficulty) {
 }
 
 void putCounts(nlohmann::json& out, float score, int misses, const SongTally& tally) {
-    out["score"] = static_cast<long long>(score);
+    out["score"] = reportPoints(score);
     out["misses"] = misses;
     out["sick"] = tally.sick;
     out["good"] = tally.good;
@@ -36,6 +38,15 @@ void putCounts(nlohmann::json& out, float score, int misses, const SongTally& ta
 }
 
 } // namespace
+
+long long reportPoints(float points) {
+    // 2^63 is exact in a float; every float below it converts exactly.
+    constexpr float LIMIT = 9223372036854775808.0f;
+    if (std::isnan(points)) return 0;
+    if (points >= LIMIT) return std::numeric_limits<long long>::max();
+    if (points < -LIMIT) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(points);
+}
 
 nlohmann::json runReport(const RunRecorder& recorder, const std::string& result, const std::string& message) {
     nlohmann::json out;

@@ -11,5 +11,10 @@ class RunRecorder;
 // error) names the file and the reason. Callers may add members.
 nlohmann::json runReport(const RunRecorder& recorder, const std::string& result, const std::string& message);
 
+// Points as a whole number for the report. A float past the range of
+// long long (or NaN) has no integer value: it is clamped (NaN reads 0) rather
+// than converted with undefined behaviour.
+long long reportPoints(float points);
+
 // Writes `text` to `path`, or to stdout for "-"; false when the file cannot be written.
 bool writeRunReport(const std::string& path, const std::string& text);

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -33,18 +35,6 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
-    }
-    if (!options.play.empty() && options.story) {
-        std::fputs("singoff: --play and --story cannot be used together\n", stderr);
-        return 2;
-    }
-    if (!options.analyse.empty() && !options.demo.empty()) {
-        std::fputs("singoff: --analyse and --demo cannot be used together\n", stderr);
-        return 2;
-    }
-    if (!options.open.empty() && (!options.play.empty() || options.story || !options.analyse.empty() || !options.demo.empty())) {
-        std::fputs("singoff: --open shows a menu panel; it cannot be used with --play, --story, --analyse or --demo\n", stderr);
-        return 2;
     }
     // A bad script stops the run before anything plays.
     InputScript script;
@@ -71,12 +61,16 @@ int main(int argc, char** argv) {
 
     GameSession session(engine, options);
     if (!session.problem().empty()) {
-        std::fprintf(stderr, "singoff: %s\n", session.problem().c_str());
+        std::istringstream lines(session.problem());
+        for (std::string line; std::getline(lines, line);) std::fprintf(stderr, "singoff: %s\n", line.c_str());
         return 1;
     }
     if (!options.input.empty()) session.replay(std::move(script));
     while (!engine.quitRequested()) {
         engine.frame();
+        // An option naming what the game does not have fails like any bad
+        // option; the launcher has said why.
+        if (!session.launchProblem().empty()) return 2;
         if (!options.screenshot.empty() && screenshotDue(engine, options)) {
             const platform::Status saved = engine.renderer().saveScreenshot(engine, options.screenshot);
             if (!saved) {

@@ -185,6 +185,8 @@ Ref<Loading> buildLoadingOverlay(platform::Engine& engine) {
     loading.characterOf = [](SceneObject& instance) -> platform::Component* {
         return instance.getComponent<BaseEnemy>();
     };
+    // Outside the overlay's group, which would hide it whenever the overlay is.
+    loading.generalNotice = buildNoticePopup(engine, ui_kit::canvas(engine, "Notices", LOADING_CANVAS_ORDER + 1));
     return Ref<Loading>(&loading);
 }
 

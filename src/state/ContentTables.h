@@ -11,7 +11,10 @@
 #include "state/DataStoryNew.h"
 #include "state/FirstRunData.h"
 
+#include "platform/core/Result.h"
+
 #include <filesystem>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -27,9 +30,23 @@ struct ContentTables {
     DataConversation conversationData;
     DataConfig m_DataConfig;
     FirstRunData firstRun;
-    // One line per table that could not be read; that table is left empty.
+    // One line per table that could not be read (that table is left empty)
+    // and per value outside its meaningful range, naming the file and member.
     std::vector<std::string> problems;
+    // False when the first-run records could not be read: nothing may then be
+    // saved from them.
+    bool firstRunRead = false;
 
-    // Reads the tables under `dataFolder`/tables, reporting each unreadable one.
+    // Reads the tables under `dataFolder`/tables; what went wrong is in `problems`.
     static ContentTables load(const std::filesystem::path& dataFolder);
 };
+
+// Reads `text` as the table file `file` ("songs.json" ...) into its table of
+// `tables`, leaving it as it was on failure; the failure names the member.
+platform::Status readContentTable(ContentTables& tables, std::string_view file, const std::string& text);
+
+// One line per value outside its meaningful range (a beat of 0 ms, a config
+// without points), naming the file under `folder` and the member. The config
+// is checked only when `configRead`.
+std::vector<std::string> contentRangeProblems(const ContentTables& tables, const std::filesystem::path& folder,
+                                              bool configRead);

@@ -22,4 +22,7 @@ class ISceneLoader {
     virtual void GiveUpSong(const std::string& problem) = 0;
     // The table of completed loads, never cleared during the run.
     virtual PictureLoads& pictureLoads() = 0;
+    // Tells the player something that lets them go on (progress that cannot
+    // be saved), on top of whatever scene is showing.
+    virtual void ShowNotice(const std::string& title, const std::string& message) = 0;
 };

@@ -1,5 +1,6 @@
 #include "state/ObjectPooling.h"
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "state/ContentTables.h"
 #include "state/IAdvertRequests.h"
@@ -71,6 +72,9 @@ void ObjectPooling::takeContent(ContentTables content) {
     characterTraits = std::move(content.characterTraits);
     conversationData = std::move(content.conversationData);
     m_DataConfig = std::move(content.m_DataConfig);
+    for (const std::string& line : content.problems)
+        platform::Log::problem(line);
+    firstRunRead_ = content.firstRunRead;
     FirstRunData& authored = content.firstRun;
     m_dataUser = authored.m_dataUser;
     listDataSong = std::move(authored.listDataSong);

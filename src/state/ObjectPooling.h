@@ -7,6 +7,7 @@
 #include "chart/ChartReader.h"
 #include "chart/Version4Chart.h"
 #include "platform/core/Ref.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Sequence.h"
 #include "state/ContentNames.h"
@@ -155,6 +156,8 @@ class ObjectPooling : public platform::Component {
     // restores the saves and switches the diagnostic log off.
     void awake() override;
     void onDestroy() override;
+    // Tells the player, once per new reason, that progress cannot be saved.
+    void update() override;
 
     // Restores the saved records, or saves the authored ones on the first run.
     void LoadDataFirst();
@@ -168,7 +171,7 @@ class ObjectPooling : public platform::Component {
     void flushStore();
     // Writes story progress under "DATA_STORY" into prefs and flushes it.
     static void WriteStorySave(platform::PreferenceStore& prefs, const DataStorySave& save);
-    // Flushes prefs, reporting a failed write.
+    // Flushes prefs; a failed write stays pending and is told by update().
     static void FlushStore(platform::PreferenceStore& prefs);
 
     // The run being played; every start and advance of a song goes through it.
@@ -213,8 +216,17 @@ class ObjectPooling : public platform::Component {
     std::unique_ptr<Run> run_;
     void takeContent(ContentTables content);
     void takeChart(ID_MUSIC idMusic, platform::Result<LoadedChart> chart);
-    template <class Record> bool restore(const char* key, Record& into);
-    void restoreShopCatalogue();
+    template <class Record, class Repair> bool restore(const char* key, Record& into, Repair repair);
+    void keepAside(const std::string& key, const platform::PreferenceValue& original, const std::string& why);
+    void restoreShopCatalogue(bool saveMissing);
+    void addMissingStories(const DataStorySave& authored);
+    void repairCounters();
+    void tellSaveProblem();
     static IFreePlayPanel* freePlayPanel();
     static IFreePlayList* freePlayList();
+
+    // The first-run records were read, so missing records may be saved from them.
+    bool firstRunRead_ = false;
+    // The save problem the player was last told about.
+    std::string shownSaveProblem_;
 };

@@ -20,8 +20,14 @@ void Loading::awake() {
     engine().dontDestroyOnLoad(object());
 }
 
+void Loading::ShowNotice(const std::string& title, const std::string& message) {
+    if (auto* notice = generalNotice.get()) notice->ShowMessage(title, message, nullptr);
+}
+
 void Loading::start() {
     if (isDuplicate_) return;
+    // Wired after awake, so kept from here; a duplicate's goes with its scene.
+    if (auto* notice = generalNotice.get()) engine().dontDestroyOnLoad(notice->object().root());
     LoadNewScene(ObjectTag::Scene_Home);
 }
 

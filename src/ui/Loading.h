@@ -38,6 +38,8 @@ public:
     // The character component of an opponent's instance, or nullptr; the
     // scene that knows the characters sets it.
     std::function<platform::Component*(platform::SceneObject&)> characterOf;
+    // Shown over any scene, overlay up or not (its own canvas, kept for the run).
+    platform::Ref<PopupNotice> generalNotice;
 
     // Seconds of the overlay's fade in and out (real time).
     static constexpr float FADE_SECONDS = 0.25f;
@@ -50,6 +52,7 @@ public:
     // Shows the overlay and starts loading `sceneName` ("Home" or "GamePlay").
     void LoadNewScene(const std::string& sceneName, bool isActive = false) override;
     PictureLoads& pictureLoads() override { return dicOperation; }
+    void ShowNotice(const std::string& title, const std::string& message) override;
     // The loading sequence behind LoadNewScene.
     platform::Sequence LoadScene(std::string sceneName, bool isActive);
     // Releases every load of the current song whose result still exists.

@@ -3,8 +3,13 @@
 #include <utility>
 
 void PopupNotice::Show(const std::string& songName, const std::string& problem, std::function<void()> onClosed) {
-    if (auto* label = txtTitle.get()) label->text = songName.empty() ? "This song cannot be played" : songName + " cannot be played";
-    if (auto* label = txtMessage.get()) label->text = problem;
+    ShowMessage(songName.empty() ? "This song cannot be played" : songName + " cannot be played", problem,
+                std::move(onClosed));
+}
+
+void PopupNotice::ShowMessage(const std::string& title, const std::string& message, std::function<void()> onClosed) {
+    if (auto* label = txtTitle.get()) label->text = title;
+    if (auto* label = txtMessage.get()) label->text = message;
     onClosed_ = std::move(onClosed);
     OpenUI();
     stopSequence(autoClose_);

@@ -20,6 +20,8 @@ public:
 
     // Opens the notice; `onClosed` runs once, when the notice is closed.
     void Show(const std::string& songName, const std::string& problem, std::function<void()> onClosed);
+    // Opens the notice with its own title.
+    void ShowMessage(const std::string& title, const std::string& message, std::function<void()> onClosed);
     // Closes the notice and goes on.
     void Button_Ok();
 

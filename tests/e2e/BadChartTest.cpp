@@ -1,11 +1,11 @@
 // A chart that cannot be read ends in the notice, not in an endless loading
 // screen: the run reports the problem, exits cleanly and the save is as it was.
+// (A chart file that is missing or not a regular file is refused by the
+// command line before the game starts: CommandLineFailureTest.)
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
-
-#include <sqlite3.h>
 
 #include "GameRun.h"
 
@@ -13,41 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every row of every table of the preference store, as text.
-std::string dumpStore(const fs::path& folder) {
-    std::string dump;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const auto name = entry.path().filename().string();
-        if (entry.path().extension() != ".db" && entry.path().extension() != ".sqlite") continue;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(entry.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(db);
-            continue;
-        }
-        auto collect = [](void* out, int columns, char** values, char**) {
-            auto& text = *static_cast<std::string*>(out);
-            for (int i = 0; i < columns; ++i) text += std::string(values[i] ? values[i] : "NULL") + "|";
-            text += "\n";
-            return 0;
-        };
-        std::string tables;
-        sqlite3_exec(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", collect, &tables, nullptr);
-        std::size_t start = 0;
-        while (start < tables.size()) {
-            const std::size_t bar = tables.find('|', start);
-            const std::string table = tables.substr(start, bar - start);
-            start = tables.find('\n', bar) + 1;
-            dump += name + ":" + table + "\n";
-            sqlite3_exec(db, ("SELECT * FROM \"" + table + "\" ORDER BY 1").c_str(), collect, &dump, nullptr);
-        }
-        sqlite3_close(db);
-    }
-    return dump;
-}
-
 struct BadChart {
     const char* name;
-    const char* content;  // nullptr: the file does not exist
+    const char* content;
 };
 
 class BadChartTest : public testing::TestWithParam<BadChart> {};
@@ -63,7 +31,7 @@ TEST_P(BadChartTest, EndsInTheNoticeWithTheSaveUntouched) {
     ASSERT_FALSE(before.empty());
 
     const fs::path chart = dir.path() / "chart.json";
-    if (GetParam().content != nullptr) std::ofstream(chart) << GetParam().content;
+    std::ofstream(chart) << GetParam().content;
     const GameRun run = runGame(dir, {"--play", songs.front(), "--difficulty", "easy", "--autoplay", "--chart",
                                       chart.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -76,7 +44,7 @@ TEST_P(BadChartTest, EndsInTheNoticeWithTheSaveUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, BadChartTest,
-                         testing::Values(BadChart{"Missing", nullptr}, BadChart{"Malformed", "{\"song\": {\"notes\": ["},
+                         testing::Values(BadChart{"Malformed", "{\"song\": {\"notes\": ["},
                                          BadChart{"NoNotes", "{\"song\": {\"song\": \"x\", \"notes\": []}}"}),
                          [](const auto& info) { return std::string{info.param.name}; });
 

@@ -6,6 +6,8 @@
 #include <random>
 #include <sys/wait.h>
 
+#include <sqlite3.h>
+
 namespace fs = std::filesystem;
 
 TempDataDir::TempDataDir() {
@@ -42,7 +44,8 @@ std::string quoted(const std::string& text) {
 GameRun runGame(const TempDataDir& dir, const std::vector<std::string>& args) {
     const fs::path reportFile = dir.path() / "report.json";
     fs::remove(reportFile);
-    std::string command = quoted(SINGOFF_BINARY) + " --headless --data-dir " + quoted(dir.path().string()) +
+    // A run that hangs fails loudly (exit 124) instead of holding the suite.
+    std::string command = "timeout 600 " + quoted(SINGOFF_BINARY) + " --headless --data-dir " + quoted(dir.path().string()) +
                           " --report " + quoted(reportFile.string());
     for (const auto& arg : args) command += " " + quoted(arg);
     command += " 2>&1";
@@ -75,3 +78,36 @@ std::vector<std::string> builtInSongs() {
     }
     return songs;
 }
+
+// Every row of every table of the preference store, as text.
+std::string dumpStore(const fs::path& folder) {
+    std::string dump;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto name = entry.path().filename().string();
+        if (entry.path().extension() != ".db" && entry.path().extension() != ".sqlite") continue;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(entry.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            continue;
+        }
+        auto collect = [](void* out, int columns, char** values, char**) {
+            auto& text = *static_cast<std::string*>(out);
+            for (int i = 0; i < columns; ++i) text += std::string(values[i] ? values[i] : "NULL") + "|";
+            text += "\n";
+            return 0;
+        };
+        std::string tables;
+        sqlite3_exec(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", collect, &tables, nullptr);
+        std::size_t start = 0;
+        while (start < tables.size()) {
+            const std::size_t bar = tables.find('|', start);
+            const std::string table = tables.substr(start, bar - start);
+            start = tables.find('\n', bar) + 1;
+            dump += name + ":" + table + "\n";
+            sqlite3_exec(db, ("SELECT * FROM \"" + table + "\" ORDER BY 1").c_str(), collect, &dump, nullptr);
+        }
+        sqlite3_close(db);
+    }
+    return dump;
+}
+

@@ -32,5 +32,8 @@ GameRun runGame(const TempDataDir& dir, const std::vector<std::string>& args);
 // Song text names that have all three charts in the data folder.
 std::vector<std::string> builtInSongs();
 
+// Every row of every table of each preference store in `folder`, as text.
+std::string dumpStore(const std::filesystem::path& folder);
+
 // The data folder the binary reads.
 std::filesystem::path dataFolder();

@@ -37,11 +37,11 @@ platform::EngineConfig configFor(const TempFolder& data) {
     return config;
 }
 
-CommandLine optionsFor(const TempFolder& store) {
+CommandLine optionsFor(const fs::path& store) {
     CommandLine options;
     options.headless = true;
     options.autoplay = true;
-    options.dataDir = store.path().string();
+    options.dataDir = store.string();
     return options;
 }
 

@@ -4,6 +4,7 @@
 // folder links the real tables, characters, stages, art and sounds, and holds
 // short songs of its own (a few seconds of silence with a short chart each), so
 // a whole story plays in well under a second of CPU.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,23 +25,31 @@ void countProblems(std::string_view, bool isProblem) {
 // and reporting every flushed counter through the pipe, until it is killed.
 [[noreturn]] void writeUntilKilled(const std::string& path, int reportFd) {
     auto store = PreferenceStore::open(path);
-    if (!store)
+    if (!store->saveProblem().empty())
         _exit(2);
-    int counter = (*store)->getInt("counter");
+    int counter = store->getInt("counter");
     for (;;) {
         ++counter;
-        (*store)->setInt("counter", counter);
-        (*store)->setString("note", "flush number " + std::to_string(counter));
-        if (!(*store)->flush())
+        store->setInt("counter", counter);
+        store->setString("note", "flush number " + std::to_string(counter));
+        if (!store->flush())
             _exit(3);
         if (write(reportFd, &counter, sizeof counter) != sizeof counter)
             _exit(4);
     }
 }
 
-// The last counter the child reported before it died, or -1 for none.
-int lastReported(int readFd) {
-    int last = -1;
+// Waits for the child's first report; false when none came within the cap.
+bool awaitFirstFlush(int readFd, int& counter) {
+    // A slow, loaded machine may take long to start the child; a child that
+    // never flushes is a failure, not a reason to wait for ever.
+    constexpr int CAP_MS = 120'000;
+    pollfd ready{readFd, POLLIN, 0};
+    return poll(&ready, 1, CAP_MS) == 1 && read(readFd, &counter, sizeof counter) == sizeof counter;
+}
+
+// The last counter the child reported before it died, or `last` when nothing followed.
+int lastReported(int readFd, int last) {
     int value;
     while (read(readFd, &value, sizeof value) == sizeof value)
         last = value;
@@ -49,20 +58,20 @@ int lastReported(int readFd) {
 
 } // namespace
 
+// Every kill lands after the child has flushed at least once, however slow the
+// machine: the test counts kills, never seconds.
 TEST(PrefsKill, AKilledWriterAlwaysLeavesAStoreHoldingEveryFlushedValue) {
+    constexpr int KILLS = 100;
     TempFolder dir;
     const std::string path = (dir.path() / "prefs.db").string();
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayMicros(500, 8000);
+    // After the first flush, somewhere within the next few flushes.
+    std::uniform_int_distribution<int> delayMicros(0, 4000);
     platform::Log::setSink(&countProblems);
     g_killProblems = 0;
     int highest = -1;
-    int killsWithFlushes = 0;
 
-    // Kills that land before the child's first flush test nothing, so the loop
-    // goes on until enough have landed while it was writing.
-    int kill = 0;
-    for (; kill < 2000 && (kill < 200 || killsWithFlushes < 100); ++kill) {
+    for (int kill = 0; kill < KILLS; ++kill) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const pid_t child = fork();
@@ -72,25 +81,22 @@ TEST(PrefsKill, AKilledWriterAlwaysLeavesAStoreHoldingEveryFlushedValue) {
             writeUntilKilled(path, fds[1]);
         }
         close(fds[1]);
-        usleep(static_cast<useconds_t>(delayMicros(random)));
+        int first = -1;
+        const bool flushed = awaitFirstFlush(fds[0], first);
+        if (flushed)
+            usleep(static_cast<useconds_t>(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "child failed by itself with exit code " << WEXITSTATUS(status);
-        const int reported = lastReported(fds[0]);
+        ASSERT_TRUE(flushed) << "the child did not flush within two minutes (kill " << kill << ")";
+        highest = lastReported(fds[0], first);
         close(fds[0]);
-        if (reported >= 0) {
-            highest = reported;
-            ++killsWithFlushes;
-        }
 
         auto store = PreferenceStore::open(path);
-        ASSERT_TRUE(store.ok()) << store.error();
-        ASSERT_GE((*store)->getInt("counter", -1), highest) << "after kill " << kill;
+        ASSERT_EQ(store->saveProblem(), "") << "after kill " << kill;
+        ASSERT_GE(store->getInt("counter", -1), highest) << "after kill " << kill;
         ASSERT_EQ(g_killProblems, 0) << "the store was set aside after kill " << kill;
     }
     platform::Log::setSink(nullptr);
-    // Most kills must land while the child is writing, or the loop tested nothing.
-    EXPECT_GE(kill, 200);
-    EXPECT_GE(killsWithFlushes, 100);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -64,10 +66,17 @@ TEST(TextFile, UnreadableFileIsReported) {
     EXPECT_NE(result.error().find("unreadable"), std::string::npos) << result.error();
 }
 
-TEST(TextFile, DeviceWithoutEndStopsAtTheLimit) {
-    const auto result = readTextFile("/dev/zero", 1000);
-    ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.error().find("too large"), std::string::npos) << result.error();
+// A device without end or a FIFO without a writer would hang a plain read.
+TEST(TextFile, OnlyRegularFilesAreReadAndAFifoNeverBlocks) {
+    TempFolder dir;
+    const std::string fifo = (dir.path() / "chart.fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+        const auto result = readTextFile(path, 1000);
+        ASSERT_FALSE(result.ok()) << path;
+        EXPECT_EQ(result.error(), path + ": unreadable (not a regular file)");
+        EXPECT_EQ(platform::checkReadableFile(path).error(), result.error());
+    }
 }
 
 TEST(DataFolder, EachEngineHasItsOwnDefaultingToTheBuilds) {

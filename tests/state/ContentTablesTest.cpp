@@ -79,3 +79,25 @@ TEST(ContentTables, ABrokenTableIsReportedAndTheOthersStillLoad) {
     EXPECT_TRUE(tables.dataBackground.listBg.empty());
     EXPECT_EQ(tables.names.textName(ID_MUSIC{1}), "first");
 }
+
+// Values a table can hold but the game cannot play with are named by file
+// and member; the shipped values pass.
+TEST(ContentTables, ValuesOutsideTheirMeaningfulRangeAreNamed) {
+    ContentTables tables;
+    ASSERT_TRUE(readContentTable(tables, "songs.json", R"([{"idSong":22,"valueBeat":1000},{"idSong":1,"valueBeat":0}])"));
+    ASSERT_TRUE(readContentTable(tables, "config.json", R"({"numFail":0,"valueSlider_WhenTrue":2,"numScoreIncrease":-1,
+        "numFailContinue":101,"maxFailContinue":5,
+        "listSpeedDifficult":[{"typeDifficult":1,"speedArrow":1},{"typeDifficult":2,"speedArrow":0}]})"));
+    const std::vector<std::string> problems = contentRangeProblems(tables, "/data", true);
+    const std::vector<std::string> expected = {
+        "content table /data/tables/songs.json: listSong[1].valueBeat: must be above 0, found 0",
+        "content table /data/tables/config.json: numFail: must be from 1 to 100, found 0",
+        "content table /data/tables/config.json: numFailContinue: must be from 1 to 100, found 101",
+        "content table /data/tables/config.json: numScoreIncrease: must be above 0, found -1",
+        "content table /data/tables/config.json: listSpeedDifficult (typeDifficult 2).speedArrow: must be from 0.1 to 1, "
+        "found 0",
+        "content table /data/tables/config.json: listSpeedDifficult (typeDifficult 3): missing",
+    };
+    EXPECT_EQ(problems, expected);
+    EXPECT_TRUE(ContentTables::load(SINGOFF_DATA_DIR).problems.empty());
+}

@@ -24,12 +24,12 @@ void GameStateFixture::TearDown() {
         slot->reset();
 }
 
-void GameStateFixture::restartGame() {
+void GameStateFixture::restartGame(const std::string& dataFolder) {
     engine_.reset();
-    engine_ = std::make_unique<platform::Engine>(SINGOFF_SOURCE_DIR "/tests/state/fixtures/game");
+    engine_ = std::make_unique<platform::Engine>(dataFolder);
     auto store = platform::PreferenceStore::open(storePath(folder_));
-    ASSERT_TRUE(store.ok()) << store.error();
-    engine_->adoptService(std::move(*store));
+    ASSERT_EQ(store->saveProblem(), "");
+    engine_->adoptService(std::move(store));
 }
 
 ObjectPooling& GameStateFixture::startGame() {
@@ -38,8 +38,8 @@ ObjectPooling& GameStateFixture::startGame() {
 
 std::unique_ptr<platform::PreferenceStore> GameStateFixture::durableStore() const {
     auto store = platform::PreferenceStore::open(storePath(folder_));
-    EXPECT_TRUE(store.ok()) << store.error();
-    return store.ok() ? std::move(*store) : platform::PreferenceStore::inMemory();
+    EXPECT_EQ(store->saveProblem(), "");
+    return store;
 }
 
 std::vector<std::string> GameStateFixture::captureProblems(const std::function<void()>& action) {

@@ -19,8 +19,9 @@ class GameStateFixture : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Ends the current run (its engine and store) and starts a new one over the same store file.
-    void restartGame();
+    // Ends the current run (its engine and store) and starts a new one over the
+    // same store file, reading its content from `dataFolder`.
+    void restartGame(const std::string& dataFolder = SINGOFF_SOURCE_DIR "/tests/state/fixtures/game");
     // Creates a game-state object in the current run and returns it.
     ObjectPooling& startGame();
 

@@ -3,6 +3,12 @@
 // memory at once; flush() makes every change since the last flush durable in
 // one transaction, so a killed process loses at most the unflushed changes and
 // never leaves a store that does not open.
+//
+// Only a file SQLite itself finds damaged is ever set aside. Trouble that says
+// nothing about the file (a full disk, a lock held by another program, a
+// read-only or missing folder, an I/O error) leaves it untouched: the store
+// keeps working in memory, says why in saveProblem(), and every later flush
+// tries again.
 #include "platform/core/Result.h"
 
 #include <map>
@@ -21,11 +27,12 @@ using PreferenceValue = std::variant<int, bool, std::string>;
 
 class PreferenceStore {
   public:
-    // Opens (or creates) the store at path. A file that is not a readable store
-    // is renamed aside to "<path>.corrupt-<time>", reported through
-    // Log::problem, and an empty store takes its place; fails only when no
-    // store can be created at path at all.
-    static Result<std::unique_ptr<PreferenceStore>> open(const std::string& path);
+    // Opens (or creates) the store at path. A file SQLite reports as not a
+    // database, or that fails its integrity check, is renamed aside to
+    // "<path>.corrupt-<time>", reported through Log::problem, and an empty
+    // store takes its place. Any other failure keeps the file as it is: the
+    // values are read when they can be, and saveProblem() says why saving fails.
+    static std::unique_ptr<PreferenceStore> open(const std::string& path);
     // A store that lives in memory only (tests, a headless run without a folder).
     static std::unique_ptr<PreferenceStore> inMemory();
 
@@ -48,26 +55,40 @@ class PreferenceStore {
     std::string getString(std::string_view key, std::string_view fallback = "") const;
     // Stores value at key (in memory until the next flush).
     void setString(std::string_view key, std::string value);
+    // The value at key, of whatever kind, or nullptr.
+    const PreferenceValue* value(std::string_view key) const;
+    // Stores value at key with its own kind (in memory until the next flush).
+    void setValue(std::string_view key, PreferenceValue value) { set(key, std::move(value)); }
     // Removes key (from the file at the next flush).
     void deleteKey(std::string_view key);
 
     // True while some change has not been flushed.
     bool dirty() const { return !pending_.empty(); }
     // Commits every change since the last flush in one durable transaction.
+    // On failure the changes stay pending and the next flush tries again.
     Status flush();
     // The file this store lives in; empty for an in-memory store.
     const std::string& path() const { return path_; }
+    // Why changes cannot be saved ("disk full", "the save is locked by another
+    // program" ...), empty while saving works.
+    const std::string& saveProblem() const { return saveProblem_; }
 
   private:
-    PreferenceStore(sqlite3* db, std::string path,
-                    std::map<std::string, PreferenceValue, std::less<>> values);
+    using Values = std::map<std::string, PreferenceValue, std::less<>>;
+    PreferenceStore(sqlite3* db, std::string path, Values values);
     void set(std::string_view key, PreferenceValue value);
+    Status write();
 
+    // Null while the file cannot be opened for writing.
     sqlite3* db_;
     std::string path_;
-    std::map<std::string, PreferenceValue, std::less<>> values_;
+    Values values_;
     // Keys changed since the last flush: the new value, or nullopt for a deletion.
     std::map<std::string, std::optional<PreferenceValue>, std::less<>> pending_;
+    std::string saveProblem_;
+    // False when the file exists but its values could not be read: the game
+    // then runs on defaults, which must never be written over the real save.
+    bool valuesRead_ = true;
 };
 
 } // namespace platform
