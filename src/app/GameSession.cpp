@@ -49,7 +49,8 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
     // Broken content is the install's fault, not the player's: say which file
     // and member before anything is saved from it.
     if (const auto content = ContentTables::load(engine.dataFolder()); !content.problems.empty()) {
-        for (const std::string& line : content.problems) problem_ += (problem_.empty() ? "" : "\n") + line;
+        for (const std::string& line : content.problems)
+            problem_ += (problem_.empty() ? "" : "\n") + line;
         return;
     }
     // A store that cannot be written still opens: the game plays on with its
@@ -129,7 +130,8 @@ std::string GameSession::launchProblem() const {
 
 // The last save happens while the folder is still ours.
 GameSession::~GameSession() {
-    if (folderLock_) (void)engine_.prefs().flush();
+    if (folderLock_)
+        (void)engine_.prefs().flush();
 }
 
 void GameSession::replay(InputScript script) { input_ = std::make_unique<InputScriptPlayer>(engine_, std::move(script)); }

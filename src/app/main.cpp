@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     GameSession session(engine, options);
     if (!session.problem().empty()) {
         std::istringstream lines(session.problem());
-        for (std::string line; std::getline(lines, line);) std::fprintf(stderr, "singoff: %s\n", line.c_str());
+        for (std::string line; std::getline(lines, line);)
+            std::fprintf(stderr, "singoff: %s\n", line.c_str());
         return 1;
     }
     if (!options.input.empty()) session.replay(std::move(script));

@@ -186,7 +186,8 @@ Ref<Loading> buildLoadingOverlay(platform::Engine& engine) {
         return instance.getComponent<BaseEnemy>();
     };
     // Outside the overlay's group, which would hide it whenever the overlay is.
-    loading.generalNotice = buildNoticePopup(engine, ui_kit::canvas(engine, "Notices", LOADING_CANVAS_ORDER + 1));
+    loading.generalNotice =
+        buildNoticePopup(engine, ui_kit::canvas(engine, "Notices", LOADING_CANVAS_ORDER + 1));
     return Ref<Loading>(&loading);
 }
 

@@ -14,8 +14,8 @@
 #include "platform/core/Result.h"
 
 #include <filesystem>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ContentTables {
@@ -48,5 +48,5 @@ platform::Status readContentTable(ContentTables& tables, std::string_view file, 
 // One line per value outside its meaningful range (a beat of 0 ms, a config
 // without points), naming the file under `folder` and the member. The config
 // is checked only when `configRead`.
-std::vector<std::string> contentRangeProblems(const ContentTables& tables, const std::filesystem::path& folder,
-                                              bool configRead);
+std::vector<std::string> contentRangeProblems(const ContentTables& tables,
+                                              const std::filesystem::path& folder, bool configRead);

@@ -21,13 +21,15 @@ void Loading::awake() {
 }
 
 void Loading::ShowNotice(const std::string& title, const std::string& message) {
-    if (auto* notice = generalNotice.get()) notice->ShowMessage(title, message, nullptr);
+    if (auto* notice = generalNotice.get())
+        notice->ShowMessage(title, message, nullptr);
 }
 
 void Loading::start() {
     if (isDuplicate_) return;
     // Wired after awake, so kept from here; a duplicate's goes with its scene.
-    if (auto* notice = generalNotice.get()) engine().dontDestroyOnLoad(notice->object().root());
+    if (auto* notice = generalNotice.get())
+        engine().dontDestroyOnLoad(notice->object().root());
     LoadNewScene(ObjectTag::Scene_Home);
 }
 

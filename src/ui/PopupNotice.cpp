@@ -7,9 +7,12 @@ void PopupNotice::Show(const std::string& songName, const std::string& problem, 
                 std::move(onClosed));
 }
 
-void PopupNotice::ShowMessage(const std::string& title, const std::string& message, std::function<void()> onClosed) {
-    if (auto* label = txtTitle.get()) label->text = title;
-    if (auto* label = txtMessage.get()) label->text = message;
+void PopupNotice::ShowMessage(const std::string& title, const std::string& message,
+                              std::function<void()> onClosed) {
+    if (auto* label = txtTitle.get())
+        label->text = title;
+    if (auto* label = txtMessage.get())
+        label->text = message;
     onClosed_ = std::move(onClosed);
     OpenUI();
     stopSequence(autoClose_);

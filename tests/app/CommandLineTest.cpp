@@ -27,7 +27,9 @@ TEST(CommandLine, ReadsOptionsWithTheirValues) {
 
 TEST(CommandLine, ReadsTheScreenshotAndRecordingOptions) {
     CommandLine c;
-    ASSERT_FALSE(parse({"--headless", "--screenshot", "shot.png", "--at", "2.5", "--record-audio", "mix.wav", "--audio-offset", "-40"}, c));
+    ASSERT_FALSE(parse({"--headless", "--screenshot", "shot.png", "--at", "2.5", "--record-audio", "mix.wav",
+                        "--audio-offset", "-40"},
+                       c));
     EXPECT_EQ(c.screenshot, "shot.png");
     EXPECT_DOUBLE_EQ(c.screenshotAt, 2.5);
     EXPECT_EQ(c.recordAudio, "mix.wav");
@@ -123,7 +125,8 @@ TEST(CommandLine, RejectsFilesItCannotUse) {
     }
     const std::string report = (dir.path() / "report.json").string();
     CommandLine chartAndReport;
-    EXPECT_EQ(parse({"--play", "a", "--chart", chart.c_str(), "--report", report.c_str()}, chartAndReport), std::nullopt);
+    EXPECT_EQ(parse({"--play", "a", "--chart", chart.c_str(), "--report", report.c_str()}, chartAndReport),
+              std::nullopt);
     CommandLine toStdout;
     EXPECT_EQ(parse({"--story", "5", "--report", "-"}, toStdout), std::nullopt);
 }

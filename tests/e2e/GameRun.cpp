@@ -45,8 +45,8 @@ GameRun runGame(const TempDataDir& dir, const std::vector<std::string>& args) {
     const fs::path reportFile = dir.path() / "report.json";
     fs::remove(reportFile);
     // A run that hangs fails loudly (exit 124) instead of holding the suite.
-    std::string command = "timeout 600 " + quoted(SINGOFF_BINARY) + " --headless --data-dir " + quoted(dir.path().string()) +
-                          " --report " + quoted(reportFile.string());
+    std::string command = "timeout 600 " + quoted(SINGOFF_BINARY) + " --headless --data-dir " +
+                          quoted(dir.path().string()) + " --report " + quoted(reportFile.string());
     for (const auto& arg : args) command += " " + quoted(arg);
     command += " 2>&1";
 
@@ -84,7 +84,8 @@ std::string dumpStore(const fs::path& folder) {
     std::string dump;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const auto name = entry.path().filename().string();
-        if (entry.path().extension() != ".db" && entry.path().extension() != ".sqlite") continue;
+        if (entry.path().extension() != ".db" && entry.path().extension() != ".sqlite")
+            continue;
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(entry.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             sqlite3_close(db);
@@ -92,12 +93,14 @@ std::string dumpStore(const fs::path& folder) {
         }
         auto collect = [](void* out, int columns, char** values, char**) {
             auto& text = *static_cast<std::string*>(out);
-            for (int i = 0; i < columns; ++i) text += std::string(values[i] ? values[i] : "NULL") + "|";
+            for (int i = 0; i < columns; ++i)
+                text += std::string(values[i] ? values[i] : "NULL") + "|";
             text += "\n";
             return 0;
         };
         std::string tables;
-        sqlite3_exec(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", collect, &tables, nullptr);
+        sqlite3_exec(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", collect, &tables,
+                     nullptr);
         std::size_t start = 0;
         while (start < tables.size()) {
             const std::size_t bar = tables.find('|', start);
@@ -110,4 +113,3 @@ std::string dumpStore(const fs::path& folder) {
     }
     return dump;
 }
-

@@ -18,9 +18,9 @@ void require(bool condition, const char* what) {
     }
 }
 
-constexpr const char* FILES[] = {"names.json",     "songs.json",      "stories.json",       "backgrounds.json",
-                                 "icons.json",     "characters.json", "conversations.json", "config.json",
-                                 "first-run.json"};
+constexpr const char* FILES[] = {"names.json",         "songs.json",  "stories.json",
+                                 "backgrounds.json",   "icons.json",  "characters.json",
+                                 "conversations.json", "config.json", "first-run.json"};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

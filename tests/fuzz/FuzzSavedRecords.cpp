@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         roundTrip(*user);
         repairSaved(*user, Data_User{}, songs());
         require(isSaneAmount(user->sumCoin, MAX_SAVED_COINS), "coins sane after the checks");
-        require(user->iD_MUSIC == ID_MUSIC::None || songs().find(user->iD_MUSIC), "song known after the checks");
+        require(user->iD_MUSIC == ID_MUSIC::None || songs().find(user->iD_MUSIC),
+                "song known after the checks");
         require(repairSaved(*user, Data_User{}, songs()).empty(), "checked user record passes again");
         roundTrip(*user);
     }

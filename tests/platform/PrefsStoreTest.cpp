@@ -199,7 +199,8 @@ TEST(PrefsStore, AWriteLockHeldElsewhereDelaysSavingWithoutLosingAnything) {
         auto store = openStore(path);
         store->setInt("coin", 300);
     }
-    sqlite3* holder = connection(path, "BEGIN EXCLUSIVE; INSERT OR REPLACE INTO prefs VALUES ('other', 0, 1);");
+    sqlite3* holder =
+        connection(path, "BEGIN EXCLUSIVE; INSERT OR REPLACE INTO prefs VALUES ('other', 0, 1);");
     auto store = PreferenceStore::open(path);
     EXPECT_EQ(store->getInt("coin"), 300) << "a write lock does not stop reading";
     store->setInt("coin", 500);

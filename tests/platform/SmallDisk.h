@@ -20,7 +20,9 @@ class SmallDisk {
   public:
     explicit SmallDisk(int kibibytes = 512) {
         const std::string options = "size=" + std::to_string(kibibytes) + "k";
-        auto mountHere = [&] { return ::mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, options.c_str()) == 0; };
+        auto mountHere = [&] {
+            return ::mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, options.c_str()) == 0;
+        };
         mounted_ = mountHere() || (errno == EPERM && enterUserNamespace() && mountHere());
         if (!mounted_)
             why_ = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
@@ -76,7 +78,8 @@ class SmallDisk {
             out << text;
             return static_cast<bool>(out.flush());
         };
-        return put("/proc/self/setgroups", "deny") && put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
+        return put("/proc/self/setgroups", "deny") &&
+               put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
                put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1") &&
                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     }

@@ -84,8 +84,10 @@ TEST(ContentTables, ABrokenTableIsReportedAndTheOthersStillLoad) {
 // and member; the shipped values pass.
 TEST(ContentTables, ValuesOutsideTheirMeaningfulRangeAreNamed) {
     ContentTables tables;
-    ASSERT_TRUE(readContentTable(tables, "songs.json", R"([{"idSong":22,"valueBeat":1000},{"idSong":1,"valueBeat":0}])"));
-    ASSERT_TRUE(readContentTable(tables, "config.json", R"({"numFail":0,"valueSlider_WhenTrue":2,"numScoreIncrease":-1,
+    ASSERT_TRUE(readContentTable(tables, "songs.json",
+                                 R"([{"idSong":22,"valueBeat":1000},{"idSong":1,"valueBeat":0}])"));
+    ASSERT_TRUE(readContentTable(tables, "config.json",
+                                 R"({"numFail":0,"valueSlider_WhenTrue":2,"numScoreIncrease":-1,
         "numFailContinue":101,"maxFailContinue":5,
         "listSpeedDifficult":[{"typeDifficult":1,"speedArrow":1},{"typeDifficult":2,"speedArrow":0}]})"));
     const std::vector<std::string> problems = contentRangeProblems(tables, "/data", true);
@@ -94,7 +96,8 @@ TEST(ContentTables, ValuesOutsideTheirMeaningfulRangeAreNamed) {
         "content table /data/tables/config.json: numFail: must be from 1 to 100, found 0",
         "content table /data/tables/config.json: numFailContinue: must be from 1 to 100, found 101",
         "content table /data/tables/config.json: numScoreIncrease: must be above 0, found -1",
-        "content table /data/tables/config.json: listSpeedDifficult (typeDifficult 2).speedArrow: must be from 0.1 to 1, "
+        "content table /data/tables/config.json: listSpeedDifficult (typeDifficult 2).speedArrow: must be "
+        "from 0.1 to 1, "
         "found 0",
         "content table /data/tables/config.json: listSpeedDifficult (typeDifficult 3): missing",
     };

@@ -157,7 +157,9 @@ struct BadSavedValue {
     std::function<void(const ObjectPooling&, platform::PreferenceStore&)> check;
 };
 
-void PrintTo(const BadSavedValue& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const BadSavedValue& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class SavedValueChecks : public GameStateFixture, public testing::WithParamInterface<BadSavedValue> {};
 
@@ -231,7 +233,8 @@ TEST_F(SaveData, ABrokenFirstRunTableSavesNothingAndSaysSo) {
     }
     auto reported = [&](const std::string& text) {
         for (const std::string& problem : problems)
-            if (problem.find(text) != std::string::npos) return true;
+            if (problem.find(text) != std::string::npos)
+                return true;
         return false;
     };
     EXPECT_TRUE(reported("first-run.json: m_dataUser.sumCoin")) << testing::PrintToString(problems);
