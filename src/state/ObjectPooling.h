@@ -171,7 +171,8 @@ class ObjectPooling : public platform::Component {
     void flushStore();
     // Writes story progress under "DATA_STORY" into prefs and flushes it.
     static void WriteStorySave(platform::PreferenceStore& prefs, const DataStorySave& save);
-    // Flushes prefs; a failed write stays pending and is told by update().
+    // Flushes prefs; a failed write stays pending for the next flush and the
+    // player is told why.
     static void FlushStore(platform::PreferenceStore& prefs);
 
     // The run being played; every start and advance of a song goes through it.

@@ -147,13 +147,14 @@ void ObjectPooling::repairCounters() {
 
 void ObjectPooling::flushStore() {
     FlushStore(engine().prefs());
-    tellSaveProblem();
 }
 
 void ObjectPooling::FlushStore(platform::PreferenceStore& prefs) {
-    // A failed save is kept by the store and tried again at the next flush;
-    // the game state tells the player from its next update.
+    // A failed save is kept by the store and tried again at the next flush.
     (void)prefs.flush();
+    // Told at once: the flush may be the last thing a run does before it ends.
+    if (ObjectPooling* pool = THIS.get(); pool != nullptr && &pool->engine().prefs() == &prefs)
+        pool->tellSaveProblem();
 }
 
 void ObjectPooling::update() {

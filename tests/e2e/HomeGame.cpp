@@ -91,7 +91,7 @@ HomeGame::HomeGame(bool firstRun, const std::function<void(CommandLine&)>& optio
     for (const char* folder : {"Animators", "BG", "Conversation", "Enemy", "Sounds", "art", "tables"})
         fs::create_directory_symlink(real / folder, data.path() / folder);
     writeShortSongs();
-    CommandLine commandLine = optionsFor(store);
+    CommandLine commandLine = optionsFor(store.path());
     if (options)
         options(commandLine);
     session_ = std::make_unique<GameSession>(engine, commandLine);

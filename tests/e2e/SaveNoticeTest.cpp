@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "HomeGame.h"
+#include "app/CommandLine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "state/ObjectPooling.h"
