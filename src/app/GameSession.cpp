@@ -150,9 +150,8 @@ void GameSession::WatchRun(RunRecorder& recorder, SongLauncher* launcher) {
             report["storyHighScoreAtStart"] = reportPoints(launched->storyHighScoreAtStart());
             report["storyHighScore"] = reportPoints(launched->storyHighScore());
         }
-        if (!writeRunReport(options_.report, report.dump(2) + "\n")) {
-            platform::Log::problem("cannot write the report to " + options_.report);
-        }
+        if (!writeRunReport(options_.report, report.dump(2) + "\n"))
+            reportProblem_ = "cannot write the report to " + options_.report;
         if (options_.headless) engine_.quit();
     };
 }

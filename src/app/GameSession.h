@@ -36,6 +36,8 @@ public:
     std::string launchProblem() const;
     // True once the run the command line asked for is over and reported.
     bool finished() const { return finished_; }
+    // Why the --report could not be written at the end of the run, or empty.
+    const std::string& reportProblem() const { return reportProblem_; }
 
     // Registers every scene and template type of the game.
     static void registerGame(platform::Engine& engine);
@@ -51,5 +53,6 @@ private:
     platform::Ref<SongLauncher> launcher_;
     std::string problem_;
     bool finished_ = false;
+    std::string reportProblem_;
     std::unique_ptr<InputScriptPlayer> input_;
 };

@@ -78,12 +78,11 @@ nlohmann::json runReport(const RunRecorder& recorder, const std::string& result,
 }
 
 bool writeRunReport(const std::string& path, const std::string& text) {
-    if (path == "-") {
-        std::fputs(text.c_str(), stdout);
-        std::fflush(stdout);
-        return true;
-    }
+    if (path == "-")
+        return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << text;
-    return static_cast<bool>(file);
+    // A full disk refuses the bytes only when the buffer goes out, at the close.
+    file.close();
+    return !file.fail();
 }

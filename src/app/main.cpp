@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
 #include "platform/engine/FrameClock.h"
+#include "platform/render/ProblemBox.h"
 #include "platform/render/Renderer.h"
 
 #include <cstdio>
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
         std::istringstream lines(session.problem());
         for (std::string line; std::getline(lines, line);)
             std::fprintf(stderr, "singoff: %s\n", line.c_str());
+        if (!options.headless)
+            platform::showProblemBox("Singoff cannot start", session.problem());
         return 1;
     }
     if (!options.input.empty()) session.replay(std::move(script));
@@ -82,6 +85,10 @@ int main(int argc, char** argv) {
         }
         if (options.frames && engine.time().frameCount >= *options.frames) break;
         if (!options.headless) engine.pace();
+    }
+    if (!session.reportProblem().empty()) {
+        std::fprintf(stderr, "singoff: %s\n", session.reportProblem().c_str());
+        return 1;
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "GameRun.h"
+#include "platform/SmallDisk.h"
 
 namespace {
 
@@ -45,3 +46,19 @@ TEST(CommandLineFailure, EveryFailureExitsWithTwoAndOneLine) {
 }
 
 } // namespace
+
+// The report's folder passed the start-up check, but the disk is full by the
+// time the run ends: the run must not look like a success.
+TEST(CommandLineFailure, AReportThatCannotBeWrittenAtTheEndExitsNonZero) {
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    disk.fill();
+    TempDataDir dir;
+    const std::string report = (disk.path() / "report.json").string();
+    const GameRun run = runGame(dir, {"--play", builtInSongs().front(), "--difficulty", "easy", "--autoplay",
+                                      "--report", report});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("singoff: cannot write the report to " + report + "\n"), std::string::npos)
+        << run.output;
+}

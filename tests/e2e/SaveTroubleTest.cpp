@@ -77,9 +77,8 @@ TEST(SaveTrouble, AFullDiskKeepsEveryValueShowsTheNoticeAndTheSongStillPlays) {
     EXPECT_NE(dumpStore(disk.path()).find("HIGHSCORESONG"), std::string::npos);
 }
 
-// Another program holds the store with an exclusive lock, so not even its
-// values can be read: the game plays on defaults in memory and writes none
-// of them over the real save.
+// Another program holds the store with an exclusive lock for the whole run:
+// the game plays on in memory and writes nothing over the real save.
 TEST(SaveTrouble, ALockedStoreKeepsEveryValueAndShowsTheNotice) {
     TempDataDir dir;
     ASSERT_EQ(runGame(dir, {"--story", "1", "--autoplay"}).exitCode, 0);
