@@ -35,13 +35,15 @@ bool parseUnsigned(const std::string& text, std::uint64_t& out) {
 
 const std::vector<Option>& options() {
     static const std::vector<Option> table = {
-        {"--help", nullptr, "show this help and exit", [](CommandLine& c, const std::string&) { return c.help = true; }},
+        {"--help", nullptr, "show this help and exit",
+         [](CommandLine& c, const std::string&) { return c.help = true; }},
         {"--headless", nullptr, "no window or audio device; fixed 1/60 s frames as fast as possible",
          [](CommandLine& c, const std::string&) { return c.headless = true; }},
         {"--frames", "N", "stop after N frames",
          [](CommandLine& c, const std::string& v) {
              std::uint64_t n;
-             if (!parseUnsigned(v, n)) return false;
+             if (!parseUnsigned(v, n))
+                 return false;
              c.frames = n;
              return true;
          }},
@@ -68,7 +70,8 @@ const std::vector<Option>& options() {
              double at = 0;
              const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), at);
              // from_chars takes "inf" and "nan": a time the game never reaches.
-             if (error != std::errc{} || end != v.data() + v.size() || !(at >= 0 && at <= CommandLine::MAX_SCREENSHOT_AT))
+             if (error != std::errc{} || end != v.data() + v.size() ||
+                 !(at >= 0 && at <= CommandLine::MAX_SCREENSHOT_AT))
                  return false;
              c.screenshotAt = at;
              return true;
@@ -95,14 +98,16 @@ const std::vector<Option>& options() {
         {"--story", "ID", "start the story ID (5 is week 1)",
          [](CommandLine& c, const std::string& v) {
              std::uint64_t id;
-             if (!parseUnsigned(v, id) || id > 1000) return false;
+             if (!parseUnsigned(v, id) || id > 1000)
+                 return false;
              c.story = static_cast<int>(id);
              return true;
          }},
         {"--difficulty", "LEVEL", "easy, normal (default) or hard",
          [](CommandLine& c, const std::string& v) {
              const std::optional<DIFFICULT> level = difficultyNamed(v);
-             if (level) c.difficulty = static_cast<int>(*level);
+             if (level)
+                 c.difficulty = static_cast<int>(*level);
              return level.has_value();
          }},
         {"--chart", "FILE", "play this chart file in place of the song's own",
@@ -157,16 +162,21 @@ std::optional<std::string> unwritable(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::directory) return "it is a folder";
+    if (status.type() == fs::file_type::directory)
+        return "it is a folder";
     if (fs::exists(status)) {
-        if (status.type() != fs::file_type::regular) return "not a regular file";
-        if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+        if (status.type() != fs::file_type::regular)
+            return "not a regular file";
+        if (::access(path.c_str(), W_OK) != 0)
+            return std::strerror(errno);
         return std::nullopt;
     }
     const fs::path parent = fs::path(path).parent_path();
     const std::string folder = parent.empty() ? "." : parent.string();
-    if (!fs::is_directory(folder, ec)) return "no folder " + folder;
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) return folder + ": " + std::strerror(errno);
+    if (!fs::is_directory(folder, ec))
+        return "no folder " + folder;
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return folder + ": " + std::strerror(errno);
     return std::nullopt;
 }
 
@@ -178,12 +188,17 @@ std::optional<std::string> CommandLine::check() const {
     if (!open.empty() && (!play.empty() || story || !analyse.empty() || !demo.empty()))
         return "--open shows a menu panel; it cannot be used with --play, --story, --analyse or --demo";
     const bool startsSong = !play.empty() || story.has_value();
-    if (!chart.empty() && !startsSong) return "--chart needs --play or --story";
-    if (difficultyGiven && !startsSong) return "--difficulty needs --play or --story";
-    if (atGiven && screenshot.empty()) return "--at needs --screenshot";
-    if (!recordAudio.empty() && !headless) return "--record-audio needs --headless";
+    if (!chart.empty() && !startsSong)
+        return "--chart needs --play or --story";
+    if (difficultyGiven && !startsSong)
+        return "--difficulty needs --play or --story";
+    if (atGiven && screenshot.empty())
+        return "--at needs --screenshot";
+    if (!recordAudio.empty() && !headless)
+        return "--record-audio needs --headless";
     if (!chart.empty()) {
-        if (const platform::Status readable = platform::checkReadableFile(chart, CHART_JSON_LIMITS.maxBytes); !readable)
+        if (const platform::Status readable = platform::checkReadableFile(chart, CHART_JSON_LIMITS.maxBytes);
+            !readable)
             return "--chart " + readable.error();
     }
     if (!contentDir.empty() && !std::filesystem::is_directory(std::filesystem::path(contentDir) / "tables"))
@@ -191,8 +206,10 @@ std::optional<std::string> CommandLine::check() const {
     const std::pair<const char*, const std::string*> outputs[] = {
         {"--report", &report}, {"--screenshot", &screenshot}, {"--record-audio", &recordAudio}};
     for (const auto& [name, file] : outputs) {
-        if (file->empty() || (*file == "-" && file == &report)) continue;
-        if (auto why = unwritable(*file)) return std::string(name) + " " + *file + ": cannot be written (" + *why + ")";
+        if (file->empty() || (*file == "-" && file == &report))
+            continue;
+        if (auto why = unwritable(*file))
+            return std::string(name) + " " + *file + ": cannot be written (" + *why + ")";
     }
     return std::nullopt;
 }

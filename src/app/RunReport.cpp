@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "app/RunRecorder.h"
@@ -42,9 +42,12 @@ void putCounts(nlohmann::json& out, float score, int misses, const SongTally& ta
 long long reportPoints(float points) {
     // 2^63 is exact in a float; every float below it converts exactly.
     constexpr float LIMIT = 9223372036854775808.0f;
-    if (std::isnan(points)) return 0;
-    if (points >= LIMIT) return std::numeric_limits<long long>::max();
-    if (points < -LIMIT) return std::numeric_limits<long long>::min();
+    if (std::isnan(points))
+        return 0;
+    if (points >= LIMIT)
+        return std::numeric_limits<long long>::max();
+    if (points < -LIMIT)
+        return std::numeric_limits<long long>::min();
     return static_cast<long long>(points);
 }
 

@@ -42,11 +42,12 @@ template <typename T> platform::Status readInto(T& table, const std::string& tex
 // divides every note time, a config without points scores nothing.
 } // namespace
 
-std::vector<std::string> contentRangeProblems(const ContentTables& tables, const std::filesystem::path& folder,
-                                              bool configRead) {
+std::vector<std::string> contentRangeProblems(const ContentTables& tables,
+                                              const std::filesystem::path& folder, bool configRead) {
     std::vector<std::string> problems;
     auto complain = [&](const char* file, const std::string& member, const std::string& what) {
-        problems.push_back("content table " + (folder / "tables" / file).string() + ": " + member + ": " + what);
+        problems.push_back("content table " + (folder / "tables" / file).string() + ": " + member + ": " +
+                           what);
     };
     auto report = [&](const char* file, const std::string& member, const std::string& rule, double found) {
         std::ostringstream what;
@@ -56,7 +57,8 @@ std::vector<std::string> contentRangeProblems(const ContentTables& tables, const
     const auto& songs = tables.dataSong.listSong;
     for (std::size_t i = 0; i < songs.size(); ++i) {
         if (!(std::isfinite(songs[i].valueBeat) && songs[i].valueBeat > 0))
-            report("songs.json", "listSong[" + std::to_string(i) + "].valueBeat", "must be above 0", songs[i].valueBeat);
+            report("songs.json", "listSong[" + std::to_string(i) + "].valueBeat", "must be above 0",
+                   songs[i].valueBeat);
     }
     // An unreadable config is reported already; its defaults say nothing more.
     if (!configRead)
@@ -75,7 +77,8 @@ std::vector<std::string> contentRangeProblems(const ContentTables& tables, const
         report("config.json", "maxFailContinue", "must be 0 or more", config.maxFailContinue);
     for (const DIFFICULT level : {DIFFICULT::easy, DIFFICULT::normal, DIFFICULT::hard}) {
         const SpeedDifficult* speed = config.find(level);
-        const std::string member = "listSpeedDifficult (typeDifficult " + std::to_string(static_cast<int>(level)) + ")";
+        const std::string member =
+            "listSpeedDifficult (typeDifficult " + std::to_string(static_cast<int>(level)) + ")";
         if (!speed)
             complain("config.json", member, "missing");
         else if (!(speed->speedArrow >= 0.1f && speed->speedArrow <= 1.0f))
@@ -85,24 +88,33 @@ std::vector<std::string> contentRangeProblems(const ContentTables& tables, const
 }
 
 platform::Status readContentTable(ContentTables& tables, std::string_view file, const std::string& text) {
-    if (file == "names.json") return readInto(tables.names, text);
-    if (file == "songs.json") return readInto(tables.dataSong, text);
-    if (file == "stories.json") return readInto(tables.dataStory, text);
-    if (file == "backgrounds.json") return readInto(tables.dataBackground, text);
-    if (file == "icons.json") return readInto(tables.dataIcon, text);
+    if (file == "names.json")
+        return readInto(tables.names, text);
+    if (file == "songs.json")
+        return readInto(tables.dataSong, text);
+    if (file == "stories.json")
+        return readInto(tables.dataStory, text);
+    if (file == "backgrounds.json")
+        return readInto(tables.dataBackground, text);
+    if (file == "icons.json")
+        return readInto(tables.dataIcon, text);
     if (file == "characters.json") {
         // The speakers and the character traits share the file: both read, or neither changes.
         auto speakers = parseTable<DataEnemyInfor>(text);
         auto traits = speakers ? parseTable<CharacterTraits>(text)
                                : platform::Result<CharacterTraits>(platform::Error{speakers.error()});
-        if (!traits) return platform::Error{traits.error()};
+        if (!traits)
+            return platform::Error{traits.error()};
         tables.dataEnemyInfor = std::move(*speakers);
         tables.characterTraits = std::move(*traits);
         return {};
     }
-    if (file == "conversations.json") return readInto(tables.conversationData, text);
-    if (file == "config.json") return readInto(tables.m_DataConfig, text);
-    if (file == "first-run.json") return readInto(tables.firstRun, text);
+    if (file == "conversations.json")
+        return readInto(tables.conversationData, text);
+    if (file == "config.json")
+        return readInto(tables.m_DataConfig, text);
+    if (file == "first-run.json")
+        return readInto(tables.firstRun, text);
     return platform::Error{"no content table " + std::string(file)};
 }
 

@@ -56,8 +56,8 @@ TEST(CommandLineFailure, AReportThatCannotBeWrittenAtTheEndExitsNonZero) {
     disk.fill();
     TempDataDir dir;
     const std::string report = (disk.path() / "report.json").string();
-    const GameRun run = runGame(dir, {"--play", builtInSongs().front(), "--difficulty", "easy", "--autoplay",
-                                      "--report", report});
+    const GameRun run = runGame(
+        dir, {"--play", builtInSongs().front(), "--difficulty", "easy", "--autoplay", "--report", report});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("singoff: cannot write the report to " + report + "\n"), std::string::npos)
         << run.output;

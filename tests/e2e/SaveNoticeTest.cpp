@@ -43,7 +43,8 @@ std::string noticeOnScreen() {
 std::string storeRows(const fs::path& folder) {
     std::string text;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2((folder / "progress.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    if (sqlite3_open_v2((folder / "progress.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK)
         sqlite3_exec(
             db, "SELECT key, kind, value FROM prefs ORDER BY key",
             [](void* out, int columns, char** values, char**) {
@@ -115,8 +116,9 @@ TEST(SaveNotice, ALockedStoreIsToldAndSavedOnceTheLockIsGone) {
     const std::string before = storeRows(folder.path());
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open((folder.path() / "progress.sqlite").c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     HomeGame game(false, savingIn(folder.path()));
     ASSERT_TRUE(game.awaitHome());
     EXPECT_EQ(noticeOnScreen(), "progress cannot be saved: the save is locked by another program");
