@@ -16,8 +16,8 @@ TEST(MasterNotesVisualizer, WaitsForTheSongsMusicThenHandsTheControllerItsNotes)
     platform::Engine engine;
     platform::installPresentation(engine);
     auto store = platform::PreferenceStore::open((folder.path() / "prefs.sqlite").string());
-    ASSERT_TRUE(store) << store.error();
-    engine.setPrefs(std::move(*store));
+    ASSERT_EQ(store->saveProblem(), "");
+    engine.setPrefs(std::move(store));
     engine.createObject("ObjectPooling").addComponent<ObjectPooling>();
     auto& game = engine.createObject("GameManger").addComponent<GameManger>();
     game.sliderScore =
@@ -65,8 +65,8 @@ TEST(MasterNotesVisualizer, FlashesTheMarkerAheadByTheArrowsLead) {
     platform::Engine engine;
     platform::installPresentation(engine);
     auto store = platform::PreferenceStore::open((folder.path() / "prefs.sqlite").string());
-    ASSERT_TRUE(store) << store.error();
-    engine.setPrefs(std::move(*store));
+    ASSERT_EQ(store->saveProblem(), "");
+    engine.setPrefs(std::move(store));
     engine.createObject("ObjectPooling").addComponent<ObjectPooling>();
     auto& game = engine.createObject("GameManger").addComponent<GameManger>();
     game.speedMoveArrow = 1.0f;
