@@ -7,6 +7,7 @@
 #include "gameplay/GirlController.h"
 #include "gameplay/Grumble.h"
 #include "gameplay/Maestro.h"
+#include "gameplay/Marlo.h"
 #include "gameplay/Mirt.h"
 #include "gameplay/Rocco.h"
 #include "gameplay/Vexa.h"
@@ -36,5 +37,6 @@ void TemplateCharacterTypes::registerGameCharacters() {
     registerType<Vexa>("Vexa");
     registerType<Grumble>("Grumble");
     registerType<Maestro>("Maestro");
+    registerType<Marlo>("Marlo");
     registerType<Bitbot>("Bitbot");
 }

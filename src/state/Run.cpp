@@ -98,19 +98,31 @@ bool Run::advance(float runScore) {
 
 void Run::recordResult(float runScore) {
     pool_.iD_MUSIC = ID_MUSIC::None;
+    bool saveChanged = false;
     if (StoryEmptySave* save = pool_.dataStorySave.find(pool_.idStory);
         save != nullptr && runScore > save->highScore) {
         save->highScore = runScore;
-        ObjectPooling::WriteStorySave(prefs_, pool_.dataStorySave);
+        saveChanged = true;
     }
     const auto& stories = pool_.dataStory.listStory;
+    bool handedOver = false;
     for (std::size_t i = 0; i < stories.size(); ++i) {
         if (stories[i].idStory != pool_.idStory)
             continue;
-        if (i + 1 < stories.size())
+        handedOver = i + 1 < stories.size();
+        if (handedOver)
             pool_.idStory = stories[i + 1].idStory;
         break;
     }
+    // A won story opens the one it hands over to, so the weeks lead from one to the next.
+    if (handedOver && pool_.typeForPlaying == TypeForPlaying::StoryMode) {
+        if (StoryEmptySave* next = pool_.dataStorySave.find(pool_.idStory); next != nullptr && !next->isUnlock) {
+            next->isUnlock = true;
+            saveChanged = true;
+        }
+    }
+    if (saveChanged)
+        ObjectPooling::WriteStorySave(prefs_, pool_.dataStorySave);
     pool_.idScene = returnScene(pool_.typeForPlaying);
     if (pool_.typeForPlaying != TypeForPlaying::FreePlay)
         return;

@@ -206,6 +206,13 @@ void MenuHome::Button_SelectMode() {
 
 void MenuHome::Button_ModeChosen() {
     ChoosePlayType(TypeForPlaying::StoryMode);
+    // Each added mode has a story of its own (modes 2 to 10, stories 11 to 19); the first two
+    // modes, and a mode whose story is not in the table yet, open on the weeks.
+    if (auto* pool = ObjectPooling::THIS.get()) {
+        const int mode = static_cast<int>(pool->iD_MODE);
+        const ID_STORY own{mode + 9};
+        if (mode >= 2 && pool->dataStory.find(own) != nullptr) pool->idStory = own;
+    }
     OpenStorySelection();
 }
 

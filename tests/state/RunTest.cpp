@@ -126,10 +126,28 @@ TEST_F(RunTest, AStoryCarriesItsScoreSongToSongAndRecordsItsEnd) {
     EXPECT_NE(prefs->getString(ObjectTag::DATA_STORY).find("400"), std::string::npos);
     EXPECT_FALSE(prefs->dirty()) << "story progress is flushed";
     EXPECT_EQ(pool.idStory, WEEK_2) << "the next story is up";
+    EXPECT_TRUE(pool.dataStorySave.find(WEEK_2)->isUnlock) << "and open";
     EXPECT_EQ(pool.idScene, ID_Scene::PanelSelect);
     EXPECT_EQ(charts, (std::vector<std::pair<ID_MUSIC, DIFFICULT>>{{ID_MUSIC{1}, DIFFICULT::normal},
                                                                    {ID_MUSIC{2}, DIFFICULT::normal},
                                                                    {ID_MUSIC{3}, DIFFICULT::normal}}));
+}
+
+TEST_F(RunTest, OnlyAWonStoryOpensTheStoryAfterIt) {
+    pool.idStory = WEEK_1;
+    ASSERT_TRUE(run.startFreePlay(0, DIFFICULT::easy));
+    pool.idStory = WEEK_1;
+    EXPECT_FALSE(run.advance(100));
+    EXPECT_FALSE(pool.dataStorySave.find(WEEK_2)->isUnlock) << "a free-play song";
+    run.startTutorial();
+    EXPECT_FALSE(run.advance(100));
+    EXPECT_EQ(pool.idStory, WEEK_1);
+    EXPECT_FALSE(pool.dataStorySave.find(WEEK_2)->isUnlock) << "the tutorial";
+
+    ASSERT_TRUE(run.startStory(WEEK_2, DIFFICULT::easy));
+    EXPECT_FALSE(run.advance(100));
+    EXPECT_EQ(storyBest(WEEK_2), 100.0f);
+    EXPECT_FALSE(pool.dataStorySave.find(WEEK_2)->isUnlock) << "the last story hands over to nothing";
 }
 
 TEST_F(RunTest, BestScoresOnlyEverImprove) {
