@@ -22,7 +22,9 @@ const std::filesystem::path SCORES = std::filesystem::path(SINGOFF_SOURCE_DIR) /
 const std::vector<std::pair<int, std::string>> TABLE_ORDER{
     {22, "tutorial"},    {1, "sunny-side"},    {2, "backyard-brawl"}, {3, "rooftop-rumble"},
     {4, "static-shock"}, {5, "night-market"},  {6, "thunder-road"},   {7, "last-stand"},
-    {8, "lazy-river"},   {23, "paper-planes"}, {76, "pixel-panic"}};
+    {8, "lazy-river"},   {23, "paper-planes"}, {76, "pixel-panic"},    {9, "swamp-stomp"},
+    {10, "curtain-call"}, {13, "roller-disco"}, {14, "boardwalk"},     {15, "high-tide"},
+    {77, "byte-fight"},  {78, "final-boss"}};
 
 Score load(const std::filesystem::path& path) {
     auto score = readScore(path.string());
@@ -138,27 +140,48 @@ TEST(SongContent, ChartsAreAsBusyAsTheirDifficulty) {
 }
 
 // Along every story each song is at least as busy as the one before, at every difficulty, and each
-// week opens at least as busy as the previous week closed.
+// week opens at least as busy as the previous week closed. The side stories (the characters' own,
+// the modes') stand apart from the weeks, so only their own songs have to rise.
 TEST(SongContent, DifficultyRisesAlongTheStories) {
     std::ifstream in(std::filesystem::path(SINGOFF_SOURCE_DIR) / "content" / "tables" / "stories.json");
     ASSERT_TRUE(in);
     std::map<int, std::string> names(TABLE_ORDER.begin(), TABLE_ORDER.end());
-    std::vector<std::string> order;
+    std::map<std::string, std::array<double, 3>> means;
+    auto meansOf = [&](const std::string& name) -> const std::array<double, 3>& {
+        auto found = means.find(name);
+        if (found != means.end())
+            return found->second;
+        const Score score = load(SCORES / (name + ".json"));
+        Arrangement song = arrange(score);
+        std::array<double, 3> m{};
+        for (Difficulty d : DIFFICULTIES)
+            m[static_cast<std::size_t>(d) - 1] = densityOf(song, d).mean;
+        return means.emplace(name, m).first->second;
+    };
+    // The weeks are one chain; every other story but the tutorial is a chain of its own.
+    std::vector<std::vector<std::string>> chains(1);
     const auto stories = nlohmann::json::parse(in);
-    for (const auto& story : stories["listStory"])
-        if (story["idStory"] != 1)
-            for (int track : story["listTracks"])
-                order.push_back(names.at(track));
-    ASSERT_GE(order.size(), 7u);
-    for (Difficulty d : DIFFICULTIES) {
-        double previous = 0;
-        for (const auto& name : order) {
-            SCOPED_TRACE(name + " " + difficultyName(d));
-            Score score = load(SCORES / (name + ".json"));
-            double mean = densityOf(arrange(score), d).mean;
-            // A tenth of a note a second is within what tuning a chart to its density can hit.
-            EXPECT_GE(mean, previous - 0.1);
-            previous = std::max(previous, mean);
+    for (const auto& story : stories["listStory"]) {
+        const int id = story["idStory"];
+        if (id == 1)
+            continue;
+        const bool week = id >= 5 && id <= 10;
+        if (!week)
+            chains.emplace_back();
+        for (int track : story["listTracks"])
+            (week ? chains.front() : chains.back()).push_back(names.at(track));
+    }
+    ASSERT_GE(chains.front().size(), 10u);
+    for (const auto& chain : chains) {
+        for (Difficulty d : DIFFICULTIES) {
+            double previous = 0;
+            for (const auto& name : chain) {
+                SCOPED_TRACE(name + " " + difficultyName(d));
+                double mean = meansOf(name)[static_cast<std::size_t>(d) - 1];
+                // A tenth of a note a second is within what tuning a chart to its density can hit.
+                EXPECT_GE(mean, previous - 0.1);
+                previous = std::max(previous, mean);
+            }
         }
     }
 }

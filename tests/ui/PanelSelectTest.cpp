@@ -74,4 +74,20 @@ TEST_F(PanelSelectTest, StartStoresTheModeBlinksAndLeadsOnToStorySelection) {
     EXPECT_TRUE(modes->isOpen());
 }
 
+TEST_F(PanelSelectTest, AnAddedModeOpensItsOwnStoryTheOthersTheWeeks) {
+    const struct {
+        int mode;
+        ID_STORY story;
+    } cases[] = {{1, ID_STORY::Week_1}, {2, ID_STORY{11}}, {3, ID_STORY{12}}, {4, ID_STORY::Week_1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        modes->idModeCur = static_cast<ID_MODE>(c.mode);
+        ASSERT_TRUE(world.tap("PanelSelect/Frame/BtnGetStart"));
+        world.frames(GameWorld::framesFor(0.55f));
+        ASSERT_TRUE(world.menu().uiBattle->isOpen());
+        EXPECT_EQ(world.menu().uiBattle->idStory, c.story);
+        ASSERT_TRUE(world.tap("UI_Battle/Frame/BtnBack"));
+    }
+}
+
 } // namespace

@@ -75,14 +75,21 @@ TEST_F(UI_BattleTest, ShowsTheStoryWithItsTracksScoreAndCoins) {
 
 TEST_F(UI_BattleTest, PagingGoesRoundThePlayableStoriesAndNeverShowsTheTutorial) {
     open();
-    ASSERT_TRUE(world.tap("UI_Battle/Frame/BtnNextStory"));
-    EXPECT_EQ(story->idStory, WEEK_2);
+    const auto& stories = world.pool().dataStory.listStory;
+    ASSERT_GE(stories.size(), 3u);
+    ASSERT_EQ(stories[1].idStory, ID_STORY::Week_1);
+    ASSERT_EQ(stories[2].idStory, WEEK_2);
+    // On from week 1 through every later story, then round past the tutorial to week 1 again.
+    for (std::size_t i = 2; i < stories.size(); ++i) {
+        ASSERT_TRUE(world.tap("UI_Battle/Frame/BtnNextStory"));
+        EXPECT_EQ(story->idStory, stories[i].idStory);
+    }
     ASSERT_TRUE(world.tap("UI_Battle/Frame/BtnNextStory"));
     EXPECT_EQ(story->idStory, ID_STORY::Week_1);
     EXPECT_EQ(story->indexStory, 1);
     ASSERT_TRUE(world.tap("UI_Battle/Frame/BtnPreStory"));
-    EXPECT_EQ(story->idStory, WEEK_2);
-    EXPECT_EQ(story->indexStory, 2);
+    EXPECT_EQ(story->idStory, stories.back().idStory);
+    EXPECT_EQ(story->indexStory, static_cast<int>(stories.size()) - 1);
     // Paging changes the shown story only.
     EXPECT_EQ(world.pool().idStory, ID_STORY::Week_1);
 }

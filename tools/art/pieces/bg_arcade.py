@@ -1,4 +1,8 @@
-"""BG_6, pixel-panic: a pixel-art arcade, rows of glowing cabinets over a checkered floor."""
+"""BG_6, pixel-panic: a pixel-art arcade, rows of glowing cabinets over a checkered floor.
+
+The pixel story's other songs play in the same arcade after hours and at the final boss's alarm
+(bg_arcade_late, bg_arcade_alarm): backdrop() takes the wall, the neon and the floor.
+"""
 import random
 
 from artlib.raster import Canvas
@@ -28,23 +32,30 @@ def _cabinet(c, x, y, body, screen):
     c.rect(x + 17, y + 34, 2, 2, "#ffd21f"), c.rect(x + 21, y + 34, 2, 2, "#3ff2ff")
 
 
-def _backdrop():
+WALL = ("#140a2a", "#1a0e36", "#211242", "#28164e", "#2e1a58", "#351e62", "#3a2068", "#40246e", "#452872",
+        "#4a2c78")
+
+
+def backdrop(wall=WALL, neon=("#ff3fb4", "#3ff2ff"), floor=("#2a1a4a", "#3a2a6a"), screens=SCREENS, seed=76,
+             dark_screens=0):
+    """The arcade's 320 × 180 art pixels: wall bands top to bottom, neon strips, cabinets, the checkered floor;
+    every dark_screens-th cabinet is switched off."""
     c = Canvas(320, 180)
     for y in range(FLOOR):
-        band = y // 14
-        c.rect(0, y, 320, 1, ("#140a2a", "#1a0e36", "#211242", "#28164e", "#2e1a58", "#351e62",
-                              "#3a2068", "#40246e", "#452872", "#4a2c78")[min(band, 9)])
-    rnd = random.Random(76)
+        c.rect(0, y, 320, 1, wall[min(y // 14, len(wall) - 1)])
+    rnd = random.Random(seed)
     for _ in range(60):
         c.put(rnd.randrange(320), rnd.randrange(60), rnd.choice(("#ffffff", "#8a7aff", "#ff9ad8")))
-    for i, colour in enumerate(("#ff3fb4", "#3ff2ff")):  # neon strips along the wall
+    for i, colour in enumerate(neon):  # neon strips along the wall
         c.rect(0, 52 + i * 4, 320, 1, colour)
     for i, x in enumerate(range(6, 320, 36)):
-        _cabinet(c, x, FLOOR - 62, ("#5a2a8a", "#2a4a8a", "#8a2a4a")[i % 3], SCREENS[i % len(SCREENS)])
+        off = dark_screens and i % dark_screens == 0
+        _cabinet(c, x, FLOOR - 62, ("#5a2a8a", "#2a4a8a", "#8a2a4a")[i % 3],
+                 "#20203a" if off else screens[i % len(screens)])
     for y in range(FLOOR, 180):
         for x in range(320):
             size = 4 + (y - FLOOR) // 8
-            c.put(x, y, "#2a1a4a" if ((x // size) + ((y - FLOOR) // 5)) % 2 else "#3a2a6a")
+            c.put(x, y, floor[0] if ((x // size) + ((y - FLOOR) // 5)) % 2 else floor[1])
     c.rect(0, FLOOR, 320, 1, INK)
     return c.png(BLOW_UP)
 
@@ -64,4 +75,4 @@ def _speaker():
 
 
 def pictures():
-    return [("pixel/bg/arcade", _backdrop()), ("pixel/bg/speaker", _speaker())]
+    return [("pixel/bg/arcade", backdrop()), ("pixel/bg/speaker", _speaker())]

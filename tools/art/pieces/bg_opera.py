@@ -1,4 +1,9 @@
-"""BG_5, paper-planes: an opera house stage, red curtains, gold boxes, a chandelier."""
+"""BG_5, paper-planes: an opera house stage, red curtains, gold boxes, a chandelier.
+
+The Maestro's gala night plays in the same house in gold light with roses on the boards (bg_opera_gala).
+"""
+import random
+
 from artlib.scenery import WIDTH, HEIGHT, FLOOR, backdrop, layer, planks, vignette
 from artlib.svg import INK, tag, linear, radial, shade
 from pieces import speaker
@@ -51,14 +56,24 @@ def _curtains():
     return backdrop("".join(out) + valance + fringe, defs)
 
 
-def pictures():
-    defs = (linear("hall", [(0, "#4a0c1e"), (1, "#1c0410")]) + radial("glow", [(0, "#fff2b0", 0.5), (1, "#fff2b0", 0)])
-            + radial("spot", [(0, "#fff6d0", 0.45), (1, "#fff6d0", 0)]))
+def draw(hall=("#4a0c1e", "#1c0410"), spot="#fff6d0", roses=0, seed=5):
+    """The house behind the curtains: its wall colours, the spotlights' tint, roses thrown on the boards."""
+    defs = (linear("hall", [(0, hall[0]), (1, hall[1])]) + radial("glow", [(0, "#fff2b0", 0.5), (1, "#fff2b0", 0)])
+            + radial("spot", [(0, spot, 0.45), (1, spot, 0)]))
     floor_defs, floor = planks(FLOOR, "#8a5a30", ident="stage")
     foot = "".join(tag("path", d=f"M{x},{HEIGHT} l20,-30 l20,30 Z", fill=GOLD, stroke=INK, stroke_width=3)
                    for x in range(40, WIDTH, 120))
     spots = "".join(tag("ellipse", cx=x, cy=FLOOR + 120, rx=320, ry=90, fill="url(#spot)") for x in (500, 1420))
+    rnd = random.Random(seed)
+    flowers = "".join(tag("path", d=f"M{x},{y} l{rnd.randint(-40, 40)},-8", stroke="#2f8a3a", stroke_width=5)
+                      + tag("circle", cx=x, cy=y, r=11, fill="#e0143a", stroke=INK, stroke_width=3)
+                      for x, y in ((rnd.randint(60, WIDTH - 60), rnd.randint(FLOOR + 30, HEIGHT - 30))
+                                   for _ in range(roses)))
     vig_defs, vig = vignette("v", 0.5)
     body = (tag("rect", width=WIDTH, height=HEIGHT, fill="url(#hall)") + _boxes() + _chandelier()
-            + floor + spots + foot + vig)
-    return [("bg/opera/back", backdrop(body, defs + floor_defs + vig_defs)), ("bg/opera/curtains", _curtains())]
+            + floor + spots + flowers + foot + vig)
+    return backdrop(body, defs + floor_defs + vig_defs)
+
+
+def pictures():
+    return [("bg/opera/back", draw()), ("bg/opera/curtains", _curtains())]

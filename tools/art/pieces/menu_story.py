@@ -1,31 +1,59 @@
 """Story selection: a card per story (its stage with its opponent on it), the locked notice
 and the unlock-by-advert button. Track names, score and coins are written by the game."""
-from artlib import figure
+import base64
+
+from artlib import figure, pixel_figure
 from artlib.svg import INK, document, group, tag, linear, words
 from artlib.widgets import button, nested, glyph
-from pieces import bg_backyard, bg_rooftop, bg_studio
+from pieces import (bg_arcade, bg_backyard, bg_backyard_night, bg_bayou_fog, bg_opera_gala, bg_pier, bg_rooftop,
+                    bg_studio, grumble)
+from pieces.bitbot import Bitbot
 from pieces.girl import Mirt
+from pieces.grumble import Grumble
+from pieces.maestro import Maestro
+from pieces.marlo import Marlo
 from pieces.rocco import Rocco
 from pieces.vexa import Vexa
 
 W, H = 1000, 420
 
-# story text name, its stage, its opponent's figure and the pose it strikes on the card
+# story text name, its stage, its opponent's figure, the pose it strikes on the card and its base pose
 STORIES = [
-    ("Tutorial", bg_studio, "bg/studio/back", Mirt(), "idle_0"),
-    ("Week_1", bg_backyard, "bg/backyard/back", Rocco(), "right_1"),
-    ("Week_2", bg_rooftop, "bg/rooftop/back", Vexa(), "left_1"),
+    ("Tutorial", bg_studio, "bg/studio/back", Mirt(), "idle_0", None),
+    ("Week_1", bg_backyard, "bg/backyard/back", Rocco(), "right_1", None),
+    ("Week_2", bg_rooftop, "bg/rooftop/back", Vexa(), "left_1", None),
+    ("Week_3", bg_pier, "bg/pier/sunset", Marlo(), "up_1", None),
+    ("Bayou_Blues", bg_bayou_fog, "bg/bayou/fog", Grumble(), "right_0", grumble.BASE),
+    ("Opera_Gala", bg_opera_gala, "bg/opera/gala", Maestro(), "up_0", None),
+    ("Encore", bg_backyard_night, "bg/backyard/night", Rocco(), "left_1", None),
 ]
+# the pixel story's card: its arcade and its robot, pixel art kept sharp
+PIXEL_STORY = ("Pixel_Quest", "pixel/bg/arcade", Bitbot(), "right_1")
 
 
-def _card(stage, fig, pose):
+def _png(data, x, y, w, h, fit="xMidYMax slice"):
+    uri = "data:image/png;base64," + base64.b64encode(data).decode()
+    return tag("image", href=uri, x=x, y=y, width=w, height=h, preserveAspectRatio=fit,
+               style="image-rendering:pixelated")
+
+
+def _pixel_card(stage_png, frame_png):
+    # 156 × 186 frames, feet on the bottom row, drawn at twice their size
+    singer = _png(frame_png, W * 0.62 - 156, H - 8 - 372, 312, 372, fit="xMidYMax meet")
+    return _card(_png(stage_png, 14, 14, W - 28, H - 28), None, None, singer=singer)
+
+
+def _card(stage, fig, pose, singer=None):
     defs = (tag("clipPath", tag("rect", x=14, y=14, width=W - 28, height=H - 28, rx=34), id="cardclip")
             + linear("cardfade", [(0.55, "#000000", 0), (1, "#000000", 0.55)]))
     scale = 0.68
-    singer = group(fig.body(pose), transform=f"translate({W * 0.62 - fig.width / 2 * scale:.1f},"
-                                             f"{H - 8 - (fig.height - 22) * scale:.1f}) scale({scale})")
+    if singer is None:
+        singer = group(fig.body(pose), transform=f"translate({W * 0.62 - fig.width / 2 * scale:.1f},"
+                                                 f"{H - 8 - (fig.height - 22) * scale:.1f}) scale({scale})")
+    if not stage.startswith("<image"):
+        stage = nested(stage, 14, 14, W - 28, H - 28, fit="xMidYMax slice")
     body = (tag("rect", x=6, y=12, width=W - 12, height=H - 14, rx=40, fill=INK)
-            + group(nested(stage, 14, 14, W - 28, H - 28, fit="xMidYMax slice"),
+            + group(stage,
                     tag("rect", x=14, y=14, width=W - 28, height=H - 28, fill="url(#cardfade)"),
                     singer, clip_path="url(#cardclip)")
             + tag("rect", x=14, y=14, width=W - 28, height=H - 28, rx=34, fill="none", stroke="#ffffff",
@@ -44,8 +72,11 @@ def _locked(w=460, h=120):
 
 def pictures():
     cards = []
-    for name, module, path, fig, pose in STORIES:
+    for name, module, path, fig, pose, base in STORIES:
         stage = dict(module.pictures())[path]
-        cards.append((f"ui/story/card_{name}", _card(stage, fig, figure.poses(fig)[pose])))
+        cards.append((f"ui/story/card_{name}", _card(stage, fig, figure.poses(fig, base)[pose])))
+    name, path, fig, pose = PIXEL_STORY
+    frame = fig.canvas(pixel_figure.poses(fig)[pose]).png(pixel_figure.BLOW_UP)
+    cards.append((f"ui/story/card_{name}", _pixel_card(dict(bg_arcade.pictures())[path], frame)))
     return cards + [("ui/story/locked", _locked()),
                     ("ui/story/button_unlock_ad", button("UNLOCK", "#b04dff", "lock", badge_text="AD"))]

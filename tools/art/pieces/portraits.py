@@ -11,6 +11,7 @@ from pieces.girl import Mirt
 from pieces import grumble, vexa
 from pieces.grumble import Grumble
 from pieces.maestro import Maestro
+from pieces.marlo import Marlo
 from pieces.pixel_singers import MirtPixel
 from pieces.player import Player
 from pieces.rocco import Rocco
@@ -42,5 +43,6 @@ def pictures():
             + figure.portraits(Vexa(), "Vexa", base=vexa.BASE)
             + figure.portraits(Grumble(), "Grumble", base=grumble.BASE)
             + figure.portraits(Maestro(), "Maestro")
+            + figure.portraits(Marlo(), "Marlo")
             + _pixel_portraits(MirtPixel(), "GirlPixel")
             + _pixel_portraits(Bitbot(), "Bitbot"))
