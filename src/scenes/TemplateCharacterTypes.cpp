@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "gameplay/Bitbot.h"
+#include "gameplay/Dottie.h"
 #include "gameplay/GirlController.h"
 #include "gameplay/Grumble.h"
 #include "gameplay/Maestro.h"
@@ -38,5 +39,6 @@ void TemplateCharacterTypes::registerGameCharacters() {
     registerType<Grumble>("Grumble");
     registerType<Maestro>("Maestro");
     registerType<Marlo>("Marlo");
+    registerType<Dottie>("Dottie");
     registerType<Bitbot>("Bitbot");
 }
