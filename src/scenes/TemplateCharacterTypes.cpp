@@ -12,6 +12,7 @@
 #include "gameplay/Mirt.h"
 #include "gameplay/Rocco.h"
 #include "gameplay/Vexa.h"
+#include "gameplay/Yuki.h"
 
 namespace {
 
@@ -40,5 +41,6 @@ void TemplateCharacterTypes::registerGameCharacters() {
     registerType<Maestro>("Maestro");
     registerType<Marlo>("Marlo");
     registerType<Dottie>("Dottie");
+    registerType<Yuki>("Yuki");
     registerType<Bitbot>("Bitbot");
 }
