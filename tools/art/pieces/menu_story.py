@@ -5,15 +5,17 @@ import base64
 from artlib import figure, pixel_figure
 from artlib.svg import INK, document, group, tag, linear, words
 from artlib.widgets import button, nested, glyph
-from pieces import (bg_arcade, bg_backyard, bg_backyard_night, bg_bayou_fog, bg_opera_gala, bg_pier, bg_rooftop,
-                    bg_studio, grumble)
+from pieces import (bg_arcade, bg_backyard, bg_backyard_night, bg_bayou_fog, bg_diner, bg_opera_gala, bg_pier,
+                    bg_rooftop, bg_slopes, bg_studio, grumble)
 from pieces.bitbot import Bitbot
+from pieces.dottie import Dottie
 from pieces.girl import Mirt
 from pieces.grumble import Grumble
 from pieces.maestro import Maestro
 from pieces.marlo import Marlo
 from pieces.rocco import Rocco
 from pieces.vexa import Vexa
+from pieces.yuki import Yuki
 
 W, H = 1000, 420
 
@@ -23,8 +25,10 @@ STORIES = [
     ("Week_1", bg_backyard, "bg/backyard/back", Rocco(), "right_1", None),
     ("Week_2", bg_rooftop, "bg/rooftop/back", Vexa(), "left_1", None),
     ("Week_3", bg_pier, "bg/pier/sunset", Marlo(), "up_1", None),
+    ("Week_4", bg_slopes, "bg/slopes/morning", Yuki(), "right_1", None),
     ("Bayou_Blues", bg_bayou_fog, "bg/bayou/fog", Grumble(), "right_0", grumble.BASE),
     ("Opera_Gala", bg_opera_gala, "bg/opera/gala", Maestro(), "up_0", None),
+    ("Diner_Duel", bg_diner, "bg/diner/evening", Dottie(), "right_1", None),
     ("Encore", bg_backyard_night, "bg/backyard/night", Rocco(), "left_1", None),
 ]
 # the pixel story's card: its arcade and its robot, pixel art kept sharp

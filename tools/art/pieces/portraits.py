@@ -7,6 +7,7 @@ under art/pixel/ to be sampled nearest-neighbour.
 from artlib import figure
 from artlib.raster import Canvas
 from pieces.bitbot import Bitbot
+from pieces.dottie import Dottie
 from pieces.girl import Mirt
 from pieces import grumble, vexa
 from pieces.grumble import Grumble
@@ -16,6 +17,7 @@ from pieces.pixel_singers import MirtPixel
 from pieces.player import Player
 from pieces.rocco import Rocco
 from pieces.vexa import Vexa
+from pieces.yuki import Yuki
 
 # window of a pixel figure's 52 × 62 frame that holds its head and chest, and the blow-up
 # that makes it as large as a cartoon bust
@@ -44,5 +46,7 @@ def pictures():
             + figure.portraits(Grumble(), "Grumble", base=grumble.BASE)
             + figure.portraits(Maestro(), "Maestro")
             + figure.portraits(Marlo(), "Marlo")
+            + figure.portraits(Dottie(), "Dottie")
+            + figure.portraits(Yuki(), "Yuki")
             + _pixel_portraits(MirtPixel(), "GirlPixel")
             + _pixel_portraits(Bitbot(), "Bitbot"))
