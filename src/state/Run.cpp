@@ -116,7 +116,8 @@ void Run::recordResult(float runScore) {
     }
     // A won story opens the one it hands over to, so the weeks lead from one to the next.
     if (handedOver && pool_.typeForPlaying == TypeForPlaying::StoryMode) {
-        if (StoryEmptySave* next = pool_.dataStorySave.find(pool_.idStory); next != nullptr && !next->isUnlock) {
+        if (StoryEmptySave* next = pool_.dataStorySave.find(pool_.idStory);
+            next != nullptr && !next->isUnlock) {
             next->isUnlock = true;
             saveChanged = true;
         }

@@ -211,7 +211,8 @@ void MenuHome::Button_ModeChosen() {
     if (auto* pool = ObjectPooling::THIS.get()) {
         const int mode = static_cast<int>(pool->iD_MODE);
         const ID_STORY own{mode + 9};
-        if (mode >= 2 && pool->dataStory.find(own) != nullptr) pool->idStory = own;
+        if (mode >= 2 && pool->dataStory.find(own) != nullptr)
+            pool->idStory = own;
     }
     OpenStorySelection();
 }

@@ -68,13 +68,12 @@ std::vector<std::string> builtInSongs() {
     std::ifstream file(dataFolder() / "tables" / "names.json");
     const auto names = nlohmann::json::parse(file, nullptr, false);
     if (!names.is_object() || !names.contains("songs")) return songs;
+    // Without rendered charts there is nothing to play; with them, every named song is played, so
+    // one missing a difficulty fails its run instead of dropping out of the list.
+    if (!fs::is_directory(dataFolder() / "Data")) return songs;
     for (const auto& entry : names["songs"]) {
         const std::string name = entry.value("textName", "");
-        bool complete = !name.empty();
-        for (const char* difficulty : {"-easy", "-normal", "-hard"}) {
-            complete = complete && fs::exists(dataFolder() / "Data" / (name + difficulty + ".json"));
-        }
-        if (complete) songs.push_back(name);
+        if (!name.empty()) songs.push_back(name);
     }
     return songs;
 }
