@@ -20,12 +20,12 @@ const std::filesystem::path SCORES = std::filesystem::path(SINGOFF_SOURCE_DIR) /
 
 // Table positions are fixed: the tutorial first, then the weeks, then free play.
 const std::vector<std::pair<int, std::string>> TABLE_ORDER{
-    {22, "tutorial"},    {1, "sunny-side"},    {2, "backyard-brawl"}, {3, "rooftop-rumble"},
-    {4, "static-shock"}, {5, "night-market"},  {6, "thunder-road"},   {7, "last-stand"},
-    {8, "lazy-river"},   {23, "paper-planes"}, {76, "pixel-panic"},    {9, "swamp-stomp"},
+    {22, "tutorial"},     {1, "sunny-side"},    {2, "backyard-brawl"}, {3, "rooftop-rumble"},
+    {4, "static-shock"},  {5, "night-market"},  {6, "thunder-road"},   {7, "last-stand"},
+    {8, "lazy-river"},    {23, "paper-planes"}, {76, "pixel-panic"},   {9, "swamp-stomp"},
     {10, "curtain-call"}, {13, "roller-disco"}, {14, "boardwalk"},     {15, "high-tide"},
-    {77, "byte-fight"},  {78, "final-boss"},   {11, "milkshake"},     {12, "jukebox-jive"},
-    {16, "powder-day"},  {17, "aurora"},       {18, "avalanche"}};
+    {77, "byte-fight"},   {78, "final-boss"},   {11, "milkshake"},     {12, "jukebox-jive"},
+    {16, "powder-day"},   {17, "aurora"},       {18, "avalanche"}};
 
 Score load(const std::filesystem::path& path) {
     auto score = readScore(path.string());

@@ -70,10 +70,12 @@ std::vector<std::string> builtInSongs() {
     if (!names.is_object() || !names.contains("songs")) return songs;
     // Without rendered charts there is nothing to play; with them, every named song is played, so
     // one missing a difficulty fails its run instead of dropping out of the list.
-    if (!fs::is_directory(dataFolder() / "Data")) return songs;
+    if (!fs::is_directory(dataFolder() / "Data"))
+        return songs;
     for (const auto& entry : names["songs"]) {
         const std::string name = entry.value("textName", "");
-        if (!name.empty()) songs.push_back(name);
+        if (!name.empty())
+            songs.push_back(name);
     }
     return songs;
 }

@@ -30,11 +30,13 @@ nlohmann::json table(const char* name) {
 std::vector<std::pair<int, int>> storyCases() {
     std::vector<std::pair<int, int>> cases;
     const auto stories = table("stories.json");
-    if (!stories.is_object()) return cases;
+    if (!stories.is_object())
+        return cases;
     for (const auto& story : stories["listStory"]) {
         const int id = story["idStory"];
         // The tutorial plays on easy whatever is asked.
-        for (int difficulty = 1; difficulty <= (id == 1 ? 1 : 3); ++difficulty) cases.emplace_back(id, difficulty);
+        for (int difficulty = 1; difficulty <= (id == 1 ? 1 : 3); ++difficulty)
+            cases.emplace_back(id, difficulty);
     }
     return cases;
 }
@@ -60,7 +62,8 @@ TEST_P(StoryListTest, AutoplayWinsTheStoryWithItsDialoguesPopupAndUnlockOnce) {
     // Lock the next story so its opening can be seen, whatever the first-run save says.
     ASSERT_TRUE(game.runUntil([] { return ObjectPooling::THIS.get() != nullptr; }, 1.0f));
     StoryEmptySave* nextSave = next != 0 ? game.pool().dataStorySave.find(ID_STORY{next}) : nullptr;
-    if (nextSave != nullptr) nextSave->isUnlock = false;
+    if (nextSave != nullptr)
+        nextSave->isUnlock = false;
 
     std::vector<int> played;
     std::map<StateConversation, int> dialogues;
@@ -70,18 +73,22 @@ TEST_P(StoryListTest, AutoplayWinsTheStoryWithItsDialoguesPopupAndUnlockOnce) {
     int unlocks = 0;
     bool unlocked = false;
     const auto watch = [&] {
-        if (const auto* song = GameManger::THIS.get(); song != nullptr && song->idCur != ID_MUSIC{} &&
-                                                         (played.empty() || played.back() != static_cast<int>(song->idCur)))
+        if (const auto* song = GameManger::THIS.get();
+            song != nullptr && song->idCur != ID_MUSIC{} &&
+            (played.empty() || played.back() != static_cast<int>(song->idCur)))
             played.push_back(static_cast<int>(song->idCur));
         const auto* dialogue = Popup_Conversation::THIS.get();
         const bool talking = dialogue != nullptr && dialogue->isOpen();
-        if (talking && !shown) ++dialogues[dialogue->stateConversation];
+        if (talking && !shown)
+            ++dialogues[dialogue->stateConversation];
         shown = talking;
         const bool open = game.winPopup() != nullptr && game.winPopup()->isOpen();
-        if (open && !winOpen) ++winPopups;
+        if (open && !winOpen)
+            ++winPopups;
         winOpen = open;
         const bool isOpen = nextSave != nullptr && nextSave->isUnlock;
-        if (isOpen && !unlocked) ++unlocks;
+        if (isOpen && !unlocked)
+            ++unlocks;
         unlocked = isOpen;
         return false;
     };

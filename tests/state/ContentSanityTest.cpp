@@ -145,13 +145,16 @@ TEST_F(ShippedContent, EveryStoryAndOpponentIsNamedAndEveryOpponentHasItsTemplat
         return std::any_of(list.begin(), list.end(), [id](const TextNameEntry& e) { return e.id == id; });
     };
     for (const StoryNewEmpty& story : tables.dataStory.listStory)
-        EXPECT_TRUE(named(tables.names.stories, static_cast<int>(story.idStory))) << "story " << static_cast<int>(story.idStory);
+        EXPECT_TRUE(named(tables.names.stories, static_cast<int>(story.idStory)))
+            << "story " << static_cast<int>(story.idStory);
     std::set<ID_ENEMY> opponents;
-    for (const BackgroundEmtpy& entry : tables.dataBackground.listBg) opponents.insert(entry.idEnemy);
+    for (const BackgroundEmtpy& entry : tables.dataBackground.listBg)
+        opponents.insert(entry.idEnemy);
     for (ID_ENEMY opponent : opponents) {
         const int id = static_cast<int>(opponent);
         // The partner plays these herself; the loader fetches no template for them.
-        if (id == 0 || id == 1 || id == 28) continue;
+        if (id == 0 || id == 1 || id == 28)
+            continue;
         ASSERT_TRUE(named(tables.names.characters, id)) << "character " << id;
         EXPECT_TRUE(std::filesystem::exists(kContent / "Enemy" / (tables.names.textName(opponent) + ".json")))
             << tables.names.textName(opponent);
