@@ -32,11 +32,16 @@ EMBLEMS = {
     "wave": "M4,60 Q18,30 32,60 Q46,90 60,60 Q74,30 88,60 L96,60 L96,92 L4,92 Z",
     "leaf": "M12,88 Q8,30 52,12 Q88,0 92,8 Q96,60 52,82 Q30,92 12,88 Z",
     "ghost": "M18,94 L18,44 Q18,8 50,8 Q82,8 82,44 L82,94 L70,82 L58,94 L46,82 L34,94 Z",
+    "invader": "M20,30 L30,30 L30,20 L40,20 L40,30 L60,30 L60,20 L70,20 L70,30 L80,30 L80,40 L90,40 L90,70 "
+               "L80,70 L80,60 L70,60 L70,80 L60,80 L60,70 L40,70 L40,80 L30,80 L30,60 L20,60 L20,70 L10,70 "
+               "L10,40 L20,40 Z",
+    "mic": "M36,8 Q50,-2 64,8 L64,44 Q50,56 36,44 Z M46,54 L54,54 L54,80 L72,86 L72,94 L28,94 L28,86 L46,80 Z",
 }
 
 # one per ID_MODE value, in order
 MODES = [
-    ("#ff3fb4", "star"), ("#ff3b4e", "crown"), ("#ffb21f", "bolt"), ("#ff6f8e", "heart"),
+    # modes 2 and 3 open the pixel story and the encore: an arcade invader and a microphone
+    ("#ff3fb4", "star"), ("#ff3b4e", "crown"), ("#ffb21f", "invader"), ("#ff6f8e", "mic"),
     ("#5a4ad8", "moon"), ("#ff8a1e", "flame"), ("#19a8ff", "note"), ("#26d6c9", "gem"),
     ("#2f6fd8", "wave"), ("#2fb85a", "leaf"), ("#8a6ad8", "ghost"),
 ]
