@@ -92,6 +92,9 @@ struct BackgroundLayer {
     platform::Vec2 position;
     float scale = 1.0f;
     int order = -200;
+    // Animation controller resource that plays the layer's frames (a sign that blinks, lights
+    // that chase); empty for a still picture.
+    std::string animator;
 };
 
 platform::Result<platform::Prefab> backgroundTemplate(platform::Engine& engine, std::string_view address) {
@@ -112,9 +115,12 @@ platform::Result<platform::Prefab> backgroundTemplate(platform::Engine& engine, 
         if (!path || !position || !scale || !order) {
             return platform::Error{file + ": each layer needs a \"picture\" path, a [x, y] \"position\", a \"scale\" and an \"order\""};
         }
+        const auto animator = entry.is_object() && entry.contains("animator") ? readString(entry, "animator")
+                                                                               : std::optional<std::string>{""};
+        if (!animator) return platform::Error{file + ": a layer's \"animator\" is the name of a controller"};
         auto picture = engine.assets().picture(*path);
         if (!picture) return platform::Error{file + ": the layer picture " + *path + " cannot be shown"};
-        layers.push_back({std::move(picture), *position, *scale, static_cast<int>(*order)});
+        layers.push_back({std::move(picture), *position, *scale, static_cast<int>(*order), *animator});
     }
 
     return platform::Prefab{name, [name, layers = std::move(layers)](platform::Engine& engine, platform::SceneObject& root) {
@@ -126,6 +132,14 @@ platform::Result<platform::Prefab> backgroundTemplate(platform::Engine& engine, 
             auto& sprite = child.addComponent<platform::SpriteRenderer>();
             sprite.picture = layer.picture;
             sprite.sortingOrder = layer.order;
+            if (layer.animator.empty()) continue;
+            auto& animator = child.addComponent<platform::Animator>();
+            if (auto resource = engine.assets().loadAnimatorController(layer.animator)) {
+                animator.setController(*resource);
+            } else {
+                platform::Log::problem("background " + name + ": animation controller \"" + layer.animator +
+                                       "\": " + resource.error());
+            }
         }
     }};
 }
