@@ -92,6 +92,12 @@ def documents():
     for module in piece_modules():
         if hasattr(module, "BACKGROUND"):
             out[f"BG/{module.BACKGROUND}.json"] = {"layers": module.LAYERS}
+        # animated stage layers: one looping state through the layer's frames
+        for name, (frames, fps) in getattr(module, "ANIMATORS", {}).items():
+            out[f"Animators/{name}.json"] = {"parameters": {}, "entry": "play",
+                                             "states": {"play": {"frames": ["art/" + f for f in frames], "fps": fps,
+                                                                 "loop": True}},
+                                             "transitions": []}
     for name, scale in OPPONENTS:
         out[f"Enemy/{name}.json"] = {"component": name, "animator": name, "position": OPPONENT_POSITION,
                                      "scale": scale}

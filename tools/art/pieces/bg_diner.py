@@ -6,24 +6,35 @@ import math
 from dataclasses import dataclass
 
 from artlib.scenery import WIDTH, HEIGHT, FLOOR, backdrop, layer, sky, stars, vignette
-from artlib.svg import INK, tag, linear, radial, shade, blur, words
+from artlib.svg import INK, document, tag, linear, radial, shade, blur, words
 from pieces import speaker
 
 BACKGROUND = "BG_19"
-LAYERS = [layer("bg/diner/evening", -200), layer("bg/speaker", -100, speaker.POSITION)]
+# the OPEN sign hangs over the jukebox, clear of the song's clock at the top middle; it flickers
+SIGN_CENTRE = (1270, 80)
+SIGN_POSITION = ((SIGN_CENTRE[0] - WIDTH / 2) / 100, (HEIGHT / 2 - SIGN_CENTRE[1]) / 100)
+
+
+def sign_layer(name, order=-190):
+    return dict(layer(f"bg/diner/{name}_0", order, SIGN_POSITION), animator=f"Sign {name}")
+
+
+LAYERS = [layer("bg/diner/evening", -200), sign_layer("sign_pink"), layer("bg/speaker", -100, speaker.POSITION)]
+# controller name → its frames and frames per second
+ANIMATORS = {"Sign sign_pink": (["bg/diner/sign_pink_0", "bg/diner/sign_pink_1", "bg/diner/sign_pink_0",
+                                  "bg/diner/sign_pink_0"], 3)}
 
 
 @dataclass(frozen=True)
 class Hour:
     window_sky: tuple   # gradient stops seen through the big windows
-    neon: str           # the OPEN sign's colour
     lamps: bool         # the ceiling lamps are on
     dim: float          # darkening of the room, 0..1
     stars: int
     vignette: float
 
 
-EVENING = Hour(window_sky=((0, "#3a3a8a"), (0.6, "#ff7a6a"), (1, "#ffc46a")), neon="#ff3fb4", lamps=True,
+EVENING = Hour(window_sky=((0, "#3a3a8a"), (0.6, "#ff7a6a"), (1, "#ffc46a")), lamps=True,
                dim=0.0, stars=0, vignette=0.4)
 
 
@@ -70,10 +81,6 @@ def draw(hour):
                            stroke_width=8))
         windows.append(tag("path", d=f"M{x + 260},140 L{x + 260},520", stroke=INK, stroke_width=6))
     night = stars(19, hour.stars, 150, 400)
-    # the sign hangs over the jukebox, clear of the song's clock at the top middle
-    sign = (tag("rect", x=1070, y=40, width=400, height=80, rx=40, fill=dim("#2a2a3a"), stroke=INK, stroke_width=5)
-            + words("OPEN", 1270, 100, 58, hour.neon, outline=INK, outline_width=6))
-    sign_glow = tag("ellipse", cx=1270, cy=80, rx=260, ry=70, fill=hour.neon, opacity=0.3, filter="url(#glow)")
     lamps = "".join(tag("path", d=f"M{x},0 L{x},60", stroke=INK, stroke_width=4)
                     + tag("path", d=f"M{x - 40},100 Q{x},40 {x + 40},100 Z", fill=dim("#ffd21f"), stroke=INK,
                           stroke_width=4)
@@ -91,10 +98,22 @@ def draw(hour):
     floor = (tag("rect", x=0, y=FLOOR, width=WIDTH, height=HEIGHT - FLOOR, fill=dim("#f4f1ea"))
              + "".join(tiles) + tag("path", d=f"M0,{FLOOR} L{WIDTH},{FLOOR}", stroke=INK, stroke_width=8))
     vig_defs, vig = vignette("v", hour.vignette)
-    body = (wall + "".join(windows) + night + stripe + sign_glow + sign + lamps + booths
+    body = (wall + "".join(windows) + night + stripe + lamps + booths
             + _jukebox(1180, hour, dim) + floor + vig)
     return backdrop(body, defs + vig_defs)
 
 
+def sign(colour, lit):
+    """The OPEN sign on its own 560 × 200 picture, its tube lit or dark."""
+    w, h = 560, 200
+    defs = blur("glow", 10)
+    glow = tag("ellipse", cx=w / 2, cy=h / 2, rx=260, ry=70, fill=colour, opacity=0.35, filter="url(#glow)") if lit else ""
+    tube = colour if lit else shade(colour, 0.6)
+    body = (glow + tag("rect", x=80, y=60, width=400, height=80, rx=40, fill="#2a2a3a", stroke=INK, stroke_width=5)
+            + words("OPEN", w / 2, 120, 58, tube, outline=INK, outline_width=6))
+    return document(w, h, body, defs=defs)
+
+
 def pictures():
-    return [("bg/diner/evening", draw(EVENING))]
+    return [("bg/diner/evening", draw(EVENING)), ("bg/diner/sign_pink_0", sign("#ff3fb4", True)),
+            ("bg/diner/sign_pink_1", sign("#ff3fb4", False))]
