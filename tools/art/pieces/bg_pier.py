@@ -113,10 +113,33 @@ def draw(light):
                    for x, y in ((rnd.randint(0, WIDTH + 100), rnd.randint(-40, HEIGHT)) for _ in range(light.rain)))
     vig_defs, vig = vignette("v", light.vignette)
     body = (sky_rect + stars(14, light.stars, 0, 420) + sun + sea + ripples + coaster
-            + _wheel(1220, 400, 250, light, dim) + stalls + rail + boards + bunting
+            + _wheel(*WHEEL, light, dim) + stalls + rail + boards + bunting
             + _disco_ball(960, 250, light, dim) + rain + vig)
     return backdrop(body, defs + boards_defs + vig_defs)
 
 
+WHEEL = (1220, 400, 250)  # centre and radius of the ferris wheel on the backdrop
+
+
+def wheel_chase(step):
+    """Every other bulb of the wheel's rim flaring, over the backdrop: two steps make the lights chase."""
+    cx, cy, r = WHEEL
+    out = []
+    for i in range(step % 2, 32, 2):
+        a = math.tau * i / 32
+        x, y = cx + r * math.cos(a), cy + r * math.sin(a)
+        out.append(tag("circle", cx=f"{x:.0f}", cy=f"{y:.0f}", r=22, fill=BULBS[i % 4], opacity=0.7, filter="url(#glow)"))
+        out.append(tag("circle", cx=f"{x:.0f}", cy=f"{y:.0f}", r=8, fill="#ffffff"))
+    return backdrop("".join(out), blur("glow", 8))
+
+
+# the lit pier's wheel chases its lights on a layer of its own
+CHASE_ANIMATOR = {"Pier wheel": (["bg/pier/wheel_0", "bg/pier/wheel_1"], 4)}
+
+
+def chase_layer():
+    return dict(layer("bg/pier/wheel_0", -190), animator="Pier wheel")
+
+
 def pictures():
-    return [("bg/pier/sunset", draw(SUNSET))]
+    return [("bg/pier/sunset", draw(SUNSET)), ("bg/pier/wheel_0", wheel_chase(0)), ("bg/pier/wheel_1", wheel_chase(1))]
