@@ -108,7 +108,8 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
     const std::map<std::string, double> floors = {
         {"backyard-brawl", 0.89}, {"last-stand", 0.94},   {"lazy-river", 0.95},     {"night-market", 0.91},
         {"paper-planes", 0.78},   {"pixel-panic", 0.76},  {"rooftop-rumble", 0.81}, {"static-shock", 0.92},
-        {"sunny-side", 0.87},     {"thunder-road", 0.76}, {"tutorial", 0.76}};
+        {"sunny-side", 0.87},     {"thunder-road", 0.76}, {"tutorial", 0.76},       {"byte-fight", 0.78},
+        {"final-boss", 0.77},     {"powder-day", 0.81}};
     double sum50 = 0.0, sum25 = 0.0;
     int songs = 0, tempoRight = 0;
     for (const auto& entry : std::filesystem::directory_iterator(truth)) {
