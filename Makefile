@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test deps build build-asan test-default test-asan fuzz bench format format-check clean
+.PHONY: run test deps build build-asan test-default test-asan fuzz bench format format-check clean deps-arm64 build-arm64 test-arm64
 
 deps:
 	@scripts/install-deps
@@ -28,6 +28,18 @@ fuzz: deps
 	@if [ -x scripts/run-fuzz ]; then scripts/run-fuzz; fi
 
 test: test-default test-asan fuzz
+
+# The 64-bit Arm build, its tests run under qemu; it reads the data folder the
+# host build renders. Not part of `make test`.
+deps-arm64:
+	@scripts/install-deps --arm64
+
+build-arm64: build deps-arm64
+	@cmake --preset arm64 >/dev/null
+	@cmake --build --preset arm64 -j $(JOBS)
+
+test-arm64: build-arm64
+	ctest --preset arm64 -j $(JOBS)
 
 bench: build
 	@for b in build/default/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -100,6 +100,10 @@ TEST(StageScreenshotTest, AWindowedPictureShowsTheWholeStage) {
     // The display libraries keep memory the leak checker would report.
     if (!SINGOFF_E2E_FULL_MATRIX)
         GTEST_SKIP() << "the windowed run is left to the optimised build";
+    // A window runs on the wall clock, and under emulation the loader alone
+    // outlasts the seven seconds.
+    if (SINGOFF_E2E_EMULATED)
+        GTEST_SKIP() << "the windowed run follows the wall clock, which emulation slows tenfold";
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "no xvfb-run on this machine";
     TempDataDir dir;
