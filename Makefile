@@ -29,8 +29,9 @@ fuzz: deps
 
 test: test-default test-asan fuzz
 
-# The 64-bit Arm build, its tests run under qemu; it reads the data folder the
-# host build renders. Not part of `make test`.
+# The 64-bit Arm build, its tests run under qemu, then the same stories and the
+# same mix played by both builds and compared; it reads the data folder the host
+# build renders. Not part of `make test`.
 deps-arm64:
 	@scripts/install-deps --arm64
 
@@ -40,6 +41,7 @@ build-arm64: build deps-arm64
 
 test-arm64: build-arm64
 	ctest --preset arm64 -j $(JOBS)
+	@scripts/arm64-compare build/default
 
 bench: build
 	@for b in build/default/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
