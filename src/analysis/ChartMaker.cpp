@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/audio/AudioClip.h"
+
 namespace {
 
 struct Candidate {
@@ -133,4 +135,17 @@ RootBattle ChartMaker::Make(const std::vector<Onset>& onsets, const Tempo& tempo
     song.sections = static_cast<std::int32_t>(song.notes.size());
     root.bpm = song.bpm;
     return root;
+}
+
+ChartMaker::Charts ChartMaker::FromAudio(const platform::AudioClip& clip, const std::string& songName) {
+    const OnsetSettings settings;
+    const OnsetAnalysis analysis = OnsetDetector::Analyse(clip, settings);
+    Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
+    TempoEstimator::AlignToOnsets(tempo, analysis.onsets);
+    Charts charts;
+    charts.onsets = analysis.onsets.size();
+    for (int difficulty = 1; difficulty <= 3; ++difficulty)
+        charts.levels[static_cast<std::size_t>(difficulty - 1)] =
+            Make(analysis.onsets, tempo, clip.length(), difficulty, songName);
+    return charts;
 }

@@ -12,7 +12,12 @@
 #include "analysis/TempoEstimator.h"
 #include "chart/BattleChart.h"
 
+#include <array>
 #include <vector>
+
+namespace platform {
+struct AudioClip;
+}
 
 struct ChartMakerLevel {
     // Most notes a second over a phrase.
@@ -40,4 +45,10 @@ class ChartMaker {
     // The chart of a song `seconds` long at one difficulty.
     static RootBattle Make(const std::vector<Onset>& onsets, const Tempo& tempo, double seconds,
                            int difficulty, const std::string& songName);
+    // The easy, normal and hard charts of a whole clip, and how many onsets they were made from.
+    struct Charts {
+        std::array<RootBattle, 3> levels;
+        std::size_t onsets = 0;
+    };
+    static Charts FromAudio(const platform::AudioClip& clip, const std::string& songName);
 };

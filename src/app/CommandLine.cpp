@@ -90,7 +90,8 @@ const std::vector<Option>& options() {
              c.recordAudio = v;
              return !v.empty();
          }},
-        {"--play", "NAME", "start the free-play song NAME (its text name, e.g. sunny-side)",
+        {"--play", "NAME|FILE", "start the free-play song NAME (its text name, e.g. sunny-side), or play an audio "
+                                "file (WAV, FLAC, Ogg, Opus, MP3) with charts made from it",
          [](CommandLine& c, const std::string& v) {
              c.play = v;
              return !v.empty();

@@ -2,6 +2,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/InputScriptPlayer.h"
+#include "app/OwnSongFile.h"
 #include "app/PanelOpener.h"
 #include "app/RunRecorder.h"
 #include "app/RunReport.h"
@@ -21,7 +22,10 @@
 #include "scenes/HomeScene.h"
 #include "scenes/TemplateCharacterTypes.h"
 #include "state/ContentTables.h"
+#include "state/OwnSong.h"
 #include "state/PlayerOptions.h"
+
+#include <chrono>
 
 namespace {
 // The player's saved progress and settings, inside the store folder.
@@ -38,6 +42,19 @@ void GameSession::registerGame(platform::Engine& engine) {
 GameSession::GameSession(platform::Engine& engine, const CommandLine& options) : engine_(engine), options_(options) {
     const std::filesystem::path folder =
         options.dataDir.empty() ? std::filesystem::path(platform::defaultStoreFolder()) : std::filesystem::path(options.dataDir);
+    if (options.analyse.empty() && options.demo.empty() && namesAudioFile(options.play)) {
+        const auto began = std::chrono::steady_clock::now();
+        auto prepared = prepareOwnSong(options.play, folder, engine.audio().sampleRate());
+        if (!prepared) {
+            problem_ = prepared.error();
+            badInput_ = true;
+            return;
+        }
+        ownSong_ = prepared->song;
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        platform::Log::line(options.play + (prepared->fromCache ? ": charts from the cache" : ": charted") + " in " +
+                            std::to_string(took.count()) + " s");
+    }
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     auto lock = platform::FolderLock::acquire(folder.string());
@@ -92,6 +109,7 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
         launcher = &run.addComponent<SongLauncher>();
         launcher_ = platform::Ref<SongLauncher>(launcher);
         launcher->songName = options.play;
+        launcher->ownSong = ownSong_;
         launcher->storyId = options.story;
         launcher->difficulty = options.difficulty;
         launcher->chartFile = options.chart;

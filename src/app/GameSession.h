@@ -18,6 +18,7 @@ class PreferenceStore;
 class InputScriptPlayer;
 class RunRecorder;
 class SongLauncher;
+struct OwnSong;
 
 class GameSession {
 public:
@@ -34,6 +35,8 @@ public:
     // Why the song or story the command line names cannot start (no such
     // song), once the game has looked; empty otherwise.
     std::string launchProblem() const;
+    // Whether the problem is the command line's input (an audio file that cannot be played).
+    bool badInput() const { return badInput_; }
     // True once the run the command line asked for is over and reported.
     bool finished() const { return finished_; }
     // Why the --report could not be written at the end of the run, or empty.
@@ -52,7 +55,10 @@ private:
     std::unique_ptr<platform::FolderLock> folderLock_;
     platform::Ref<SongLauncher> launcher_;
     std::string problem_;
+    bool badInput_ = false;
     bool finished_ = false;
     std::string reportProblem_;
     std::unique_ptr<InputScriptPlayer> input_;
+    // The audio file --play names, made ready before anything is saved.
+    std::shared_ptr<const OwnSong> ownSong_;
 };

@@ -39,6 +39,12 @@ bool SongLauncher::Launch() {
 
 bool SongLauncher::StartFreePlay() {
     auto& pool = *ObjectPooling::THIS;
+    if (ownSong) {
+        if (pool.run().startOwnSong(ownSong, static_cast<DIFFICULT>(difficulty)))
+            return true;
+        problem_ = "no song in the song table lends its stage to " + songName;
+        return false;
+    }
     const auto& songs = pool.dataSong.listSong;
     for (std::size_t position = 0; position < songs.size(); ++position) {
         if (pool.textName(songs[position].idSong) != songName) continue;

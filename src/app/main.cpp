@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "singoff: %s\n", line.c_str());
         if (!options.headless)
             platform::showProblemBox("Singoff cannot start", session.problem());
-        return 1;
+        return session.badInput() ? 2 : 1;
     }
     if (!options.input.empty()) session.replay(std::move(script));
     while (!engine.quitRequested()) {

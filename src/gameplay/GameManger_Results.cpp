@@ -19,6 +19,7 @@
 #include "state/HitErrors.h"
 #include "state/ISceneLoader.h"
 #include "state/ObjectPooling.h"
+#include "state/OwnSong.h"
 #include "state/ObjectTag.h"
 #include "state/Run.h"
 
@@ -242,7 +243,7 @@ void GameManger::ReportSong(const char* result, bool runOver) {
     if (reports == nullptr || !reports->songEnded || pool == nullptr)
         return;
     SongSummary summary;
-    summary.song = pool->textName(idCur);
+    summary.song = pool->ownSong ? pool->ownSong->title : pool->textName(idCur);
     summary.difficulty = static_cast<std::int32_t>(pool->typeDifficult);
     if (const auto* bar = sliderScore.get()) summary.health = bar->value();
     summary.result = result;

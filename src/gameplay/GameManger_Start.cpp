@@ -92,7 +92,8 @@ platform::Sequence GameManger::StartSequence() {
     }
     TimeBornArrow = speedMoveArrow;
 
-    if (const SongEmpty* entry = songEntry(pool)) {
+    // The player's own song has no vocal tracks, whatever the song lending its stage has.
+    if (const SongEmpty* entry = pool.ownSong ? nullptr : songEntry(pool)) {
         if (entry->hasVoices) {
             co_await platform::waitUntil([] { return ObjectPooling::THIS && ObjectPooling::THIS->acVoiceCache; });
             if (auto* voices = audioSourceVoices.get()) voices->clip = ObjectPooling::THIS->acVoiceCache;

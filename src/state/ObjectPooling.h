@@ -46,6 +46,7 @@ class IHomeMenu;
 class ISceneLoader;
 class ISoundManager;
 class Run;
+struct OwnSong;
 struct ContentTables;
 namespace platform {
 class PreferenceStore;
@@ -99,6 +100,8 @@ class ObjectPooling : public platform::Component {
     std::shared_ptr<const platform::AudioClip> acMusicCache;
     std::shared_ptr<const platform::AudioClip> acVoiceCache;
     std::shared_ptr<const platform::AudioClip> acVoicespCache;
+    // The player's own song in play, from an audio file; null for a song of the table.
+    std::shared_ptr<const OwnSong> ownSong;
     // The opponent's BaseEnemy component, made by the loader under this object.
     platform::Ref<platform::Component> enemyCache;
     // The background instance, made by the loader under this object.

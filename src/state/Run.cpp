@@ -1,12 +1,15 @@
 #include "state/Run.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "chart/ChartPath.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
+#include "state/OwnSong.h"
 
 namespace {
 
@@ -42,11 +45,16 @@ void Run::play(ID_MUSIC song, float score) {
     pool_.idEnemy = pool_.GetIDEnemy(song);
     pool_.m_Score = score;
     songStart_ = {song, pool_.idScene, pool_.idStory, score};
-    if (readChart_)
+    if (pool_.ownSong) {
+        const auto level = std::clamp(static_cast<int>(pool_.typeDifficult), 1, 3);
+        pool_.LoadChartFile(pool_.ownSong->charts[static_cast<std::size_t>(level - 1)], song);
+    } else if (readChart_) {
         readChart_(song, pool_.typeDifficult);
+    }
 }
 
 void Run::startTutorial() {
+    pool_.ownSong = nullptr;
     begin(TypeForPlaying::Tutorial, DIFFICULT::easy);
     pool_.idStory = ID_STORY::Tutorial;
     play(ID_MUSIC::Tutorial, 0.0f);
@@ -57,16 +65,32 @@ bool Run::startFreePlay(int position, DIFFICULT difficulty) {
     if (position < 0 || position >= static_cast<int>(songs.size()))
         return false;
     const ID_MUSIC song = songs[static_cast<std::size_t>(position)].idSong;
+    pool_.ownSong = nullptr;
     begin(TypeForPlaying::FreePlay, difficulty);
     pool_.songSelectedToPlay = position;
     play(song, 0.0f);
     return true;
 }
 
+bool Run::startOwnSong(std::shared_ptr<const OwnSong> song, DIFFICULT difficulty) {
+    for (const SongEmpty& host : pool_.dataSong.listSong) {
+        if (usesVersion4Form(static_cast<int>(host.idSong)))
+            continue;
+        pool_.ownSong = std::move(song);
+        begin(TypeForPlaying::FreePlay, difficulty);
+        // No row of the free-play list: nothing to show a best score on.
+        pool_.songSelectedToPlay = -1;
+        play(host.idSong, 0.0f);
+        return true;
+    }
+    return false;
+}
+
 bool Run::startStory(ID_STORY id, DIFFICULT difficulty) {
     const StoryNewEmpty* story = pool_.dataStory.find(id);
     if (story == nullptr || story->listTracks.empty())
         return false;
+    pool_.ownSong = nullptr;
     begin(TypeForPlaying::StoryMode, difficulty);
     pool_.idStory = id;
     pool_.listMusics = story->listTracks;
@@ -125,7 +149,7 @@ void Run::recordResult(float runScore) {
     if (saveChanged)
         ObjectPooling::WriteStorySave(prefs_, pool_.dataStorySave);
     pool_.idScene = returnScene(pool_.typeForPlaying);
-    if (pool_.typeForPlaying != TypeForPlaying::FreePlay)
+    if (pool_.typeForPlaying != TypeForPlaying::FreePlay || pool_.ownSong)
         return;
     const std::string key = ObjectTag::highScoreSongKey(pool_.songSelectedToPlay);
     if (runScore > static_cast<float>(prefs_.getInt(key, 0))) {

@@ -7,6 +7,7 @@
 // It needs no engine: only the game state's data, a preference store and a
 // way to read a song's chart.
 #include <functional>
+#include <memory>
 
 #include "state/DIFFICULT.h"
 #include "state/ID_MUSIC.h"
@@ -18,6 +19,7 @@ namespace platform {
 class PreferenceStore;
 }
 class ObjectPooling;
+struct OwnSong;
 
 class Run {
   public:
@@ -30,6 +32,10 @@ class Run {
     void startTutorial();
     // The free-play song at song-table `position`, from 0; false when the table has no such position.
     bool startFreePlay(int position, DIFFICULT difficulty);
+    // The player's own song as a free-play song on the stage of the first
+    // table song whose chart is in the battle form; false when there is none.
+    // Its charts are its own and its score is never saved.
+    bool startOwnSong(std::shared_ptr<const OwnSong> song, DIFFICULT difficulty);
     // The first song of `story`'s track list, from 0; false for a story without tracks.
     bool startStory(ID_STORY story, DIFFICULT difficulty);
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "state/ObjectPooling.h"
+#include "state/OwnSong.h"
 #include "ui/Loading.h"
 
 namespace {
@@ -70,8 +71,15 @@ void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
             self);
     };
 
-    fetchClip("Music/" + song, &LoadFlags::loadedMusic,
-              [](ObjectPooling& state, auto clip) { state.acMusicCache = std::move(clip); });
+    // The player's own song comes with its music opened and no vocal tracks.
+    const bool ownSong = pool->ownSong != nullptr;
+    if (ownSong) {
+        pool->acMusicCache = pool->ownSong->music;
+        flags->loadedMusic = true;
+    } else {
+        fetchClip("Music/" + song, &LoadFlags::loadedMusic,
+                  [](ObjectPooling& state, auto clip) { state.acMusicCache = std::move(clip); });
+    }
 
     if (pool->characterTraits.partnerPlays(pool->idEnemy)) {
         flags->loadEnemy = true;
@@ -99,13 +107,13 @@ void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
         flags->failure = "song " + song + " is missing from the song table";
         return;
     }
-    if (entry->hasVoices) {
+    if (entry->hasVoices && !ownSong) {
         fetchClip("Voices/" + song, &LoadFlags::loadedVoices,
                   [](ObjectPooling& state, auto clip) { state.acVoiceCache = std::move(clip); });
     } else {
         flags->loadedVoices = true;
     }
-    if (entry->hasVoicesp) {
+    if (entry->hasVoicesp && !ownSong) {
         fetchClip("Voicesp/" + song, &LoadFlags::loadedVoicesp,
                   [](ObjectPooling& state, auto clip) { state.acVoicespCache = std::move(clip); });
     } else {
@@ -128,6 +136,7 @@ std::string Loading::SongProblem(const LoadFlags& flags) const {
 std::string Loading::SongName() const {
     const auto* pool = ObjectPooling::THIS.get();
     if (pool == nullptr) return {};
+    if (pool->ownSong) return pool->ownSong->title;
     const SongEmpty* entry = songEntry(*pool);
     return entry != nullptr ? entry->nameSong : pool->textName(pool->iD_MUSIC);
 }

@@ -74,17 +74,13 @@ bool writeFile(const std::filesystem::path& path, const std::string& text) {
 }
 
 int writeCharts(const std::string& file, const std::string& folder, const platform::AudioClip& clip) {
-    const OnsetSettings settings;
-    const OnsetAnalysis analysis = OnsetDetector::Analyse(clip, settings);
-    const std::vector<Onset>& onsets = analysis.onsets;
-    Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
-    TempoEstimator::AlignToOnsets(tempo, onsets);
     const std::string name = std::filesystem::path(file).stem().string();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     static const char* const SUFFIX[] = {"easy", "normal", "hard"};
+    const ChartMaker::Charts charts = ChartMaker::FromAudio(clip, name);
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
-        const RootBattle chart = ChartMaker::Make(onsets, tempo, clip.length(), difficulty, name);
+        const RootBattle& chart = charts.levels[static_cast<std::size_t>(difficulty - 1)];
         const std::filesystem::path path =
             std::filesystem::path(folder) / (name + "-" + SUFFIX[difficulty - 1] + ".json");
         if (!writeFile(path, platform::recordText(chart)))

@@ -1,0 +1,150 @@
+#include "app/OwnSongFile.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+
+#include "analysis/ChartMaker.h"
+#include "chart/ChartJson.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDecoder.h"
+#include "platform/json/JsonRecord.h"
+#include "state/OwnSong.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<const char*, 3> LEVEL_SUFFIX = {"easy", "normal", "hard"};
+// Fewer onsets than this is silence or a hum: nothing a chart could follow.
+constexpr std::size_t LEAST_ONSETS = 8;
+
+// FNV-1a, 64 bits: a stable name for a file's cache folder.
+std::uint64_t hashed(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// The file as it is now: a new copy, an edit or a move makes a new key.
+std::string cacheKey(const fs::path& file) {
+    std::error_code error;
+    const fs::path absolute = fs::weakly_canonical(file, error);
+    const auto size = fs::file_size(file, error);
+    const auto written = fs::last_write_time(file, error).time_since_epoch().count();
+    const std::string identity = (absolute.empty() ? file : absolute).string() + "|" + std::to_string(size) +
+                                 "|" + std::to_string(static_cast<long long>(written));
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hashed(identity)));
+    return text;
+}
+
+std::array<std::string, 3> chartPaths(const fs::path& folder, const std::string& title) {
+    std::array<std::string, 3> paths;
+    for (std::size_t level = 0; level < paths.size(); ++level)
+        paths[level] = (folder / (title + "-" + LEVEL_SUFFIX[level] + ".json")).string();
+    return paths;
+}
+
+bool allExist(const std::array<std::string, 3>& paths) {
+    std::error_code error;
+    for (const std::string& path : paths)
+        if (!fs::is_regular_file(path, error))
+            return false;
+    return true;
+}
+
+std::size_t noteCount(const RootBattle& chart) {
+    std::size_t notes = 0;
+    for (const NoteBattle& section : chart.song.notes)
+        notes += section.sectionNotes.size();
+    return notes;
+}
+
+// Writes the charts into a folder of their own beside `folder`, then renames it
+// into place, so the cache holds all three or none.
+platform::Status writeCharts(const ChartMaker::Charts& charts, const fs::path& folder,
+                             const std::string& title) {
+    std::error_code error;
+    const fs::path part = folder.string() + ".part";
+    fs::remove_all(part, error);
+    fs::create_directories(part, error);
+    if (error)
+        return platform::Error{"cannot create the chart cache " + part.string() + ": " + error.message()};
+    const std::array<std::string, 3> paths = chartPaths(part, title);
+    for (std::size_t level = 0; level < paths.size(); ++level) {
+        std::ofstream out(paths[level], std::ios::binary);
+        out << platform::recordText(charts.levels[level]) << "\n";
+        if (!out) {
+            fs::remove_all(part, error);
+            return platform::Error{"cannot write the chart " + paths[level]};
+        }
+    }
+    fs::remove_all(folder, error);
+    fs::rename(part, folder, error);
+    if (error) {
+        fs::remove_all(part, error);
+        return platform::Error{"cannot fill the chart cache " + folder.string()};
+    }
+    return {};
+}
+
+} // namespace
+
+bool namesAudioFile(std::string_view play) {
+    return play.find_first_of("./") != std::string_view::npos;
+}
+
+fs::path ownSongCacheFolder(const fs::path& storeFolder) {
+    return storeFolder / "own-charts";
+}
+
+platform::Result<PreparedOwnSong> prepareOwnSong(const std::string& file, const fs::path& storeFolder,
+                                                 int sampleRate) {
+    std::error_code error;
+    if (!fs::exists(file, error))
+        return platform::Error{file + ": no such file"};
+    if (!fs::is_regular_file(file, error))
+        return platform::Error{file + ": not an audio file"};
+    // Opening checks the file and tells its length without decoding it.
+    auto opened = platform::openStreamedClip(file, sampleRate);
+    if (!opened)
+        return platform::Error{file + ": not a playable audio file (" + opened.error() + ")"};
+    const double seconds = (*opened)->length();
+    if (seconds <= 0.0)
+        return platform::Error{file + ": holds no audio"};
+    if (seconds > OWN_SONG_MAX_SECONDS)
+        return platform::Error{file + ": " + std::to_string(static_cast<int>(seconds / 60.0)) +
+                               " minutes long; songs of up to " +
+                               std::to_string(static_cast<int>(OWN_SONG_MAX_SECONDS / 60.0)) +
+                               " minutes are played"};
+
+    // The music is decoded whole: the chart maker reads it all anyway, and a
+    // whole clip plays at once without a decoder to wait for.
+    auto whole = platform::decodeAudioFile(file, sampleRate);
+    if (!whole)
+        return platform::Error{file + ": not a playable audio file (" + whole.error() + ")"};
+    auto song = std::make_shared<OwnSong>();
+    song->file = file;
+    song->title = fs::path(file).stem().string();
+    song->music = *whole;
+    const fs::path folder = ownSongCacheFolder(storeFolder) / cacheKey(file);
+    song->charts = chartPaths(folder, song->title);
+    if (allExist(song->charts))
+        return PreparedOwnSong{std::move(song), true};
+
+    const ChartMaker::Charts charts = ChartMaker::FromAudio(**whole, song->title);
+    if (charts.onsets < LEAST_ONSETS)
+        return platform::Error{file + ": no notes to chart (silence?)"};
+    for (const RootBattle& level : charts.levels)
+        if (noteCount(level) == 0)
+            return platform::Error{file + ": no notes to chart (silence?)"};
+    if (platform::Status written = writeCharts(charts, folder, song->title); !written)
+        return platform::Error{written.error()};
+    return PreparedOwnSong{std::move(song), false};
+}

@@ -1,0 +1,184 @@
+// An audio file of the player's own, named on the command line, is charted
+// and played through the normal run; a file that cannot be played ends the
+// start with a notice naming it, exit code 2 and nothing written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "GameRun.h"
+#include "analysis/PluckClip.h"
+#include "platform/audio/WavWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Twenty seconds of plucks on a 120 bpm grid with an off-beat now and then: a song with notes for both sides.
+fs::path renderSong(const fs::path& folder) {
+    std::vector<double> starts;
+    int step = 0;
+    for (double t = 0.5; t < 19.5; t += 0.25, ++step)
+        if (step % 2 == 0 || step % 7 == 3)
+            starts.push_back(t);
+    const platform::AudioClip clip = plucks(44100, 2, 20.0f, starts);
+    const fs::path path = folder / "my tune.wav";
+    platform::WavWriter writer;
+    EXPECT_TRUE(writer.open(path.string(), clip.sampleRate));
+    writer.write(clip.samples.data(), static_cast<int>(clip.frames()));
+    writer.close();
+    return path;
+}
+
+// An 8-bit mono WAV of `seconds` of one level (128 is silence).
+void writeFlatWav(const fs::path& path, double seconds, int rate) {
+    const auto bytes = static_cast<std::uint32_t>(seconds * rate);
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + bytes);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(static_cast<std::uint32_t>(rate));
+    u32(static_cast<std::uint32_t>(rate));
+    u16(1);
+    u16(8);
+    out << "data";
+    u32(bytes);
+    const std::vector<char> block(1 << 16, static_cast<char>(128));
+    for (std::uint32_t left = bytes; left > 0;) {
+        const auto n = std::min<std::uint32_t>(left, static_cast<std::uint32_t>(block.size()));
+        out.write(block.data(), n);
+        left -= n;
+    }
+}
+
+std::vector<fs::path> entries(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        found.push_back(entry.path());
+    return found;
+}
+
+TEST(OwnSongTest, AutoplayWinsEveryDifficultyAndTheSecondStartUsesTheCache) {
+    TempDataDir dir;
+    const fs::path song = renderSong(dir.path());
+    bool first = true;
+    for (const char* difficulty : {"easy", "normal", "hard"}) {
+        SCOPED_TRACE(difficulty);
+        const GameRun run = runGame(dir, {"--play", song.string(), "--difficulty", difficulty, "--autoplay"});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(first ? ": charted in" : ": charts from the cache in"), std::string::npos)
+            << run.output;
+        first = false;
+        ASSERT_TRUE(run.report.is_object()) << run.output;
+        const auto& report = run.report;
+        EXPECT_EQ(report["result"], "win") << report.dump(2);
+        EXPECT_GT(report["playerNotes"].get<int>(), 5) << report.dump(2);
+        EXPECT_EQ(report["sick"], report["playerNotes"]) << report.dump(2);
+        EXPECT_EQ(report["misses"], 0);
+        ASSERT_EQ(report["songs"].size(), 1u);
+        EXPECT_EQ(report["songs"][0]["song"], "my tune");
+    }
+    // One set of charts for the file, made by the first start and read by the others.
+    std::vector<fs::path> charts;
+    for (const fs::path& path : entries(dir.path() / "own-charts"))
+        if (path.extension() == ".json")
+            charts.push_back(path.filename());
+    std::sort(charts.begin(), charts.end());
+    EXPECT_EQ(charts,
+              (std::vector<fs::path>{"my tune-easy.json", "my tune-hard.json", "my tune-normal.json"}));
+}
+
+TEST(OwnSongTest, TheScoreOfAnOwnSongLeavesTheFreePlayBestsAlone) {
+    TempDataDir dir;
+    const fs::path song = renderSong(dir.path());
+    const GameRun own = runGame(dir, {"--play", song.string(), "--difficulty", "easy", "--autoplay"});
+    ASSERT_EQ(own.exitCode, 0) << own.output;
+    ASSERT_EQ(own.report["result"], "win") << own.output;
+    // The song that lent its stage keeps no best score of the own song's run.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((dir.path() / "progress.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    int bests = -1;
+    sqlite3_exec(
+        db, "SELECT COUNT(*) FROM prefs WHERE key LIKE 'HIGHSCORESONG%' AND value > 0",
+        [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = std::stoi(values[0]);
+            return 0;
+        },
+        &bests, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(bests, 0);
+}
+
+struct BadFile {
+    const char* name;
+    // Makes the file in the folder and returns its path.
+    fs::path (*make)(const fs::path& folder);
+    // What the notice says besides the file's name.
+    const char* says;
+};
+
+class OwnSongBadInputTest : public testing::TestWithParam<BadFile> {};
+
+TEST_P(OwnSongBadInputTest, EndsWithANoticeNamingTheFileAndWritesNothing) {
+    TempDataDir dir;
+    const fs::path files = dir.path() / "files";
+    fs::create_directories(files);
+    const fs::path file = GetParam().make(files);
+    const GameRun run = runGame(dir, {"--play", file.string(), "--autoplay"});
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find(file.string()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(GetParam().says), std::string::npos) << run.output;
+    // Only the test's own files are in the folder: no save, no charts, no report.
+    for (const fs::path& path : entries(dir.path()))
+        EXPECT_EQ(path.string().rfind(files.string(), 0), 0u) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OwnSongBadInputTest,
+                         testing::Values(BadFile{"Missing",
+                                                 [](const fs::path& folder) { return folder / "gone.ogg"; },
+                                                 "no such file"},
+                                         BadFile{"NotAudio",
+                                                 [](const fs::path& folder) {
+                                                     std::ofstream(folder / "notes.mp3")
+                                                         << "these are words, not music\n";
+                                                     return folder / "notes.mp3";
+                                                 },
+                                                 "not a playable audio file"},
+                                         BadFile{"Empty",
+                                                 [](const fs::path& folder) {
+                                                     std::ofstream(folder / "empty.flac");
+                                                     return folder / "empty.flac";
+                                                 },
+                                                 "not a playable audio file"},
+                                         BadFile{"Folder",
+                                                 [](const fs::path& folder) {
+                                                     fs::create_directories(folder / "album.d");
+                                                     return folder / "album.d";
+                                                 },
+                                                 "not an audio file"},
+                                         BadFile{"Silence",
+                                                 [](const fs::path& folder) {
+                                                     writeFlatWav(folder / "quiet.wav", 30.0, 8000);
+                                                     return folder / "quiet.wav";
+                                                 },
+                                                 "no notes to chart"},
+                                         BadFile{"TooLong",
+                                                 [](const fs::path& folder) {
+                                                     writeFlatWav(folder / "long.wav", 21 * 60.0, 8000);
+                                                     return folder / "long.wav";
+                                                 },
+                                                 "minutes long"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
