@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -118,6 +119,24 @@ TEST(OwnSongTest, TheScoreOfAnOwnSongLeavesTheFreePlayBestsAlone) {
         &bests, nullptr);
     sqlite3_close(db);
     EXPECT_EQ(bests, 0);
+}
+
+// The same song encoded by sox (a build dependency) plays the same way; the
+// codecs' own decoding is the decoder tests' matter, this is the path through the game.
+TEST(OwnSongTest, FlacAndOggFilesArePlayedToo) {
+    TempDataDir dir;
+    const fs::path wav = renderSong(dir.path());
+    for (const char* extension : {".flac", ".ogg"}) {
+        SCOPED_TRACE(extension);
+        const fs::path encoded = dir.path() / (std::string("tune") + extension);
+        const std::string command = "sox '" + wav.string() + "' '" + encoded.string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const GameRun run = runGame(dir, {"--play", encoded.string(), "--difficulty", "hard", "--autoplay"});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.report["result"], "win") << run.report.dump(2);
+        EXPECT_EQ(run.report["sick"], run.report["playerNotes"]) << run.report.dump(2);
+        EXPECT_GT(run.report["playerNotes"].get<int>(), 5);
+    }
 }
 
 struct BadFile {
