@@ -12,13 +12,13 @@
 #include "scenes/GamePlaySceneKeys.h"
 #include "ui/Popup_Conversation.h"
 
-float AutoPlayer::holdSeconds(float sustainSeconds, float speed) {
+float AutoPlayer::holdSeconds(float sustainSeconds, float speed, float margin) {
     const ArrowMove::Shape shape = ArrowMove::shapeFor(sustainSeconds);
     if (!shape.hasTrail || speed <= 0.0f)
         return 0.0f;
     // The trail is drawn at the player arrows' scale.
     const float trail = shape.trailLength * ArrowMove::PLAYER_SCALE;
-    return trail / speed + HOLD_MARGIN_SECONDS;
+    return trail / speed + margin;
 }
 
 void AutoPlayer::Send(int lane, bool down, double at) {
@@ -80,6 +80,6 @@ void AutoPlayer::update() {
         Send(lane, true, due);
         const float sustain = note.sustainLength / 1000.0f;
         // A tap is let go on the next frame; a long note once its trail has passed.
-        held_.push_back({lane, static_cast<float>(due) + holdSeconds(sustain, speed)});
+        held_.push_back({lane, static_cast<float>(due) + holdSeconds(sustain, speed, holdMarginSeconds)});
     }
 }

@@ -18,12 +18,16 @@ class AutoPlayer : public platform::Component {
     // Extra hold after a trail's end has passed the receptor, seconds: the
     // arrow must have left the receptor's box before the lane is let go.
     static constexpr float HOLD_MARGIN_SECONDS = 0.1f;
+    // The hold after a trail's end this player keeps: 0 lets go just as the
+    // end reaches the receptor, below 0 that much before.
+    float holdMarginSeconds = HOLD_MARGIN_SECONDS;
 
     void update() override;
 
     // How long after a note's time its lane is let go, for a trail of
-    // `sustainSeconds` crossing at `speed` world units per second; 0 for a tap.
-    static float holdSeconds(float sustainSeconds, float speed);
+    // `sustainSeconds` crossing at `speed` world units per second, held
+    // `margin` seconds past its end; 0 for a tap.
+    static float holdSeconds(float sustainSeconds, float speed, float margin = HOLD_MARGIN_SECONDS);
 
   private:
     struct Held {

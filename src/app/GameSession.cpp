@@ -24,6 +24,7 @@
 #include "state/ContentTables.h"
 #include "state/OwnSong.h"
 #include "state/PlayerOptions.h"
+#include "state/ObjectTag.h"
 
 #include <chrono>
 
@@ -73,6 +74,8 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
     // A store that cannot be written still opens: the game plays on with its
     // progress in memory and the home menu tells the player why.
     engine.setPrefs(platform::PreferenceStore::open((folder / STORE_FILE).string()));
+    // No progress saved yet: the very first launch.
+    const bool firstLaunch = !engine.prefs().hasKey(ObjectTag::FIRST_PLAY);
     // The player's volumes and offset; an offset on the command line is for this run only.
     PlayerOptions playerOptions = PlayerOptions::load(engine.prefs());
     if (options.audioOffsetMs) playerOptions.audioOffsetMs = *options.audioOffsetMs;
@@ -82,6 +85,7 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
         // The bot has no eyes for adverts: the house service watches each to
         // its end and closes it, as a player would.
         adverts->setViewer(options.autoplay);
+        adverts->setFirstLaunch(firstLaunch);
     }
 
     if (!options.analyse.empty() || !options.demo.empty()) {

@@ -63,6 +63,7 @@ void ArrowMove::Move(float TimeMove, float _timeTrail, std::int32_t idArrow, con
     idNote = idArrow;
 
     const Shape shape = shapeFor(_timeTrail);
+    trailLength_ = shape.trailLength;
     if (auto* box = box2D.get()) {
         box->size = shape.boxSize;
         box->offset = shape.boxOffset;
@@ -130,6 +131,11 @@ void ArrowMove::Place(double songTime) {
     platform::Vec3 position = object().position();
     position.y = height;
     object().setPosition(position);
+}
+
+float ArrowMove::trailEndY() const {
+    // The trail hangs below the head, scaled with the arrow.
+    return object().position().y - trailLength_ * object().localScale().y;
 }
 
 void ArrowMove::onTriggerEnter(platform::BoxCollider2D& other) {

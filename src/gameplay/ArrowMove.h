@@ -81,6 +81,8 @@ public:
 
     // The trail and box of a note with `timeTrail` seconds of sustain.
     static Shape shapeFor(float timeTrail);
+    // World height of the far end of the trail (the head's for a tap note).
+    float trailEndY() const;
 
     // The receptor tag this arrow reacts to ("Arrow_Left" …).
     const std::string& laneTag() const { return laneTag_; }
@@ -103,4 +105,6 @@ private:
     // An opponent arrow is shown on the receptor at its note's time, then
     // the opponent has sung it and only its trail goes on.
     bool shownOnReceptor_ = false;
+    // In the arrow's own units, as drawn.
+    float trailLength_ = 0.0f;
 };

@@ -254,6 +254,9 @@ public:
     void Fail_Game();
     void Open_Fail();
     void Button_Pause();
+    // The app went to the background (always pauses a song in play) or lost
+    // the keyboard (pauses when the player's setting says so).
+    void PauseWhenAway(bool backgrounded);
     void Button_Continune();
     void Button_Home();
     void Button_Restart();

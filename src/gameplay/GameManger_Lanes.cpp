@@ -1,5 +1,5 @@
 // The lane buttons: a press hits the receptor's oldest unhit player arrow or
-// is a miss; letting go of a long note that has not passed yet is a miss too.
+// is a miss; letting go of a long note before its trail's end is a miss too.
 #include <string>
 
 #include "gameplay/ArrowMove.h"
@@ -66,8 +66,12 @@ void GameManger::ReleaseLane(int lane) {
     if (!receptor->listNote.empty()) {
         const auto* newest = receptor->listNote.back().get();
         // Only a long note being held can be let go too early; the next
-        // arrow of a stream, already in the box but not pressed, cannot.
-        if (newest != nullptr && newest->isPressed && newest->idNote != receptor->idObjOld) {
+        // arrow of a stream, already in the box but not pressed, cannot. A
+        // hold let go as its trail's end reaches the receptor is complete:
+        // its box stays inside a little longer, and a player who follows the
+        // trail lets go where it ends.
+        if (newest != nullptr && newest->isPressed && newest->idNote != receptor->idObjOld &&
+            !receptor->HoldReachedEnd(*newest)) {
             playMissSound();
             IncreaseFail();
             CheckFailGame(true);

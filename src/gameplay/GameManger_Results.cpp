@@ -11,6 +11,7 @@
 #include "platform/audio/AudioTweens.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Slider.h"
@@ -181,6 +182,17 @@ void GameManger::Button_Pause() {
     PauseTracks();
     state_Game = State_Game::Pause;
     engine().time().timeScale = 0.0f;
+}
+
+void GameManger::PauseWhenAway(bool backgrounded) {
+    // Only a song whose clock runs can be lost with nobody there; the pause
+    // popup waits for the player's return.
+    if (state_Game != State_Game::Playing)
+        return;
+    if (!backgrounded &&
+        !engine().prefs().getBool(ObjectTag::PAUSE_WHEN_UNFOCUSED, ObjectTag::PAUSE_WHEN_UNFOCUSED_DEFAULT))
+        return;
+    Button_Pause();
 }
 
 void GameManger::Button_Continune() {

@@ -89,6 +89,11 @@ void TargetArrow::ExitCollision(const ArrowMove& arrow) {
     objCollision.reset();
 }
 
+bool TargetArrow::HoldReachedEnd(const ArrowMove& arrow) const {
+    // Arrows rise, so the trail's end is below the receptor until it has passed.
+    return object().position().y - arrow.trailEndY() < GOOD_DISTANCE;
+}
+
 bool TargetArrow::GetPress() const {
     return std::any_of(listNote.begin(), listNote.end(), [](const auto& ref) {
         const auto* arrow = ref.get();

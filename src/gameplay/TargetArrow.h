@@ -56,6 +56,9 @@ public:
     void SetCollision(ArrowMove& arrow);
     // An arrow left the box: the oldest arrow of its own side is settled.
     void ExitCollision(const ArrowMove& arrow);
+    // Whether letting go of `arrow` now completes its hold: the end of its
+    // trail is within the Good distance of the receptor, or past it.
+    bool HoldReachedEnd(const ArrowMove& arrow) const;
     // Whether a press would hit: some player arrow inside is not hit yet.
     bool GetPress() const;
     // Hits the oldest player arrow inside that is not hit yet, judged by its

@@ -48,6 +48,10 @@ void GamePlaySceneKeys::start() {
         if (stack.escape()) return;
         if (auto* game = GameManger::THIS.get()) game->Button_Pause();
     }));
+    appListener_ = input.onAppEvent([](platform::AppEvent event) {
+        if (auto* game = GameManger::THIS.get())
+            game->PauseWhenAway(event == platform::AppEvent::Background);
+    });
     for (const Key next : {Key::Enter, Key::Space}) {
         bindings_.push_back(input.bindKey(next, [] {
             if (auto* dialogue = Popup_Conversation::THIS.get(); dialogue != nullptr && dialogue->isWaitingForTap()) {
@@ -61,4 +65,5 @@ void GamePlaySceneKeys::onDestroy() {
     auto& input = engine().input();
     for (const int id : bindings_) input.unbindKey(id);
     bindings_.clear();
+    input.removeAppListener(appListener_);
 }

@@ -3,8 +3,9 @@
 // lane keys (D F J K unless rebound in the options) play the lanes
 // through the same operations as the lane buttons, Escape pauses (unless a
 // panel is open: then it goes to the panel on top), Enter and Space go on to
-// the next dialogue line. The bindings live as long as the
-// scene's controller.
+// the next dialogue line. Leaving the app (or, by the player's setting, its
+// keyboard) pauses a song in play. The bindings live as long as the scene's
+// controller.
 #include <vector>
 
 #include "platform/input/Key.h"
@@ -20,4 +21,5 @@ public:
 
 private:
     std::vector<int> bindings_;
+    int appListener_ = 0;
 };

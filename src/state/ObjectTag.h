@@ -24,6 +24,14 @@ struct ObjectTag {
     static constexpr const char* COIN = "COIN";
     // The sound-effect volume as an int (the text name of the sound switch's "on" value).
     static constexpr const char* SOUND = "SOUND";
+    // Whether a song in play pauses when another window takes the keyboard.
+    static constexpr const char* PAUSE_WHEN_UNFOCUSED = "PAUSE_WHEN_UNFOCUSED";
+#if defined(__ANDROID__)
+    // A phone has no other window on top; leaving the app pauses anyway.
+    static constexpr bool PAUSE_WHEN_UNFOCUSED_DEFAULT = false;
+#else
+    static constexpr bool PAUSE_WHEN_UNFOCUSED_DEFAULT = true;
+#endif
     // Prefixes of "SONG" + n and "HIGHSCORESONG" + n, n a song-table position.
     static constexpr const char* SONG = "SONG";
     static constexpr const char* HIGHSCORESONG = "HIGHSCORESONG";

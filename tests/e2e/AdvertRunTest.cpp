@@ -1,6 +1,7 @@
 // Whole-game runs through adverts: no advert fault ever blocks a transition,
 // an interstitial's transition follows its close by one frame, and the two
-// rewards of the result popups do what they promise once watched.
+// rewards of the result popups do what they promise once watched. The house
+// service holds interstitials back under its frequency cap.
 #include "FindPopup.h"
 #include <gtest/gtest.h>
 
@@ -21,10 +22,11 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "state/AdvertRequests.h"
 #include "state/ObjectPooling.h"
 #include "ui/Loading.h"
-#include "ui/Popup_Conversation.h"
 #include "ui/PopupNoInternet.h"
+#include "ui/Popup_Conversation.h"
 #include "ui/Popup_FailGame.h"
 #include "ui/Popup_WinGame.h"
 
@@ -208,6 +210,58 @@ TEST(AdvertRunTest, OfflineTheSkipButtonSaysSoAndGrantsNothing) {
     ASSERT_TRUE(failed) << "still the failed song";
     EXPECT_EQ(game.pool().iD_MUSIC, game.pool().listMusics.front());
     EXPECT_TRUE(findPopup<Popup_FailGame>(game.engine)->isOpen());
+}
+
+// Asks for an interstitial and plays on `seconds`; counts the cards shown and
+// the continuations run meanwhile.
+struct CapTally {
+    int cards = 0;
+    int continued = 0;
+};
+
+void askAndPlay(InProcessGame& game, CapTally& tally, double seconds) {
+    AdvertRequests::showInterstitial(TYPE_INTER::BACKHOME, [&tally] { ++tally.continued; });
+    bool showing = false;
+    game.runUntil(
+        [&] {
+            const bool now = game.house->showing() == AdFormat::Interstitial;
+            if (now && !showing)
+                ++tally.cards;
+            showing = now;
+            return false;
+        },
+        seconds);
+}
+
+TEST(AdvertCapTest, TwoTransitionsTenSecondsApartShowOneInterstitial) {
+    InProcessGame game(CommandLine{});
+    game.house->setViewer(true);
+    game.house->setFirstLaunch(false);
+    game.runUntil([] { return false; }, 5);
+    CapTally tally;
+    askAndPlay(game, tally, 10);
+    askAndPlay(game, tally, 10);
+    EXPECT_EQ(tally.cards, 1);
+    EXPECT_EQ(tally.continued, 2) << "a capped interstitial goes on at once";
+    // Past the cap the next one shows again.
+    game.runUntil([] { return false; }, 30);
+    askAndPlay(game, tally, 10);
+    EXPECT_EQ(tally.cards, 2);
+    EXPECT_EQ(tally.continued, 3);
+}
+
+TEST(AdvertCapTest, TheFirstMinuteOfTheFirstLaunchShowsNoInterstitial) {
+    InProcessGame game(CommandLine{});
+    game.house->setViewer(true);
+    game.runUntil([] { return false; }, 5);
+    CapTally tally;
+    askAndPlay(game, tally, 10);
+    askAndPlay(game, tally, 50);
+    EXPECT_EQ(tally.cards, 0);
+    EXPECT_EQ(tally.continued, 2);
+    askAndPlay(game, tally, 10);
+    EXPECT_EQ(tally.cards, 1);
+    EXPECT_EQ(tally.continued, 3);
 }
 
 } // namespace

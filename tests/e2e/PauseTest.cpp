@@ -1,8 +1,10 @@
 // Pausing freezes the arrows, the characters and the music; continuing
-// resumes them together, so the arrows still sit on the music.
+// resumes them together, so the arrows still sit on the music. Leaving the
+// app pauses too, and so does losing the keyboard while the setting is on.
 #include "FindPopup.h"
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "GameRun.h"
@@ -14,8 +16,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/PanelOptions.h"
+#include "state/ObjectTag.h"
 #include "ui/Popup_PauseGame.h"
 
 namespace {
@@ -103,5 +108,69 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
     }
     EXPECT_GT(moved, 0);
 }
+
+struct AwayCase {
+    const char* name;
+    platform::AppEvent event;
+    // The "pause when unfocused" setting, or unset for the default.
+    int pauseWhenUnfocused;
+    bool pauses;
+};
+
+class AwayTest : public testing::TestWithParam<AwayCase> {};
+
+TEST_P(AwayTest, LeavingTheAppPausesTheSongInPlay) {
+    const AwayCase& away = GetParam();
+    const auto songs = builtInSongs();
+    ASSERT_FALSE(songs.empty());
+    TempDataDir dir;
+    CommandLine options;
+    options.headless = true;
+    options.dataDir = dir.path().string();
+    options.play = songs.front();
+    platform::Engine engine{platform::EngineConfig{}};
+    GameSession session(engine, options);
+    ASSERT_TRUE(session.problem().empty()) << session.problem();
+    if (away.pauseWhenUnfocused >= 0)
+        engine.prefs().setBool(ObjectTag::PAUSE_WHEN_UNFOCUSED, away.pauseWhenUnfocused == 1);
+
+    GameManger* game = nullptr;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        engine.frame();
+        game = GameManger::THIS.get();
+        if (game != nullptr && game->state_Game == State_Game::Playing &&
+            game->audioSourceMain->time() > 4.0f)
+            break;
+    }
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->state_Game, State_Game::Playing);
+
+    engine.input().simulateAppEvent(away.event);
+    engine.frame();
+    const float music = game->audioSourceMain->time();
+    const float misses = game->countMiss;
+    // Far longer than the song's remaining bar could stand with nobody there.
+    for (int i = 0; i < 60 * 30; ++i)
+        engine.frame();
+    if (away.pauses) {
+        EXPECT_EQ(game->state_Game, State_Game::Pause);
+        EXPECT_TRUE(findPopup<Popup_PauseGame>(engine)->isOpen());
+        EXPECT_FLOAT_EQ(game->audioSourceMain->time(), music);
+        EXPECT_EQ(game->countMiss, misses);
+    } else {
+        // The song went on without the player: its arrows passed unhit.
+        EXPECT_NE(game->state_Game, State_Game::Pause);
+        EXPECT_FALSE(findPopup<Popup_PauseGame>(engine)->isOpen());
+        EXPECT_GT(game->countMiss, misses);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AppEvents, AwayTest,
+    testing::Values(AwayCase{"Backgrounded", platform::AppEvent::Background, -1, true},
+                    AwayCase{"BackgroundedWithFocusPauseOff", platform::AppEvent::Background, 0, true},
+                    AwayCase{"FocusLostByDefault", platform::AppEvent::FocusLost, -1, true},
+                    AwayCase{"FocusLostWithFocusPauseOff", platform::AppEvent::FocusLost, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

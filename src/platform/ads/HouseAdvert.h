@@ -36,6 +36,11 @@ struct HouseAdvertSettings {
     float rewardedSeconds = 4.0f;
     // Real seconds between two banner refreshes.
     float bannerRefreshSeconds = 20.0f;
+    // Real seconds after an interstitial is shown before another is ready,
+    // as a mediation account's frequency cap.
+    float interstitialCapSeconds = 45.0f;
+    // Real seconds after the very first launch with no interstitial.
+    float firstLaunchQuietSeconds = 60.0f;
     std::vector<HouseAdvert> adverts;
 };
 
@@ -44,6 +49,8 @@ template <class Fields> void describe(Fields& f, HouseAdvertSettings& r) {
     f("interstitialSeconds", r.interstitialSeconds);
     f("rewardedSeconds", r.rewardedSeconds);
     f("bannerRefreshSeconds", r.bannerRefreshSeconds);
+    f("interstitialCapSeconds", r.interstitialCapSeconds);
+    f("firstLaunchQuietSeconds", r.firstLaunchQuietSeconds);
     f("adverts", r.adverts);
 }
 

@@ -154,8 +154,17 @@ void HouseAdvertService::finishLoad(FullScreenSlot& target) {
     });
 }
 
+bool HouseAdvertService::interstitialCapped() const {
+    if (firstLaunch_ && running_ < settings_.firstLaunchQuietSeconds)
+        return true;
+    return lastInterstitial_ && running_ - *lastInterstitial_ < settings_.interstitialCapSeconds;
+}
+
 bool HouseAdvertService::isReady(AdFormat format, const std::string& unit) const {
     const auto& target = slot(format);
+    // A capped interstitial stays loaded but is not offered, as with no fill.
+    if (format == AdFormat::Interstitial && interstitialCapped())
+        return false;
     return target.loaded && target.unit == unit && !card_.format;
 }
 
@@ -172,6 +181,8 @@ void HouseAdvertService::show(AdFormat format, const std::string& unit) {
     ++target.shows;
     if (fault_ == AdvertFault::FailDisplay || (fault_ == AdvertFault::Flaky && target.shows % 2 == 1))
         return fail(AdErrorCode::DisplayFailed);
+    if (format == AdFormat::Interstitial)
+        lastInterstitial_ = running_;
 
     card_ = Card{format, unit, nextAdvert_++ % settings_.adverts.size(), 0.0f, {}};
     if (auto* drawn = view()) drawn->showCard(settings_.adverts[card_.advert], format);
@@ -313,6 +324,7 @@ AdInfo HouseAdvertService::infoFor(const std::string& unit, std::size_t advert) 
 void HouseAdvertService::step() {
     // Real time: adverts run while the game is paused or has failed.
     const float seconds = engine_.time().unscaledDeltaTime;
+    running_ += seconds;
     for (auto& target : slots_) {
         if (!target.loadLeft) continue;
         *target.loadLeft -= seconds;

@@ -40,6 +40,11 @@ public:
     // A viewer who watches every advert to its end, then closes it as a
     // player would (runs with no player at hand).
     void setViewer(bool watchesToEnd) { viewer_ = watchesToEnd; }
+    // This is the game's very first launch: its first minute (the settings'
+    // quiet seconds) shows no interstitial.
+    void setFirstLaunch(bool first) { firstLaunch_ = first; }
+    // Whether the frequency cap holds the interstitial back now.
+    bool interstitialCapped() const;
     // Draws the adverts from now on: a component that is also a HouseAdvertView.
     void setView(Ref<Component> view);
 
@@ -121,6 +126,10 @@ private:
     bool initialised_ = false;
     AdvertFault fault_ = AdvertFault::Ok;
     bool viewer_ = false;
+    bool firstLaunch_ = false;
+    // Real seconds since the service started, and at the last interstitial shown.
+    float running_ = 0.0f;
+    std::optional<float> lastInterstitial_;
     Ref<Component> view_;
     std::array<FullScreenSlot, 3> slots_;
     std::array<ViewSlot, 2> views_;

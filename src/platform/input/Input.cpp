@@ -49,6 +49,28 @@ void Input::simulatePointerUp(Vec2 screen) {
     stamp_ = engine_.now();
     pointerUp(screen);
 }
+
+int Input::onAppEvent(std::function<void(AppEvent)> listener) {
+    appListeners_.push_back({nextId_, std::move(listener)});
+    return nextId_++;
+}
+
+void Input::removeAppListener(int id) {
+    std::erase_if(appListeners_, [id](const AppListener& l) { return l.id == id; });
+}
+
+void Input::appEvent(AppEvent event) {
+    // A listener may add or remove listeners; it works on a copy.
+    const std::vector<AppListener> snapshot = appListeners_;
+    for (const AppListener& l : snapshot)
+        if (l.listener)
+            l.listener(event);
+}
+
+void Input::simulateAppEvent(AppEvent event) {
+    appEvent(event);
+}
+
 void Input::simulateWheel(Vec2 screen, float notches) { engine_.ui().wheel(screen, notches); }
 void Input::simulateKey(Key k, bool down) { simulateKey(k, down, engine_.now()); }
 void Input::simulateKey(Key k, bool down, double stamp) {
@@ -152,6 +174,15 @@ void Input::pollEvents() {
         stamp_ = now - static_cast<double>(age) / 1000.0;
         switch (e.type) {
         case SDL_QUIT: engine_.quit(); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            appEvent(AppEvent::Background);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                appEvent(AppEvent::Background);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                appEvent(AppEvent::FocusLost);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) pointerDown(toPixels(e.button.windowID, e.button.x, e.button.y));
             break;

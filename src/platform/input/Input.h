@@ -3,6 +3,7 @@
 // simulated ones into UI touches, world-object presses and key bindings.
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/input/AppEvent.h"
 #include "platform/input/Key.h"
 
 #include <functional>
@@ -26,6 +27,11 @@ public:
     // Binds a key to a button's press and release (the very operations a touch runs).
     int bindKeyToButton(Key key, Button& button);
 
+    // Calls `listener` on each background or focus event; returns its id.
+    int onAppEvent(std::function<void(AppEvent)> listener);
+    // Removes an app-event listener.
+    void removeAppListener(int id);
+
     // Simulated input for tests, input scripts and the autoplay bot; delivered
     // at once, stamped now or at the steady instant given.
     void simulatePointerDown(Vec2 screen);
@@ -41,6 +47,7 @@ public:
     // True while an event is being delivered (inside a key binding, a button's
     // press or a touch handler): only then does eventStamp() tell its instant.
     bool delivering() const { return delivering_ > 0; }
+    void simulateAppEvent(AppEvent event);
     // Presses and releases a button as a tap on it would.
     void clickButton(Button& button);
 
@@ -78,6 +85,12 @@ private:
     std::vector<std::shared_ptr<Binding>> bindings_;
     int dispatching_ = 0;
     double stamp_ = 0.0;
+    struct AppListener {
+        int id;
+        std::function<void(AppEvent)> listener;
+    };
+    void appEvent(AppEvent event);
+    std::vector<AppListener> appListeners_;
     int nextId_ = 1;
     Vec2 pointer_{0.0f, 0.0f};
     bool pointerOnUi_ = false;
