@@ -101,21 +101,54 @@ void bringIntoView(const platform::Button& button) {
         list.setPosition(list.position() + (shown.y - rect.y));
 }
 
+platform::Vec2 centreOf(const platform::Button& button) {
+    const platform::Rect rect = rectOf(button);
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+// The button nearest `from` toward `direction`, or nullptr: a button off to
+// the side counts twice its sideways distance, so Down picks the one below
+// before one diagonally nearer.
+platform::Button* nearestToward(const std::vector<platform::Button*>& buttons, const platform::Button& from,
+                                platform::Vec2 origin, platform::Vec2 direction) {
+    platform::Button* best = nullptr;
+    float bestScore = 0.0f;
+    for (platform::Button* button : buttons) {
+        if (button == &from)
+            continue;
+        const platform::Vec2 centre = centreOf(*button);
+        const float dx = centre.x - origin.x;
+        const float dy = centre.y - origin.y;
+        const float along = dx * direction.x + dy * direction.y;
+        const float aside = std::abs(dx * direction.y - dy * direction.x);
+        // Within 60 degrees either side of the direction.
+        if (along <= 1.0f || aside > along * 1.8f)
+            continue;
+        const float score = along + 2.0f * aside;
+        if (best == nullptr || score < bestScore) {
+            best = button;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 void MenuKeys::start() {
     auto& input = engine().input();
     const platform::Ref<MenuKeys> self(this);
-    auto move = [self](int step) {
-        return [self, step] {
-            if (auto* keys = self.get()) keys->Move(step);
+    auto move = [self](platform::Vec2 direction) {
+        return [self, direction] {
+            if (auto* keys = self.get())
+                keys->MoveToward(direction);
         };
     };
     using platform::Key;
-    bindings_.push_back(input.bindKey(Key::Left, move(-1)));
-    bindings_.push_back(input.bindKey(Key::Up, move(-1)));
-    bindings_.push_back(input.bindKey(Key::Right, move(1)));
-    bindings_.push_back(input.bindKey(Key::Down, move(1)));
+    bindings_.push_back(input.bindKey(Key::Left, move({-1.0f, 0.0f})));
+    bindings_.push_back(input.bindKey(Key::Up, move({0.0f, 1.0f})));
+    bindings_.push_back(input.bindKey(Key::Right, move({1.0f, 0.0f})));
+    bindings_.push_back(input.bindKey(Key::Down, move({0.0f, -1.0f})));
     bindings_.push_back(input.bindKey(Key::Escape, [self] {
         if (auto* keys = self.get()) keys->Back();
     }));
@@ -174,9 +207,42 @@ void MenuKeys::Move(int step) {
             index = target();
         }
     }
-    platform::Button* next = buttons[static_cast<std::size_t>(index)];
-    engine().ui().setFocusedButton(platform::Ref<platform::Button>(next));
-    bringIntoView(*next);
+    focus(*buttons[static_cast<std::size_t>(index)]);
+}
+
+void MenuKeys::focus(platform::Button& button) {
+    engine().ui().setFocusedButton(platform::Ref<platform::Button>(&button));
+    bringIntoView(button);
+}
+
+void MenuKeys::MoveToward(platform::Vec2 direction) {
+    const platform::Ref<platform::SceneObject> panel = platform::PanelStack::of(engine()).top();
+    if (!panel)
+        return;
+    std::vector<platform::Button*> buttons = buttonsOf(*panel);
+    platform::Button* current = engine().ui().focusedButton().get();
+    // Nothing focused yet: the first button in reading order, or the last going back.
+    if (current == nullptr || std::find(buttons.begin(), buttons.end(), current) == buttons.end())
+        return Move(direction.x - direction.y > 0.0f ? 1 : -1);
+    platform::Button* next = nearestToward(buttons, *current, centreOf(*current), direction);
+    // Leaving a list up or down that has more rows that way: the list moves
+    // a row instead, so its next row comes into reach.
+    if (platform::ListViewBase* list = listOf(*current);
+        list != nullptr && direction.y != 0.0f && (next == nullptr || listOf(*next) != list)) {
+        const float before = list->scrollPosition();
+        list->wheel(direction.y < 0.0f ? 1.0f : -1.0f);
+        if (list->scrollPosition() != before) {
+            buttons = buttonsOf(*panel);
+            next = nearestToward(buttons, *current, centreOf(*current), direction);
+        }
+    }
+    // At the edge the focus goes round to the far side, in the same column or row.
+    constexpr float FAR_SIDE = 100000.0f;
+    if (next == nullptr)
+        next = nearestToward(buttons, *current, centreOf(*current) - direction * FAR_SIDE, direction);
+    if (next == nullptr)
+        return;
+    focus(*next);
 }
 
 void MenuKeys::Back() { platform::PanelStack::of(engine()).escape(); }

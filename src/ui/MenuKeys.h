@@ -1,7 +1,8 @@
 #pragma once
-// Keyboard navigation of the menus: the arrow keys move a focus ring through
-// the buttons of the panel on top of the panel stack in reading order, Enter
-// presses the focused button, Escape goes to that panel alone.
+// Keyboard navigation of the menus: the arrow keys move a focus ring to the
+// nearest button of the panel on top of the panel stack in that direction
+// (going round to the far side at an edge), Enter presses the focused
+// button, Escape goes to that panel alone.
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -21,11 +22,15 @@ public:
 
     // Moves the focus `step` buttons on in reading order, going round.
     void Move(int step);
+    // Moves the focus to the nearest button toward `direction` (canvas axes,
+    // y up); with none that way, the far side's nearest in line.
+    void MoveToward(platform::Vec2 direction);
     // Gives Escape to the top panel.
     void Back();
 
 private:
     std::vector<platform::Button*> buttonsOf(const platform::SceneObject& panel) const;
+    void focus(platform::Button& button);
 
     std::vector<int> bindings_;
 };

@@ -169,8 +169,10 @@ TEST_F(AdvertManagerTest, AShownInterstitialRunsItsTransitionOneFrameAfterItClos
     engine.frame();
     EXPECT_EQ(loader->sceneCur, "Home");
     EXPECT_EQ(manager->typeInterCur, TYPE_INTER::None);
-    EXPECT_TRUE(world.runUntil([&] { return house.isReady(AdFormat::Interstitial, manager->account.InterstitialAdUnitId); }) > 0)
+    EXPECT_TRUE(world.runUntil([&] { return house.isLoaded(AdFormat::Interstitial); }) > 0)
         << "the next interstitial is loaded after the close";
+    EXPECT_FALSE(house.isReady(AdFormat::Interstitial, manager->account.InterstitialAdUnitId))
+        << "but the frequency cap holds it back";
 }
 
 TEST_F(AdvertManagerTest, AnInterstitialThatFailsToDisplayStillLeadsOn) {

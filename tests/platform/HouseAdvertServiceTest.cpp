@@ -18,9 +18,11 @@ using platform::AdvertFault;
 constexpr const char* KEY = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_abcdefghijklmnopqrstuv";
 constexpr const char* UNIT = "0123456789abcdef";
 
-// Loads take 0.5 s, an interstitial can be closed after 1 s, a rewarded one runs 2 s.
-constexpr const char* SETTINGS = R"({"house": {"loadSeconds": 0.5, "interstitialSeconds": 1.0, "rewardedSeconds": 2.0,
-    "bannerRefreshSeconds": 5.0, "adverts": [
+// Loads take 0.5 s, an interstitial can be closed after 1 s, a rewarded one
+// runs 2 s; no frequency cap, so interstitials may follow one another.
+constexpr const char* SETTINGS =
+    R"({"house": {"loadSeconds": 0.5, "interstitialSeconds": 1.0, "rewardedSeconds": 2.0,
+    "bannerRefreshSeconds": 5.0, "interstitialCapSeconds": 0, "adverts": [
       {"title": "One", "tagline": "first", "banner": "first banner"},
       {"title": "Two", "tagline": "second", "banner": "second banner"}]}})";
 

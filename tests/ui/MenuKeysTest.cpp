@@ -1,6 +1,8 @@
-// Keyboard navigation of the menus: the arrows walk the focus through the
-// buttons of the panel on top, Enter presses the focused one, Escape backs out.
+// Keyboard navigation of the menus: the arrows move the focus to the nearest
+// button that way on the panel on top, Enter presses the focused one, Escape backs out.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -32,16 +34,21 @@ struct MenuKeysTest : ::testing::Test {
     const platform::SceneObject& ring() const { return *world.engine.find("HomeCanvas")->findChild("FocusRing"); }
 };
 
-TEST_F(MenuKeysTest, ArrowsWalkTheHomeButtonsInReadingOrderAndGoRound) {
+TEST_F(MenuKeysTest, ArrowsMoveTheFocusToTheNearestButtonThatWay) {
     EXPECT_FALSE(ring().activeSelf());
-    const char* const order[] = {"BtnStoryMode", "BtnFreePlay", "BtnTutorial", "BtnModes",
-                                 "BtnSongs",     "BtnOptions",  "BtnStoryMode"};
-    for (const char* name : order) {
-        press(platform::Key::Right);
+    // Three buttons in a row over three; at an edge the focus goes round to the far side.
+    const std::pair<platform::Key, const char*> steps[] = {
+        {platform::Key::Right, "BtnStoryMode"}, {platform::Key::Right, "BtnFreePlay"},
+        {platform::Key::Right, "BtnTutorial"},  {platform::Key::Down, "BtnSongs"},
+        {platform::Key::Left, "BtnModes"},      {platform::Key::Up, "BtnStoryMode"},
+        {platform::Key::Down, "BtnModes"},      {platform::Key::Down, "BtnStoryMode"},
+        {platform::Key::Left, "BtnTutorial"},   {platform::Key::Down, "BtnSongs"},
+        {platform::Key::Right, "BtnOptions"},
+    };
+    for (const auto& [key, name] : steps) {
+        press(key);
         EXPECT_EQ(focused(), name);
     }
-    press(platform::Key::Up);
-    EXPECT_EQ(focused(), "BtnOptions");
     EXPECT_TRUE(ring().activeSelf());
 }
 

@@ -43,6 +43,8 @@ public:
     // This is the game's very first launch: its first minute (the settings'
     // quiet seconds) shows no interstitial.
     void setFirstLaunch(bool first) { firstLaunch_ = first; }
+    // Whether an advert of `format` is loaded, offered or held back by the cap.
+    bool isLoaded(AdFormat format) const { return slot(format).loaded; }
     // Whether the frequency cap holds the interstitial back now.
     bool interstitialCapped() const;
     // Draws the adverts from now on: a component that is also a HouseAdvertView.
