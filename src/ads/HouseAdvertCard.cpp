@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "platform/ads/HouseAdvertService.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/PanelStack.h"
 
 namespace {
 
@@ -27,6 +30,14 @@ void HouseAdvertCard::showCard(const platform::HouseAdvert& advert, platform::Ad
     if (auto* label = txtTitle.get()) label->text = advert.title;
     if (auto* label = txtTagline.get()) label->text = advert.tagline;
     show(cgCard.get(), true);
+    // On top of every panel while it shows: the keys reach its buttons, and
+    // Escape closes it once it may be closed.
+    if (auto* group = cgCard.get()) {
+        platform::PanelStack::of(engine()).push(group->object(), [&engine = engine()] {
+            if (auto* house = platform::HouseAdvertService::find(engine))
+                house->closeCard();
+        });
+    }
 }
 
 void HouseAdvertCard::updateCard(const platform::HouseCardState& state) {
@@ -48,7 +59,11 @@ void HouseAdvertCard::updateCard(const platform::HouseCardState& state) {
     }
 }
 
-void HouseAdvertCard::hideCard() { show(cgCard.get(), false); }
+void HouseAdvertCard::hideCard() {
+    show(cgCard.get(), false);
+    if (auto* group = cgCard.get())
+        platform::PanelStack::of(engine()).pop(group->object());
+}
 
 void HouseAdvertCard::showBanner(const platform::HouseAdvert& advert, platform::Color background) {
     if (auto* image = imgBannerBack.get()) image->color = background;

@@ -21,6 +21,7 @@
 #include "scenes/GamePlaySceneParts.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"
+#include "ui/MenuKeys.h"
 
 namespace {
 
@@ -203,5 +204,11 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
         };
     }
     wireScreens(game, popups);
+
+    // Over every popup: the arrows move a focus ring through the buttons of
+    // the panel on top (the lanes ignore them then), Enter presses.
+    auto& keys = canvas.addComponent<MenuKeys>();
+    keys.takesEscape = false;
+    keys.focusRing = ui_kit::focusRing(engine, canvas);
     return canvas;
 }

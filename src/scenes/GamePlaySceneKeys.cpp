@@ -33,14 +33,26 @@ void GamePlaySceneKeys::start() {
         if (own && std::find(ARROW_KEYS.begin(), ARROW_KEYS.end(), *own) == ARROW_KEYS.end())
             laneKeys.emplace_back(*own, lane);
     }
+    auto& stack = platform::PanelStack::of(engine());
     for (const auto& [key, lane] : laneKeys) {
+        auto& held = held_[static_cast<std::size_t>(key)];
         bindings_.push_back(input.bindKey(
             key,
-            [lane = lane] {
-                if (auto* game = GameManger::THIS.get()) game->PressLane(lane);
+            // Over an open panel the arrows move its focus ring instead; a
+            // press there is no lane press, and its release no lane release.
+            [lane = lane, &stack, &held] {
+                if (stack.top())
+                    return;
+                held = true;
+                if (auto* game = GameManger::THIS.get())
+                    game->PressLane(lane);
             },
-            [lane = lane] {
-                if (auto* game = GameManger::THIS.get()) game->ReleaseLane(lane);
+            [lane = lane, &held] {
+                if (!held)
+                    return;
+                held = false;
+                if (auto* game = GameManger::THIS.get())
+                    game->ReleaseLane(lane);
             }));
     }
     // An open panel (the dialogue, a popup) takes Escape; only the bare stage pauses on it.

@@ -6,6 +6,7 @@
 // the next dialogue line. Leaving the app (or, by the player's setting, its
 // keyboard) pauses a song in play. The bindings live as long as the scene's
 // controller.
+#include <array>
 #include <vector>
 
 #include "platform/input/Key.h"
@@ -21,5 +22,7 @@ public:
 
 private:
     std::vector<int> bindings_;
+    // Keys whose press reached a lane, by key.
+    std::array<bool, platform::KEY_COUNT> held_{};
     int appListener_ = 0;
 };

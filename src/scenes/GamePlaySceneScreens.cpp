@@ -27,16 +27,30 @@ void wireScreens(GameManger& game, const SongPopups& popups) {
     if (auto* pause = popups.pause.get()) {
         pause->onHome = onGame(self, &GameManger::Button_Home);
         pause->onContinue = onGame(self, &GameManger::Button_Continune);
+        // Escape on a popup takes its way back: the pause goes on with the
+        // song, a result leaves for home.
+        pause->onEscape = [popup = Ref<Popup_PauseGame>(pause)] {
+            if (auto* open = popup.get())
+                open->Button_Continune();
+        };
     }
     if (auto* fail = popups.fail.get()) {
         fail->onHome = onGame(self, &GameManger::Button_Home);
         fail->onRestart = onGame(self, &GameManger::Button_Restart);
         fail->onSkip = onGame(self, &GameManger::SkipFailedSong);
+        fail->onEscape = [popup = Ref<Popup_FailGame>(fail)] {
+            if (auto* open = popup.get())
+                open->Button_Home();
+        };
     }
     if (auto* win = popups.win.get()) {
         win->onHome = onGame(self, &GameManger::Button_Home);
         win->onNext = onGame(self, &GameManger::Button_Next);
         win->onReplay = onGame(self, &GameManger::Button_Restart);
+        win->onEscape = [popup = Ref<Popup_WinGame>(win)] {
+            if (auto* open = popup.get())
+                open->Button_Home();
+        };
     }
     if (auto* dialogue = popups.dialogue.get()) {
         dialogue->onStartClosed = onGame(self, &GameManger::StartGame);

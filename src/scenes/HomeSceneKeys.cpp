@@ -16,33 +16,6 @@ using platform::Ref;
 namespace home_scene {
 namespace {
 
-constexpr float RING_WIDTH = 6.0f;
-
-// A frame of four gold bars that stretches with its rectangle.
-Ref<platform::RectTransform> focusRing(platform::Engine& engine, platform::SceneObject& canvas) {
-    auto& ring = ui_kit::box(engine, "FocusRing", canvas, {0, 0}, {100, 100});
-    struct Bar {
-        const char* name;
-        platform::Vec2 anchorMin, anchorMax, size;
-    };
-    const Bar bars[] = {
-        {"Top", {0, 1}, {1, 1}, {0, RING_WIDTH}},
-        {"Bottom", {0, 0}, {1, 0}, {0, RING_WIDTH}},
-        {"Left", {0, 0}, {0, 1}, {RING_WIDTH, 0}},
-        {"Right", {1, 0}, {1, 1}, {RING_WIDTH, 0}},
-    };
-    for (const Bar& bar : bars) {
-        auto& node = engine.createObject(bar.name, Ref<platform::SceneObject>(&ring));
-        auto& rect = node.addComponent<platform::RectTransform>();
-        rect.anchorMin = bar.anchorMin;
-        rect.anchorMax = bar.anchorMax;
-        rect.sizeDelta = bar.size;
-        ui_kit::picture(node, ui_kit::gold()).raycastTarget = false;
-    }
-    ring.setActive(false);
-    return Ref<platform::RectTransform>(ring.getComponent<platform::RectTransform>());
-}
-
 // Escape on `panel` presses its back button, as a tap would (sound and all).
 void escapeBy(platform::Engine& engine, PanelBase* panel, const char* backPath) {
     if (panel == nullptr) return;
@@ -62,7 +35,7 @@ MenuKeys& buildMenuKeys(platform::Engine& engine, platform::SceneObject& canvas,
     escapeBy(engine, menu.uiBattle.get(), "Frame/BtnBack");
     escapeBy(engine, menu.panelSelect.get(), "Frame/BtnBack");
     escapeBy(engine, menu.uI_MusicManager.get(), "Frame/BtnBack");
-    keys.focusRing = focusRing(engine, canvas);
+    keys.focusRing = ui_kit::focusRing(engine, canvas);
     return keys;
 }
 

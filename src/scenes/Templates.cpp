@@ -201,6 +201,8 @@ Ref<PopupNotice> buildNoticePopup(platform::Engine& engine, SceneObject& canvas)
         &ui_kit::label(engine, "txtMessage", body, {0, 20}, {1100, 200}, "", 36, ui_kit::ink()));
     ui_kit::button(engine, "btn_Ok", body, {0, -180}, {360, 120}, "OK", ui_kit::accent(),
                    on(notice, &PopupNotice::Button_Ok));
+    // Escape closes the notice alone, as its OK does; the panel beneath stays.
+    notice.onEscape = on(notice, &PopupNotice::Button_Ok);
     return Ref<PopupNotice>(&notice);
 }
 
@@ -313,6 +315,7 @@ Ref<Panel> advertNotice(platform::Engine& engine, SceneObject& canvas, const std
     ui_kit::label(engine, "Message", body, {0, 70}, {900, 200}, message, 48, ui_kit::ink());
     ui_kit::button(engine, "btn_Ok", body, {0, -130}, {360, 120}, "OK", ui_kit::accent(),
                    on<PanelBase>(popup, &PanelBase::CloseUI));
+    popup.onEscape = on<PanelBase>(popup, &PanelBase::CloseUI);
     return Ref<Panel>(&popup);
 }
 

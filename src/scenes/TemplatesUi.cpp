@@ -89,4 +89,32 @@ platform::Button& button(platform::Engine& engine, const std::string& name, Scen
     return button;
 }
 
+namespace {
+constexpr float FOCUS_RING_WIDTH = 6.0f;
+} // namespace
+
+platform::Ref<platform::RectTransform> focusRing(platform::Engine& engine, platform::SceneObject& canvas) {
+    auto& ring = ui_kit::box(engine, "FocusRing", canvas, {0, 0}, {100, 100});
+    struct Bar {
+        const char* name;
+        platform::Vec2 anchorMin, anchorMax, size;
+    };
+    const Bar bars[] = {
+        {"Top", {0, 1}, {1, 1}, {0, FOCUS_RING_WIDTH}},
+        {"Bottom", {0, 0}, {1, 0}, {0, FOCUS_RING_WIDTH}},
+        {"Left", {0, 0}, {0, 1}, {FOCUS_RING_WIDTH, 0}},
+        {"Right", {1, 0}, {1, 1}, {FOCUS_RING_WIDTH, 0}},
+    };
+    for (const Bar& bar : bars) {
+        auto& node = engine.createObject(bar.name, platform::Ref<platform::SceneObject>(&ring));
+        auto& rect = node.addComponent<platform::RectTransform>();
+        rect.anchorMin = bar.anchorMin;
+        rect.anchorMax = bar.anchorMax;
+        rect.sizeDelta = bar.size;
+        ui_kit::picture(node, ui_kit::gold()).raycastTarget = false;
+    }
+    ring.setActive(false);
+    return platform::Ref<platform::RectTransform>(ring.getComponent<platform::RectTransform>());
+}
+
 } // namespace ui_kit

@@ -7,6 +7,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -14,6 +15,10 @@
 namespace platform {
 class Engine;
 class SceneObject;
+}
+
+namespace platform {
+class RectTransform;
 }
 
 namespace ui_kit {
@@ -53,5 +58,8 @@ platform::Button& button(platform::Engine& engine, const std::string& name, plat
 platform::Button& button(platform::Engine& engine, const std::string& name, platform::SceneObject& parent,
                          platform::Vec2 position, platform::Vec2 size, const std::string& caption,
                          platform::Color color, std::function<void()> onClick);
+// The keyboard's focus ring: a frame of four gold bars that stretches with
+// its rectangle, hidden until a button has the focus.
+platform::Ref<platform::RectTransform> focusRing(platform::Engine& engine, platform::SceneObject& canvas);
 
 } // namespace ui_kit

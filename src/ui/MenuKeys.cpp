@@ -149,6 +149,8 @@ void MenuKeys::start() {
     bindings_.push_back(input.bindKey(Key::Up, move({0.0f, 1.0f})));
     bindings_.push_back(input.bindKey(Key::Right, move({1.0f, 0.0f})));
     bindings_.push_back(input.bindKey(Key::Down, move({0.0f, -1.0f})));
+    if (!takesEscape)
+        return;
     bindings_.push_back(input.bindKey(Key::Escape, [self] {
         if (auto* keys = self.get()) keys->Back();
     }));

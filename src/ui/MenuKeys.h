@@ -14,6 +14,8 @@ class MenuKeys : public platform::Component {
 public:
     // Drawn round the focused button; a child of the canvas root.
     platform::Ref<platform::RectTransform> focusRing;
+    // Whether Escape is bound here; a scene that routes Escape itself says no.
+    bool takesEscape = true;
 
     void start() override;
     // Keeps the ring on the focused button, and the focus on the top panel.

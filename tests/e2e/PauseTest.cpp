@@ -19,6 +19,8 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/PanelOptions.h"
 #include "state/ObjectTag.h"
 #include "ui/Popup_PauseGame.h"
@@ -172,5 +174,45 @@ INSTANTIATE_TEST_SUITE_P(
                     AwayCase{"FocusLostByDefault", platform::AppEvent::FocusLost, -1, true},
                     AwayCase{"FocusLostWithFocusPauseOff", platform::AppEvent::FocusLost, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PauseKeysTest, OverThePausePopupTheArrowsMoveItsFocusAndEnterContinues) {
+    const auto songs = builtInSongs();
+    ASSERT_FALSE(songs.empty());
+    TempDataDir dir;
+    CommandLine options;
+    options.headless = true;
+    options.dataDir = dir.path().string();
+    options.play = songs.front();
+    platform::Engine engine{platform::EngineConfig{}};
+    GameSession session(engine, options);
+    ASSERT_TRUE(session.problem().empty()) << session.problem();
+    GameManger* game = nullptr;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        engine.frame();
+        game = GameManger::THIS.get();
+        if (game != nullptr && game->state_Game == State_Game::Playing &&
+            game->audioSourceMain->time() > 4.0f)
+            break;
+    }
+    ASSERT_NE(game, nullptr);
+    auto key = [&](platform::Key k) {
+        engine.input().simulateKey(k, true);
+        engine.input().simulateKey(k, false);
+        engine.frame();
+    };
+    key(platform::Key::Escape);
+    ASSERT_EQ(game->state_Game, State_Game::Pause);
+    const float misses = game->countMiss;
+    // Continue first, then Home beside it, then back.
+    for (const platform::Key k : {platform::Key::Right, platform::Key::Right, platform::Key::Left})
+        key(k);
+    EXPECT_EQ(game->countMiss, misses) << "an arrow over the popup is no lane press";
+    const platform::Button* focused = engine.ui().focusedButton().get();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->object().name, "btn_Continue");
+    key(platform::Key::Enter);
+    EXPECT_EQ(game->state_Game, State_Game::Playing);
+    EXPECT_FALSE(findPopup<Popup_PauseGame>(engine)->isOpen());
+}
 
 } // namespace

@@ -56,10 +56,10 @@ TEST_F(DialogueFlowTest, EscapeGoesToThePanelOnTopAndPausesOnlyTheBareStage) {
     press(platform::Key::Escape);
     EXPECT_EQ(world.game().state_Game, State_Game::Pause);
     EXPECT_TRUE(pause.isOpen());
-    // Now the pause popup is on top and takes Escape itself.
+    // Now the pause popup is on top and takes Escape itself: the song goes on.
     press(platform::Key::Escape);
-    EXPECT_EQ(world.game().state_Game, State_Game::Pause);
-    EXPECT_TRUE(pause.isOpen());
+    EXPECT_EQ(world.game().state_Game, State_Game::Playing);
+    EXPECT_FALSE(pause.isOpen());
 }
 
 TEST_F(DialogueFlowTest, TheOpeningDialogueRunsLineByLineAndTheCountdownFollowsItsLastLine) {

@@ -4,13 +4,14 @@
 
 #include <utility>
 
+#include "platform/ads/HouseAdvertService.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiSystem.h"
 #include "state/ObjectPooling.h"
-#include "ui/HomeWorld.h"
 #include "ui/BasicListAdapterSong.h"
+#include "ui/HomeWorld.h"
 #include "ui/MenuHome.h"
 #include "ui/MenuKeys.h"
 #include "ui/UI_Battle.h"
@@ -56,6 +57,13 @@ TEST_F(MenuKeysTest, EnterPressesTheFocusedButtonAndEscapeLeavesThePanelOnTop) {
     press(platform::Key::Right);
     press(platform::Key::Enter);
     ASSERT_GT(world.runUntil([&] { return world.menu().uiBattle->isOpen(); }, 60), 0);
+    // The interstitial that may come first is watched and closed.
+    auto& house = *platform::HouseAdvertService::find(world.engine);
+    if (world.runUntil([&] { return house.showing().has_value(); }, 10) > 0) {
+        ASSERT_GT(world.runUntil([&] { return house.cardState().closable; }, 600), 0);
+        house.closeCard();
+        world.frames(2);
+    }
     // The home panel's buttons are out of reach under the story panel.
     press(platform::Key::Down);
     EXPECT_EQ(focused(), "BtnBack");
@@ -64,6 +72,23 @@ TEST_F(MenuKeysTest, EnterPressesTheFocusedButtonAndEscapeLeavesThePanelOnTop) {
     EXPECT_TRUE(world.menu().isOpen());
     // Back on the home panel, the focus is where it was when the story panel opened.
     EXPECT_EQ(focused(), "BtnStoryMode");
+}
+
+TEST_F(MenuKeysTest, AnAdvertCardTakesTheKeysAndEscapeClosesItOnceItMayClose) {
+    auto& house = *platform::HouseAdvertService::find(world.engine);
+    press(platform::Key::Right);
+    press(platform::Key::Enter);
+    ASSERT_GT(world.runUntil([&] { return house.showing().has_value(); }, 600), 0);
+    world.frames(1);
+    press(platform::Key::Down);
+    EXPECT_EQ(focused().rfind("btn_", 0), 0u) << focused() << " is not on the card";
+    press(platform::Key::Escape);
+    EXPECT_TRUE(house.showing().has_value()) << "not closable yet";
+    ASSERT_GT(world.runUntil([&] { return house.cardState().closable; }, 600), 0);
+    press(platform::Key::Escape);
+    world.frames(2);
+    EXPECT_FALSE(house.showing().has_value());
+    EXPECT_TRUE(world.menu().uiBattle->isOpen()) << "Escape closed the card alone";
 }
 
 TEST_F(MenuKeysTest, AHiddenDifficultyChooserIsSkipped) {

@@ -9,4 +9,7 @@ enum class Key {
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
 };
 
+// How many keys there are, for tables indexed by key.
+inline constexpr int KEY_COUNT = static_cast<int>(Key::Num9) + 1;
+
 } // namespace platform
