@@ -85,6 +85,22 @@ const std::vector<Option>& options() {
              c.audioOffsetMs = ms;
              return true;
          }},
+        {"--size", "WxH",
+         "window size, and the frame size of headless runs and screenshots (default 1280x720)",
+         [](CommandLine& c, const std::string& v) {
+             const auto x = v.find('x');
+             if (x == std::string::npos)
+                 return false;
+             std::uint64_t w = 0, h = 0;
+             if (!parseUnsigned(v.substr(0, x), w) || !parseUnsigned(v.substr(x + 1), h))
+                 return false;
+             // Large enough to read, small enough to allocate.
+             if (w < 320 || h < 240 || w > 7680 || h > 4320)
+                 return false;
+             c.width = static_cast<int>(w);
+             c.height = static_cast<int>(h);
+             return true;
+         }},
         {"--record-audio", "FILE", "with --headless: write everything the game plays to a WAV file",
          [](CommandLine& c, const std::string& v) {
              c.recordAudio = v;

@@ -22,6 +22,9 @@ struct CommandLine {
     double screenshotAt = 0;
     // Highest --at: the longest run the game plays, with room to spare.
     static constexpr double MAX_SCREENSHOT_AT = 3600;
+    // The window's size, and the frame size of headless runs and screenshots.
+    int width = 1280;
+    int height = 720;
     // Milliseconds the song clock runs behind the device clock, within ±500; in
     // place of the player's saved offset for this run.
     std::optional<int> audioOffsetMs;

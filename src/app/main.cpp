@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     config.headless = options.headless;
     config.decodeOnWorker = !options.headless;
     config.recordAudioPath = options.recordAudio;
+    config.width = options.width;
+    config.height = options.height;
     platform::Engine engine(std::move(config));
 
     GameSession session(engine, options);

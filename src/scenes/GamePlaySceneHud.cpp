@@ -165,9 +165,12 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     buildHealthBar(engine, canvas, game, pictures);
     game.txtTime = platform::Ref<platform::Text>(
         &label(engine, canvas, "Time", TOP_CENTRE, {0.0f, -12.0f}, {300.0f, 56.0f}, 44, "00:00"));
-    auto& song = label(engine, canvas, "SongName", BOTTOM_LEFT, {30.0f, ui_kit::BANNER_HEIGHT + 60.0f}, {560.0f, 48.0f}, 34, "");
+    // Clear of the health bar in the middle on the narrowest screen (4:3 keeps the reference width).
+    auto& song = label(engine, canvas, "SongName", BOTTOM_LEFT, {30.0f, ui_kit::BANNER_HEIGHT + 60.0f},
+                       {500.0f, 48.0f}, 34, "");
     song.alignment = platform::TextAlignment::MiddleLeft;
-    auto& difficulty = label(engine, canvas, "Difficulty", BOTTOM_LEFT, {30.0f, ui_kit::BANNER_HEIGHT + 20.0f}, {560.0f, 40.0f}, 28, "");
+    auto& difficulty = label(engine, canvas, "Difficulty", BOTTOM_LEFT,
+                             {30.0f, ui_kit::BANNER_HEIGHT + 20.0f}, {500.0f, 40.0f}, 28, "");
     difficulty.alignment = platform::TextAlignment::MiddleLeft;
     game.txtNameSong = platform::Ref<platform::Text>(&song);
     game.txtDifficult = platform::Ref<platform::Text>(&difficulty);

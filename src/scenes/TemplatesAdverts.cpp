@@ -97,14 +97,24 @@ void buildCard(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& v
 
 void buildBanner(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& view) {
     constexpr Vec2 STRIP{ui_kit::REFERENCE_RESOLUTION.x, ui_kit::BANNER_HEIGHT};
-    auto& strip = ui_kit::box(engine, "HouseAdvert_Banner", canvas, {0, -540 + STRIP.y / 2}, STRIP);
+    auto& strip = ui_kit::box(engine, "HouseAdvert_Banner", canvas, {0, STRIP.y / 2}, STRIP);
+    // Along the bottom edge and across the whole width, whatever the screen's shape.
+    if (auto* rect = strip.getComponent<platform::RectTransform>()) {
+        rect->anchorMin = {0.0f, 0.0f};
+        rect->anchorMax = {1.0f, 0.0f};
+        rect->sizeDelta = {0.0f, STRIP.y};
+    }
     view.imgBannerBack = Ref<platform::Image>(&ui_kit::picture(strip, Color::black()));
     view.cgBanner = Ref<platform::CanvasGroup>(&hiddenGroup(strip));
     auto& tap = strip.addComponent<platform::Button>();
     tap.onClick.addPersistentListener([&engine] {
         if (auto* house = platform::HouseAdvertService::find(engine)) house->clickBanner();
     });
-    auto& edge = ui_kit::box(engine, "Edge", strip, {0, STRIP.y / 2 - 2}, {STRIP.x, 4});
+    auto& edge = ui_kit::box(engine, "Edge", strip, {0, STRIP.y / 2 - 2}, {0, 4});
+    if (auto* rect = edge.getComponent<platform::RectTransform>()) {
+        rect->anchorMin = {0.0f, 0.5f};
+        rect->anchorMax = {1.0f, 0.5f};
+    }
     ui_kit::picture(edge, ui_kit::accent());
     adBadge(engine, strip, {-905, 0}, {64, 36});
     auto& icon = ui_kit::box(engine, "Icon", strip, {-828, 0}, {62, 62});

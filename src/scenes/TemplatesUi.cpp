@@ -29,7 +29,9 @@ SceneObject& canvas(platform::Engine& engine, const std::string& name, int sorti
     root.addComponent<platform::Canvas>().sortingOrder = sortingOrder;
     auto& scaler = root.addComponent<platform::CanvasScaler>();
     scaler.referenceResolution = REFERENCE_RESOLUTION;
-    scaler.matchWidthOrHeight = 0.5f;
+    // The same units as the stage's HUD at every screen shape, so the banner
+    // strip is as tall there as the HUD leaves room for.
+    scaler.fitInside = true;
     return root;
 }
 

@@ -43,7 +43,10 @@ Engine::Engine(EngineConfig config) : Engine(std::move(config.clock), config.dat
     TweenSystem::install(*this);
     Physics2D::install(*this);
     AssetLoader::install(*this, config.dataFolder, config.decodeOnWorker);
-    installPresentation(*this, {.headless = config.headless, .recordAudioPath = config.recordAudioPath});
+    installPresentation(*this, {.headless = config.headless,
+                                .width = config.width,
+                                .height = config.height,
+                                .recordAudioPath = config.recordAudioPath});
     adoptService(PreferenceStore::inMemory());
     HouseAdvertService::install(*this, (config.dataFolder / config.advertSettings).string());
 }

@@ -24,6 +24,9 @@ struct EngineConfig {
     // Decode assets on a worker thread (the windowed game); off gives the same
     // completion frame on every run.
     bool decodeOnWorker = false;
+    // The window's size in pixels, and the frame size of headless runs and screenshots.
+    int width = 1280;
+    int height = 720;
     // With headless: everything the game plays is written to this WAV file.
     std::string recordAudioPath;
     // The advert settings file, within the data folder; the house advert

@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<Renderer> openRenderer(const PresentationOptions& options) {
     if (!options.headless) {
-        auto window = WindowRenderer::open();
+        auto window = WindowRenderer::open(options.width, options.height);
         if (window) return std::move(*window);
         Log::problem(window.error() + "; drawing off screen instead");
     }

@@ -13,7 +13,7 @@ class Engine;
 struct PresentationOptions {
     // No window, no audio device.
     bool headless = true;
-    // Size of the software renderer's image (also the size of headless screenshots).
+    // Size of the window, or of the software renderer's image (also the size of headless screenshots).
     int width = 1280;
     int height = 720;
     // With headless: the mix is written to this WAV file.

@@ -2,10 +2,10 @@
 
 namespace platform {
 
-Result<std::unique_ptr<WindowRenderer>> WindowRenderer::open() {
+Result<std::unique_ptr<WindowRenderer>> WindowRenderer::open(int width, int height) {
     auto glyphs = GlyphCache::open();
     if (!glyphs) return Error{glyphs.error()};
-    auto window = SdlWindow::open("Singoff");
+    auto window = SdlWindow::open("Singoff", width, height);
     if (!window) return Error{window.error()};
     return std::unique_ptr<WindowRenderer>(new WindowRenderer(std::move(*window), std::move(*glyphs)));
 }

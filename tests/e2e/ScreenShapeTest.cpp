@@ -1,0 +1,93 @@
+// Every screen shape from 4:3 to 21:9 keeps the song's HUD on screen, clear
+// of itself and above the advert banner.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameRun.h"
+#include "app/GameSession.h"
+#include "gameplay/GameManger.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineConfig.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+// A rectangle of `node` in screen pixels, y up.
+platform::Rect onScreen(const platform::SceneObject& node, const platform::SceneObject& canvas,
+                        platform::Vec2 screen) {
+    const platform::Rect rect = node.getComponent<platform::RectTransform>()->canvasRect();
+    const float scale = canvas.getComponent<platform::CanvasScaler>()->scaleFactor(screen);
+    return {rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
+}
+
+bool overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+class ScreenShapeTest : public testing::TestWithParam<Shape> {};
+
+TEST_P(ScreenShapeTest, TheHudIsOnScreenApartAndAboveTheBanner) {
+    const Shape& shape = GetParam();
+    TempDataDir dir;
+    CommandLine options;
+    options.headless = true;
+    options.dataDir = dir.path().string();
+    options.play = builtInSongs().front();
+    platform::EngineConfig config;
+    config.width = shape.width;
+    config.height = shape.height;
+    platform::Engine engine{std::move(config)};
+    GameSession session(engine, options);
+    ASSERT_TRUE(session.problem().empty()) << session.problem();
+    GameManger* game = nullptr;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        engine.frame();
+        game = GameManger::THIS.get();
+        if (game != nullptr && game->state_Game == State_Game::Playing)
+            break;
+    }
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->state_Game, State_Game::Playing);
+
+    const platform::Vec2 screen{static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    const platform::SceneObject& hud = *game->objCanvas;
+    const auto banner = engine.find("HouseAdvert_Banner");
+    ASSERT_TRUE(banner);
+    const platform::Rect strip = onScreen(*banner, *engine.find("HouseAdverts"), screen);
+    EXPECT_NEAR(strip.y, 0.0f, 0.5f) << "the banner sits on the bottom edge";
+    EXPECT_NEAR(strip.width, screen.x, 0.5f) << "and spans the width";
+
+    const char* const names[] = {"Time", "Pause", "SongName", "Difficulty", "HealthBar", "Score", "Miss"};
+    std::vector<platform::Rect> rects;
+    for (const char* name : names) {
+        const auto node = hud.findChild(name);
+        ASSERT_TRUE(node) << name;
+        const platform::Rect rect = onScreen(*node, hud, screen);
+        SCOPED_TRACE(name);
+        EXPECT_GE(rect.x, 0.0f);
+        EXPECT_LE(rect.x + rect.width, screen.x);
+        EXPECT_LE(rect.y + rect.height, screen.y);
+        EXPECT_GE(rect.y, strip.y + strip.height) << "under the banner";
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            EXPECT_FALSE(overlap(rect, rects[i])) << "overlaps " << names[i];
+        rects.push_back(rect);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
+                         testing::Values(Shape{"Tablet4by3", 1440, 1080}, Shape{"Tablet16by10", 1728, 1080},
+                                         Shape{"Desktop16by9", 1920, 1080}, Shape{"Phone19p5by9", 2340, 1080},
+                                         Shape{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
