@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "gameplay/BackdropCover.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/core/Log.h"
@@ -132,6 +133,9 @@ platform::Result<platform::Prefab> backgroundTemplate(platform::Engine& engine, 
             auto& sprite = child.addComponent<platform::SpriteRenderer>();
             sprite.picture = layer.picture;
             sprite.sortingOrder = layer.order;
+            // The first layer is the backdrop, which covers any screen shape.
+            if (&layer == &layers.front())
+                child.addComponent<BackdropCover>();
             if (layer.animator.empty()) continue;
             auto& animator = child.addComponent<platform::Animator>();
             if (auto resource = engine.assets().loadAnimatorController(layer.animator)) {
