@@ -228,12 +228,13 @@ void MenuKeys::MoveToward(platform::Vec2 direction) {
         return Move(direction.x - direction.y > 0.0f ? 1 : -1);
     platform::Button* next = nearestToward(buttons, *current, centreOf(*current), direction);
     // Leaving a list up or down that has more rows that way: the list moves
-    // a row instead, so its next row comes into reach.
-    if (platform::ListViewBase* list = listOf(*current);
-        list != nullptr && direction.y != 0.0f && (next == nullptr || listOf(*next) != list)) {
-        const float before = list->scrollPosition();
-        list->wheel(direction.y < 0.0f ? 1.0f : -1.0f);
-        if (list->scrollPosition() != before) {
+    // on instead, a notch at a time, until its next row comes into reach.
+    if (const ScrollingList list = listOf(*current); list && direction.y != 0.0f) {
+        for (int notch = 0; notch < MAX_NOTCHES && (next == nullptr || listOf(*next) != list); ++notch) {
+            const float before = list.position();
+            list.wheel(direction.y < 0.0f ? 1.0f : -1.0f);
+            if (list.position() == before)
+                break;
             buttons = buttonsOf(*panel);
             next = nearestToward(buttons, *current, centreOf(*current), direction);
         }
