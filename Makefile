@@ -27,7 +27,7 @@ test-asan: build-asan
 fuzz: deps
 	@if [ -x scripts/run-fuzz ]; then scripts/run-fuzz; fi
 
-test: test-default test-asan fuzz
+test: format-check test-default test-asan fuzz
 
 # The 64-bit Arm build, its tests run under qemu, then the same stories and the
 # same mix played by both builds and compared; it reads the data folder the host

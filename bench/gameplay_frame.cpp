@@ -34,17 +34,21 @@ DensestSecond findDensestSecond() {
     for (const auto& entry : std::filesystem::directory_iterator(platform::builtInDataFolder() + "/Data")) {
         const std::string file = entry.path().filename().string();
         const std::string suffix = "-hard.json";
-        if (file.size() <= suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+        if (file.size() <= suffix.size() ||
+            file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
         const auto chart = readBattleChart(entry.path().string());
-        if (!chart) continue;
+        if (!chart)
+            continue;
         const NoteList list = buildNoteList(chart->song);
         const auto& notes = list.unspawnNotes;
         std::size_t first = 0;
         for (std::size_t last = 0; last < notes.size(); ++last) {
-            while (notes[last].strumTime - notes[first].strumTime > 1000.0f) ++first;
+            while (notes[last].strumTime - notes[first].strumTime > 1000.0f)
+                ++first;
             const int count = static_cast<int>(last - first + 1);
-            if (count > best.notes) best = {file.substr(0, file.size() - suffix.size()), notes[first].strumTime / 1000.0f, count};
+            if (count > best.notes)
+                best = {file.substr(0, file.size() - suffix.size()), notes[first].strumTime / 1000.0f, count};
         }
     }
     return best;
@@ -56,7 +60,8 @@ void BM_GameplayFrameAtDensestSecond(benchmark::State& state) {
         state.SkipWithError("no hard chart found in the data folder");
         return;
     }
-    const auto folder = std::filesystem::temp_directory_path() / ("singoff-bench-" + std::to_string(std::random_device{}()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("singoff-bench-" + std::to_string(std::random_device{}()));
     CommandLine options;
     options.headless = true;
     options.dataDir = folder.string();

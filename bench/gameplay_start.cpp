@@ -16,7 +16,8 @@
 namespace {
 
 void BM_PlayToFirstPlayingFrame(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / ("singoff-bench-" + std::to_string(std::random_device{}()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("singoff-bench-" + std::to_string(std::random_device{}()));
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -17,7 +17,8 @@ std::shared_ptr<platform::AudioClip> tone(float hz, float seconds) {
     const long frames = static_cast<long>(48000 * seconds);
     clip->samples.resize(static_cast<std::size_t>(frames) * 2);
     for (long f = 0; f < frames; ++f)
-        clip->samples[f * 2] = clip->samples[f * 2 + 1] = 0.1f * static_cast<float>(std::sin(2 * std::numbers::pi * hz * f / 48000.0));
+        clip->samples[f * 2] = clip->samples[f * 2 + 1] =
+            0.1f * static_cast<float>(std::sin(2 * std::numbers::pi * hz * f / 48000.0));
     return clip;
 }
 
@@ -27,7 +28,8 @@ void BM_MixerCallback16Voices(benchmark::State& state) {
     for (int i = 0; i < 16; ++i) {
         const int v = mixer.createVoice();
         mixer.playVoice(v, tone(220.0f + 40.0f * i, 4.0f), 0.0, true, 0.8f);
-        if (i % 3 == 0) mixer.playOneShot(v, tone(880.0f, 60.0f), 0.5f);
+        if (i % 3 == 0)
+            mixer.playOneShot(v, tone(880.0f, 60.0f), 0.5f);
     }
     std::vector<float> out(2 * 512);
     for (auto _ : state) {

@@ -28,7 +28,8 @@ std::shared_ptr<Picture> disc() {
         for (int x = 0; x < 128; ++x) {
             const float d = std::hypot(x - 63.5f, y - 63.5f);
             const auto a = static_cast<std::uint8_t>(std::clamp((64.0f - d) * 64.0f, 0.0f, 255.0f));
-            p->pixels.insert(p->pixels.end(), {200, static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), a});
+            p->pixels.insert(p->pixels.end(),
+                             {200, static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), a});
         }
     return p;
 }
@@ -41,7 +42,8 @@ void BM_SoftwareFrame300Sprites40Labels(benchmark::State& state) {
     const auto picture = disc();
     for (int i = 0; i < 300; ++i) {
         SceneObject& o = engine.createObject("Arrow");
-        o.setPosition({-8.0f + static_cast<float>(i % 30) * 0.55f, -4.0f + static_cast<float>(i / 30) * 0.9f, 0});
+        o.setPosition(
+            {-8.0f + static_cast<float>(i % 30) * 0.55f, -4.0f + static_cast<float>(i / 30) * 0.9f, 0});
         auto& s = o.addComponent<SpriteRenderer>();
         s.picture = picture;
         s.sortingOrder = i % 7;
@@ -54,7 +56,8 @@ void BM_SoftwareFrame300Sprites40Labels(benchmark::State& state) {
         SceneObject& o = engine.createObject("Label", Ref<SceneObject>(&canvas));
         auto& rect = o.addComponent<RectTransform>();
         rect.anchorMin = rect.anchorMax = {0, 0};
-        rect.anchoredPosition = {240.0f + static_cast<float>(i % 4) * 480.0f, 60.0f + static_cast<float>(i / 4) * 100.0f};
+        rect.anchoredPosition = {240.0f + static_cast<float>(i % 4) * 480.0f,
+                                 60.0f + static_cast<float>(i / 4) * 100.0f};
         rect.sizeDelta = {460, 90};
         auto& t = o.addComponent<Text>();
         t.text = "Score: <color=#ffd700>" + std::to_string(123450 + i) + "</color> <b>Sick!</b>";

@@ -23,7 +23,9 @@ float AdvertManager::RetryDelaySeconds(std::int32_t attempt) {
     return std::ldexp(1.0f, std::clamp(attempt, 0, MAX_RETRY_EXPONENT));
 }
 
-platform::AdvertService* AdvertManager::service() const { return engine().findService<platform::AdvertService>(); }
+platform::AdvertService* AdvertManager::service() const {
+    return engine().findService<platform::AdvertService>();
+}
 
 void AdvertManager::awake() {
     account = AdvertAccount::read(engine().dataFolder());
@@ -31,12 +33,13 @@ void AdvertManager::awake() {
     offer("LoadRewardedAd", [this] { LoadRewardedAd(); });
     offer("LoadRewardedInterstitialAd", [this] { LoadRewardedInterstitialAd(); });
     if (auto* ads = service()) {
-        ads->setInitializedHandler(advertHandler(*this, [](AdvertManager& manager, const platform::AdServiceConfiguration&) {
-            platform::Log::line("Advert service initialised");
-            manager.InitializeInterstitialAds();
-            manager.InitializeRewardedAds();
-            manager.InitializeBannerAds();
-        }));
+        ads->setInitializedHandler(
+            advertHandler(*this, [](AdvertManager& manager, const platform::AdServiceConfiguration&) {
+                platform::Log::line("Advert service initialised");
+                manager.InitializeInterstitialAds();
+                manager.InitializeRewardedAds();
+                manager.InitializeBannerAds();
+            }));
         ads->setSdkKey(account.sdkKey);
         ads->initialize();
     }
@@ -129,7 +132,8 @@ void AdvertManager::showRewarded(TYPE_REWARD purpose, std::function<void()> onRe
     }
     platform::Log::line("Ad not ready");
     // A second request while the first still waits only changes the purpose.
-    if (!waitingReward_) startSequence(WaitBiddingReward());
+    if (!waitingReward_)
+        startSequence(WaitBiddingReward());
 }
 
 platform::Sequence AdvertManager::WaitBiddingReward() {
@@ -146,7 +150,8 @@ platform::Sequence AdvertManager::WaitBiddingReward() {
         return ads != nullptr && ads->isReady(AdFormat::Rewarded, account.RewardedAdUnitId);
     };
     const auto showNow = [this] {
-        if (auto* ads = service()) ads->show(AdFormat::Rewarded, account.RewardedAdUnitId);
+        if (auto* ads = service())
+            ads->show(AdFormat::Rewarded, account.RewardedAdUnitId);
     };
     // Counted in fixed steps, one per rendered frame, whatever the frame time
     // or the time scale (the fail popup waits with the game frozen).
@@ -160,7 +165,8 @@ platform::Sequence AdvertManager::WaitBiddingReward() {
             showNow();
             co_return;
         }
-        if (remaining <= 0.0f) break;
+        if (remaining <= 0.0f)
+            break;
     }
     const bool last = ready();
     UILoadingAdsComplete();
@@ -172,7 +178,8 @@ platform::Sequence AdvertManager::WaitBiddingReward() {
 }
 
 bool AdvertManager::HasInternet() {
-    if (engine().network().reachability() != platform::Reachability::NotReachable) return true;
+    if (engine().network().reachability() != platform::Reachability::NotReachable)
+        return true;
     platform::Log::line("Error. Check internet connection!");
     return false;
 }
@@ -204,7 +211,8 @@ void AdvertManager::SkipReward(const std::function<void()>& tellPlayer) {
 
 void AdvertManager::ShowRewardedInterstitialAd() {
     auto* ads = service();
-    if (ads != nullptr && ads->isReady(AdFormat::RewardedInterstitial, account.RewardedInterstitialAdUnitId)) {
+    if (ads != nullptr &&
+        ads->isReady(AdFormat::RewardedInterstitial, account.RewardedInterstitialAdUnitId)) {
         ads->show(AdFormat::RewardedInterstitial, account.RewardedInterstitialAdUnitId);
         return;
     }

@@ -20,7 +20,7 @@
 #include "state/TYPE_REWARD.h"
 
 class AdvertManager : public platform::Component, public IAdvertRequests {
-public:
+  public:
     // Purpose of the pending interstitial; None at rest.
     TYPE_INTER typeInterCur = TYPE_INTER::None;
     // Purpose of the pending rewarded advert; None at rest.
@@ -91,15 +91,19 @@ public:
     void OnRewardedAdRevenuePaidEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
 
     void OnRewardedInterstitialAdLoadedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
-    void OnRewardedInterstitialAdFailedEvent(const std::string& adUnitId, const platform::AdErrorInfo& errorInfo);
-    void OnRewardedInterstitialAdFailedToDisplayEvent(const std::string& adUnitId, const platform::AdErrorInfo& errorInfo,
+    void OnRewardedInterstitialAdFailedEvent(const std::string& adUnitId,
+                                             const platform::AdErrorInfo& errorInfo);
+    void OnRewardedInterstitialAdFailedToDisplayEvent(const std::string& adUnitId,
+                                                      const platform::AdErrorInfo& errorInfo,
                                                       const platform::AdInfo& adInfo);
     void OnRewardedInterstitialAdDisplayedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
     void OnRewardedInterstitialAdClickedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
     void OnRewardedInterstitialAdDismissedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
-    void OnRewardedInterstitialAdReceivedRewardEvent(const std::string& adUnitId, const platform::AdReward& reward,
+    void OnRewardedInterstitialAdReceivedRewardEvent(const std::string& adUnitId,
+                                                     const platform::AdReward& reward,
                                                      const platform::AdInfo& adInfo);
-    void OnRewardedInterstitialAdRevenuePaidEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
+    void OnRewardedInterstitialAdRevenuePaidEvent(const std::string& adUnitId,
+                                                  const platform::AdInfo& adInfo);
 
     void OnBannerAdLoadedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
     void OnBannerAdFailedEvent(const std::string& adUnitId, const platform::AdErrorInfo& errorInfo);
@@ -111,7 +115,7 @@ public:
     void OnMRecAdClickedEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
     void OnMRecAdRevenuePaidEvent(const std::string& adUnitId, const platform::AdInfo& adInfo);
 
-private:
+  private:
     void InitializeInterstitialAds();
     void InitializeRewardedAds();
     void InitializeBannerAds();

@@ -7,10 +7,10 @@
 #include "platform/ads/AdvertService.h"
 
 // Wraps `handler(manager, args...)` as a service callback.
-template <class Handler>
-auto advertHandler(AdvertManager& manager, Handler handler) {
+template <class Handler> auto advertHandler(AdvertManager& manager, Handler handler) {
     return [self = platform::Ref<AdvertManager>(&manager), handler](const auto&... args) {
-        if (auto* target = self.get()) handler(*target, args...);
+        if (auto* target = self.get())
+            handler(*target, args...);
     };
 }
 

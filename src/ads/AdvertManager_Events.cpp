@@ -127,10 +127,12 @@ void AdvertManager::OnInterstitialLoadedEvent(const std::string&, const AdInfo&)
 }
 
 void AdvertManager::OnInterstitialFailedEvent(const std::string&, const AdErrorInfo& errorInfo) {
-    RetryLoad(interstitialRetryAttempt, "LoadInterstitial", "Interstitial failed to load with error code: ", errorInfo);
+    RetryLoad(interstitialRetryAttempt, "LoadInterstitial",
+              "Interstitial failed to load with error code: ", errorInfo);
 }
 
-void AdvertManager::InterstitialFailedToDisplayEvent(const std::string&, const AdErrorInfo& errorInfo, const AdInfo&) {
+void AdvertManager::InterstitialFailedToDisplayEvent(const std::string&, const AdErrorInfo& errorInfo,
+                                                     const AdInfo&) {
     platform::Log::line(withCode("Interstitial failed to display with error code: ", errorInfo));
     startSequence(DelayInter());
     LoadInterstitial();
@@ -154,10 +156,12 @@ void AdvertManager::OnRewardedAdLoadedEvent(const std::string&, const AdInfo&) {
 }
 
 void AdvertManager::OnRewardedAdFailedEvent(const std::string&, const AdErrorInfo& errorInfo) {
-    RetryLoad(rewardedRetryAttempt, "LoadRewardedAd", "Rewarded ad failed to load with error code: ", errorInfo);
+    RetryLoad(rewardedRetryAttempt, "LoadRewardedAd",
+              "Rewarded ad failed to load with error code: ", errorInfo);
 }
 
-void AdvertManager::OnRewardedAdFailedToDisplayEvent(const std::string&, const AdErrorInfo& errorInfo, const AdInfo&) {
+void AdvertManager::OnRewardedAdFailedToDisplayEvent(const std::string&, const AdErrorInfo& errorInfo,
+                                                     const AdInfo&) {
     platform::Log::line(withCode("Rewarded ad failed to display with error code: ", errorInfo));
     if (auto skipped = std::exchange(onSkipped_, {}))
         skipped();
@@ -202,7 +206,8 @@ void AdvertManager::OnRewardedInterstitialAdFailedEvent(const std::string&, cons
               "Rewarded interstitial ad failed to load with error code: ", errorInfo);
 }
 
-void AdvertManager::OnRewardedInterstitialAdFailedToDisplayEvent(const std::string&, const AdErrorInfo& errorInfo,
+void AdvertManager::OnRewardedInterstitialAdFailedToDisplayEvent(const std::string&,
+                                                                 const AdErrorInfo& errorInfo,
                                                                  const AdInfo&) {
     platform::Log::line(withCode("Rewarded interstitial ad failed to display with error code: ", errorInfo));
     LoadRewardedInterstitialAd();
@@ -221,7 +226,8 @@ void AdvertManager::OnRewardedInterstitialAdDismissedEvent(const std::string&, c
     LoadRewardedInterstitialAd();
 }
 
-void AdvertManager::OnRewardedInterstitialAdReceivedRewardEvent(const std::string&, const AdReward&, const AdInfo&) {
+void AdvertManager::OnRewardedInterstitialAdReceivedRewardEvent(const std::string&, const AdReward&,
+                                                                const AdInfo&) {
     platform::Log::line("Rewarded interstitial ad received reward");
 }
 
@@ -231,25 +237,33 @@ void AdvertManager::OnRewardedInterstitialAdRevenuePaidEvent(const std::string&,
 
 // Banner and medium rectangle: the service reloads them itself; the manager only logs.
 
-void AdvertManager::OnBannerAdLoadedEvent(const std::string&, const AdInfo&) { platform::Log::line("Banner ad loaded"); }
+void AdvertManager::OnBannerAdLoadedEvent(const std::string&, const AdInfo&) {
+    platform::Log::line("Banner ad loaded");
+}
 
 void AdvertManager::OnBannerAdFailedEvent(const std::string&, const AdErrorInfo& errorInfo) {
     platform::Log::line(withCode("Banner ad failed to load with error code: ", errorInfo));
 }
 
-void AdvertManager::OnBannerAdClickedEvent(const std::string&, const AdInfo&) { platform::Log::line("Banner ad clicked"); }
+void AdvertManager::OnBannerAdClickedEvent(const std::string&, const AdInfo&) {
+    platform::Log::line("Banner ad clicked");
+}
 
 void AdvertManager::OnBannerAdRevenuePaidEvent(const std::string&, const AdInfo&) {
     platform::Log::line("Banner ad revenue paid");
 }
 
-void AdvertManager::OnMRecAdLoadedEvent(const std::string&, const AdInfo&) { platform::Log::line("MRec ad loaded"); }
+void AdvertManager::OnMRecAdLoadedEvent(const std::string&, const AdInfo&) {
+    platform::Log::line("MRec ad loaded");
+}
 
 void AdvertManager::OnMRecAdFailedEvent(const std::string&, const AdErrorInfo& errorInfo) {
     platform::Log::line(withCode("MRec ad failed to load with error code: ", errorInfo));
 }
 
-void AdvertManager::OnMRecAdClickedEvent(const std::string&, const AdInfo&) { platform::Log::line("MRec ad clicked"); }
+void AdvertManager::OnMRecAdClickedEvent(const std::string&, const AdInfo&) {
+    platform::Log::line("MRec ad clicked");
+}
 
 void AdvertManager::OnMRecAdRevenuePaidEvent(const std::string&, const AdInfo&) {
     platform::Log::line("MRec ad revenue paid");

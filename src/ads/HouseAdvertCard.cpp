@@ -11,7 +11,8 @@
 namespace {
 
 void show(platform::CanvasGroup* group, bool visible) {
-    if (group == nullptr) return;
+    if (group == nullptr)
+        return;
     group->alpha = visible ? 1.0f : 0.0f;
     group->blocksRaycasts = visible;
 }
@@ -24,11 +25,16 @@ std::shared_ptr<const platform::Picture> HouseAdvertCard::picture(const std::str
 
 void HouseAdvertCard::showCard(const platform::HouseAdvert& advert, platform::AdFormat format) {
     rewarded_ = format != platform::AdFormat::Interstitial;
-    if (auto* image = imgBackdrop.get()) image->picture = picture(advert.backdrop);
-    if (auto* image = imgCharacter.get()) image->picture = picture(advert.character);
-    if (auto* image = imgIcon.get()) image->picture = picture(advert.icon);
-    if (auto* label = txtTitle.get()) label->text = advert.title;
-    if (auto* label = txtTagline.get()) label->text = advert.tagline;
+    if (auto* image = imgBackdrop.get())
+        image->picture = picture(advert.backdrop);
+    if (auto* image = imgCharacter.get())
+        image->picture = picture(advert.character);
+    if (auto* image = imgIcon.get())
+        image->picture = picture(advert.icon);
+    if (auto* label = txtTitle.get())
+        label->text = advert.title;
+    if (auto* label = txtTagline.get())
+        label->text = advert.tagline;
     show(cgCard.get(), true);
     // On top of every panel while it shows: the keys reach its buttons, and
     // Escape closes it once it may be closed.
@@ -44,18 +50,22 @@ void HouseAdvertCard::updateCard(const platform::HouseCardState& state) {
     const int seconds = static_cast<int>(std::ceil(state.secondsLeft));
     if (auto* label = txtStatus.get()) {
         if (rewarded_)
-            label->text = state.rewardEarned ? "Reward earned!" : "Reward in " + std::to_string(seconds) + " s";
+            label->text =
+                state.rewardEarned ? "Reward earned!" : "Reward in " + std::to_string(seconds) + " s";
         else
-            label->text = state.closable ? "Thanks for watching!" : "You can close this in " + std::to_string(seconds) + " s";
+            label->text = state.closable ? "Thanks for watching!"
+                                         : "You can close this in " + std::to_string(seconds) + " s";
     }
     if (auto* fill = progressFill.get()) {
         const float width = progressWidth * state.watched;
         fill->sizeDelta.x = width;
         fill->anchoredPosition.x = (width - progressWidth) / 2.0f;
     }
-    if (auto* button = btnClose.get()) button->interactable = state.closable;
+    if (auto* button = btnClose.get())
+        button->interactable = state.closable;
     if (auto* caption = txtClose.get()) {
-        caption->text = rewarded_ && !state.rewardEarned ? "SKIP" : (state.closable ? "CLOSE" : std::to_string(seconds));
+        caption->text =
+            rewarded_ && !state.rewardEarned ? "SKIP" : (state.closable ? "CLOSE" : std::to_string(seconds));
     }
 }
 
@@ -66,9 +76,12 @@ void HouseAdvertCard::hideCard() {
 }
 
 void HouseAdvertCard::showBanner(const platform::HouseAdvert& advert, platform::Color background) {
-    if (auto* image = imgBannerBack.get()) image->color = background;
-    if (auto* image = imgBannerIcon.get()) image->picture = picture(advert.icon);
-    if (auto* label = txtBanner.get()) label->text = advert.banner;
+    if (auto* image = imgBannerBack.get())
+        image->color = background;
+    if (auto* image = imgBannerIcon.get())
+        image->picture = picture(advert.icon);
+    if (auto* label = txtBanner.get())
+        label->text = advert.banner;
     if (auto* group = cgBanner.get()) {
         group->alpha = 1.0f;
         // The strip takes its own taps only; the game around it stays playable.
@@ -76,4 +89,6 @@ void HouseAdvertCard::showBanner(const platform::HouseAdvert& advert, platform::
     }
 }
 
-void HouseAdvertCard::hideBanner() { show(cgBanner.get(), false); }
+void HouseAdvertCard::hideBanner() {
+    show(cgBanner.get(), false);
+}

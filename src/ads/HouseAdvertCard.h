@@ -17,7 +17,7 @@
 #include "platform/ui/Text.h"
 
 class HouseAdvertCard : public platform::Component, public platform::HouseAdvertView {
-public:
+  public:
     // The card.
     platform::Ref<platform::CanvasGroup> cgCard;
     platform::Ref<platform::Image> imgBackdrop;
@@ -43,7 +43,7 @@ public:
     void showBanner(const platform::HouseAdvert& advert, platform::Color background) override;
     void hideBanner() override;
 
-private:
+  private:
     // The picture at a data-folder address, from the engine's cache.
     std::shared_ptr<const platform::Picture> picture(const std::string& address);
 

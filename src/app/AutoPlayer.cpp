@@ -25,8 +25,8 @@ void AutoPlayer::Send(int lane, bool down, double at) {
     auto& engine = this->engine();
     const auto* clock = engine.findService<platform::SongClock>();
     // A song standing still (its first frame) has no instant for a time it has passed: now.
-    const double stamp = clock != nullptr ? clock->stampAt(at).value_or(engine.time().frameStamp)
-                                          : engine.time().frameStamp;
+    const double stamp =
+        clock != nullptr ? clock->stampAt(at).value_or(engine.time().frameStamp) : engine.time().frameStamp;
     lastStamp_ = std::max(lastStamp_, stamp);
     engine.input().simulateKey(GamePlaySceneKeys::laneKey(lane), down, lastStamp_);
 }
@@ -72,7 +72,8 @@ void AutoPlayer::update() {
             continue;
         // A lane still held from an earlier note is let go first, as a finger would.
         const int lane = note.noteData;
-        const auto held = std::find_if(held_.begin(), held_.end(), [lane](const Held& h) { return h.lane == lane; });
+        const auto held =
+            std::find_if(held_.begin(), held_.end(), [lane](const Held& h) { return h.lane == lane; });
         if (held != held_.end()) {
             held_.erase(held);
             Send(lane, false, due);

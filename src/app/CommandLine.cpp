@@ -64,8 +64,9 @@ const std::vector<Option>& options() {
              c.screenshot = v;
              return !v.empty();
          }},
-        {"--at", "SECONDS", "when to take the --screenshot: song time with --play or --story, else game time since "
-                            "start-up; at most 3600 (default 0)",
+        {"--at", "SECONDS",
+         "when to take the --screenshot: song time with --play or --story, else game time since "
+         "start-up; at most 3600 (default 0)",
          [](CommandLine& c, const std::string& v) {
              double at = 0;
              const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), at);
@@ -76,12 +77,14 @@ const std::vector<Option>& options() {
              c.screenshotAt = at;
              return true;
          }},
-        {"--audio-offset", "MS", "let the song clock run MS milliseconds behind the clock of the sound device, for "
-                                 "speakers that add delay (Bluetooth: try 100 to 250; at most 500 either way)",
+        {"--audio-offset", "MS",
+         "let the song clock run MS milliseconds behind the clock of the sound device, for "
+         "speakers that add delay (Bluetooth: try 100 to 250; at most 500 either way)",
          [](CommandLine& c, const std::string& v) {
              int ms = 0;
              const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), ms);
-             if (error != std::errc{} || end != v.data() + v.size() || !PlayerOptions::offsetAllowed(ms)) return false;
+             if (error != std::errc{} || end != v.data() + v.size() || !PlayerOptions::offsetAllowed(ms))
+                 return false;
              c.audioOffsetMs = ms;
              return true;
          }},
@@ -106,8 +109,9 @@ const std::vector<Option>& options() {
              c.recordAudio = v;
              return !v.empty();
          }},
-        {"--play", "NAME|FILE", "start the free-play song NAME (its text name, e.g. sunny-side), or play an audio "
-                                "file (WAV, FLAC, Ogg, Opus, MP3) with charts made from it",
+        {"--play", "NAME|FILE",
+         "start the free-play song NAME (its text name, e.g. sunny-side), or play an audio "
+         "file (WAV, FLAC, Ogg, Opus, MP3) with charts made from it",
          [](CommandLine& c, const std::string& v) {
              c.play = v;
              return !v.empty();
@@ -135,20 +139,24 @@ const std::vector<Option>& options() {
         {"--autoplay", nullptr, "a bot presses every player note on time",
          [](CommandLine& c, const std::string&) { return c.autoplay = true; }},
         {"--input", "FILE",
-         "replay the presses and keys of FILE, each at its time: lines <song-ms> <lane 0-3> down|up on the song "
-         "clock (song <n> starts the block of the n-th song), <ms> key <SDL key name> down|up since start-up, "
+         "replay the presses and keys of FILE, each at its time: lines <song-ms> <lane 0-3> down|up on the "
+         "song "
+         "clock (song <n> starts the block of the n-th song), <ms> key <SDL key name> down|up since "
+         "start-up, "
          "# comments",
          [](CommandLine& c, const std::string& v) {
              c.input = v;
              return !v.empty();
          }},
-        {"--report", "FILE", "write a JSON summary when the result shows (- for stdout); headless runs then exit",
+        {"--report", "FILE",
+         "write a JSON summary when the result shows (- for stdout); headless runs then exit",
          [](CommandLine& c, const std::string& v) {
              c.report = v;
              return !v.empty();
          }},
         {"--analyse", "NAME",
-         "play a song (text name or audio file) with its band, peak and note displays, then store its analysis",
+         "play a song (text name or audio file) with its band, peak and note displays, then store its "
+         "analysis",
          [](CommandLine& c, const std::string& v) {
              c.analyse = v;
              return !v.empty();
@@ -158,8 +166,10 @@ const std::vector<Option>& options() {
              c.demo = v;
              return !v.empty();
          }},
-        {"--open", "PANEL", "start on the home scene with PANEL open: shop, freeplay, story, modes or options (also on a first run, "
-                            "which otherwise goes straight into the tutorial)",
+        {"--open", "PANEL",
+         "start on the home scene with PANEL open: shop, freeplay, story, modes or options (also on a first "
+         "run, "
+         "which otherwise goes straight into the tutorial)",
          [](CommandLine& c, const std::string& v) {
              c.open = v;
              return MenuHome::startPanelNamed(v).has_value();
@@ -200,8 +210,10 @@ std::optional<std::string> unwritable(const std::string& path) {
 } // namespace
 
 std::optional<std::string> CommandLine::check() const {
-    if (!play.empty() && story) return "--play and --story cannot be used together";
-    if (!analyse.empty() && !demo.empty()) return "--analyse and --demo cannot be used together";
+    if (!play.empty() && story)
+        return "--play and --story cannot be used together";
+    if (!analyse.empty() && !demo.empty())
+        return "--analyse and --demo cannot be used together";
     if (!open.empty() && (!play.empty() || story || !analyse.empty() || !demo.empty()))
         return "--open shows a menu panel; it cannot be used with --play, --story, --analyse or --demo";
     const bool startsSong = !play.empty() || story.has_value();
@@ -236,14 +248,18 @@ std::optional<std::string> CommandLine::parse(int argc, const char* const* argv,
         const std::string arg = argv[i];
         const Option* match = nullptr;
         for (const auto& option : options())
-            if (arg == option.name) match = &option;
-        if (!match) return "unknown option " + arg + " (see --help)";
+            if (arg == option.name)
+                match = &option;
+        if (!match)
+            return "unknown option " + arg + " (see --help)";
         std::string value;
         if (match->argument) {
-            if (i + 1 >= argc) return arg + " needs " + match->argument;
+            if (i + 1 >= argc)
+                return arg + " needs " + match->argument;
             value = argv[++i];
         }
-        if (!match->apply(out, value)) return "bad value for " + arg + ": \"" + value + "\"";
+        if (!match->apply(out, value))
+            return "bad value for " + arg + ": \"" + value + "\"";
         out.difficultyGiven = out.difficultyGiven || arg == "--difficulty";
         out.atGiven = out.atGiven || arg == "--at";
     }
@@ -255,7 +271,8 @@ std::string CommandLine::usage() {
     text << "usage: singoff [options]\n\nThe Singoff rhythm game.\n\noptions:\n";
     for (const auto& option : options()) {
         std::string left = std::string("  ") + option.name;
-        if (option.argument) left += std::string(" ") + option.argument;
+        if (option.argument)
+            left += std::string(" ") + option.argument;
         text << left << std::string(left.size() < 24 ? 24 - left.size() : 1, ' ') << option.help << "\n";
     }
     return text.str();

@@ -22,9 +22,9 @@
 #include "scenes/HomeScene.h"
 #include "scenes/TemplateCharacterTypes.h"
 #include "state/ContentTables.h"
+#include "state/ObjectTag.h"
 #include "state/OwnSong.h"
 #include "state/PlayerOptions.h"
-#include "state/ObjectTag.h"
 
 #include <chrono>
 
@@ -40,9 +40,11 @@ void GameSession::registerGame(platform::Engine& engine) {
     registerGamePlayScene(engine);
 }
 
-GameSession::GameSession(platform::Engine& engine, const CommandLine& options) : engine_(engine), options_(options) {
-    const std::filesystem::path folder =
-        options.dataDir.empty() ? std::filesystem::path(platform::defaultStoreFolder()) : std::filesystem::path(options.dataDir);
+GameSession::GameSession(platform::Engine& engine, const CommandLine& options)
+    : engine_(engine), options_(options) {
+    const std::filesystem::path folder = options.dataDir.empty()
+                                             ? std::filesystem::path(platform::defaultStoreFolder())
+                                             : std::filesystem::path(options.dataDir);
     if (options.analyse.empty() && options.demo.empty() && namesAudioFile(options.play)) {
         const auto began = std::chrono::steady_clock::now();
         auto prepared = prepareOwnSong(options.play, folder, engine.audio().sampleRate());
@@ -53,8 +55,8 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
         }
         ownSong_ = prepared->song;
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-        platform::Log::line(options.play + (prepared->fromCache ? ": charts from the cache" : ": charted") + " in " +
-                            std::to_string(took.count()) + " s");
+        platform::Log::line(options.play + (prepared->fromCache ? ": charts from the cache" : ": charted") +
+                            " in " + std::to_string(took.count()) + " s");
     }
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
@@ -78,7 +80,8 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
     const bool firstLaunch = !engine.prefs().hasKey(ObjectTag::FIRST_PLAY);
     // The player's volumes and offset; an offset on the command line is for this run only.
     PlayerOptions playerOptions = PlayerOptions::load(engine.prefs());
-    if (options.audioOffsetMs) playerOptions.audioOffsetMs = *options.audioOffsetMs;
+    if (options.audioOffsetMs)
+        playerOptions.audioOffsetMs = *options.audioOffsetMs;
     playerOptions.apply(engine);
     if (auto* adverts = platform::HouseAdvertService::find(engine)) {
         adverts->setFault(platform::parseAdvertFault(options.ads).value_or(platform::AdvertFault::Ok));
@@ -104,7 +107,8 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
     }
 
     const bool startsSong = !options.play.empty() || options.story.has_value();
-    if (!startsSong && !options.autoplay && options.report.empty()) return;
+    if (!startsSong && !options.autoplay && options.report.empty())
+        return;
 
     auto& run = engine.createObject("CommandLineRun");
     engine.dontDestroyOnLoad(run);
@@ -118,7 +122,8 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options) :
         launcher->difficulty = options.difficulty;
         launcher->chartFile = options.chart;
     }
-    if (options.autoplay) run.addComponent<AutoPlayer>();
+    if (options.autoplay)
+        run.addComponent<AutoPlayer>();
     WatchRun(run.addComponent<RunRecorder>(), launcher);
 }
 
@@ -133,7 +138,8 @@ void GameSession::StartAnalysis(const std::filesystem::path& folder) {
         finished_ = true;
         // A picture asked for later shows the results; the run ends with it.
         const bool pictureLater = !options_.screenshot.empty() && engine_.time().time < options_.screenshotAt;
-        if (options_.headless && !pictureLater) engine_.quit();
+        if (options_.headless && !pictureLater)
+            engine_.quit();
     };
     const bool demo = !options_.demo.empty();
     const platform::Status registered = demo ? registerAnalysisDemoScene(engine_, std::move(request))
@@ -156,14 +162,17 @@ GameSession::~GameSession() {
         (void)engine_.prefs().flush();
 }
 
-void GameSession::replay(InputScript script) { input_ = std::make_unique<InputScriptPlayer>(engine_, std::move(script)); }
+void GameSession::replay(InputScript script) {
+    input_ = std::make_unique<InputScriptPlayer>(engine_, std::move(script));
+}
 
 void GameSession::WatchRun(RunRecorder& recorder, SongLauncher* launcher) {
     const platform::Ref<SongLauncher> song(launcher);
     recorder.onRunEnded = [this, song](const RunRecorder& ended, const std::string& result,
                                        const std::string& message) {
         finished_ = true;
-        if (options_.report.empty()) return;
+        if (options_.report.empty())
+            return;
         nlohmann::json report = runReport(ended, result, message);
         report["popup"] = ended.popup();
         report["winPopups"] = ended.winPopups();
@@ -174,6 +183,7 @@ void GameSession::WatchRun(RunRecorder& recorder, SongLauncher* launcher) {
         }
         if (!writeRunReport(options_.report, report.dump(2) + "\n"))
             reportProblem_ = "cannot write the report to " + options_.report;
-        if (options_.headless) engine_.quit();
+        if (options_.headless)
+            engine_.quit();
     };
 }

@@ -14,14 +14,14 @@ namespace platform {
 class Engine;
 class FolderLock;
 class PreferenceStore;
-}
+} // namespace platform
 class InputScriptPlayer;
 class RunRecorder;
 class SongLauncher;
 struct OwnSong;
 
 class GameSession {
-public:
+  public:
     // Sets the game up in `engine`; `problem()` tells whether that worked.
     GameSession(platform::Engine& engine, const CommandLine& options);
     ~GameSession();
@@ -45,7 +45,7 @@ public:
     // Registers every scene and template type of the game.
     static void registerGame(platform::Engine& engine);
 
-private:
+  private:
     void WatchRun(RunRecorder& recorder, SongLauncher* launcher);
     // The analysis or demo scene in place of the game.
     void StartAnalysis(const std::filesystem::path& folder);

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/RunRecorder.h"
-#include "state/HitErrors.h"
 #include "state/Difficulties.h"
+#include "state/HitErrors.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ long long reportPoints(float points) {
 nlohmann::json runReport(const RunRecorder& recorder, const std::string& result, const std::string& message) {
     nlohmann::json out;
     out["result"] = result;
-    if (!message.empty()) out["message"] = message;
+    if (!message.empty())
+        out["message"] = message;
 
     SongTally total;
     int misses = 0;
@@ -75,7 +76,8 @@ nlohmann::json runReport(const RunRecorder& recorder, const std::string& result,
         score = song.runScore;
     }
     putCounts(out, score, misses, total);
-    if (!recorder.songs.empty()) out["health"] = recorder.songs.back().health;
+    if (!recorder.songs.empty())
+        out["health"] = recorder.songs.back().health;
     out["songs"] = std::move(songs);
     return out;
 }

@@ -12,15 +12,19 @@
 #include "state/Run.h"
 
 void SongLauncher::update() {
-    if (launched_) return;
+    if (launched_)
+        return;
     // The loader registers itself once the first scene is in; the game starts
     // from the menu scene as a player would.
-    if (!ObjectPooling::THIS || !ObjectPooling::sceneLoader()) return;
-    if (engine().scenes().activeSceneName() != ObjectTag::Scene_Home) return;
+    if (!ObjectPooling::THIS || !ObjectPooling::sceneLoader())
+        return;
+    if (engine().scenes().activeSceneName() != ObjectTag::Scene_Home)
+        return;
     launched_ = true;
     if (!Launch()) {
         platform::Log::problem(problem_);
-        if (auto* recorder = RunRecorder::find(engine()).get()) recorder->RecordError(problem_);
+        if (auto* recorder = RunRecorder::find(engine()).get())
+            recorder->RecordError(problem_);
         return;
     }
     ObjectPooling::sceneLoader()->LoadNewScene(ObjectTag::Scene_GamePlay, false);
@@ -47,7 +51,8 @@ bool SongLauncher::StartFreePlay() {
     }
     const auto& songs = pool.dataSong.listSong;
     for (std::size_t position = 0; position < songs.size(); ++position) {
-        if (pool.textName(songs[position].idSong) != songName) continue;
+        if (pool.textName(songs[position].idSong) != songName)
+            continue;
         return pool.run().startFreePlay(static_cast<int>(position), static_cast<DIFFICULT>(difficulty));
     }
     problem_ = "no song named \"" + songName + "\" in the song table";
@@ -71,7 +76,8 @@ bool SongLauncher::StartStory() {
 
 float SongLauncher::storyHighScore() const {
     const auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr || !storyId) return 0.0f;
+    if (pool == nullptr || !storyId)
+        return 0.0f;
     const StoryEmptySave* save = pool->dataStorySave.find(static_cast<ID_STORY>(*storyId));
     return save != nullptr ? save->highScore : 0.0f;
 }

@@ -12,7 +12,7 @@
 struct OwnSong;
 
 class SongLauncher : public platform::Component {
-public:
+  public:
     // A free-play song by text name, or a story by id.
     std::string songName;
     std::optional<int> storyId;
@@ -33,7 +33,7 @@ public:
     // Why the song could not be started, empty when it was.
     const std::string& problem() const { return problem_; }
 
-private:
+  private:
     bool Launch();
     bool StartFreePlay();
     bool StartStory();

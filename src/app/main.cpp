@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
         config.clock = std::make_unique<platform::FixedClock>();
     else
         config.clock = std::make_unique<platform::RealClock>();
-    if (!options.contentDir.empty()) config.dataFolder = options.contentDir;
+    if (!options.contentDir.empty())
+        config.dataFolder = options.contentDir;
     config.seed = options.seed;
     config.headless = options.headless;
     config.decodeOnWorker = !options.headless;
@@ -71,12 +72,14 @@ int main(int argc, char** argv) {
             platform::showProblemBox("Singoff cannot start", session.problem());
         return session.badInput() ? 2 : 1;
     }
-    if (!options.input.empty()) session.replay(std::move(script));
+    if (!options.input.empty())
+        session.replay(std::move(script));
     while (!engine.quitRequested()) {
         engine.frame();
         // An option naming what the game does not have fails like any bad
         // option; the launcher has said why.
-        if (!session.launchProblem().empty()) return 2;
+        if (!session.launchProblem().empty())
+            return 2;
         if (!options.screenshot.empty() && screenshotDue(engine, options)) {
             const platform::Status saved = engine.renderer().saveScreenshot(engine, options.screenshot);
             if (!saved) {
@@ -85,8 +88,10 @@ int main(int argc, char** argv) {
             }
             break;
         }
-        if (options.frames && engine.time().frameCount >= *options.frames) break;
-        if (!options.headless) engine.pace();
+        if (options.frames && engine.time().frameCount >= *options.frames)
+            break;
+        if (!options.headless)
+            engine.pace();
     }
     if (!session.reportProblem().empty()) {
         std::fprintf(stderr, "singoff: %s\n", session.reportProblem().c_str());

@@ -8,7 +8,8 @@ std::string chartRelativePath(std::string_view songName, std::string_view diffic
     return path;
 }
 
-std::string chartPath(std::string_view dataFolder, std::string_view songName, std::string_view difficultySuffix) {
+std::string chartPath(std::string_view dataFolder, std::string_view songName,
+                      std::string_view difficultySuffix) {
     std::string path{dataFolder};
     path += '/';
     path += chartRelativePath(songName, difficultySuffix);

@@ -7,7 +7,8 @@
 std::string chartRelativePath(std::string_view songName, std::string_view difficultySuffix);
 
 // dataFolder + "/" + chartRelativePath.
-std::string chartPath(std::string_view dataFolder, std::string_view songName, std::string_view difficultySuffix);
+std::string chartPath(std::string_view dataFolder, std::string_view songName,
+                      std::string_view difficultySuffix);
 
 // Whether the song id's chart is in the version-4 form (ids 23, 24, 25, 32);
 // decided by the id alone, never by the file's content.

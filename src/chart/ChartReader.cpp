@@ -46,8 +46,8 @@ platform::Result<Version4::Root> readVersion4Chart(const std::string& path) {
     return readChart<Version4::Root>(path);
 }
 
-platform::Result<LoadedChart> readChartFor(std::string_view dataFolder, int idMusic, std::string_view songName,
-                                           std::string_view difficultySuffix) {
+platform::Result<LoadedChart> readChartFor(std::string_view dataFolder, int idMusic,
+                                           std::string_view songName, std::string_view difficultySuffix) {
     const std::string path = chartPath(dataFolder, songName, difficultySuffix);
     if (usesVersion4Form(idMusic)) {
         platform::Result<Version4::Root> root = readVersion4Chart(path);

@@ -29,5 +29,5 @@ platform::Result<Version4::Root> readVersion4Chart(const std::string& path);
 
 // Reads the chart of a song (its id picks the form, its text name and the
 // difficulty suffix the file) from the data folder.
-platform::Result<LoadedChart> readChartFor(std::string_view dataFolder, int idMusic, std::string_view songName,
-                                           std::string_view difficultySuffix);
+platform::Result<LoadedChart> readChartFor(std::string_view dataFolder, int idMusic,
+                                           std::string_view songName, std::string_view difficultySuffix);

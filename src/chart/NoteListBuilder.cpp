@@ -68,8 +68,9 @@ NoteList buildNoteList(const LoadedChart& chart) {
 }
 
 platform::Status checkPlayable(const NoteList& notes) {
-    const bool player = std::any_of(notes.unspawnNotes.begin(), notes.unspawnNotes.end(),
-                                    [](const Note& note) { return note.mustPress && isPlayableLane(note.noteData); });
+    const bool player =
+        std::any_of(notes.unspawnNotes.begin(), notes.unspawnNotes.end(),
+                    [](const Note& note) { return note.mustPress && isPlayableLane(note.noteData); });
     if (player)
         return {};
     if (notes.unspawnNotes.empty())

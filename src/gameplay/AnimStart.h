@@ -3,7 +3,7 @@
 #include "platform/scene/Component.h"
 
 class AnimStart : public platform::Component {
-public:
+  public:
     // Offers the four events by name to the animation.
     void awake() override;
 

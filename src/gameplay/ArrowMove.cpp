@@ -51,7 +51,8 @@ ArrowMove::Shape ArrowMove::shapeFor(float timeTrail) {
     return shape;
 }
 
-void ArrowMove::Move(float TimeMove, float _timeTrail, std::int32_t idArrow, const Note& note, bool endPhaseFlag) {
+void ArrowMove::Move(float TimeMove, float _timeTrail, std::int32_t idArrow, const Note& note,
+                     bool endPhaseFlag) {
     dataNote = note;
     endPhase = endPhaseFlag;
     const bool isPlayer = note.mustPress;
@@ -82,12 +83,15 @@ void ArrowMove::Move(float TimeMove, float _timeTrail, std::int32_t idArrow, con
     const float distance = game != nullptr ? game->distanceTwoArrow : 0.0f;
     const float overshoot = game != nullptr ? game->distanceTwoArrowOffset : 0.0f;
     speedMove = TimeMove > 0.0f ? distance / TimeMove : 0.0f;
-    platform::Log::line("_timeTrail = " + std::to_string(shape.hasTrail ? _timeTrail - TRAIL_START_SECONDS : 0.0f));
+    platform::Log::line("_timeTrail = " +
+                        std::to_string(shape.hasTrail ? _timeTrail - TRAIL_START_SECONDS : 0.0f));
 
     const float scale = isPlayer ? PLAYER_SCALE : OPPONENT_SCALE;
     object().setLocalScale({scale, scale, scale});
-    if (auto* trail = sprTrail.get()) trail->sortingOrder = isPlayer ? PLAYER_TRAIL_ORDER : OPPONENT_TRAIL_ORDER;
-    if (auto* head = m_Sprite.get()) head->sortingOrder = isPlayer ? PLAYER_HEAD_ORDER : OPPONENT_HEAD_ORDER;
+    if (auto* trail = sprTrail.get())
+        trail->sortingOrder = isPlayer ? PLAYER_TRAIL_ORDER : OPPONENT_TRAIL_ORDER;
+    if (auto* head = m_Sprite.get())
+        head->sortingOrder = isPlayer ? PLAYER_HEAD_ORDER : OPPONENT_HEAD_ORDER;
 
     // Both sides run past the receptor by the trail and the overshoot, so an
     // opponent arrow, too, leaves the receptor's box and is settled there.
@@ -95,7 +99,8 @@ void ArrowMove::Move(float TimeMove, float _timeTrail, std::int32_t idArrow, con
     noteSeconds_ = note.strumTime / valueBeat;
     // The receptor is `distance` above the spawn point, in its lane.
     receptorY_ = object().position().y + distance;
-    if (const auto* lane = game != nullptr && isPlayableLane(note.noteData) ? &game->lane(note.noteData) : nullptr;
+    if (const auto* lane =
+            game != nullptr && isPlayableLane(note.noteData) ? &game->lane(note.noteData) : nullptr;
         lane != nullptr && lane->receptor)
         receptorY_ = lane->receptor->object().position().y;
     const float beyond = shape.trailLength + overshoot;
@@ -106,9 +111,11 @@ void ArrowMove::Move(float TimeMove, float _timeTrail, std::int32_t idArrow, con
 }
 
 void ArrowMove::update() {
-    if (!running_) return;
+    if (!running_)
+        return;
     const auto* game = GameManger::THIS.get();
-    if (game == nullptr) return;
+    if (game == nullptr)
+        return;
     Place(game->SongTime());
 }
 
@@ -139,17 +146,21 @@ float ArrowMove::trailEndY() const {
 }
 
 void ArrowMove::onTriggerEnter(platform::BoxCollider2D& other) {
-    if (other.object().tag != laneTag_) return;
+    if (other.object().tag != laneTag_)
+        return;
     auto* receptor = other.object().getComponent<TargetArrow>();
-    if (receptor == nullptr) return;
+    if (receptor == nullptr)
+        return;
     isCollision = true;
     receptor->SetCollision(*this);
 }
 
 void ArrowMove::onTriggerExit(platform::BoxCollider2D& other) {
-    if (other.object().tag != laneTag_) return;
+    if (other.object().tag != laneTag_)
+        return;
     auto* receptor = other.object().getComponent<TargetArrow>();
-    if (receptor == nullptr) return;
+    if (receptor == nullptr)
+        return;
     isCollision = false;
     receptor->ExitCollision(*this);
 }

@@ -20,7 +20,7 @@
 #include "platform/scene/Component.h"
 
 class ArrowMove : public platform::Component {
-public:
+  public:
     using PictureRef = std::shared_ptr<const platform::Picture>;
 
     // The trail and trigger box of a note, in the arrow's own units.
@@ -66,7 +66,8 @@ public:
 
     // Starts the run: `TimeMove` seconds from the spawn point to the
     // receptor, a trail of `_timeTrail` seconds of sustain.
-    void Move(float TimeMove, float _timeTrail, std::int32_t idArrow, const Note& note, bool endPhase = false);
+    void Move(float TimeMove, float _timeTrail, std::int32_t idArrow, const Note& note,
+              bool endPhase = false);
     void update() override;
 
     // The note's time in song seconds.
@@ -90,10 +91,10 @@ public:
     void onTriggerEnter(platform::BoxCollider2D& other) override;
     void onTriggerExit(platform::BoxCollider2D& other) override;
 
-protected:
+  protected:
     explicit ArrowMove(Type_Arrow lane, std::string laneTag);
 
-private:
+  private:
     // Puts the arrow at its height for song time `songTime`.
     void Place(double songTime);
 

@@ -4,6 +4,6 @@
 #include "state/ObjectTag.h"
 
 class ArrowMove_Down : public ArrowMove {
-public:
+  public:
     ArrowMove_Down() : ArrowMove(Type_Arrow::Down, ObjectTag::tag_Down) {}
 };

@@ -4,6 +4,6 @@
 #include "state/ObjectTag.h"
 
 class ArrowMove_Left : public ArrowMove {
-public:
+  public:
     ArrowMove_Left() : ArrowMove(Type_Arrow::Left, ObjectTag::tag_Left) {}
 };

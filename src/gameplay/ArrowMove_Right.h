@@ -4,6 +4,6 @@
 #include "state/ObjectTag.h"
 
 class ArrowMove_Right : public ArrowMove {
-public:
+  public:
     ArrowMove_Right() : ArrowMove(Type_Arrow::Right, ObjectTag::tag_Right) {}
 };

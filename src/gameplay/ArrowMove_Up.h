@@ -4,6 +4,6 @@
 #include "state/ObjectTag.h"
 
 class ArrowMove_Up : public ArrowMove {
-public:
+  public:
     ArrowMove_Up() : ArrowMove(Type_Arrow::Up, ObjectTag::tag_Up) {}
 };

@@ -7,7 +7,8 @@
 
 void BaseEnemy::ChangeAnim() {
     auto* animator = anim.get();
-    if (animator == nullptr) return;
+    if (animator == nullptr)
+        return;
     if (statusCur == StatusObject::Singing_Fail) {
         animator->setTrigger(m_HashisFailPara);
         clearLanes(*animator);
@@ -18,7 +19,8 @@ void BaseEnemy::ChangeAnim() {
 
 void BaseEnemy::ChangeAnimUp() {
     auto* animator = anim.get();
-    if (animator == nullptr) return;
+    if (animator == nullptr)
+        return;
     if (statusCur == StatusObject::Singing_Fail) {
         ChangeAnim();
     } else if (const int hash = laneHash(statusCur); hash != 0) {
@@ -32,7 +34,8 @@ float BaseEnemy::releaseSeconds(float timeLoop, float distanceTwoArrow, float sp
 }
 
 void BaseEnemy::SetAnim(StatusObject statusObject, float timeLoop) {
-    if (!anim) return;
+    if (!anim)
+        return;
     ChangeAnimUp();
     statusCur = statusObject;
     ChangeAnim();
@@ -43,8 +46,9 @@ void BaseEnemy::SetAnim(StatusObject statusObject, float timeLoop) {
 platform::Sequence BaseEnemy::DelayFinish(float timeLoop) {
     const auto* game = GameManger::THIS.get();
     // Outside a song (a character on its own) the hold is not scaled.
-    const float seconds = game != nullptr ? releaseSeconds(timeLoop, game->distanceTwoArrow, game->speedMoveArrow)
-                                          : releaseSeconds(timeLoop, 1.0f, 1.0f);
+    const float seconds = game != nullptr
+                              ? releaseSeconds(timeLoop, game->distanceTwoArrow, game->speedMoveArrow)
+                              : releaseSeconds(timeLoop, 1.0f, 1.0f);
     // In a song the hold follows the music: a note sung for a second lasts a
     // second of the song, and a stall or a pause holds it too.
     const auto* clock = engine().findService<platform::SongClock>();

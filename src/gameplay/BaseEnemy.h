@@ -7,7 +7,7 @@
 #include "state/ID_ENEMY.h"
 
 class BaseEnemy : public SingingCharacter {
-public:
+  public:
     // The character this object shows; authored, read by nothing.
     ID_ENEMY idEnemy{};
     platform::SequenceHandle releaseTimer;

@@ -13,6 +13,8 @@ void CameraScale::start() {
 void CameraScale::UpdateResolution() {
     auto* camera = platform::Camera::main(engine());
     auto* scaler = object().getComponent<platform::CanvasScaler>();
-    if (camera != nullptr && scaler != nullptr) fitCameraToCanvas(*camera, *scaler);
-    if (auto* game = GameManger::THIS.get()) game->CaculateDistance();
+    if (camera != nullptr && scaler != nullptr)
+        fitCameraToCanvas(*camera, *scaler);
+    if (auto* game = GameManger::THIS.get())
+        game->CaculateDistance();
 }

@@ -4,7 +4,7 @@
 #include "platform/scene/Component.h"
 
 class CameraScale : public platform::Component {
-public:
+  public:
     void start() override;
     void UpdateResolution();
 };

@@ -11,7 +11,7 @@
 #include "platform/scene/Component.h"
 
 class ComboText : public platform::Component {
-public:
+  public:
     // Digit pictures, indexed by digit value.
     std::vector<std::shared_ptr<const platform::Picture>> list_number;
     // The digits shown, lowest first.
@@ -26,6 +26,6 @@ public:
     // the drop and fade.
     void SetCombo(std::int32_t value);
 
-private:
+  private:
     void FadeAll();
 };

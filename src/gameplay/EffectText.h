@@ -7,7 +7,7 @@
 #include "platform/scene/Component.h"
 
 class EffectText : public platform::Component {
-public:
+  public:
     // Which judgement the template shows; read by nothing.
     Type_EffectText typeEffect = Type_EffectText::None;
     platform::Ref<platform::SpriteRenderer> sprText;

@@ -5,11 +5,11 @@
 #include "platform/scene/Sequence.h"
 
 class Effect_Arrow : public platform::Component {
-public:
+  public:
     float timeDestroy = 0.5f;
 
     void onEnable() override;
 
-private:
+  private:
     platform::Sequence RemoveSelf();
 };

@@ -48,7 +48,7 @@ class PlayerController;
 class TargetArrow;
 
 class GameManger : public platform::Component, public ISongController {
-public:
+  public:
     // The controller of the open gameplay scene.
     static platform::Ref<GameManger> THIS;
     // Not consulted.

@@ -8,9 +8,9 @@
 #include "gameplay/StatusObject.h"
 #include "gameplay/TargetArrow.h"
 #include "platform/core/Log.h"
-#include "platform/render/SpriteMask.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/scene/SceneObject.h"
 #include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
@@ -29,24 +29,30 @@ void playMissSound() {
 // when it comes from no event.
 double pressSongTime(const GameManger& game) {
     const auto* input = game.engine().findService<platform::Input>();
-    if (input != nullptr && input->delivering()) return game.SongTimeAt(input->eventStamp());
+    if (input != nullptr && input->delivering())
+        return game.SongTimeAt(input->eventStamp());
     return game.SongTime();
 }
 
 } // namespace
 
 void GameManger::PressLane(int lane) {
-    if (!isStart || lane < 0 || lane > 3) return;
+    if (!isStart || lane < 0 || lane > 3)
+        return;
     const Lane& at = lanes_[static_cast<std::size_t>(lane)];
-    if (auto* button = at.button.get()) button->setLocalScale({valueScaleButton, valueScaleButton, valueScaleButton});
+    if (auto* button = at.button.get())
+        button->setLocalScale({valueScaleButton, valueScaleButton, valueScaleButton});
     platform::Log::line(PRESS_NAMES[lane]);
     auto* receptor = at.receptor.get();
-    if (receptor == nullptr) return;
+    if (receptor == nullptr)
+        return;
     receptor->Button_Down();
     if (receptor->GetPress()) {
-        if (auto* mask = at.mask.get()) mask->object().setActive(true);
+        if (auto* mask = at.mask.get())
+            mask->object().setActive(true);
         receptor->DestroyObjCollision(pressSongTime(*this));
-        if (auto* player = playerController.get()) player->SetAnim(singingStatusForLane(lane));
+        if (auto* player = playerController.get())
+            player->SetAnim(singingStatusForLane(lane));
         return;
     }
     playMissSound();
@@ -55,13 +61,18 @@ void GameManger::PressLane(int lane) {
 }
 
 void GameManger::ReleaseLane(int lane) {
-    if (!isStart || lane < 0 || lane > 3) return;
+    if (!isStart || lane < 0 || lane > 3)
+        return;
     const Lane& at = lanes_[static_cast<std::size_t>(lane)];
-    if (auto* button = at.button.get()) button->setLocalScale({1.0f, 1.0f, 1.0f});
-    if (lane == 3) platform::Log::line("Button_Right_Up");
-    if (auto* mask = at.mask.get()) mask->object().setActive(false);
+    if (auto* button = at.button.get())
+        button->setLocalScale({1.0f, 1.0f, 1.0f});
+    if (lane == 3)
+        platform::Log::line("Button_Right_Up");
+    if (auto* mask = at.mask.get())
+        mask->object().setActive(false);
     auto* receptor = at.receptor.get();
-    if (receptor == nullptr) return;
+    if (receptor == nullptr)
+        return;
     receptor->Button_Down_Up();
     if (!receptor->listNote.empty()) {
         const auto* newest = receptor->listNote.back().get();
@@ -77,14 +88,31 @@ void GameManger::ReleaseLane(int lane) {
             CheckFailGame(true);
         }
     }
-    if (auto* player = playerController.get()) player->SetAnimUp(singingStatusForLane(lane));
+    if (auto* player = playerController.get())
+        player->SetAnimUp(singingStatusForLane(lane));
 }
 
-void GameManger::Button_Left() { PressLane(0); }
-void GameManger::Button_Down() { PressLane(1); }
-void GameManger::Button_Up() { PressLane(2); }
-void GameManger::Button_Right() { PressLane(3); }
-void GameManger::Button_Left_Up() { ReleaseLane(0); }
-void GameManger::Button_Down_Up() { ReleaseLane(1); }
-void GameManger::Button_Up_Up() { ReleaseLane(2); }
-void GameManger::Button_Right_Up() { ReleaseLane(3); }
+void GameManger::Button_Left() {
+    PressLane(0);
+}
+void GameManger::Button_Down() {
+    PressLane(1);
+}
+void GameManger::Button_Up() {
+    PressLane(2);
+}
+void GameManger::Button_Right() {
+    PressLane(3);
+}
+void GameManger::Button_Left_Up() {
+    ReleaseLane(0);
+}
+void GameManger::Button_Down_Up() {
+    ReleaseLane(1);
+}
+void GameManger::Button_Up_Up() {
+    ReleaseLane(2);
+}
+void GameManger::Button_Right_Up() {
+    ReleaseLane(3);
+}

@@ -20,8 +20,8 @@
 #include "state/HitErrors.h"
 #include "state/ISceneLoader.h"
 #include "state/ObjectPooling.h"
-#include "state/OwnSong.h"
 #include "state/ObjectTag.h"
+#include "state/OwnSong.h"
 #include "state/Run.h"
 
 namespace {
@@ -41,10 +41,11 @@ Run* currentRun() {
 
 // Puts the song's timing on the result popups before one opens.
 void showTiming(const GameManger& game) {
-    if (!game.screens.showTiming) return;
+    if (!game.screens.showTiming)
+        return;
     const SongTally& t = game.tally;
-    game.screens.showTiming(t.hitErrorsMs,
-                            accuracyPercent(t.sick, t.good, t.bad, t.shit, static_cast<std::int32_t>(game.countMiss)));
+    game.screens.showTiming(t.hitErrorsMs, accuracyPercent(t.sick, t.good, t.bad, t.shit,
+                                                           static_cast<std::int32_t>(game.countMiss)));
 }
 
 } // namespace
@@ -58,14 +59,18 @@ std::string GameManger::FormatClock(float seconds) {
 
 void GameManger::ShowTime() {
     timCur = static_cast<float>(SongTime());
-    if (auto* label = txtTime.get()) label->text = FormatClock(timeMax - timCur);
-    if (timCur >= timeMax - END_CHECK_SECONDS) CheckWin_Fail();
+    if (auto* label = txtTime.get())
+        label->text = FormatClock(timeMax - timCur);
+    if (timCur >= timeMax - END_CHECK_SECONDS)
+        CheckWin_Fail();
 }
 
 void GameManger::CheckWin_Fail() {
-    if (auto* label = txtTime.get()) label->text = FormatClock(0.0f);
+    if (auto* label = txtTime.get())
+        label->text = FormatClock(0.0f);
     const bool cheat = ObjectPooling::THIS && ObjectPooling::THIS->cheat;
-    if (const auto* bar = sliderScore.get(); !cheat && bar != nullptr && bar->value() > bar->maxValue / 2.0f) {
+    if (const auto* bar = sliderScore.get();
+        !cheat && bar != nullptr && bar->value() > bar->maxValue / 2.0f) {
         Fail_Game();
         return;
     }
@@ -81,7 +86,8 @@ void GameManger::CheckWin_Fail() {
 }
 
 void GameManger::Open_Win() {
-    if (isOver(state_Game) || state_Game == State_Game::Conversation) return;
+    if (isOver(state_Game) || state_Game == State_Game::Conversation)
+        return;
     state_Game = State_Game::GameWin;
     if (playsStory(ObjectPooling::THIS->typeForPlaying)) {
         // Win runs one frame after the advert (or after the request, without one).
@@ -96,7 +102,8 @@ void GameManger::Open_Win() {
 }
 
 void GameManger::Open_Win_NoAds() {
-    if (isOver(state_Game) || state_Game == State_Game::Conversation) return;
+    if (isOver(state_Game) || state_Game == State_Game::Conversation)
+        return;
     Win();
 }
 
@@ -107,7 +114,8 @@ void GameManger::Continue_Open_Win() {
 void GameManger::PauseTracks() {
     for (const auto* track : {&audioSourceMain, &audioSourceVoices, &audioSourceVoicesp}) {
         auto* source = track->get();
-        if (source == nullptr || !source->clip) continue;
+        if (source == nullptr || !source->clip)
+            continue;
         source->pause();
         platform::fadeVolume(*source, 0.0f, TRACK_FADE_SECONDS).setUnscaled(true);
     }
@@ -116,7 +124,8 @@ void GameManger::PauseTracks() {
 void GameManger::FadeInTracks(bool resume) {
     for (const auto* track : {&audioSourceMain, &audioSourceVoices, &audioSourceVoicesp}) {
         auto* source = track->get();
-        if (source == nullptr || !source->clip) continue;
+        if (source == nullptr || !source->clip)
+            continue;
         source->volume = 0.0f;
         if (resume) {
             source->unPause();
@@ -154,8 +163,10 @@ void GameManger::SkipFailedSong() {
 }
 
 void GameManger::Fail_Game() {
-    if (isOver(state_Game)) return;
-    if (auto* pool = ObjectPooling::THIS.get()) pool->isRestart = false;
+    if (isOver(state_Game))
+        return;
+    if (auto* pool = ObjectPooling::THIS.get())
+        pool->isRestart = false;
     state_Game = State_Game::GameFail;
     platform::Log::line("Fail Game");
     engine().time().timeScale = 0.0f;
@@ -176,7 +187,8 @@ void GameManger::Open_Fail() {
 }
 
 void GameManger::Button_Pause() {
-    if (isOver(state_Game)) return;
+    if (isOver(state_Game))
+        return;
     if (screens.openPause)
         screens.openPause();
     PauseTracks();
@@ -224,7 +236,8 @@ void GameManger::Button_Next() {
 }
 
 void GameManger::CheckWinGame() {
-    if (idArrow < countNote - 3) return;
+    if (idArrow < countNote - 3)
+        return;
     if (const auto* music = audioSourceMain.get(); music != nullptr && music->clip) {
         platform::Log::line(std::to_string(music->time()) + " " + std::to_string(music->clip->length()));
     }
@@ -236,12 +249,14 @@ platform::Sequence GameManger::WaitForEndOfMusic() {
         const auto* music = audioSourceMain.get();
         return music == nullptr || !music->clip || music->time() >= music->clip->length();
     });
-    if (!isOver(state_Game)) Open_Win();
+    if (!isOver(state_Game))
+        Open_Win();
 }
 
 bool GameManger::GiveUpIfUnplayable() {
     const platform::Status playable = checkPlayable(NoteList{unspawnNotes, countNote});
-    if (playable) return false;
+    if (playable)
+        return false;
     const auto* pool = ObjectPooling::THIS.get();
     const std::string source = pool != nullptr && !pool->chartSource.empty() ? pool->chartSource + ": " : "";
     if (ISceneLoader* loader = ObjectPooling::sceneLoader())
@@ -257,7 +272,8 @@ void GameManger::ReportSong(const char* result, bool runOver) {
     SongSummary summary;
     summary.song = pool->ownSong ? pool->ownSong->title : pool->textName(idCur);
     summary.difficulty = static_cast<std::int32_t>(pool->typeDifficult);
-    if (const auto* bar = sliderScore.get()) summary.health = bar->value();
+    if (const auto* bar = sliderScore.get())
+        summary.health = bar->value();
     summary.result = result;
     summary.score = m_Score - startScore_;
     summary.runScore = m_Score;

@@ -23,12 +23,14 @@ std::string wholeNumber(float value) {
 } // namespace
 
 void GameManger::ShowScore() {
-    if (auto* label = txtScore.get()) label->text = "Score: " + wholeNumber(m_Score);
+    if (auto* label = txtScore.get())
+        label->text = "Score: " + wholeNumber(m_Score);
 }
 
 void GameManger::IncrseScore() {
     m_Score += numScore;
-    if (auto* bar = sliderScore.get()) bar->setValue(bar->value() - 1.0f);
+    if (auto* bar = sliderScore.get())
+        bar->setValue(bar->value() - 1.0f);
     ChangeIconOnSlice();
     countMissContinue = 0;
     ShowScore();
@@ -36,19 +38,23 @@ void GameManger::IncrseScore() {
 
 void GameManger::IncreaseFail() {
     countMiss += 1.0f;
-    if (auto* label = txtMiss.get()) label->text = "Miss: " + wholeNumber(countMiss);
+    if (auto* label = txtMiss.get())
+        label->text = "Miss: " + wholeNumber(countMiss);
 }
 
 void GameManger::CheckFailGame(bool isPlayAnim) {
     combo = 0;
     countMissContinue += 1;
     auto* bar = sliderScore.get();
-    if (bar != nullptr) bar->setValue(bar->value() + 1.0f);
+    if (bar != nullptr)
+        bar->setValue(bar->value() + 1.0f);
     ChangeIconOnSlice();
     const bool cheat = ObjectPooling::THIS && ObjectPooling::THIS->cheat;
-    if (!cheat && bar != nullptr && bar->value() == bar->maxValue) Fail_Game();
+    if (!cheat && bar != nullptr && bar->value() == bar->maxValue)
+        Fail_Game();
     if (isPlayAnim) {
-        if (auto* player = playerController.get()) player->SetAnim(StatusObject::Singing_Fail);
+        if (auto* player = playerController.get())
+            player->SetAnim(StatusObject::Singing_Fail);
     }
 }
 
@@ -70,20 +76,24 @@ bool GameManger::CheckInsCombo() const {
 }
 
 platform::Ref<platform::SceneObject> GameManger::TmpCombo() {
-    if (!objcombo.build) return {};
+    if (!objcombo.build)
+        return {};
     return engine().instantiate(objcombo, object().position());
 }
 
 void GameManger::ChangeIconOnSlice() {
     const auto* pool = ObjectPooling::THIS.get();
     const auto* bar = sliderScore.get();
-    if (pool == nullptr || bar == nullptr) return;
+    if (pool == nullptr || bar == nullptr)
+        return;
     const IconEmpty* enemy = nullptr;
     const IconEmpty* main = nullptr;
     for (const auto& entry : pool->dataIcon.listIcons) {
         const int id = static_cast<int>(entry.idEnemy);
-        if (enemy == nullptr && id == static_cast<int>(pool->idEnemy)) enemy = &entry;
-        if (main == nullptr && entry.idEnemy == ID_ENEMY::Player) main = &entry;
+        if (enemy == nullptr && id == static_cast<int>(pool->idEnemy))
+            enemy = &entry;
+        if (main == nullptr && entry.idEnemy == ID_ENEMY::Player)
+            main = &entry;
     }
     // When the partner plays the opponent its id may have no icons of its
     // own: the partner's icons stand in, as at the start of the song.
@@ -111,9 +121,11 @@ std::shared_ptr<const platform::Picture> GameManger::IconPicture(const std::stri
 void GameManger::ShowIcon(const platform::Ref<platform::Image>& image, int idEnemy) {
     const auto* pool = ObjectPooling::THIS.get();
     auto* shown = image.get();
-    if (pool == nullptr || shown == nullptr) return;
+    if (pool == nullptr || shown == nullptr)
+        return;
     for (const auto& entry : pool->dataIcon.listIcons) {
-        if (static_cast<int>(entry.idEnemy) != idEnemy) continue;
+        if (static_cast<int>(entry.idEnemy) != idEnemy)
+            continue;
         shown->picture = IconPicture(entry.sprIcon);
         return;
     }
@@ -129,9 +141,13 @@ void GameManger::CountHitError(float errorMs) {
 
 const platform::Prefab& GameManger::EffectTemplate(Type_EffectText judgement) const {
     switch (judgement) {
-    case Type_EffectText::Sick: return objSick;
-    case Type_EffectText::Good: return objGood;
-    case Type_EffectText::Bad: return objBad;
-    default: return objShit;
+    case Type_EffectText::Sick:
+        return objSick;
+    case Type_EffectText::Good:
+        return objGood;
+    case Type_EffectText::Bad:
+        return objBad;
+    default:
+        return objShit;
     }
 }

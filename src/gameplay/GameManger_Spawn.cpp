@@ -24,13 +24,15 @@ float GameManger::NoteSeconds(std::int32_t index) const {
 
 double GameManger::SongTime() const {
     const auto* clock = engine().findService<platform::SongClock>();
-    if (clock != nullptr && clock->sampled()) return clock->songTime();
+    if (clock != nullptr && clock->sampled())
+        return clock->songTime();
     return preRollSongTime_;
 }
 
 double GameManger::SongTimeAt(double stamp) const {
     const auto* clock = engine().findService<platform::SongClock>();
-    if (clock != nullptr && clock->sampled()) return clock->songTimeAt(stamp);
+    if (clock != nullptr && clock->sampled())
+        return clock->songTimeAt(stamp);
     // Before the music, a press is taken at this frame's time.
     return SongTime();
 }
@@ -40,25 +42,30 @@ float GameManger::ArrowSpeed() const {
 }
 
 bool GameManger::GetArrowByTime(float time) {
-    if (lastId >= countNote) return false;
-    if (time < NoteSeconds(lastId)) return false;
+    if (lastId >= countNote)
+        return false;
+    if (time < NoteSeconds(lastId))
+        return false;
     GetArrow(lastId);
     ++lastId;
     return true;
 }
 
 void GameManger::GetArrow(std::int32_t index) {
-    if (index < 0 || index >= countNote) return;
+    if (index < 0 || index >= countNote)
+        return;
     const Note& note = unspawnNotes[static_cast<std::size_t>(index)];
     platform::Log::line("unspawnNotes[lastId].noteData = " + std::to_string(note.noteData));
     // A note of a lane that does not exist spends its arrow id but shows nothing.
-    const Lane* lane = isPlayableLane(note.noteData) ? &lanes_[static_cast<std::size_t>(note.noteData)] : nullptr;
+    const Lane* lane =
+        isPlayableLane(note.noteData) ? &lanes_[static_cast<std::size_t>(note.noteData)] : nullptr;
     if (lane != nullptr && lane->arrow.build && lane->button) {
         const auto made = engine().instantiate(lane->arrow, lane->button->position());
         if (auto* holder = made.get()) {
             holder->setLocalRotationZ(0.0f);
             if (auto* arrow = holder->getComponent<ArrowMove>())
-                arrow->Move(speedMoveArrow, note.sustainLength / 1000.0f, idArrow, note, CheckEndPhase(index));
+                arrow->Move(speedMoveArrow, note.sustainLength / 1000.0f, idArrow, note,
+                            CheckEndPhase(index));
         }
     }
     ++idArrow;
@@ -66,8 +73,10 @@ void GameManger::GetArrow(std::int32_t index) {
 
 bool GameManger::CheckEndPhase(std::int32_t /*index*/) const {
     const auto next = static_cast<std::size_t>(lastId) + 1;
-    if (next >= unspawnNotes.size()) return true;
-    if (!unspawnNotes[static_cast<std::size_t>(lastId)].mustPress) return false;
+    if (next >= unspawnNotes.size())
+        return true;
+    if (!unspawnNotes[static_cast<std::size_t>(lastId)].mustPress)
+        return false;
     return !unspawnNotes[next].mustPress;
 }
 
@@ -91,7 +100,8 @@ platform::Sequence GameManger::MeasureDistance() {
 void GameManger::UpdateResolution() {
     auto* camera = platform::Camera::main(engine());
     auto* scaler = objCanvas ? objCanvas->getComponent<platform::CanvasScaler>() : nullptr;
-    if (camera != nullptr && scaler != nullptr) fitCameraToCanvas(*camera, *scaler);
+    if (camera != nullptr && scaler != nullptr)
+        fitCameraToCanvas(*camera, *scaler);
     CaculateDistance();
 }
 

@@ -12,8 +12,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTweens.h"
-#include "platform/core/Color.h"
 #include "platform/audio/SongClock.h"
+#include "platform/core/Color.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
@@ -34,7 +34,8 @@ namespace {
 
 const SongEmpty* songEntry(const ObjectPooling& pool) {
     for (const auto& entry : pool.dataSong.listSong) {
-        if (entry.idSong == pool.iD_MUSIC) return &entry;
+        if (entry.idSong == pool.iD_MUSIC)
+            return &entry;
     }
     return nullptr;
 }
@@ -48,9 +49,14 @@ void GameManger::awake() {
     auto* camera = platform::Camera::main(engine());
     if (pool != nullptr && camera != nullptr) {
         switch (static_cast<int>(pool->idScene)) {
-        case 5: camera->orthographicSize = pool->characterTraits.standsApart(pool->idEnemy) ? 7.0f : 5.5f; break;
-        case 2: camera->orthographicSize = 5.0f; break;
-        default: break;
+        case 5:
+            camera->orthographicSize = pool->characterTraits.standsApart(pool->idEnemy) ? 7.0f : 5.5f;
+            break;
+        case 2:
+            camera->orthographicSize = 5.0f;
+            break;
+        default:
+            break;
         }
     }
     UpdateResolution();
@@ -61,21 +67,26 @@ void GameManger::start() {
 }
 
 void GameManger::onDestroy() {
-    if (THIS.get() == this) THIS.reset();
-    if (auto* clock = engine().findService<platform::SongClock>()) clock->release();
+    if (THIS.get() == this)
+        THIS.reset();
+    if (auto* clock = engine().findService<platform::SongClock>())
+        clock->release();
 }
 
 platform::Sequence GameManger::StartSequence() {
-    if (auto* sound = ObjectPooling::sounds()) sound->OffSoundBg();
+    if (auto* sound = ObjectPooling::sounds())
+        sound->OffSoundBg();
     co_await platform::waitUntil([] {
         const auto* pool = ObjectPooling::THIS.get();
         return pool != nullptr && pool->acMusicCache != nullptr && pool->bgCache;
     });
     auto& pool = *ObjectPooling::THIS;
 
-    if (auto* music = audioSourceMain.get()) music->clip = pool.acMusicCache;
+    if (auto* music = audioSourceMain.get())
+        music->clip = pool.acMusicCache;
     timeMax = pool.acMusicCache->length();
-    if (auto* label = txtTime.get()) label->text = FormatClock(timeMax);
+    if (auto* label = txtTime.get())
+        label->text = FormatClock(timeMax);
 
     idCur = pool.iD_MUSIC;
     m_Score = pool.m_Score;
@@ -95,32 +106,41 @@ platform::Sequence GameManger::StartSequence() {
     // The player's own song has no vocal tracks, whatever the song lending its stage has.
     if (const SongEmpty* entry = pool.ownSong ? nullptr : songEntry(pool)) {
         if (entry->hasVoices) {
-            co_await platform::waitUntil([] { return ObjectPooling::THIS && ObjectPooling::THIS->acVoiceCache; });
-            if (auto* voices = audioSourceVoices.get()) voices->clip = ObjectPooling::THIS->acVoiceCache;
+            co_await platform::waitUntil(
+                [] { return ObjectPooling::THIS && ObjectPooling::THIS->acVoiceCache; });
+            if (auto* voices = audioSourceVoices.get())
+                voices->clip = ObjectPooling::THIS->acVoiceCache;
         }
         if (entry->hasVoicesp) {
-            co_await platform::waitUntil([] { return ObjectPooling::THIS && ObjectPooling::THIS->acVoicespCache; });
-            if (auto* voices = audioSourceVoicesp.get()) voices->clip = ObjectPooling::THIS->acVoicespCache;
+            co_await platform::waitUntil(
+                [] { return ObjectPooling::THIS && ObjectPooling::THIS->acVoicespCache; });
+            if (auto* voices = audioSourceVoicesp.get())
+                voices->clip = ObjectPooling::THIS->acVoicespCache;
         }
     }
 
     playerController = playerController_Main;
     auto* player = playerController.get();
-    if (player != nullptr) player->object().setActive(true);
+    if (player != nullptr)
+        player->object().setActive(true);
     if (pool.characterTraits.isPixelArtSong(pool.iD_MUSIC)) {
         if (auto* partner = girl.get()) {
-            if (auto* mirt = partner->object().getComponent<Mirt>()) mirt->ChangeAnimatorToPixel();
+            if (auto* mirt = partner->object().getComponent<Mirt>())
+                mirt->ChangeAnimatorToPixel();
         }
-        if (player != nullptr) player->ChangeAnimatorToPixel();
+        if (player != nullptr)
+            player->ChangeAnimatorToPixel();
     }
     ShowIcon(imgMain, static_cast<int>(ID_ENEMY::Player));
     const int opponent = static_cast<int>(pool.idEnemy);
     const bool standsApart = pool.characterTraits.standsApart(pool.idEnemy);
-    if (player != nullptr) player->object().setPosition(standsApart ? posMainVsParent : posMainCur);
+    if (player != nullptr)
+        player->object().setPosition(standsApart ? posMainVsParent : posMainCur);
 
     if (pool.characterTraits.partnerPlays(pool.idEnemy)) {
         baseEnemy = girl;
-        if (auto* partner = girl.get()) partner->object().setActive(true);
+        if (auto* partner = girl.get())
+            partner->object().setActive(true);
         ShowIcon(imgEnemy, static_cast<int>(ID_ENEMY::GirlPixel));
     } else {
         co_await platform::waitUntil([] { return ObjectPooling::THIS && ObjectPooling::THIS->enemyCache; });
@@ -152,15 +172,19 @@ void GameManger::GenerateNote() {
     } else {
         rootBattle = pool.dataRootBattleSelect;
     }
-    if (const SongEmpty* entry = songEntry(pool)) valueBeat = entry->valueBeat;
+    if (const SongEmpty* entry = songEntry(pool))
+        valueBeat = entry->valueBeat;
     unspawnNotes = std::move(list.unspawnNotes);
     countNote = static_cast<std::int32_t>(unspawnNotes.size());
-    tally.playerNotes = static_cast<std::int32_t>(std::count_if(
-        unspawnNotes.begin(), unspawnNotes.end(), [](const Note& n) { return n.mustPress && isPlayableLane(n.noteData); }));
+    tally.playerNotes =
+        static_cast<std::int32_t>(std::count_if(unspawnNotes.begin(), unspawnNotes.end(), [](const Note& n) {
+            return n.mustPress && isPlayableLane(n.noteData);
+        }));
     isReborn = false;
     generatedMusic = true;
     platform::Log::line("countNote = " + std::to_string(countNote));
-    if (GiveUpIfUnplayable()) return;
+    if (GiveUpIfUnplayable())
+        return;
 
     if (auto* bar = sliderScore.get()) {
         bar->minValue = 0.0f;
@@ -168,7 +192,8 @@ void GameManger::GenerateNote() {
         bar->setValue(HEALTH_START);
     }
     const SongEmpty* entry = songEntry(pool);
-    if (auto* label = txtNameSong.get()) label->text = entry != nullptr ? entry->nameSong : std::string{};
+    if (auto* label = txtNameSong.get())
+        label->text = entry != nullptr ? entry->nameSong : std::string{};
     if (auto* label = txtDifficult.get()) {
         if (const DifficultyEntry* difficulty = findDifficulty(pool.typeDifficult)) {
             label->text = std::string(difficulty->name);
@@ -219,7 +244,8 @@ void GameManger::AnimStart() {
         overlay->blocksRaycasts = true;
     }
     for (const auto* track : {&audioSourceMain, &audioSourceVoices, &audioSourceVoicesp}) {
-        if (auto* source = track->get(); source != nullptr && source->clip) source->pause();
+        if (auto* source = track->get(); source != nullptr && source->clip)
+            source->pause();
     }
     stopSequence(countdown_);
     countdown_ = startSequence(Countdown());
@@ -275,7 +301,8 @@ platform::Sequence GameManger::Countdown() {
     preRollSongTime_ = musicStart;
     for (const auto* track : {&audioSourceMain, &audioSourceVoices, &audioSourceVoicesp}) {
         auto* source = track->get();
-        if (source == nullptr || !source->clip) continue;
+        if (source == nullptr || !source->clip)
+            continue;
         source->volume = 0.0f;
         source->setTime(musicStart);
         source->play();
@@ -289,8 +316,10 @@ platform::Sequence GameManger::Countdown() {
 }
 
 void GameManger::update() {
-    if (state_Game != State_Game::Playing) return;
+    if (state_Game != State_Game::Playing)
+        return;
     ShowTime();
-    if (state_Game != State_Game::Playing) return;
+    if (state_Game != State_Game::Playing)
+        return;
     showNote = GetArrowByTime(static_cast<float>(SongTime()) + TimeBornArrow);
 }

@@ -3,5 +3,6 @@
 #include "gameplay/PixelSwap.h"
 
 void Mirt::ChangeAnimatorToPixel() {
-    if (auto* animator = anim.get()) swapToPixelController(*animator, PIXEL_CONTROLLER);
+    if (auto* animator = anim.get())
+        swapToPixelController(*animator, PIXEL_CONTROLLER);
 }

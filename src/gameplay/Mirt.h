@@ -3,7 +3,7 @@
 #include "gameplay/BaseEnemy.h"
 
 class Mirt : public BaseEnemy {
-public:
+  public:
     // Resource name of the partner's pixel-art animation controller.
     static constexpr const char* PIXEL_CONTROLLER = "Mirt Pixel";
 

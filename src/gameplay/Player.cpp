@@ -6,13 +6,16 @@
 
 void Player::awake() {
     auto* target = object().getComponent<platform::WorldTouchTarget>();
-    if (target == nullptr) return;
+    if (target == nullptr)
+        return;
     const platform::Ref<Player> self(this);
     target->onPress = [self](platform::Vec3 touch) {
-        if (auto* player = self.get()) player->OnMouseDown(touch);
+        if (auto* player = self.get())
+            player->OnMouseDown(touch);
     };
     target->onDrag = [self](platform::Vec3 touch) {
-        if (auto* player = self.get()) player->OnMouseDrag(touch);
+        if (auto* player = self.get())
+            player->OnMouseDrag(touch);
     };
 }
 

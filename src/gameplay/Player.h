@@ -4,7 +4,7 @@
 #include "platform/scene/Component.h"
 
 class Player : public platform::Component {
-public:
+  public:
     // Kept for the depth of the touch point; always zero.
     platform::Vec3 screenPoint{};
     // Object position minus the world point under the touch when it began.

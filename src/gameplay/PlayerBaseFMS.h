@@ -6,7 +6,7 @@
 #include "platform/core/Ref.h"
 
 class PlayerBaseFMS : public platform::StateMachineBehaviour {
-public:
+  public:
     platform::Ref<PlayerController> playerController;
 
     void onStateEnter(platform::Animator& animator) override;

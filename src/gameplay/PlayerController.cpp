@@ -7,7 +7,8 @@
 
 void PlayerController::ChangeAnim() {
     auto* animator = anim.get();
-    if (animator == nullptr) return;
+    if (animator == nullptr)
+        return;
     if (statusCur == StatusObject::Singing_Fail) {
         const int miss = engine().random().range(1, MISS_ANIMATIONS + 1);
         clearLanes(*animator);
@@ -19,8 +20,10 @@ void PlayerController::ChangeAnim() {
 
 void PlayerController::ChangeAnimUp() {
     auto* animator = anim.get();
-    if (animator == nullptr) return;
-    if (const int hash = laneHash(statusCur); hash != 0) animator->setBool(hash, false);
+    if (animator == nullptr)
+        return;
+    if (const int hash = laneHash(statusCur); hash != 0)
+        animator->setBool(hash, false);
 }
 
 void PlayerController::SetAnim(StatusObject statusObject) {
@@ -34,9 +37,11 @@ void PlayerController::SetAnimUp(StatusObject statusObject) {
 }
 
 void PlayerController::EnterSingin_Fail() {
-    if (auto* animator = anim.get()) animator->setInteger(m_HashisFailPara, 0);
+    if (auto* animator = anim.get())
+        animator->setInteger(m_HashisFailPara, 0);
 }
 
 void PlayerController::ChangeAnimatorToPixel() {
-    if (auto* animator = anim.get()) swapToPixelController(*animator, PIXEL_CONTROLLER);
+    if (auto* animator = anim.get())
+        swapToPixelController(*animator, PIXEL_CONTROLLER);
 }

@@ -4,8 +4,7 @@
 #include "gameplay/SingingCharacter.h"
 
 class PlayerController : public SingingCharacter {
-public:
-
+  public:
     // Resource name of the player's pixel-art animation controller.
     static constexpr const char* PIXEL_CONTROLLER = "Rasko Pixel";
     // The miss animations are numbered 1 to MISS_ANIMATIONS; 0 plays none.

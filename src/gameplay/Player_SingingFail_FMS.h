@@ -4,7 +4,7 @@
 #include "gameplay/PlayerBaseFMS.h"
 
 class Player_SingingFail_FMS : public PlayerBaseFMS {
-public:
+  public:
     // The name animation controllers use for this behaviour.
     static constexpr const char* NAME = "Player_SingingFail_FMS";
 

@@ -7,7 +7,8 @@ void fitCameraToCanvas(platform::Camera& camera, platform::CanvasScaler& scaler)
     const float refX = scaler.referenceResolution.x;
     const float refY = scaler.referenceResolution.y;
     const float aspect = camera.aspect();
-    if (aspect >= refX / refY) return;
+    if (aspect >= refX / refY)
+        return;
     camera.orthographicSize = refX / aspect * camera.orthographicSize / refY;
     scaler.matchWidthOrHeight = 0.0f;
 }

@@ -5,7 +5,7 @@
 namespace platform {
 class Camera;
 class CanvasScaler;
-}
+} // namespace platform
 
 // Applies the fit to the size the camera has now; wide screens change nothing.
 void fitCameraToCanvas(platform::Camera& camera, platform::CanvasScaler& scaler);

@@ -12,11 +12,16 @@ void SingingCharacter::start() {
 
 int SingingCharacter::laneHash(StatusObject status) const {
     switch (status) {
-    case StatusObject::Singing_Left: return m_HashisLeftPara;
-    case StatusObject::Singing_Down: return m_HashisDownPara;
-    case StatusObject::Singing_Up: return m_HashisUpPara;
-    case StatusObject::Singing_Right: return m_HashisRightPara;
-    default: return 0;
+    case StatusObject::Singing_Left:
+        return m_HashisLeftPara;
+    case StatusObject::Singing_Down:
+        return m_HashisDownPara;
+    case StatusObject::Singing_Up:
+        return m_HashisUpPara;
+    case StatusObject::Singing_Right:
+        return m_HashisRightPara;
+    default:
+        return 0;
     }
 }
 

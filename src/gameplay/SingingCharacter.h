@@ -8,7 +8,7 @@
 #include "platform/scene/Component.h"
 
 class SingingCharacter : public platform::Component {
-public:
+  public:
     using StatusObject = ::StatusObject;
 
     StatusObject statusCur = StatusObject::None;
@@ -28,7 +28,7 @@ public:
     // Ends the pose of statusCur.
     virtual void ChangeAnimUp() = 0;
 
-protected:
+  protected:
     // The lane bool's key of a singing status; 0 for any other status.
     int laneHash(StatusObject status) const;
     // Lets go of every lane pose.

@@ -19,11 +19,20 @@ struct SongTally {
 
     void count(Type_EffectText judgement) {
         switch (judgement) {
-        case Type_EffectText::Sick: ++sick; break;
-        case Type_EffectText::Good: ++good; break;
-        case Type_EffectText::Bad: ++bad; break;
-        case Type_EffectText::Shit: ++shit; break;
-        default: break;
+        case Type_EffectText::Sick:
+            ++sick;
+            break;
+        case Type_EffectText::Good:
+            ++good;
+            break;
+        case Type_EffectText::Bad:
+            ++bad;
+            break;
+        case Type_EffectText::Shit:
+            ++shit;
+            break;
+        default:
+            break;
         }
     }
 

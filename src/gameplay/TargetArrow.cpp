@@ -33,30 +33,36 @@ bool holds(const std::vector<platform::Ref<ArrowMove>>& list, std::int32_t id) {
 
 void TargetArrow::awake() {
     anim = platform::Ref<platform::Animator>(object().getComponent<platform::Animator>());
-    if (!visual) visual = platform::Ref<platform::SceneObject>(&object());
+    if (!visual)
+        visual = platform::Ref<platform::SceneObject>(&object());
 }
 
 void TargetArrow::start() {
-    if (auto* picture = visual.get()) visualScale_ = picture->localScale();
+    if (auto* picture = visual.get())
+        visualScale_ = picture->localScale();
 }
 
 void TargetArrow::SetCollision(ArrowMove& arrow) {
     objCollision = platform::Ref<ArrowMove>(&arrow);
     idObjCur = arrow.idNote;
-    if (arrow.dataNote.sustainLength / 1000.0f <= ArrowMove::SHORT_NOTE_SECONDS) idObjOld = arrow.idNote;
+    if (arrow.dataNote.sustainLength / 1000.0f <= ArrowMove::SHORT_NOTE_SECONDS)
+        idObjOld = arrow.idNote;
     isCollision = true;
     dataNote = arrow.dataNote;
 
     if (!arrow.dataNote.mustPress) {
-        if (!holds(listNoteNotPress, arrow.idNote)) listNoteNotPress.emplace_back(&arrow);
+        if (!holds(listNoteNotPress, arrow.idNote))
+            listNoteNotPress.emplace_back(&arrow);
         AnimNotPress();
         const auto* game = GameManger::THIS.get();
         if (auto* enemy = game != nullptr ? game->baseEnemy.get() : nullptr) {
-            enemy->SetAnim(singingStatusForLane(arrow.dataNote.noteData), arrow.dataNote.sustainLength / 1000.0f);
+            enemy->SetAnim(singingStatusForLane(arrow.dataNote.noteData),
+                           arrow.dataNote.sustainLength / 1000.0f);
         }
         return;
     }
-    if (!holds(listNote, arrow.idNote)) listNote.emplace_back(&arrow);
+    if (!holds(listNote, arrow.idNote))
+        listNote.emplace_back(&arrow);
 }
 
 void TargetArrow::ExitCollision(const ArrowMove& arrow) {
@@ -82,7 +88,8 @@ void TargetArrow::ExitCollision(const ArrowMove& arrow) {
     }
     if (!arrow.dataNote.mustPress && !listNoteNotPress.empty()) {
         if (listNoteNotPress.size() == 1 && game != nullptr) {
-            if (auto* enemy = game->baseEnemy.get()) enemy->ChangeAnimUp();
+            if (auto* enemy = game->baseEnemy.get())
+                enemy->ChangeAnimUp();
         }
         listNoteNotPress.erase(listNoteNotPress.begin());
     }
@@ -114,9 +121,11 @@ void TargetArrow::DestroyObjCollision(double pressSongTime) {
         const auto* inside = ref.get();
         return inside != nullptr && !inside->isPressed;
     });
-    if (next == listNote.end()) return;
+    if (next == listNote.end())
+        return;
     auto* arrow = next->get();
-    if (auto* head = arrow->m_Sprite.get()) head->setEnabled(false);
+    if (auto* head = arrow->m_Sprite.get())
+        head->setEnabled(false);
     arrow->isPressed = true;
 
     // The distance is the one at the moment of the press, on the music's
@@ -141,36 +150,43 @@ void TargetArrow::DestroyObjCollision(double pressSongTime) {
 
 void TargetArrow::GetEffectPressTrue(float distance) {
     auto* game = GameManger::THIS.get();
-    if (game == nullptr) return;
+    if (game == nullptr)
+        return;
     const Type_EffectText judgement = judgementForDistance(distance);
     game->CountJudgement(judgement);
 
     const platform::Vec3 at = posEffectText ? posEffectText->position() : object().position();
     const auto text = engine().instantiate(game->EffectTemplate(judgement), at);
-    if (auto* word = text.get()) word->setActive(true);
+    if (auto* word = text.get())
+        word->setActive(true);
 
     if (judgement == Type_EffectText::Bad || judgement == Type_EffectText::Shit) {
         game->ReSetCombo();
         return;
     }
     game->IncrseCombo();
-    if (!game->CheckInsCombo() || !text) return;
+    if (!game->CheckInsCombo() || !text)
+        return;
     const auto counter = game->TmpCombo();
     auto* holder = counter.get();
-    if (holder == nullptr) return;
+    if (holder == nullptr)
+        return;
     holder->setParent(text, false);
     holder->setLocalPosition(COMBO_OFFSET);
     holder->setActive(true);
-    if (auto* combo = holder->getComponent<ComboText>()) combo->SetCombo(game->GetComboValue());
+    if (auto* combo = holder->getComponent<ComboText>())
+        combo->SetCombo(game->GetComboValue());
 }
 
 void TargetArrow::Pulse(float scale) {
     auto* picture = visual.get();
-    if (picture == nullptr) return;
+    if (picture == nullptr)
+        return;
     const platform::Ref<platform::SceneObject> holder = visual;
     const platform::Vec3 rest = visualScale_;
     platform::scaleTo(*picture, rest * scale, PULSE_SECONDS).onComplete([holder, rest] {
-        if (auto* pulsed = holder.get()) pulsed->setLocalScale(rest);
+        if (auto* pulsed = holder.get())
+            pulsed->setLocalScale(rest);
     });
 }
 
@@ -179,15 +195,18 @@ void TargetArrow::AnimNotPress() {
 }
 
 void TargetArrow::AnimHighlight() {
-    if (idObjCur == idObjOldPress) return;
+    if (idObjCur == idObjOldPress)
+        return;
     idObjOldPress = idObjCur;
     Pulse(HIGHLIGHT_SCALE);
 }
 
 void TargetArrow::Button_Down() {
-    if (auto* animator = anim.get()) animator->setBool(m_HashPressedPara, true);
+    if (auto* animator = anim.get())
+        animator->setBool(m_HashPressedPara, true);
 }
 
 void TargetArrow::Button_Down_Up() {
-    if (auto* animator = anim.get()) animator->setBool(m_HashPressedPara, false);
+    if (auto* animator = anim.get())
+        animator->setBool(m_HashPressedPara, false);
 }

@@ -19,7 +19,7 @@ class SceneObject;
 }
 
 class TargetArrow : public platform::Component {
-public:
+  public:
     // Seconds the hit flash stays.
     static constexpr float EFFECT_SECONDS = 0.5f;
 
@@ -76,7 +76,7 @@ public:
     void Button_Down();
     void Button_Down_Up();
 
-private:
+  private:
     void Pulse(float scale);
 
     platform::Vec3 visualScale_{1.0f, 1.0f, 1.0f};

@@ -19,8 +19,11 @@ inline constexpr float BAD_DISTANCE = 0.3f;
 
 // The judgement of a press at `distance` world units from the receptor.
 constexpr Type_EffectText judgementForDistance(float distance) {
-    if (distance < SICK_DISTANCE) return Type_EffectText::Sick;
-    if (distance < GOOD_DISTANCE) return Type_EffectText::Good;
-    if (distance < BAD_DISTANCE) return Type_EffectText::Bad;
+    if (distance < SICK_DISTANCE)
+        return Type_EffectText::Sick;
+    if (distance < GOOD_DISTANCE)
+        return Type_EffectText::Good;
+    if (distance < BAD_DISTANCE)
+        return Type_EffectText::Bad;
     return Type_EffectText::Shit;
 }

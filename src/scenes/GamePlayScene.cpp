@@ -5,8 +5,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "scenes/GamePlaySceneLayout.h"
 #include "scenes/GamePlaySceneKeys.h"
+#include "scenes/GamePlaySceneLayout.h"
 #include "scenes/GamePlaySceneParts.h"
 #include "state/ObjectTag.h"
 

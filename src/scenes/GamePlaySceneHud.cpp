@@ -14,14 +14,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "ui/PanelOptions.h"
-#include "ui/Popup_PauseGame.h"
 #include "scenes/GamePlaySceneLayout.h"
-#include "scenes/HomeSceneParts.h"
 #include "scenes/GamePlaySceneParts.h"
+#include "scenes/HomeSceneParts.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"
 #include "ui/MenuKeys.h"
+#include "ui/PanelOptions.h"
+#include "ui/Popup_PauseGame.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ platform::SceneObject& rect(platform::Engine& engine, platform::SceneObject& par
 }
 
 platform::Text& label(platform::Engine& engine, platform::SceneObject& parent, const std::string& name,
-                      const Anchors& anchors, Vec2 position, Vec2 size, float fontSize, const std::string& text) {
+                      const Anchors& anchors, Vec2 position, Vec2 size, float fontSize,
+                      const std::string& text) {
     auto& object = rect(engine, parent, name, anchors, position, size);
     auto& words = object.addComponent<platform::Text>();
     words.text = text;
@@ -99,15 +100,18 @@ void buildHealthBar(platform::Engine& engine, platform::SceneObject& canvas, Gam
     frame.raycastTarget = false;
 
     auto& slider = bar.addComponent<platform::Slider>();
-    slider.fillRect = platform::Ref<platform::RectTransform>(fill.object().getComponent<platform::RectTransform>());
+    slider.fillRect =
+        platform::Ref<platform::RectTransform>(fill.object().getComponent<platform::RectTransform>());
     slider.minValue = 0.0f;
     slider.maxValue = GameManger::HEALTH_MAX;
     slider.setValue(GameManger::HEALTH_START);
     game.sliderScore = platform::Ref<platform::Slider>(&slider);
 
     const Anchors onEdge{{1.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}};
-    auto& enemyIcon = picture(engine, fill.object(), "IconEnemy", onEdge, {-ICON_FROM_EDGE, 0.0f}, {ICON, ICON}, white);
-    auto& playerIcon = picture(engine, fill.object(), "IconMain", onEdge, {ICON_FROM_EDGE, 0.0f}, {ICON, ICON}, white);
+    auto& enemyIcon =
+        picture(engine, fill.object(), "IconEnemy", onEdge, {-ICON_FROM_EDGE, 0.0f}, {ICON, ICON}, white);
+    auto& playerIcon =
+        picture(engine, fill.object(), "IconMain", onEdge, {ICON_FROM_EDGE, 0.0f}, {ICON, ICON}, white);
     for (auto* icon : {&enemyIcon, &playerIcon}) {
         icon->preserveAspect = true;
         icon->raycastTarget = false;
@@ -115,9 +119,11 @@ void buildHealthBar(platform::Engine& engine, platform::SceneObject& canvas, Gam
     game.imgEnemy = platform::Ref<platform::Image>(&enemyIcon);
     game.imgMain = platform::Ref<platform::Image>(&playerIcon);
 
-    auto& score = label(engine, canvas, "Score", BOTTOM_CENTRE, {-170.0f, ui_kit::BANNER_HEIGHT + 18.0f}, {320.0f, 48.0f}, 34, "Score: 0");
+    auto& score = label(engine, canvas, "Score", BOTTOM_CENTRE, {-170.0f, ui_kit::BANNER_HEIGHT + 18.0f},
+                        {320.0f, 48.0f}, 34, "Score: 0");
     score.alignment = platform::TextAlignment::MiddleRight;
-    auto& miss = label(engine, canvas, "Miss", BOTTOM_CENTRE, {170.0f, ui_kit::BANNER_HEIGHT + 18.0f}, {320.0f, 48.0f}, 34, "Miss: 0");
+    auto& miss = label(engine, canvas, "Miss", BOTTOM_CENTRE, {170.0f, ui_kit::BANNER_HEIGHT + 18.0f},
+                       {320.0f, 48.0f}, 34, "Miss: 0");
     miss.alignment = platform::TextAlignment::MiddleLeft;
     game.txtScore = platform::Ref<platform::Text>(&score);
     game.txtMiss = platform::Ref<platform::Text>(&miss);
@@ -135,16 +141,18 @@ void buildLaneTouchZones(platform::Engine& engine, platform::SceneObject& canvas
     for (std::size_t lane = 0; lane < LANES.size(); ++lane) {
         const float left = static_cast<float>(lane) / 4.0f;
         const Anchors column{{left, 0.0f}, {left + 0.25f, 0.55f}, {0.5f, 0.5f}};
-        auto& zone = picture(engine, canvas, "Lane" + std::to_string(lane), column, {0.0f, 0.0f}, {0.0f, 0.0f},
-                             platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
+        auto& zone = picture(engine, canvas, "Lane" + std::to_string(lane), column, {0.0f, 0.0f},
+                             {0.0f, 0.0f}, platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
         auto& button = zone.object().addComponent<platform::Button>();
         const auto press = LANES[lane].first;
         const auto release = LANES[lane].second;
         button.onPress.addListener([controller, press] {
-            if (auto* game = controller.get()) (game->*press)();
+            if (auto* game = controller.get())
+                (game->*press)();
         });
         button.onRelease.addListener([controller, release] {
-            if (auto* game = controller.get()) (game->*release)();
+            if (auto* game = controller.get())
+                (game->*release)();
         });
     }
 }
@@ -180,7 +188,8 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     pause.picture = pictures->pauseButton;
     const platform::Ref<GameManger> controller(&game);
     pause.object().addComponent<platform::Button>().onClick.addListener([controller] {
-        if (auto* game = controller.get()) game->Button_Pause();
+        if (auto* game = controller.get())
+            game->Button_Pause();
     });
 
     auto& overlay = picture(engine, canvas, "CountdownOverlay", STRETCH, {0.0f, 0.0f}, {0.0f, 0.0f},
@@ -199,11 +208,13 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     // would play the paused song's lanes.
     PanelOptions& options = home_scene::buildOptionsPanel(engine, canvas);
     for (const char* part : {"Frame/BtnCalibrate", "Frame/BtnTap"}) {
-        if (auto* node = options.object().findChild(part).get()) node->setActive(false);
+        if (auto* node = options.object().findChild(part).get())
+            node->setActive(false);
     }
     if (auto* pause = popups.pause.get()) {
         pause->onOptions = [panel = platform::Ref<PanelOptions>(&options)] {
-            if (auto* open = panel.get()) open->OpenUI();
+            if (auto* open = panel.get())
+                open->OpenUI();
         };
     }
     wireScreens(game, popups);

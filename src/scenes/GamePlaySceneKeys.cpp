@@ -9,8 +9,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/Key.h"
 #include "platform/input/SdlKeys.h"
-#include "state/PlayerOptions.h"
 #include "platform/ui/PanelStack.h"
+#include "state/PlayerOptions.h"
 #include "ui/Popup_Conversation.h"
 
 namespace {
@@ -20,7 +20,9 @@ using platform::Key;
 constexpr std::array<Key, 4> ARROW_KEYS{Key::Left, Key::Down, Key::Up, Key::Right};
 } // namespace
 
-platform::Key GamePlaySceneKeys::laneKey(int lane) { return ARROW_KEYS.at(static_cast<std::size_t>(lane)); }
+platform::Key GamePlaySceneKeys::laneKey(int lane) {
+    return ARROW_KEYS.at(static_cast<std::size_t>(lane));
+}
 
 void GamePlaySceneKeys::start() {
     auto& input = engine().input();
@@ -57,8 +59,10 @@ void GamePlaySceneKeys::start() {
     }
     // An open panel (the dialogue, a popup) takes Escape; only the bare stage pauses on it.
     bindings_.push_back(input.bindKey(Key::Escape, [&stack = platform::PanelStack::of(engine())] {
-        if (stack.escape()) return;
-        if (auto* game = GameManger::THIS.get()) game->Button_Pause();
+        if (stack.escape())
+            return;
+        if (auto* game = GameManger::THIS.get())
+            game->Button_Pause();
     }));
     appListener_ = input.onAppEvent([](platform::AppEvent event) {
         if (auto* game = GameManger::THIS.get())
@@ -66,7 +70,8 @@ void GamePlaySceneKeys::start() {
     });
     for (const Key next : {Key::Enter, Key::Space}) {
         bindings_.push_back(input.bindKey(next, [] {
-            if (auto* dialogue = Popup_Conversation::THIS.get(); dialogue != nullptr && dialogue->isWaitingForTap()) {
+            if (auto* dialogue = Popup_Conversation::THIS.get();
+                dialogue != nullptr && dialogue->isWaitingForTap()) {
                 dialogue->NextConversationStart();
             }
         }));
@@ -75,7 +80,8 @@ void GamePlaySceneKeys::start() {
 
 void GamePlaySceneKeys::onDestroy() {
     auto& input = engine().input();
-    for (const int id : bindings_) input.unbindKey(id);
+    for (const int id : bindings_)
+        input.unbindKey(id);
     bindings_.clear();
     input.removeAppListener(appListener_);
 }

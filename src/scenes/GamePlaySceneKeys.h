@@ -13,14 +13,14 @@
 #include "platform/scene/Component.h"
 
 class GamePlaySceneKeys : public platform::Component {
-public:
+  public:
     // The arrow key that plays a lane (0 left … 3 right); input scripts press it.
     static platform::Key laneKey(int lane);
 
     void start() override;
     void onDestroy() override;
 
-private:
+  private:
     std::vector<int> bindings_;
     // Keys whose press reached a lane, by key.
     std::array<bool, platform::KEY_COUNT> held_{};

@@ -21,7 +21,7 @@ using namespace gameplay_layout;
 
 constexpr std::array<const char*, 4> LANE_NAMES{"Left", "Down", "Up", "Right"};
 const std::array<std::string, 4> LANE_TAGS{ObjectTag::tag_Left, ObjectTag::tag_Down, ObjectTag::tag_Up,
-                                          ObjectTag::tag_Right};
+                                           ObjectTag::tag_Right};
 // The glow rises from the receptor row down the lane.
 constexpr float GLOW_CENTRE_BELOW_RECEPTOR = 3.9f;
 constexpr float GLOW_WIDTH_SCALE = 0.75f;
@@ -41,7 +41,8 @@ TargetArrow& buildReceptor(platform::Engine& engine, std::size_t lane, const Sce
     sprite.picture = pictures->receptor[lane];
     sprite.sortingOrder = ORDER_RECEPTOR;
     auto& animator = visual.addComponent<platform::Animator>();
-    if (auto controller = engine.assets().loadAnimatorController(std::string{"Receptor"} + LANE_NAMES[lane])) {
+    if (auto controller =
+            engine.assets().loadAnimatorController(std::string{"Receptor"} + LANE_NAMES[lane])) {
         animator.setController(*controller);
     }
 
@@ -53,7 +54,8 @@ TargetArrow& buildReceptor(platform::Engine& engine, std::size_t lane, const Sce
     return target;
 }
 
-platform::SpriteMask& buildLaneGlow(platform::Engine& engine, std::size_t lane, const ScenePictures& pictures) {
+platform::SpriteMask& buildLaneGlow(platform::Engine& engine, std::size_t lane,
+                                    const ScenePictures& pictures) {
     auto& glow = engine.createObject(std::string{"Glow"} + LANE_NAMES[lane]);
     glow.setPosition({LANE_X[lane], RECEPTOR_Y - GLOW_CENTRE_BELOW_RECEPTOR, 0.0f});
     glow.setLocalScale({GLOW_WIDTH_SCALE, 1.0f, 1.0f});

@@ -20,7 +20,7 @@ class Popup_WinGame;
 namespace platform {
 class Engine;
 class SceneObject;
-}
+} // namespace platform
 
 using ScenePictures = std::shared_ptr<const GamePlayScenePictures>;
 

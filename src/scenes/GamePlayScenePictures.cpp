@@ -13,7 +13,9 @@ constexpr std::array<const char*, 4> JUDGEMENTS{"sick", "good", "bad", "shit"};
 } // namespace
 
 std::shared_ptr<const GamePlayScenePictures> GamePlayScenePictures::load(platform::Engine& engine) {
-    auto read = [&assets = engine.assets()](const std::string& path) { return assets.picture("art/" + path); };
+    auto read = [&assets = engine.assets()](const std::string& path) {
+        return assets.picture("art/" + path);
+    };
     auto pictures = std::make_shared<GamePlayScenePictures>();
     for (std::size_t i = 0; i < LANES.size(); ++i) {
         const std::string lane = LANES[i];
@@ -26,7 +28,8 @@ std::shared_ptr<const GamePlayScenePictures> GamePlayScenePictures::load(platfor
         pictures->judgement[i] = read(std::string{"judge/"} + JUDGEMENTS[i]);
     }
     pictures->hitFlash = read("arrows/hit_flash");
-    for (std::size_t n = 0; n < pictures->digit.size(); ++n) pictures->digit[n] = read("judge/digit_" + std::to_string(n));
+    for (std::size_t n = 0; n < pictures->digit.size(); ++n)
+        pictures->digit[n] = read("judge/digit_" + std::to_string(n));
     pictures->healthFrame = read("ui/healthbar_frame");
     pictures->healthPlayer = read("ui/healthbar_fill_player");
     pictures->healthOpponent = read("ui/healthbar_fill_opponent");

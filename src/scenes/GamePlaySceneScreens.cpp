@@ -70,8 +70,10 @@ void wireScreens(GameManger& game, const SongPopups& popups) {
             popup->SetPosButton(isLastSong);
         }
     };
-    screens.showTiming = [win = popups.win, fail = popups.fail](const std::vector<float>& errors, double accuracy) {
-        for (const Ref<HitTimingView>& view : {win ? win->timing : Ref<HitTimingView>{}, fail ? fail->timing : Ref<HitTimingView>{}}) {
+    screens.showTiming = [win = popups.win, fail = popups.fail](const std::vector<float>& errors,
+                                                                double accuracy) {
+        for (const Ref<HitTimingView>& view :
+             {win ? win->timing : Ref<HitTimingView>{}, fail ? fail->timing : Ref<HitTimingView>{}}) {
             if (auto* card = view.get())
                 card->Show(errors, accuracy);
         }

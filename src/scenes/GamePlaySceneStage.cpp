@@ -29,15 +29,16 @@ constexpr const char* PLAYER_ANIMATOR = "Player";
 constexpr const char* PARTNER_ANIMATOR = "Girl";
 constexpr const char* COUNTDOWN_ANIMATOR = "Countdown";
 
-platform::Animator& addAnimated(platform::Engine& engine, platform::SceneObject& object, const char* controllerName,
-                                int order) {
+platform::Animator& addAnimated(platform::Engine& engine, platform::SceneObject& object,
+                                const char* controllerName, int order) {
     auto& sprite = object.addComponent<platform::SpriteRenderer>();
     sprite.sortingOrder = order;
     auto& animator = object.addComponent<platform::Animator>();
     if (auto controller = engine.assets().loadAnimatorController(controllerName)) {
         animator.setController(*controller);
     } else {
-        platform::Log::problem(std::string{"animation controller "} + controllerName + ": " + controller.error());
+        platform::Log::problem(std::string{"animation controller "} + controllerName + ": " +
+                               controller.error());
     }
     return animator;
 }
@@ -87,9 +88,12 @@ void buildCountdown(platform::Engine& engine, GameManger& game) {
 
 void buildTracks(platform::Engine& engine, GameManger& game) {
     auto& tracks = engine.createObject("Tracks");
-    game.audioSourceMain = platform::Ref<platform::AudioSource>(&tracks.addComponent<platform::AudioSource>());
-    game.audioSourceVoices = platform::Ref<platform::AudioSource>(&tracks.addComponent<platform::AudioSource>());
-    game.audioSourceVoicesp = platform::Ref<platform::AudioSource>(&tracks.addComponent<platform::AudioSource>());
+    game.audioSourceMain =
+        platform::Ref<platform::AudioSource>(&tracks.addComponent<platform::AudioSource>());
+    game.audioSourceVoices =
+        platform::Ref<platform::AudioSource>(&tracks.addComponent<platform::AudioSource>());
+    game.audioSourceVoicesp =
+        platform::Ref<platform::AudioSource>(&tracks.addComponent<platform::AudioSource>());
     game.audioSourceMain->group = platform::AudioGroup::Music;
     game.audioSourceVoices->group = platform::AudioGroup::Voice;
     game.audioSourceVoicesp->group = platform::AudioGroup::Voice;

@@ -21,8 +21,8 @@ constexpr float ROW_HEIGHT = 152;
 constexpr float ROW_SPACING = 12;
 
 // A row button; the list binds its listener each time it shows a song.
-platform::Button& rowButton(platform::Engine& engine, const char* name, SceneObject& root, Vec2 position, Vec2 size,
-                            const std::string& picturePath) {
+platform::Button& rowButton(platform::Engine& engine, const char* name, SceneObject& root, Vec2 position,
+                            Vec2 size, const std::string& picturePath) {
     auto& node = ui_kit::box(engine, name, root, position, size);
     ui_kit::picture(node, platform::Color::white(), picturePath);
     return node.addComponent<platform::Button>();
@@ -47,12 +47,15 @@ void buildRow(platform::Engine& engine, SceneObject& root) {
     };
     nameLabel(MyListItemViewsHolder::TXT_NAME_SONG, ui_kit::paper());
     nameLabel(MyListItemViewsHolder::TXT_NAME_SONG_LOCK, platform::Color::fromBytes(190, 184, 205));
-    auto& score = menuLabel(engine, MyListItemViewsHolder::TXT_HIGH_SCORE, root, {-190, -34}, {440, 50}, "", 34);
+    auto& score =
+        menuLabel(engine, MyListItemViewsHolder::TXT_HIGH_SCORE, root, {-190, -34}, {440, 50}, "", 34);
     score.alignment = platform::TextAlignment::MiddleLeft;
     score.color = ui_kit::gold();
 
-    rowButton(engine, MyListItemViewsHolder::BUTTON_PLAY, root, {400, 0}, {240, 110}, "art/ui/freeplay/button_play");
-    rowButton(engine, MyListItemViewsHolder::BUTTON_ADS_UNLOCK, root, {130, 0}, {240, 110}, "art/ui/freeplay/button_ad_play");
+    rowButton(engine, MyListItemViewsHolder::BUTTON_PLAY, root, {400, 0}, {240, 110},
+              "art/ui/freeplay/button_play");
+    rowButton(engine, MyListItemViewsHolder::BUTTON_ADS_UNLOCK, root, {130, 0}, {240, 110},
+              "art/ui/freeplay/button_ad_play");
     auto& coin = rowButton(engine, MyListItemViewsHolder::BUTTON_COIN_UNLOCK, root, {405, 0}, {260, 110},
                            "art/ui/freeplay/button_coin_unlock");
     // The price label must stay the coin button's first child.
@@ -68,8 +71,9 @@ UI_FreePlay& buildFreePlayPanel(platform::Engine& engine, SceneObject& canvas) {
     backButton(engine, frame, on(freePlay, &UI_FreePlay::Btn_Back_Home));
     freePlay.txtCoin = coinPlate(engine, frame, {580, 300});
     menuLabel(engine, "TxtDifficulty", frame, {580, 110}, {340, 60}, "DIFFICULTY", 40).color = ui_kit::gold();
-    const Chooser chooser = difficultyChooser(engine, frame, {580, 20}, {210, 70}, on(freePlay, &UI_FreePlay::Btn_Pre_Difficult),
-                                              on(freePlay, &UI_FreePlay::Btn_Next_Difficult));
+    const Chooser chooser =
+        difficultyChooser(engine, frame, {580, 20}, {210, 70}, on(freePlay, &UI_FreePlay::Btn_Pre_Difficult),
+                          on(freePlay, &UI_FreePlay::Btn_Next_Difficult));
     freePlay.cgDifficult = chooser.group;
     freePlay.imgDifficult = chooser.picture;
     freePlay.listDifficult = difficultyPictures(engine);
@@ -78,7 +82,8 @@ UI_FreePlay& buildFreePlayPanel(platform::Engine& engine, SceneObject& canvas) {
 
 BasicListAdapterSong& buildSongList(platform::Engine& engine, UI_FreePlay& panel) {
     const Ref<SceneObject> frame = panel.object().findChild("Frame");
-    auto& viewport = ui_kit::box(engine, "ListSong", frame ? *frame : panel.object(), LIST_POSITION, LIST_SIZE);
+    auto& viewport =
+        ui_kit::box(engine, "ListSong", frame ? *frame : panel.object(), LIST_POSITION, LIST_SIZE);
     auto& list = viewport.addComponent<BasicListAdapterSong>();
     list.settings.rowTemplate = {"SongRow", buildRow};
     list.settings.rowHeight = ROW_HEIGHT;

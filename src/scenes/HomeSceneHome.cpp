@@ -17,16 +17,19 @@ MenuHome& buildHomePanel(platform::Engine& engine, platform::SceneObject& canvas
     auto& logo = ui_kit::box(engine, "Logo", root, {0, 260}, {900, 360});
     ui_kit::picture(logo, platform::Color::white(), "art/ui/logo");
 
-    menu.btnStoryMode = platform::Ref<platform::Button>(&ui_kit::button(
-        engine, "BtnStoryMode", root, {-500, -170}, ENTRY_BUTTON, "art/ui/menu/button_story", on(menu, &MenuHome::Button_StoryMode)));
-    menu.btnFreePlay = platform::Ref<platform::Button>(&ui_kit::button(
-        engine, "BtnFreePlay", root, {0, -170}, ENTRY_BUTTON, "art/ui/menu/button_freeplay", on(menu, &MenuHome::Button_FreePlay)));
-    menu.btnTutorial = platform::Ref<platform::Button>(&ui_kit::button(
-        engine, "BtnTutorial", root, {500, -170}, ENTRY_BUTTON, "art/ui/menu/button_tutorial", on(menu, &MenuHome::Button_Tutorial)));
+    menu.btnStoryMode = platform::Ref<platform::Button>(
+        &ui_kit::button(engine, "BtnStoryMode", root, {-500, -170}, ENTRY_BUTTON, "art/ui/menu/button_story",
+                        on(menu, &MenuHome::Button_StoryMode)));
+    menu.btnFreePlay = platform::Ref<platform::Button>(
+        &ui_kit::button(engine, "BtnFreePlay", root, {0, -170}, ENTRY_BUTTON, "art/ui/menu/button_freeplay",
+                        on(menu, &MenuHome::Button_FreePlay)));
+    menu.btnTutorial = platform::Ref<platform::Button>(
+        &ui_kit::button(engine, "BtnTutorial", root, {500, -170}, ENTRY_BUTTON, "art/ui/menu/button_tutorial",
+                        on(menu, &MenuHome::Button_Tutorial)));
     ui_kit::button(engine, "BtnModes", root, {-260, -370}, ENTRY_BUTTON, "art/ui/menu/button_modes",
-              on(menu, &MenuHome::Button_SelectMode));
+                   on(menu, &MenuHome::Button_SelectMode));
     ui_kit::button(engine, "BtnSongs", root, {260, -370}, ENTRY_BUTTON, "art/ui/menu/button_shop",
-              on(menu, &MenuHome::Button_Shop));
+                   on(menu, &MenuHome::Button_Shop));
     return menu;
 }
 

@@ -18,11 +18,13 @@ namespace {
 
 // Escape on `panel` presses its back button, as a tap would (sound and all).
 void escapeBy(platform::Engine& engine, PanelBase* panel, const char* backPath) {
-    if (panel == nullptr) return;
+    if (panel == nullptr)
+        return;
     const Ref<platform::SceneObject> node = panel->object().findChild(backPath);
     const Ref<platform::Button> back(node ? node->getComponent<platform::Button>() : nullptr);
     panel->onEscape = [&engine, back] {
-        if (auto* button = back.get()) engine.input().clickButton(*button);
+        if (auto* button = back.get())
+            engine.input().clickButton(*button);
     };
 }
 

@@ -16,11 +16,15 @@ PanelSelect& buildModePanel(platform::Engine& engine, platform::SceneObject& can
     modes.imgAva = platform::Ref<platform::Image>(&ui_kit::picture(card, platform::Color::white()));
     for (int mode = 0; mode < PanelSelect::MODE_COUNT; ++mode)
         modes.sprModes.push_back(pictureFile(engine, "art/ui/menu/mode_" + std::to_string(mode)));
-    ui_kit::button(engine, "BtnPre", frame, {-470, 100}, {140, 140}, "art/ui/menu/arrow_left", on(modes, &PanelSelect::Button_Pre));
-    ui_kit::button(engine, "BtnNext", frame, {470, 100}, {140, 140}, "art/ui/menu/arrow_right", on(modes, &PanelSelect::Button_Next));
-    modes.TxtNameMode = platform::Ref<platform::Text>(&menuLabel(engine, "TxtNameMode", frame, {0, -170}, {1100, 90}, "", 64));
-    modes.btnGetStart = platform::Ref<platform::Button>(&ui_kit::button(
-        engine, "BtnGetStart", frame, {0, -330}, {360, 140}, "art/ui/menu/button_start", on(modes, &PanelSelect::Button_GetStart)));
+    ui_kit::button(engine, "BtnPre", frame, {-470, 100}, {140, 140}, "art/ui/menu/arrow_left",
+                   on(modes, &PanelSelect::Button_Pre));
+    ui_kit::button(engine, "BtnNext", frame, {470, 100}, {140, 140}, "art/ui/menu/arrow_right",
+                   on(modes, &PanelSelect::Button_Next));
+    modes.TxtNameMode = platform::Ref<platform::Text>(
+        &menuLabel(engine, "TxtNameMode", frame, {0, -170}, {1100, 90}, "", 64));
+    modes.btnGetStart = platform::Ref<platform::Button>(
+        &ui_kit::button(engine, "BtnGetStart", frame, {0, -330}, {360, 140}, "art/ui/menu/button_start",
+                        on(modes, &PanelSelect::Button_GetStart)));
     return modes;
 }
 

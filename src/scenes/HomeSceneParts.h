@@ -8,8 +8,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/engine/Engine.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/render/Picture.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -46,7 +46,8 @@ MenuKeys& buildMenuKeys(platform::Engine& engine, platform::SceneObject& canvas,
 // A closed panel root covering the canvas: dimmed, with the group PanelBase
 // takes; `dimmed` false leaves the backdrop clear.
 template <typename Panel>
-Panel& panelRoot(platform::Engine& engine, const std::string& name, platform::SceneObject& canvas, bool dimmed = true) {
+Panel& panelRoot(platform::Engine& engine, const std::string& name, platform::SceneObject& canvas,
+                 bool dimmed = true) {
     auto& root = ui_kit::fill(engine, name, canvas);
     // The clear root still takes touches, so an open panel covers what lies beneath.
     ui_kit::picture(root, dimmed ? ui_kit::dim() : platform::Color::clear());
@@ -59,18 +60,22 @@ Panel& panelRoot(platform::Engine& engine, const std::string& name, platform::Sc
 void besideTap(platform::Engine& engine, platform::SceneObject& root, std::function<void()> onTap);
 // The framed menu card with `title` on its ribbon; its children are laid out
 // from its centre (1600 x 960).
-platform::SceneObject& menuFrame(platform::Engine& engine, platform::SceneObject& root, const std::string& title);
+platform::SceneObject& menuFrame(platform::Engine& engine, platform::SceneObject& root,
+                                 const std::string& title);
 // A picture from the engine's cache, for fields that hold pictures.
 std::shared_ptr<const platform::Picture> pictureFile(platform::Engine& engine, const std::string& path);
 // The three difficulty pictures, easy first.
 DifficultChooser::Pictures difficultyPictures(platform::Engine& engine);
 // The round back button at the frame's top-left corner.
-platform::Button& backButton(platform::Engine& engine, platform::SceneObject& frame, std::function<void()> onClick);
+platform::Button& backButton(platform::Engine& engine, platform::SceneObject& frame,
+                             std::function<void()> onClick);
 // A readable label: bold, outlined, in the menu's paper colour.
 platform::Text& menuLabel(platform::Engine& engine, const std::string& name, platform::SceneObject& parent,
-                          platform::Vec2 position, platform::Vec2 size, const std::string& text, int fontSize);
+                          platform::Vec2 position, platform::Vec2 size, const std::string& text,
+                          int fontSize);
 // The coin plate with its balance label.
-platform::Ref<platform::Text> coinPlate(platform::Engine& engine, platform::SceneObject& parent, platform::Vec2 position);
+platform::Ref<platform::Text> coinPlate(platform::Engine& engine, platform::SceneObject& parent,
+                                        platform::Vec2 position);
 // A difficulty chooser centred at `position`: a group holding the picture
 // between two arrows that call `previous` and `next`.
 struct Chooser {
@@ -78,12 +83,14 @@ struct Chooser {
     platform::Ref<platform::Image> picture;
 };
 Chooser difficultyChooser(platform::Engine& engine, platform::SceneObject& parent, platform::Vec2 position,
-                          platform::Vec2 pictureSize, std::function<void()> previous, std::function<void()> next);
+                          platform::Vec2 pictureSize, std::function<void()> previous,
+                          std::function<void()> next);
 
 // Runs `call` on the component while it exists.
 template <typename Target> std::function<void()> on(Target& target, void (Target::*call)()) {
     return [ref = platform::Ref<Target>(&target), call] {
-        if (auto* live = ref.get()) (live->*call)();
+        if (auto* live = ref.get())
+            (live->*call)();
     };
 }
 

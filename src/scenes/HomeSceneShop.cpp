@@ -24,8 +24,8 @@ constexpr float SHOP_SIDE_X = 560;
 constexpr Vec2 SHOP_PREVIEW_SIZE{130, 130};
 
 // A picture that lets touches through to the cell's card beneath it.
-platform::Image& shopDecoration(platform::Engine& engine, const char* name, SceneObject& parent, Vec2 position,
-                            Vec2 size, const std::string& picturePath) {
+platform::Image& shopDecoration(platform::Engine& engine, const char* name, SceneObject& parent,
+                                Vec2 position, Vec2 size, const std::string& picturePath) {
     auto& node = ui_kit::box(engine, name, parent, position, size);
     auto& image = ui_kit::picture(node, platform::Color::white(), picturePath);
     image.raycastTarget = false;
@@ -56,7 +56,8 @@ void buildShopCell(platform::Engine& engine, SceneObject& root) {
     ui_kit::picture(preview, platform::Color::white(), "art/ui/shop/preview_play");
     auto& toggle = preview.addComponent<platform::Toggle>();
     toggle.checkmark = Ref<SceneObject>(
-        &shopDecoration(engine, "Stop", preview, {0, 0}, SHOP_PREVIEW_SIZE, "art/ui/shop/preview_stop").object());
+        &shopDecoration(engine, "Stop", preview, {0, 0}, SHOP_PREVIEW_SIZE, "art/ui/shop/preview_stop")
+             .object());
     toggle.setIsOnWithoutNotify(false);
     toggle.onValueChanged.addPersistentListener([self](bool on) {
         if (auto* live = self.get())
@@ -87,14 +88,14 @@ UI_MusicManager& buildShopPanel(platform::Engine& engine, SceneObject& canvas) {
     shop.sprIcon = pictureFile(engine, "art/ui/shop/current");
 
     shop.txtUserCoin = coinPlate(engine, frame, {SHOP_SIDE_X, 300});
-    ui_kit::button(engine, "BtnWatchVideo", frame, {SHOP_SIDE_X, 175}, {320, 120}, "art/ui/shop/button_coin_ad",
-                   on(shop, &UI_MusicManager::Button_WatchVideo_GetCoin));
+    ui_kit::button(engine, "BtnWatchVideo", frame, {SHOP_SIDE_X, 175}, {320, 120},
+                   "art/ui/shop/button_coin_ad", on(shop, &UI_MusicManager::Button_WatchVideo_GetCoin));
     auto& choice = menuLabel(engine, "TxtChoice", frame, {SHOP_SIDE_X, -10}, {440, 160},
                              "Tap a song to pick it.\nBuy new ones with coins.", 34);
     choice.color = ui_kit::gold();
     shop.txtChoice = Ref<platform::Text>(&choice);
-    auto& buy = ui_kit::button(engine, "BtnBuy", frame, {SHOP_SIDE_X, -190}, {400, 140}, "art/ui/shop/button_buy",
-                               on(shop, &UI_MusicManager::Button_Buy));
+    auto& buy = ui_kit::button(engine, "BtnBuy", frame, {SHOP_SIDE_X, -190}, {400, 140},
+                               "art/ui/shop/button_buy", on(shop, &UI_MusicManager::Button_Buy));
     // The price sits in the well right of the button's coin (x 256..376 of its picture).
     shop.txtPrice =
         Ref<platform::Text>(&menuLabel(engine, "TxtPrice", buy.object(), {116, -4}, {120, 70}, "", 46));

@@ -22,7 +22,8 @@ void buildTracks(platform::Engine& engine, platform::SceneObject& frame, UI_Batt
     menuLabel(engine, "TxtTracks", frame, {TRACKS_X, 305}, {520, 60}, "TRACKS", 44).color = ui_kit::gold();
     for (int i = 0; i < UI_Battle::TRACK_LABELS; ++i) {
         const Vec2 position{TRACKS_X + 30, FIRST_TRACK_Y - TRACK_STEP * static_cast<float>(i)};
-        auto& label = menuLabel(engine, "TxtNameSong" + std::to_string(i), frame, position, {460, 60}, "", 40);
+        auto& label =
+            menuLabel(engine, "TxtNameSong" + std::to_string(i), frame, position, {460, 60}, "", 40);
         label.alignment = platform::TextAlignment::MiddleLeft;
         // The lock mark must stay the label's first child.
         auto& lock = ui_kit::box(engine, "Lock", label.object(), {-265, 0}, {56, 56});
@@ -39,13 +40,14 @@ UI_Battle& buildStoryPanel(platform::Engine& engine, platform::SceneObject& canv
     auto& frame = menuFrame(engine, story.object(), "STORY MODE");
     backButton(engine, frame, on(story, &UI_Battle::Button_Back));
 
-    story.txtNameID = Ref<platform::Text>(&menuLabel(engine, "TxtNameID", frame, {CARD_POSITION.x, 315}, {900, 70}, "", 52));
+    story.txtNameID = Ref<platform::Text>(
+        &menuLabel(engine, "TxtNameID", frame, {CARD_POSITION.x, 315}, {900, 70}, "", 52));
     auto& card = ui_kit::box(engine, "ImgEnemy", frame, CARD_POSITION, CARD_SIZE);
     story.imgEnemy = Ref<platform::Image>(&ui_kit::picture(card, platform::Color::white()));
     ui_kit::button(engine, "BtnPreStory", frame, {CARD_POSITION.x - 440, CARD_POSITION.y}, {120, 120},
-              "art/ui/menu/arrow_left", on(story, &UI_Battle::Btn_Pre_Story));
+                   "art/ui/menu/arrow_left", on(story, &UI_Battle::Btn_Pre_Story));
     ui_kit::button(engine, "BtnNextStory", frame, {CARD_POSITION.x + 440, CARD_POSITION.y}, {120, 120},
-              "art/ui/menu/arrow_right", on(story, &UI_Battle::Btn_Next_Story));
+                   "art/ui/menu/arrow_right", on(story, &UI_Battle::Btn_Next_Story));
     auto& icon = ui_kit::box(engine, "IconEnemy", frame, {-610, -100}, {110, 110});
     story.iconEnemy = Ref<platform::Image>(&ui_kit::picture(icon, platform::Color::white()));
     auto& versus = menuLabel(engine, "TxtNameEnemy", frame, {-200, -100}, {680, 100}, "", 36);
@@ -58,18 +60,21 @@ UI_Battle& buildStoryPanel(platform::Engine& engine, platform::SceneObject& canv
     story.txtScore = Ref<platform::Text>(&menuLabel(engine, "TxtScore", plate, {0, 0}, {380, 70}, "", 44));
     story.txtCoin = coinPlate(engine, frame, {-540, -350});
 
-    const Chooser chooser = difficultyChooser(engine, frame, {200, -230}, {360, 120}, on(story, &UI_Battle::Btn_Pre_Difficult),
-                                              on(story, &UI_Battle::Btn_Next_Difficult));
+    const Chooser chooser =
+        difficultyChooser(engine, frame, {200, -230}, {360, 120}, on(story, &UI_Battle::Btn_Pre_Difficult),
+                          on(story, &UI_Battle::Btn_Next_Difficult));
     story.cgDifficult = chooser.group;
     story.imgDifficult = chooser.picture;
     story.listDifficult = difficultyPictures(engine);
 
-    story.btnStart = Ref<platform::Button>(
-        &ui_kit::button(engine, "BtnStart", frame, {200, -370}, {360, 140}, "art/ui/menu/button_start", on(story, &UI_Battle::Button_Start)));
+    story.btnStart = Ref<platform::Button>(&ui_kit::button(engine, "BtnStart", frame, {200, -370}, {360, 140},
+                                                           "art/ui/menu/button_start",
+                                                           on(story, &UI_Battle::Button_Start)));
     auto& notice = ui_kit::box(engine, "TxtUnLock", frame, {120, -370}, {460, 120});
-    story.txtUnLock = Ref<platform::Image>(&ui_kit::picture(notice, platform::Color::white(), "art/ui/story/locked"));
+    story.txtUnLock =
+        Ref<platform::Image>(&ui_kit::picture(notice, platform::Color::white(), "art/ui/story/locked"));
     ui_kit::button(engine, "BtnWatchAdsUnlock", notice, {420, 0}, {300, 120}, "art/ui/story/button_unlock_ad",
-              on(story, &UI_Battle::Button_WatchAds_Unlock));
+                   on(story, &UI_Battle::Button_WatchAds_Unlock));
     return story;
 }
 

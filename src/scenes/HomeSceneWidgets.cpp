@@ -39,17 +39,18 @@ std::shared_ptr<const platform::Picture> pictureFile(platform::Engine& engine, c
 }
 
 DifficultChooser::Pictures difficultyPictures(platform::Engine& engine) {
-    return {pictureFile(engine, "art/ui/menu/difficulty_easy"), pictureFile(engine, "art/ui/menu/difficulty_normal"),
+    return {pictureFile(engine, "art/ui/menu/difficulty_easy"),
+            pictureFile(engine, "art/ui/menu/difficulty_normal"),
             pictureFile(engine, "art/ui/menu/difficulty_hard")};
 }
 
 platform::Button& backButton(platform::Engine& engine, SceneObject& frame, std::function<void()> onClick) {
     return ui_kit::button(engine, "BtnBack", frame, BACK_POSITION, ROUND_BUTTON, "art/ui/menu/button_back",
-                     std::move(onClick));
+                          std::move(onClick));
 }
 
-platform::Text& menuLabel(platform::Engine& engine, const std::string& name, SceneObject& parent, Vec2 position,
-                          Vec2 size, const std::string& text, int fontSize) {
+platform::Text& menuLabel(platform::Engine& engine, const std::string& name, SceneObject& parent,
+                          Vec2 position, Vec2 size, const std::string& text, int fontSize) {
     auto& label = ui_kit::label(engine, name, parent, position, size, text, fontSize, ui_kit::paper());
     label.bold = true;
     label.outline = true;
@@ -68,16 +69,17 @@ platform::Ref<platform::Text> coinPlate(platform::Engine& engine, SceneObject& p
 Chooser difficultyChooser(platform::Engine& engine, SceneObject& parent, Vec2 position, Vec2 pictureSize,
                           std::function<void()> previous, std::function<void()> next) {
     const float arrow = pictureSize.y;
-    auto& node = ui_kit::box(engine, "Difficult", parent, position, {pictureSize.x + 2 * arrow + 40, pictureSize.y});
+    auto& node =
+        ui_kit::box(engine, "Difficult", parent, position, {pictureSize.x + 2 * arrow + 40, pictureSize.y});
     auto& group = node.addComponent<platform::CanvasGroup>();
     auto& picture = ui_kit::box(engine, "ImgDifficult", node, {0, 0}, pictureSize);
     auto& image = ui_kit::picture(picture, platform::Color::white());
     image.preserveAspect = true;
     const float offset = pictureSize.x / 2 + arrow / 2 + 20;
     ui_kit::button(engine, "BtnPreDifficult", node, {-offset, 0}, {arrow, arrow}, "art/ui/menu/arrow_left",
-              std::move(previous));
+                   std::move(previous));
     ui_kit::button(engine, "BtnNextDifficult", node, {offset, 0}, {arrow, arrow}, "art/ui/menu/arrow_right",
-              std::move(next));
+                   std::move(next));
     return {platform::Ref<platform::CanvasGroup>(&group), platform::Ref<platform::Image>(&image)};
 }
 

@@ -11,15 +11,14 @@
 #include "platform/scene/SceneObject.h"
 
 class TemplateCharacterTypes {
-public:
+  public:
     // Adds the character component of one class to a freshly built object.
     using Factory = std::function<void(platform::SceneObject&)>;
 
     // Makes `className` buildable; a second registration replaces the first.
     static void registerType(std::string className, Factory factory);
     // Registers T (a BaseEnemy subclass) under `className`.
-    template <typename T>
-    static void registerType(std::string className) {
+    template <typename T> static void registerType(std::string className) {
         registerType(std::move(className), [](platform::SceneObject& o) { o.addComponent<T>(); });
     }
     // The factory for `className`, or nullptr when none is registered.

@@ -209,21 +209,25 @@ Ref<PopupNotice> buildNoticePopup(platform::Engine& engine, SceneObject& canvas)
 // The timing card beside a result panel: accuracy, mean error, histogram
 // and the offer to adjust the offset.
 Ref<HitTimingView> timingCard(platform::Engine& engine, SceneObject& root) {
-    auto& node = ui_kit::box(engine, "Timing", root, {PANEL_SIZE.x / 2 + 260, PANEL_POSITION.y}, {460, PANEL_SIZE.y});
+    auto& node =
+        ui_kit::box(engine, "Timing", root, {PANEL_SIZE.x / 2 + 260, PANEL_POSITION.y}, {460, PANEL_SIZE.y});
     ui_kit::picture(node, ui_kit::ink());
     auto& inner = ui_kit::box(engine, "Inner", node, {0, 0}, {444, PANEL_SIZE.y - 16});
     ui_kit::picture(inner, ui_kit::paper());
     auto& view = node.addComponent<HitTimingView>();
-    view.txtAccuracy = Ref<platform::Text>(&ui_kit::label(engine, "txtAccuracy", inner, {0, 250}, {420, 70}, "", 44, ui_kit::ink()));
+    view.txtAccuracy = Ref<platform::Text>(
+        &ui_kit::label(engine, "txtAccuracy", inner, {0, 250}, {420, 70}, "", 44, ui_kit::ink()));
     view.txtAccuracy->bold = true;
-    view.txtMean = Ref<platform::Text>(&ui_kit::label(engine, "txtMean", inner, {0, 170}, {420, 80}, "", 28, ui_kit::ink()));
+    view.txtMean = Ref<platform::Text>(
+        &ui_kit::label(engine, "txtMean", inner, {0, 170}, {420, 80}, "", 28, ui_kit::ink()));
     auto& chart = ui_kit::box(engine, "Histogram", inner, {0, -20}, {400, HitTimingView::BAR_MAX_HEIGHT});
     constexpr float BAR_WIDTH = 400.0f / HISTOGRAM_BINS;
     for (int bin = 0; bin < HISTOGRAM_BINS; ++bin) {
         auto& bar = ui_kit::box(engine, "Bar" + std::to_string(bin), chart,
                                 {-200 + BAR_WIDTH * (static_cast<float>(bin) + 0.5f), 0}, {BAR_WIDTH - 6, 4});
         // The bins either side of 0 (on the beat) stand out.
-        ui_kit::picture(bar, bin == HISTOGRAM_BINS / 2 - 1 || bin == HISTOGRAM_BINS / 2 ? ui_kit::accent() : ui_kit::dim());
+        ui_kit::picture(bar, bin == HISTOGRAM_BINS / 2 - 1 || bin == HISTOGRAM_BINS / 2 ? ui_kit::accent()
+                                                                                        : ui_kit::dim());
         view.bars[static_cast<std::size_t>(bin)] = Ref<SceneObject>(&bar);
     }
     ui_kit::label(engine, "txtEarly", inner, {-130, -140}, {160, 40}, "early", 26, ui_kit::ink());
@@ -231,7 +235,8 @@ Ref<HitTimingView> timingCard(platform::Engine& engine, SceneObject& root) {
     auto& adjust = ui_kit::button(engine, "btn_AdjustOffset", inner, {0, -240}, {400, 90}, "", ui_kit::gold(),
                                   on(view, &HitTimingView::Button_AdjustOffset));
     view.btnAdjust = Ref<platform::Button>(&adjust);
-    view.txtAdjust = Ref<platform::Text>(&ui_kit::label(engine, "txtAdjust", adjust.object(), {0, 0}, {400, 90}, "", 32, ui_kit::ink()));
+    view.txtAdjust = Ref<platform::Text>(
+        &ui_kit::label(engine, "txtAdjust", adjust.object(), {0, 0}, {400, 90}, "", 32, ui_kit::ink()));
     adjust.object().setActive(false);
     return Ref<HitTimingView>(&view);
 }

@@ -8,7 +8,7 @@
 namespace platform {
 class Engine;
 class SceneObject;
-}
+} // namespace platform
 
 class AdvertManager;
 class Loading;
@@ -39,7 +39,8 @@ platform::Ref<Popup_FailGame> buildFailPopup(platform::Engine& engine, platform:
 platform::Ref<Popup_PauseGame> buildPausePopup(platform::Engine& engine, platform::SceneObject& canvas);
 // The dialogue popup of the gameplay scene, built closed under `canvas`; it
 // reads the selected song's dialogues when it is built.
-platform::Ref<Popup_Conversation> buildConversationPopup(platform::Engine& engine, platform::SceneObject& canvas);
+platform::Ref<Popup_Conversation> buildConversationPopup(platform::Engine& engine,
+                                                         platform::SceneObject& canvas);
 
 // The notice that names a song and the problem that stopped it; built closed
 // under `canvas` (the loader puts it on its own canvas, above the overlay).
@@ -51,4 +52,5 @@ platform::Ref<AdvertManager> buildAdvertManager(platform::Engine& engine);
 
 // The two advert notices, built closed under `canvas`.
 platform::Ref<PopupNoInternet> buildNoInternetPopup(platform::Engine& engine, platform::SceneObject& canvas);
-platform::Ref<PopupNotLoadVideo> buildNotLoadVideoPopup(platform::Engine& engine, platform::SceneObject& canvas);
+platform::Ref<PopupNotLoadVideo> buildNotLoadVideoPopup(platform::Engine& engine,
+                                                        platform::SceneObject& canvas);

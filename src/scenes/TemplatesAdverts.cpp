@@ -38,8 +38,9 @@ platform::CanvasGroup& hiddenGroup(SceneObject& node) {
     return group;
 }
 
-Ref<platform::Text> text(platform::Engine& engine, const std::string& name, SceneObject& parent, Vec2 position,
-                         Vec2 size, const std::string& words, int fontSize, Color color, bool bold = false) {
+Ref<platform::Text> text(platform::Engine& engine, const std::string& name, SceneObject& parent,
+                         Vec2 position, Vec2 size, const std::string& words, int fontSize, Color color,
+                         bool bold = false) {
     auto& label = ui_kit::label(engine, name, parent, position, size, words, fontSize, color);
     label.bold = bold;
     label.outline = bold;
@@ -50,7 +51,9 @@ Ref<platform::Text> text(platform::Engine& engine, const std::string& name, Scen
 void adBadge(platform::Engine& engine, SceneObject& parent, Vec2 position, Vec2 size) {
     auto& badge = ui_kit::box(engine, "AdBadge", parent, position, size);
     ui_kit::picture(badge, ui_kit::gold());
-    text(engine, "Label", badge, {0, 0}, size, "AD", static_cast<int>(size.y * 0.6f), ui_kit::ink()).get()->bold = true;
+    text(engine, "Label", badge, {0, 0}, size, "AD", static_cast<int>(size.y * 0.6f), ui_kit::ink())
+        .get()
+        ->bold = true;
 }
 
 void buildCard(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& view) {
@@ -71,12 +74,15 @@ void buildCard(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& v
     adBadge(engine, root, {-885, 495}, {110, 56});
     auto& icon = ui_kit::box(engine, "Icon", root, {COLUMN_X, 300}, {170, 170});
     view.imgIcon = Ref<platform::Image>(&ui_kit::picture(icon, Color::white()));
-    text(engine, "txtPresents", root, {COLUMN_X, 175}, {900, 60}, "NEW IN FREE PLAY", 40, ui_kit::accent(), true);
-    view.txtTitle = text(engine, "txtTitle", root, {COLUMN_X, 80}, {1000, 130}, "", 104, ui_kit::gold(), true);
+    text(engine, "txtPresents", root, {COLUMN_X, 175}, {900, 60}, "NEW IN FREE PLAY", 40, ui_kit::accent(),
+         true);
+    view.txtTitle =
+        text(engine, "txtTitle", root, {COLUMN_X, 80}, {1000, 130}, "", 104, ui_kit::gold(), true);
     view.txtTagline = text(engine, "txtTagline", root, {COLUMN_X, -60}, {900, 150}, "", 46, ui_kit::paper());
     ui_kit::button(engine, "btn_PlayNow", root, {COLUMN_X, -210}, {560, 110}, "PLAY NOW", ui_kit::accent(),
                    [&engine] {
-                       if (auto* house = platform::HouseAdvertService::find(engine)) house->clickCard();
+                       if (auto* house = platform::HouseAdvertService::find(engine))
+                           house->clickCard();
                    });
 
     auto& bar = ui_kit::box(engine, "Progress", root, {COLUMN_X, -330}, {PROGRESS_WIDTH + 8, 30});
@@ -87,9 +93,10 @@ void buildCard(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& v
     view.progressWidth = PROGRESS_WIDTH;
     view.txtStatus = text(engine, "txtStatus", root, {COLUMN_X, -395}, {900, 60}, "", 38, ui_kit::paper());
 
-    auto& close = ui_kit::button(engine, "btn_CloseAdvert", root, {810, 485}, {220, 80}, "CLOSE", ui_kit::paper(),
-                                 [&engine] {
-                                     if (auto* house = platform::HouseAdvertService::find(engine)) house->closeCard();
+    auto& close = ui_kit::button(engine, "btn_CloseAdvert", root, {810, 485}, {220, 80}, "CLOSE",
+                                 ui_kit::paper(), [&engine] {
+                                     if (auto* house = platform::HouseAdvertService::find(engine))
+                                         house->closeCard();
                                  });
     view.btnClose = Ref<platform::Button>(&close);
     view.txtClose = Ref<platform::Text>(close.object().children().front()->getComponent<platform::Text>());
@@ -108,7 +115,8 @@ void buildBanner(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard&
     view.cgBanner = Ref<platform::CanvasGroup>(&hiddenGroup(strip));
     auto& tap = strip.addComponent<platform::Button>();
     tap.onClick.addPersistentListener([&engine] {
-        if (auto* house = platform::HouseAdvertService::find(engine)) house->clickBanner();
+        if (auto* house = platform::HouseAdvertService::find(engine))
+            house->clickBanner();
     });
     auto& edge = ui_kit::box(engine, "Edge", strip, {0, STRIP.y / 2 - 2}, {0, 4});
     if (auto* rect = edge.getComponent<platform::RectTransform>()) {
@@ -148,7 +156,8 @@ Ref<AdvertManager> buildAdvertManager(platform::Engine& engine) {
     auto& view = house.addComponent<HouseAdvertCard>();
     buildBanner(engine, house, view);
     buildCard(engine, house, view);
-    if (auto* service = platform::HouseAdvertService::find(engine)) service->setView(Ref<platform::Component>(&view));
+    if (auto* service = platform::HouseAdvertService::find(engine))
+        service->setView(Ref<platform::Component>(&view));
 
     auto& object = engine.createObject("AdvertManager");
     engine.dontDestroyOnLoad(object);

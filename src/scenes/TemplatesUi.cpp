@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/engine/Engine.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
@@ -17,11 +16,21 @@ using platform::Vec2;
 
 namespace ui_kit {
 
-Color ink() { return Color::fromHex("#1d1433"); }
-Color paper() { return Color::fromHex("#f4efff"); }
-Color accent() { return Color::fromHex("#ff4fa3"); }
-Color gold() { return Color::fromHex("#ffd23f"); }
-Color dim() { return Color::fromBytes(10, 6, 20, 170); }
+Color ink() {
+    return Color::fromHex("#1d1433");
+}
+Color paper() {
+    return Color::fromHex("#f4efff");
+}
+Color accent() {
+    return Color::fromHex("#ff4fa3");
+}
+Color gold() {
+    return Color::fromHex("#ffd23f");
+}
+Color dim() {
+    return Color::fromBytes(10, 6, 20, 170);
+}
 
 SceneObject& canvas(platform::Engine& engine, const std::string& name, int sortingOrder) {
     auto& root = engine.createObject(name);
@@ -35,7 +44,8 @@ SceneObject& canvas(platform::Engine& engine, const std::string& name, int sorti
     return root;
 }
 
-SceneObject& box(platform::Engine& engine, const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
+SceneObject& box(platform::Engine& engine, const std::string& name, SceneObject& parent, Vec2 position,
+                 Vec2 size) {
     auto& node = engine.createObject(name, Ref<SceneObject>(&parent));
     auto& rect = node.addComponent<platform::RectTransform>();
     rect.anchoredPosition = position;
@@ -55,7 +65,8 @@ SceneObject& fill(platform::Engine& engine, const std::string& name, SceneObject
 platform::Image& picture(SceneObject& node, Color color, const std::string& picturePath) {
     auto& image = node.addComponent<platform::Image>();
     image.color = color;
-    if (picturePath.empty()) return image;
+    if (picturePath.empty())
+        return image;
     image.picture = node.engine().assets().picture(picturePath);
     return image;
 }
@@ -71,8 +82,9 @@ platform::Text& label(platform::Engine& engine, const std::string& name, SceneOb
     return label;
 }
 
-platform::Button& button(platform::Engine& engine, const std::string& name, SceneObject& parent, Vec2 position,
-                         Vec2 size, const std::string& picturePath, std::function<void()> onClick) {
+platform::Button& button(platform::Engine& engine, const std::string& name, SceneObject& parent,
+                         Vec2 position, Vec2 size, const std::string& picturePath,
+                         std::function<void()> onClick) {
     auto& node = box(engine, name, parent, position, size);
     picture(node, Color::white(), picturePath);
     auto& button = node.addComponent<platform::Button>();
@@ -80,11 +92,13 @@ platform::Button& button(platform::Engine& engine, const std::string& name, Scen
     return button;
 }
 
-platform::Button& button(platform::Engine& engine, const std::string& name, SceneObject& parent, Vec2 position,
-                         Vec2 size, const std::string& caption, Color color, std::function<void()> onClick) {
+platform::Button& button(platform::Engine& engine, const std::string& name, SceneObject& parent,
+                         Vec2 position, Vec2 size, const std::string& caption, Color color,
+                         std::function<void()> onClick) {
     auto& node = box(engine, name, parent, position, size);
     picture(node, color);
-    auto& text = label(engine, "Caption", node, {0, 0}, size, caption, static_cast<int>(size.y * 0.4f), ink());
+    auto& text =
+        label(engine, "Caption", node, {0, 0}, size, caption, static_cast<int>(size.y * 0.4f), ink());
     text.bold = true;
     auto& button = node.addComponent<platform::Button>();
     button.onClick.addPersistentListener(std::move(onClick));

@@ -15,7 +15,7 @@
 namespace platform {
 class Engine;
 class SceneObject;
-}
+} // namespace platform
 
 namespace platform {
 class RectTransform;
@@ -45,7 +45,8 @@ platform::SceneObject& box(platform::Engine& engine, const std::string& name, pl
 platform::SceneObject& fill(platform::Engine& engine, const std::string& name, platform::SceneObject& parent);
 // A picture on `node`: the art at `picturePath` when it exists, tinted by `color`;
 // a flat `color` otherwise.
-platform::Image& picture(platform::SceneObject& node, platform::Color color, const std::string& picturePath = {});
+platform::Image& picture(platform::SceneObject& node, platform::Color color,
+                         const std::string& picturePath = {});
 // A centred label.
 platform::Text& label(platform::Engine& engine, const std::string& name, platform::SceneObject& parent,
                       platform::Vec2 position, platform::Vec2 size, const std::string& text, int fontSize,

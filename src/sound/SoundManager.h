@@ -14,7 +14,7 @@
 #include "state/ISoundManager.h"
 
 class SoundManager : public platform::Component, public ISoundManager {
-public:
+  public:
     using Clip = std::shared_ptr<const platform::AudioClip>;
 
     // Effect players, searched in order for a free one.
@@ -50,7 +50,7 @@ public:
     // was meant to be on already.
     void useMenuMusic(Clip music);
 
-private:
+  private:
     bool isBgOn_ = false;
     platform::TweenHandle bgFade_;
 };

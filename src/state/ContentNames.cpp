@@ -9,7 +9,15 @@ std::string nameIn(const std::vector<TextNameEntry>& names, std::int32_t id) {
 }
 } // namespace
 
-std::string ContentNames::textName(ID_MUSIC id) const { return nameIn(songs, static_cast<std::int32_t>(id)); }
-std::string ContentNames::textName(ID_ENEMY id) const { return nameIn(characters, static_cast<std::int32_t>(id)); }
-std::string ContentNames::textName(ID_STORY id) const { return nameIn(stories, static_cast<std::int32_t>(id)); }
-std::string ContentNames::textName(ID_BG id) { return "BG_" + std::to_string(static_cast<std::int32_t>(id)); }
+std::string ContentNames::textName(ID_MUSIC id) const {
+    return nameIn(songs, static_cast<std::int32_t>(id));
+}
+std::string ContentNames::textName(ID_ENEMY id) const {
+    return nameIn(characters, static_cast<std::int32_t>(id));
+}
+std::string ContentNames::textName(ID_STORY id) const {
+    return nameIn(stories, static_cast<std::int32_t>(id));
+}
+std::string ContentNames::textName(ID_BG id) {
+    return "BG_" + std::to_string(static_cast<std::int32_t>(id));
+}

@@ -9,7 +9,9 @@ struct DataBackground {
     std::vector<BackgroundEmtpy> listBg;
 
     // The entry of `idMusic`, or nullptr.
-    const BackgroundEmtpy* find(ID_MUSIC idMusic) const { return firstMatch(listBg, &BackgroundEmtpy::idMusic, idMusic); }
+    const BackgroundEmtpy* find(ID_MUSIC idMusic) const {
+        return firstMatch(listBg, &BackgroundEmtpy::idMusic, idMusic);
+    }
     // The background of `iD_MUSIC`; background 1 for a song without an entry.
     ID_BG GetID_BG(ID_MUSIC iD_MUSIC) const;
 };

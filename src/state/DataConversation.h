@@ -9,7 +9,9 @@ struct DataConversation {
     std::vector<ConversationEmpty> listData;
 
     // The scripts of story `idZone`, or nullptr.
-    const ConversationEmpty* find(ID_STORY idZone) const { return firstMatch(listData, &ConversationEmpty::idZone, idZone); }
+    const ConversationEmpty* find(ID_STORY idZone) const {
+        return firstMatch(listData, &ConversationEmpty::idZone, idZone);
+    }
 };
 
 // Authored members of DataConversation, in field order.

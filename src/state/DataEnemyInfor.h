@@ -9,7 +9,9 @@ struct DataEnemyInfor {
     std::vector<EnemyEmtpyInfor> listEnemy;
 
     // The speaker `idEnemy`, or nullptr.
-    const EnemyEmtpyInfor* find(ID_ENEMY idEnemy) const { return firstMatch(listEnemy, &EnemyEmtpyInfor::idEnemy, idEnemy); }
+    const EnemyEmtpyInfor* find(ID_ENEMY idEnemy) const {
+        return firstMatch(listEnemy, &EnemyEmtpyInfor::idEnemy, idEnemy);
+    }
 };
 
 // Authored members of DataEnemyInfor, in field order.

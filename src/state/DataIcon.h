@@ -9,7 +9,9 @@ struct DataIcon {
     std::vector<IconEmpty> listIcons;
 
     // The icons of `idEnemy`, or nullptr.
-    const IconEmpty* find(ID_ENEMY idEnemy) const { return firstMatch(listIcons, &IconEmpty::idEnemy, idEnemy); }
+    const IconEmpty* find(ID_ENEMY idEnemy) const {
+        return firstMatch(listIcons, &IconEmpty::idEnemy, idEnemy);
+    }
 };
 
 // Authored members of DataIcon, in field order.

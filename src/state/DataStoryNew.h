@@ -10,7 +10,9 @@ struct DataStoryNew {
     std::vector<StoryNewEmpty> listStory;
 
     // The entry of `idStory`, or nullptr.
-    const StoryNewEmpty* find(ID_STORY idStory) const { return firstMatch(listStory, &StoryNewEmpty::idStory, idStory); }
+    const StoryNewEmpty* find(ID_STORY idStory) const {
+        return firstMatch(listStory, &StoryNewEmpty::idStory, idStory);
+    }
 };
 
 // Authored members of DataStoryNew, in field order.

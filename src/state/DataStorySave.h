@@ -9,7 +9,9 @@ struct DataStorySave {
     std::vector<StoryEmptySave> listStorySave;
 
     // The progress of `idStory`, or nullptr.
-    StoryEmptySave* find(ID_STORY idStory) { return firstMatch(listStorySave, &StoryEmptySave::idStory, idStory); }
+    StoryEmptySave* find(ID_STORY idStory) {
+        return firstMatch(listStorySave, &StoryEmptySave::idStory, idStory);
+    }
     const StoryEmptySave* find(ID_STORY idStory) const {
         return firstMatch(listStorySave, &StoryEmptySave::idStory, idStory);
     }

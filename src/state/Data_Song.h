@@ -11,7 +11,7 @@
 using SelectedChangedDelegate = std::function<void(bool selected)>;
 
 class Data_Song {
-public:
+  public:
     // Display name.
     std::string nameSong;
     ID_MUSIC iD_MUSIC = ID_MUSIC::None;
@@ -30,7 +30,7 @@ public:
     // Stores a new highlight and tells selectedChanged; the same value does nothing.
     void Selected(bool value);
 
-private:
+  private:
     bool _selected = false;
 };
 

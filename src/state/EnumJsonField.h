@@ -10,7 +10,7 @@ namespace platform {
 
 // The JSON form of any enumeration: its underlying integer.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonField<T> {
     static Status read(const Json& value, T& out, std::string& path) {
         std::underlying_type_t<T> number{};

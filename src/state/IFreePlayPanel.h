@@ -2,7 +2,7 @@
 // The free-play panel as the game state and the advert manager call it.
 // Implemented by the free-play panel; reached through IHomeMenu.
 class IFreePlayPanel {
-public:
+  public:
     virtual ~IFreePlayPanel() = default;
     // Shows the current "COIN" balance.
     virtual void SetTextCoin() = 0;

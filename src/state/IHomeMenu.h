@@ -6,7 +6,7 @@ class IFreePlayPanel;
 class IFreePlayList;
 
 class IHomeMenu {
-public:
+  public:
     virtual ~IHomeMenu() = default;
     // The free-play panel of this home scene.
     virtual IFreePlayPanel* freePlayPanel() = 0;

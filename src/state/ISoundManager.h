@@ -9,7 +9,7 @@ struct AudioClip;
 }
 
 class ISoundManager {
-public:
+  public:
     virtual ~ISoundManager() = default;
     // Plays the effect clip `clipName` ("tap_start", "scrollmenu", ...) at the "SOUND" volume.
     virtual void PlaySoundFX(std::string_view clipName, bool loop) = 0;

@@ -22,10 +22,18 @@ template <class Interface> Interface* slotAs(const platform::Ref<platform::Compo
 }
 } // namespace
 
-ISceneLoader* ObjectPooling::sceneLoader() { return slotAs<ISceneLoader>(LoadingScene); }
-IHomeMenu* ObjectPooling::homeMenu() { return slotAs<IHomeMenu>(MenuHome); }
-IAdvertRequests* ObjectPooling::adverts() { return slotAs<IAdvertRequests>(advertManager); }
-ISoundManager* ObjectPooling::sounds() { return slotAs<ISoundManager>(soundManager); }
+ISceneLoader* ObjectPooling::sceneLoader() {
+    return slotAs<ISceneLoader>(LoadingScene);
+}
+IHomeMenu* ObjectPooling::homeMenu() {
+    return slotAs<IHomeMenu>(MenuHome);
+}
+IAdvertRequests* ObjectPooling::adverts() {
+    return slotAs<IAdvertRequests>(advertManager);
+}
+ISoundManager* ObjectPooling::sounds() {
+    return slotAs<ISoundManager>(soundManager);
+}
 
 IFreePlayPanel* ObjectPooling::freePlayPanel() {
     IHomeMenu* menu = homeMenu();
@@ -44,8 +52,9 @@ void ObjectPooling::awake() {
         return;
     }
     THIS = platform::Ref<ObjectPooling>(this);
-    run_ = std::make_unique<Run>(*this, engine().prefs(),
-                                 [this](ID_MUSIC song, DIFFICULT difficulty) { LoadDataSong(song, difficulty); });
+    run_ = std::make_unique<Run>(*this, engine().prefs(), [this](ID_MUSIC song, DIFFICULT difficulty) {
+        LoadDataSong(song, difficulty);
+    });
     takeContent(ContentTables::load(engine().dataFolder()));
     LoadDataFirst();
 }

@@ -9,7 +9,9 @@
 #include <variant>
 
 namespace {
-std::string songText(ID_MUSIC id) { return std::to_string(static_cast<int>(id)); }
+std::string songText(ID_MUSIC id) {
+    return std::to_string(static_cast<int>(id));
+}
 
 // The tables promise an entry for every playable song; a gap is a content
 // bug that must show up on stderr rather than as a silent wrong stage.
@@ -27,7 +29,8 @@ void ObjectPooling::LoadDataSong(ID_MUSIC idMusic, DIFFICULT type_Difficult) {
     const int id = static_cast<int>(idMusic);
     const std::string& dataFolder = engine().dataFolder();
     chartSource = chartPath(dataFolder, contentNames.textName(idMusic), chartSuffix(type_Difficult));
-    takeChart(idMusic, readChartFor(dataFolder, id, contentNames.textName(idMusic), chartSuffix(type_Difficult)));
+    takeChart(idMusic,
+              readChartFor(dataFolder, id, contentNames.textName(idMusic), chartSuffix(type_Difficult)));
 }
 
 void ObjectPooling::LoadChartFile(const std::string& path, ID_MUSIC idMusic) {
@@ -78,7 +81,9 @@ ID_BG ObjectPooling::GetIDBg() const {
     return ID_BG::None;
 }
 
-ID_ENEMY ObjectPooling::GetIDEnemy() const { return isTest ? idEnemy_Test : GetIDEnemy(iD_MUSIC); }
+ID_ENEMY ObjectPooling::GetIDEnemy() const {
+    return isTest ? idEnemy_Test : GetIDEnemy(iD_MUSIC);
+}
 
 ID_ENEMY ObjectPooling::GetIDEnemy(ID_MUSIC findByMusic) const {
     if (const BackgroundEmtpy* entry = dataBackground.find(findByMusic))

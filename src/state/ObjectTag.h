@@ -49,9 +49,15 @@ struct ObjectTag {
     static constexpr const char* DATA_STORY_MODE_11_FENNET = "DATA_STORY_MODE_11_FENNET";
 
     // "SONG" + position: whether the free-play song at that table position is unlocked.
-    static std::string songKey(int position) { return SONG + std::to_string(position); }
+    static std::string songKey(int position) {
+        return SONG + std::to_string(position);
+    }
     // "HIGHSCORESONG" + position: the best free-play score of that song.
-    static std::string highScoreSongKey(int position) { return HIGHSCORESONG + std::to_string(position); }
+    static std::string highScoreSongKey(int position) {
+        return HIGHSCORESONG + std::to_string(position);
+    }
     // Where the text of an unreadable saved record under `key` is kept aside for a rescue.
-    static std::string corruptCopyKey(const std::string& key) { return key + ".corrupt"; }
+    static std::string corruptCopyKey(const std::string& key) {
+        return key + ".corrupt";
+    }
 };

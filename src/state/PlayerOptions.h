@@ -26,7 +26,9 @@ struct PlayerOptions {
     std::array<std::string, 4> laneKeys{"D", "F", "J", "K"};
 
     // Whether `ms` may be the audio offset.
-    static bool offsetAllowed(long long ms) { return ms >= -MAX_AUDIO_OFFSET_MS && ms <= MAX_AUDIO_OFFSET_MS; }
+    static bool offsetAllowed(long long ms) {
+        return ms >= -MAX_AUDIO_OFFSET_MS && ms <= MAX_AUDIO_OFFSET_MS;
+    }
 
     // The stored record, or the defaults when there is none; a record that
     // cannot be read (or holds values out of range) is kept aside for a

@@ -10,4 +10,6 @@ enum class TypeForPlaying : std::int32_t {
 
 // Whether the song is one track of a story run, carried on to the next track
 // when won; the tutorial is a story of its own but never carries on.
-constexpr bool playsStory(TypeForPlaying type) { return type == TypeForPlaying::StoryMode; }
+constexpr bool playsStory(TypeForPlaying type) {
+    return type == TypeForPlaying::StoryMode;
+}

@@ -15,7 +15,7 @@
 #include "ui/MyListItemViewsHolder.h"
 
 class BasicListAdapterSong : public platform::ListView<MyListItemViewsHolder>, public IFreePlayList {
-public:
+  public:
     // Seconds the list stays empty before its rows arrive (game time).
     static constexpr float FETCH_SECONDS = 0.5f;
     // Song-table positions unlocked for every player.
@@ -47,10 +47,10 @@ public:
     // song) into view at the top, when the list has it.
     void ShowPick();
 
-protected:
+  protected:
     std::unique_ptr<MyListItemViewsHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(MyListItemViewsHolder& row) override;
 
-private:
+  private:
     platform::Sequence FetchMoreItemsFromDataSourceAndUpdate(int count);
 };

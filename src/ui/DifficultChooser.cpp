@@ -17,12 +17,14 @@ DIFFICULT previous(DIFFICULT difficult) {
 
 void showPicture(platform::Image* image, const Pictures& pictures, DIFFICULT difficult) {
     const int position = static_cast<int>(difficult) - 1;
-    if (image == nullptr || position < 0 || position >= static_cast<int>(pictures.size())) return;
+    if (image == nullptr || position < 0 || position >= static_cast<int>(pictures.size()))
+        return;
     image->picture = pictures[static_cast<std::size_t>(position)];
 }
 
 void showChooser(platform::CanvasGroup* group, bool shown) {
-    if (group == nullptr) return;
+    if (group == nullptr)
+        return;
     group->alpha = shown ? 1.0f : 0.0f;
     group->interactable = shown;
     group->blocksRaycasts = shown;

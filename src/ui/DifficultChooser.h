@@ -12,7 +12,7 @@
 namespace platform {
 class CanvasGroup;
 class Image;
-}
+} // namespace platform
 
 namespace DifficultChooser {
 

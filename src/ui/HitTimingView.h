@@ -17,7 +17,7 @@ class Text;
 } // namespace platform
 
 class HitTimingView : public platform::Component {
-public:
+  public:
     // The offset is offered when the mean is beyond this, over at least OFFER_PRESSES presses.
     static constexpr double OFFER_BEYOND_MS = 10.0;
     static constexpr int OFFER_PRESSES = 30;
@@ -36,6 +36,6 @@ public:
     // The offset change on offer (ms), 0 for none.
     int offeredMs() const { return offer_; }
 
-private:
+  private:
     int offer_ = 0;
 };

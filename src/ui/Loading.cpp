@@ -2,12 +2,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiTweens.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/PopupNotice.h"
-#include "platform/scene/SceneManager.h"
 
 void Loading::awake() {
     engine().time().targetFrameRate = 60;
@@ -26,7 +26,8 @@ void Loading::ShowNotice(const std::string& title, const std::string& message) {
 }
 
 void Loading::start() {
-    if (isDuplicate_) return;
+    if (isDuplicate_)
+        return;
     // Wired after awake, so kept from here; a duplicate's goes with its scene.
     if (auto* notice = generalNotice.get())
         engine().dontDestroyOnLoad(notice->object().root());
@@ -34,7 +35,8 @@ void Loading::start() {
 }
 
 void Loading::LoadNewScene(const std::string& sceneName, bool isActive) {
-    if (auto* bar = sliderProgress.get()) bar->setValue(0.0f);
+    if (auto* bar = sliderProgress.get())
+        bar->setValue(0.0f);
     engine().time().timeScale = 1.0f;
     FadeOverlay(1.0f);
     startSequence(LoadScene(sceneName, isActive));
@@ -45,7 +47,8 @@ platform::Sequence Loading::LoadScene(std::string sceneName, bool /*isActive*/) 
     sceneCur = sceneName;
     co_await platform::waitSeconds(0.25f);
 
-    if (ObjectPooling::THIS) engine().events().clearAllListeners();
+    if (ObjectPooling::THIS)
+        engine().events().clearAllListeners();
     ClearLoadedAssets();
     engine().assets().unloadUnusedAssets();
     *flags = LoadFlags{};
@@ -59,8 +62,10 @@ platform::Sequence Loading::LoadScene(std::string sceneName, bool /*isActive*/) 
     auto operation = engine().scenes().loadSceneAsync(sceneName);
     operation->allowSceneActivation = false;
     while (!operation->isDone()) {
-        if (auto* bar = sliderProgress.get()) bar->setValue(operation->progress());
-        if (operation->progress() >= ACTIVATION_PROGRESS) operation->allowSceneActivation = true;
+        if (auto* bar = sliderProgress.get())
+            bar->setValue(operation->progress());
+        if (operation->progress() >= ACTIVATION_PROGRESS)
+            operation->allowSceneActivation = true;
         co_await platform::nextFrame();
     }
     co_await platform::nextFrame();
@@ -87,7 +92,8 @@ platform::Sequence Loading::LoadScene(std::string sceneName, bool /*isActive*/) 
     // a co_await operand's temporaries twice, which a captured shared_ptr
     // would not survive.
     const LoadFlags* waiting = flags.get();
-    co_await platform::waitUntil([this, waiting] { return SongReady(*waiting) || !SongProblem(*waiting).empty(); });
+    co_await platform::waitUntil(
+        [this, waiting] { return SongReady(*waiting) || !SongProblem(*waiting).empty(); });
     if (const std::string problem = SongProblem(*flags); !problem.empty()) {
         GiveUpSong(problem);
         co_return;
@@ -97,7 +103,8 @@ platform::Sequence Loading::LoadScene(std::string sceneName, bool /*isActive*/) 
 
 void Loading::ClearLoadedAssets() {
     for (auto& handle : loadedAssets) {
-        if (handle.hasResult()) handle.release(engine());
+        if (handle.hasResult())
+            handle.release(engine());
     }
     loadedAssets.clear();
 }
@@ -112,7 +119,8 @@ platform::Sequence Loading::IeWaitLoadingScene() {
 }
 
 void Loading::LoadRestartScene(const std::string& /*sceneName*/) {
-    if (auto* bar = sliderProgress.get()) bar->setValue(0.0f);
+    if (auto* bar = sliderProgress.get())
+        bar->setValue(0.0f);
     if (auto* group = cgThis.get()) {
         overlayFade_.kill();
         group->alpha = 0.0f;
@@ -125,7 +133,8 @@ void Loading::GiveUpSong(const std::string& problem) {
     loadProblem_ = problem;
     const platform::Ref<Loading> self(this);
     auto goHome = [self] {
-        if (auto* loader = self.get()) loader->LoadNewScene(ObjectTag::Scene_Home);
+        if (auto* loader = self.get())
+            loader->LoadNewScene(ObjectTag::Scene_Home);
     };
     if (auto* notice = popupNotice.get()) {
         notice->Show(SongName(), problem, goHome);
@@ -136,7 +145,8 @@ void Loading::GiveUpSong(const std::string& problem) {
 
 void Loading::FadeOverlay(float alpha) {
     auto* group = cgThis.get();
-    if (group == nullptr) return;
+    if (group == nullptr)
+        return;
     overlayFade_.kill();
     // The overlay covers pauses and fails, when the game's time stands still.
     overlayFade_ = platform::fade(*group, alpha, FADE_SECONDS).setUnscaled(true);

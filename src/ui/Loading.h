@@ -24,7 +24,7 @@
 class PopupNotice;
 
 class Loading : public platform::Component, public ISceneLoader {
-public:
+  public:
     platform::Ref<platform::Slider> sliderProgress;
     platform::Ref<platform::CanvasGroup> cgThis;
     bool isFirstStartLoadingGame = true;

@@ -10,14 +10,15 @@
 #include "platform/scene/SceneObject.h"
 
 class LoadingAssetHandle {
-public:
+  public:
     template <typename T>
     explicit LoadingAssetHandle(platform::AsyncOperationHandle<T> handle)
         : hasResult_([handle] { return static_cast<bool>(handle.result()); }),
           release_([handle](platform::Engine& engine) mutable {
               // Giving back an instantiation also removes the instance, as
               // the song it was made for is over.
-              if constexpr (std::is_same_v<T, platform::SceneObject>) engine.destroy(handle.result());
+              if constexpr (std::is_same_v<T, platform::SceneObject>)
+                  engine.destroy(handle.result());
               engine.assets().release(handle);
           }) {}
 
@@ -26,7 +27,7 @@ public:
     // Gives the load back to the asset loader.
     void release(platform::Engine& engine) { release_(engine); }
 
-private:
+  private:
     std::function<bool()> hasResult_;
     std::function<void(platform::Engine&)> release_;
 };

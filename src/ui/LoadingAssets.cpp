@@ -12,7 +12,8 @@ namespace {
 
 const SongEmpty* songEntry(const ObjectPooling& pool) {
     for (const auto& entry : pool.dataSong.listSong) {
-        if (entry.idSong == pool.iD_MUSIC) return &entry;
+        if (entry.idSong == pool.iD_MUSIC)
+            return &entry;
     }
     return nullptr;
 }
@@ -21,7 +22,8 @@ const SongEmpty* songEntry(const ObjectPooling& pool) {
 
 void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
     auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr) return;
+    if (pool == nullptr)
+        return;
     auto& assets = engine().assets();
     const platform::Ref<Loading> self(this);
     const std::string song = pool->textName(pool->iD_MUSIC);
@@ -34,9 +36,11 @@ void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
             [self, flags, flag, store, address](platform::AsyncOperationHandle<platform::AudioClip>& done) {
                 auto* loader = self.get();
                 auto* state = ObjectPooling::THIS.get();
-                if (loader == nullptr || state == nullptr) return;
+                if (loader == nullptr || state == nullptr)
+                    return;
                 if (done.status() != platform::AsyncStatus::Succeeded) {
-                    if (flags->failure.empty()) flags->failure = "could not load " + address + ": " + done.error();
+                    if (flags->failure.empty())
+                        flags->failure = "could not load " + address + ": " + done.error();
                     return;
                 }
                 (*flags).*flag = true;
@@ -50,25 +54,31 @@ void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
     // survive the scene change that may happen before they complete.
     const platform::Ref<platform::SceneObject> keeper(&pool->object());
     auto fetchInstance = [&](const std::string& address, bool LoadFlags::*flag, InstanceCache store) {
-        assets.instantiateAsync(address, keeper).completed(
-            [self, flags, flag, store, address](platform::AsyncOperationHandle<platform::SceneObject>& done) {
-                auto* loader = self.get();
-                auto* state = ObjectPooling::THIS.get();
-                if (loader == nullptr || state == nullptr) return;
-                auto* instance = done.status() == platform::AsyncStatus::Succeeded ? done.result().get() : nullptr;
-                if (instance == nullptr) {
-                    if (flags->failure.empty()) flags->failure = "could not load " + address + ": " + done.error();
-                    return;
-                }
-                loader->loadedAssets.emplace_back(done);
-                if (const std::string problem = store(*state, *instance); !problem.empty()) {
-                    if (flags->failure.empty()) flags->failure = address + ": " + problem;
-                    return;
-                }
-                (*flags).*flag = true;
-                instance->setActive(true);
-            },
-            self);
+        assets.instantiateAsync(address, keeper)
+            .completed(
+                [self, flags, flag, store,
+                 address](platform::AsyncOperationHandle<platform::SceneObject>& done) {
+                    auto* loader = self.get();
+                    auto* state = ObjectPooling::THIS.get();
+                    if (loader == nullptr || state == nullptr)
+                        return;
+                    auto* instance =
+                        done.status() == platform::AsyncStatus::Succeeded ? done.result().get() : nullptr;
+                    if (instance == nullptr) {
+                        if (flags->failure.empty())
+                            flags->failure = "could not load " + address + ": " + done.error();
+                        return;
+                    }
+                    loader->loadedAssets.emplace_back(done);
+                    if (const std::string problem = store(*state, *instance); !problem.empty()) {
+                        if (flags->failure.empty())
+                            flags->failure = address + ": " + problem;
+                        return;
+                    }
+                    (*flags).*flag = true;
+                    instance->setActive(true);
+                },
+                self);
     };
 
     // The player's own song comes with its music opened and no vocal tracks.
@@ -123,20 +133,23 @@ void Loading::StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags) {
 
 bool Loading::SongReady(const LoadFlags& flags) const {
     const auto* pool = ObjectPooling::THIS.get();
-    return flags.loadedMusic && flags.loadedVoices && flags.loadBg && flags.loadedVoicesp && flags.loadEnemy &&
-           pool != nullptr && pool->isReady;
+    return flags.loadedMusic && flags.loadedVoices && flags.loadBg && flags.loadedVoicesp &&
+           flags.loadEnemy && pool != nullptr && pool->isReady;
 }
 
 std::string Loading::SongProblem(const LoadFlags& flags) const {
-    if (!flags.failure.empty()) return flags.failure;
+    if (!flags.failure.empty())
+        return flags.failure;
     const auto* pool = ObjectPooling::THIS.get();
     return pool != nullptr ? pool->lastChartError : std::string{};
 }
 
 std::string Loading::SongName() const {
     const auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr) return {};
-    if (pool->ownSong) return pool->ownSong->title;
+    if (pool == nullptr)
+        return {};
+    if (pool->ownSong)
+        return pool->ownSong->title;
     const SongEmpty* entry = songEntry(*pool);
     return entry != nullptr ? entry->nameSong : pool->textName(pool->iD_MUSIC);
 }

@@ -19,8 +19,10 @@
 namespace {
 
 void makeOpaqueWhite(platform::Button* button) {
-    if (button == nullptr) return;
-    if (auto* image = button->object().getComponent<platform::Image>()) image->color = platform::Color::white();
+    if (button == nullptr)
+        return;
+    if (auto* image = button->object().getComponent<platform::Image>())
+        image->color = platform::Color::white();
 }
 
 } // namespace
@@ -29,8 +31,10 @@ void MenuHome::start() {
     ObjectPooling::MenuHome = platform::Ref<platform::Component>(this);
     engine().time().timeScale = 1.0f;
     auto* pool = ObjectPooling::THIS.get();
-    if (pool != nullptr) pool->isRestart = false;
-    if (ISoundManager* sound = ObjectPooling::sounds()) sound->OnSoundBg();
+    if (pool != nullptr)
+        pool->isRestart = false;
+    if (ISoundManager* sound = ObjectPooling::sounds())
+        sound->OnSoundBg();
 
     idSceneAtStart_ = pool != nullptr ? pool->idScene : ID_Scene::None;
     // A first run whose tutorial could not be played would otherwise go round
@@ -39,7 +43,8 @@ void MenuHome::start() {
     const bool songFailed = loader != nullptr && !loader->loadProblem().empty();
     const bool showMenu = engine().prefs().hasKey(ObjectTag::FIRST_PLAY_GAME) || songFailed;
     // First, so that the panel the player comes back to lies over it.
-    if (showMenu) OpenUI();
+    if (showMenu)
+        OpenUI();
 
     if (idSceneAtStart_ == ID_Scene::PanelFreePlay) {
         if (auto* panel = uiFreePlay.get()) {
@@ -50,21 +55,29 @@ void MenuHome::start() {
         OpenStorySelection();
     }
 
-    if (!showMenu) firstRun_ = startSequence(GoStraightTutorial());
+    if (!showMenu)
+        firstRun_ = startSequence(GoStraightTutorial());
 }
 
 std::optional<MenuHome::StartPanel> MenuHome::startPanelNamed(std::string_view name) {
-    if (name == "shop") return StartPanel::Shop;
-    if (name == "freeplay") return StartPanel::FreePlay;
-    if (name == "story") return StartPanel::Story;
-    if (name == "modes") return StartPanel::Modes;
-    if (name == "options") return StartPanel::Options;
+    if (name == "shop")
+        return StartPanel::Shop;
+    if (name == "freeplay")
+        return StartPanel::FreePlay;
+    if (name == "story")
+        return StartPanel::Story;
+    if (name == "modes")
+        return StartPanel::Modes;
+    if (name == "options")
+        return StartPanel::Options;
     return std::nullopt;
 }
 
 void MenuHome::OpenAtStart(StartPanel panel) {
-    if (firstRun_) stopSequence(firstRun_);
-    if (!isOpen()) OpenUI();
+    if (firstRun_)
+        stopSequence(firstRun_);
+    if (!isOpen())
+        OpenUI();
     switch (panel) {
     case StartPanel::Shop:
         if (auto* shop = uI_MusicManager.get()) {
@@ -78,7 +91,8 @@ void MenuHome::OpenAtStart(StartPanel panel) {
             freePlay->SetData();
             freePlay->OpenUI();
         }
-        if (auto* list = listSong.get()) list->ShowPick();
+        if (auto* list = listSong.get())
+            list->ShowPick();
         break;
     case StartPanel::Story:
         ChoosePlayType(TypeForPlaying::StoryMode);
@@ -91,7 +105,8 @@ void MenuHome::OpenAtStart(StartPanel panel) {
         }
         break;
     case StartPanel::Options:
-        if (auto* options = panelOptions.get()) options->OpenUI();
+        if (auto* options = panelOptions.get())
+            options->OpenUI();
         break;
     }
 }
@@ -99,16 +114,20 @@ void MenuHome::OpenAtStart(StartPanel panel) {
 platform::Sequence MenuHome::GoStraightTutorial() {
     co_await platform::waitSeconds(FIRST_RUN_DELAY);
     auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr) co_return;
+    if (pool == nullptr)
+        co_return;
     // A song started in the meantime (from the command line) wins over the
     // first-run tutorial rather than being replaced by it under way.
-    if (pool->idScene == ID_Scene::Story && idSceneAtStart_ != ID_Scene::Story) co_return;
+    if (pool->idScene == ID_Scene::Story && idSceneAtStart_ != ID_Scene::Story)
+        co_return;
     pool->typeForPlaying = TypeForPlaying::Tutorial;
-    if (auto* story = uiBattle.get()) story->Button_Start_First();
+    if (auto* story = uiBattle.get())
+        story->Button_Start_First();
 }
 
 void MenuHome::Button_Tutorial() {
-    if (auto* pool = ObjectPooling::THIS.get()) pool->typeForPlaying = TypeForPlaying::Tutorial;
+    if (auto* pool = ObjectPooling::THIS.get())
+        pool->typeForPlaying = TypeForPlaying::Tutorial;
     Button_TapToPlay();
 }
 
@@ -131,11 +150,15 @@ void MenuHome::ChoosePlayType(TypeForPlaying type) {
 
 platform::Button* MenuHome::entryButton() const {
     const auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr) return nullptr;
+    if (pool == nullptr)
+        return nullptr;
     switch (pool->typeForPlaying) {
-    case TypeForPlaying::StoryMode: return btnStoryMode.get();
-    case TypeForPlaying::FreePlay: return btnFreePlay.get();
-    case TypeForPlaying::Tutorial: return btnTutorial.get();
+    case TypeForPlaying::StoryMode:
+        return btnStoryMode.get();
+    case TypeForPlaying::FreePlay:
+        return btnFreePlay.get();
+    case TypeForPlaying::Tutorial:
+        return btnTutorial.get();
     }
     return nullptr;
 }
@@ -144,7 +167,8 @@ void MenuHome::Button_TapToPlay() {
     PlayMenuSound("tap_start");
     platform::Button* button = entryButton();
     auto* image = button != nullptr ? button->object().getComponent<platform::Image>() : nullptr;
-    if (image == nullptr) return;
+    if (image == nullptr)
+        return;
     // Every tap runs its own flash and ends in its own Button_TappSuccess.
     const platform::Ref<MenuHome> self(this);
     platform::fade(*image, FLASH_ALPHA, FLASH_SECONDS)
@@ -152,13 +176,15 @@ void MenuHome::Button_TapToPlay() {
         .setLoops(FLASH_PASSES, platform::LoopType::Restart)
         .setUnscaled(true)
         .onComplete([self] {
-            if (auto* menu = self.get()) menu->Button_TappSuccess();
+            if (auto* menu = self.get())
+                menu->Button_TappSuccess();
         });
 }
 
 void MenuHome::Button_TappSuccess() {
     const auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr) return;
+    if (pool == nullptr)
+        return;
     switch (pool->typeForPlaying) {
     case TypeForPlaying::StoryMode:
         OpenStorySelection();
@@ -170,7 +196,8 @@ void MenuHome::Button_TappSuccess() {
             panel->OpenUI();
             panel->SetData();
         }
-        if (auto* list = listSong.get()) list->ShowPick();
+        if (auto* list = listSong.get())
+            list->ShowPick();
         makeOpaqueWhite(btnFreePlay.get());
         RequestInterstitial(TYPE_INTER::None);
         break;
@@ -224,7 +251,9 @@ void MenuHome::OpenStorySelection() {
     }
 }
 
-IFreePlayPanel* MenuHome::freePlayPanel() { return uiFreePlay.get(); }
+IFreePlayPanel* MenuHome::freePlayPanel() {
+    return uiFreePlay.get();
+}
 IFreePlayList* MenuHome::freePlayList() {
     return listSong.get();
 }

@@ -21,7 +21,7 @@ class UI_FreePlay;
 class UI_MusicManager;
 
 class MenuHome : public PanelBase, public IHomeMenu {
-public:
+  public:
     // The panels the game can be started on (singoff --open NAME).
     enum class StartPanel { Shop, FreePlay, Story, Modes, Options };
     // The panel of a command-line name ("shop", "freeplay", "story", "modes", "options").

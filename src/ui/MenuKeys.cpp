@@ -26,25 +26,30 @@ constexpr int MAX_NOTCHES = 8;
 // A button the player can reach: shown, live, drawn (not an invisible touch
 // area such as the space beside a card), and not under a hidden or deaf group.
 bool reachable(const platform::Button& button, const platform::SceneObject& panel) {
-    if (!button.interactable || !button.object().activeInHierarchy()) return false;
-    if (const auto* image = button.object().getComponent<platform::Image>(); image != nullptr && image->color.a <= 0.0f)
+    if (!button.interactable || !button.object().activeInHierarchy())
+        return false;
+    if (const auto* image = button.object().getComponent<platform::Image>();
+        image != nullptr && image->color.a <= 0.0f)
         return false;
     for (platform::Ref<platform::SceneObject> node(&button.object()); node; node = node->parent()) {
         if (const auto* group = node->getComponent<platform::CanvasGroup>();
             group != nullptr && node.get() != &panel && (!group->interactable || group->alpha <= 0.0f))
             return false;
-        if (node.get() == &panel) break;
+        if (node.get() == &panel)
+            break;
     }
     return true;
 }
 
 void collectButtons(const platform::SceneObject& node, const platform::SceneObject& panel,
                     std::vector<platform::Button*>& into) {
-    if (!node.activeSelf()) return;
+    if (!node.activeSelf())
+        return;
     if (auto* button = node.getComponent<platform::Button>(); button != nullptr && reachable(*button, panel))
         into.push_back(button);
     for (const auto& child : node.children())
-        if (child) collectButtons(*child, panel, into);
+        if (child)
+            collectButtons(*child, panel, into);
 }
 
 platform::Rect rectOf(const platform::Button& button) {
@@ -55,25 +60,33 @@ platform::Rect rectOf(const platform::Button& button) {
 // A scrolling list a button can be a row or cell of: a recycling list view or
 // a recycling scroller, which scroll alike.
 class ScrollingList {
-public:
+  public:
     ScrollingList() = default;
     explicit ScrollingList(platform::ListViewBase* list) : component_(list), list_(list) {}
     explicit ScrollingList(platform::Scroller* scroller) : component_(scroller), scroller_(scroller) {}
 
     explicit operator bool() const { return component_ != nullptr; }
     bool operator!=(const ScrollingList& other) const { return component_ != other.component_; }
-    float position() const { return list_ != nullptr ? list_->scrollPosition() : scroller_->scrollPosition(); }
+    float position() const {
+        return list_ != nullptr ? list_->scrollPosition() : scroller_->scrollPosition();
+    }
     void setPosition(float position) const {
-        if (list_ != nullptr) list_->setScrollPosition(position);
-        else scroller_->setScrollPosition(position);
+        if (list_ != nullptr)
+            list_->setScrollPosition(position);
+        else
+            scroller_->setScrollPosition(position);
     }
     void wheel(float notches) const {
-        if (list_ != nullptr) list_->wheel(notches);
-        else scroller_->wheel(notches);
+        if (list_ != nullptr)
+            list_->wheel(notches);
+        else
+            scroller_->wheel(notches);
     }
-    const platform::RectTransform* view() const { return component_->object().getComponent<platform::RectTransform>(); }
+    const platform::RectTransform* view() const {
+        return component_->object().getComponent<platform::RectTransform>();
+    }
 
-private:
+  private:
     platform::Component* component_ = nullptr;
     platform::ListViewBase* list_ = nullptr;
     platform::Scroller* scroller_ = nullptr;
@@ -82,8 +95,10 @@ private:
 // The scrolling list a button is a row of, or an empty one.
 ScrollingList listOf(const platform::Button& button) {
     for (platform::Ref<platform::SceneObject> node = button.object().parent(); node; node = node->parent()) {
-        if (auto* list = node->getComponent<platform::ListViewBase>()) return ScrollingList(list);
-        if (auto* scroller = node->getComponent<platform::Scroller>()) return ScrollingList(scroller);
+        if (auto* list = node->getComponent<platform::ListViewBase>())
+            return ScrollingList(list);
+        if (auto* scroller = node->getComponent<platform::Scroller>())
+            return ScrollingList(scroller);
     }
     return {};
 }
@@ -92,7 +107,8 @@ ScrollingList listOf(const platform::Button& button) {
 void bringIntoView(const platform::Button& button) {
     const ScrollingList list = listOf(button);
     const auto* view = list ? list.view() : nullptr;
-    if (view == nullptr) return;
+    if (view == nullptr)
+        return;
     const platform::Rect shown = view->canvasRect();
     const platform::Rect rect = rectOf(button);
     if (rect.y + rect.height > shown.y + shown.height)
@@ -152,13 +168,15 @@ void MenuKeys::start() {
     if (!takesEscape)
         return;
     bindings_.push_back(input.bindKey(Key::Escape, [self] {
-        if (auto* keys = self.get()) keys->Back();
+        if (auto* keys = self.get())
+            keys->Back();
     }));
 }
 
 void MenuKeys::onDestroy() {
     auto& input = engine().input();
-    for (const int id : bindings_) input.unbindKey(id);
+    for (const int id : bindings_)
+        input.unbindKey(id);
     bindings_.clear();
     engine().ui().setFocusedButton({});
 }
@@ -170,41 +188,49 @@ std::vector<platform::Button*> MenuKeys::buttonsOf(const platform::SceneObject& 
     std::erase_if(buttons, [](const platform::Button* button) {
         const ScrollingList list = listOf(*button);
         const auto* view = list ? list.view() : nullptr;
-        if (view == nullptr) return false;
+        if (view == nullptr)
+            return false;
         const platform::Rect rect = rectOf(*button);
         return !view->canvasRect().contains({rect.x + rect.width / 2, rect.y + rect.height / 2});
     });
-    std::stable_sort(buttons.begin(), buttons.end(), [](const platform::Button* a, const platform::Button* b) {
-        const platform::Rect ra = rectOf(*a);
-        const platform::Rect rb = rectOf(*b);
-        const float ya = ra.y + ra.height / 2;
-        const float yb = rb.y + rb.height / 2;
-        if (std::abs(ya - yb) > ROW_TOLERANCE) return ya > yb;
-        return ra.x < rb.x;
-    });
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const platform::Button* a, const platform::Button* b) {
+                         const platform::Rect ra = rectOf(*a);
+                         const platform::Rect rb = rectOf(*b);
+                         const float ya = ra.y + ra.height / 2;
+                         const float yb = rb.y + rb.height / 2;
+                         if (std::abs(ya - yb) > ROW_TOLERANCE)
+                             return ya > yb;
+                         return ra.x < rb.x;
+                     });
     return buttons;
 }
 
 void MenuKeys::Move(int step) {
     const platform::Ref<platform::SceneObject> panel = platform::PanelStack::of(engine()).top();
-    if (!panel) return;
+    if (!panel)
+        return;
     std::vector<platform::Button*> buttons = buttonsOf(*panel);
-    if (buttons.empty()) return;
+    if (buttons.empty())
+        return;
     platform::Button* current = engine().ui().focusedButton().get();
     auto target = [&] {
         const auto count = static_cast<int>(buttons.size());
         const auto found = std::find(buttons.begin(), buttons.end(), current);
-        if (found == buttons.end()) return step < 0 ? count - 1 : 0;
+        if (found == buttons.end())
+            return step < 0 ? count - 1 : 0;
         return ((static_cast<int>(found - buttons.begin()) + step) % count + count) % count;
     };
     int index = target();
     // Leaving a list that has more rows that way: the list moves on instead,
     // a notch at a time, until its next row comes into reach.
     if (const ScrollingList list = current != nullptr ? listOf(*current) : ScrollingList{}; list) {
-        for (int notch = 0; notch < MAX_NOTCHES && listOf(*buttons[static_cast<std::size_t>(index)]) != list; ++notch) {
+        for (int notch = 0; notch < MAX_NOTCHES && listOf(*buttons[static_cast<std::size_t>(index)]) != list;
+             ++notch) {
             const float before = list.position();
             list.wheel(step > 0 ? 1.0f : -1.0f);
-            if (list.position() == before) break;
+            if (list.position() == before)
+                break;
             buttons = buttonsOf(*panel);
             index = target();
         }
@@ -248,11 +274,14 @@ void MenuKeys::MoveToward(platform::Vec2 direction) {
     focus(*next);
 }
 
-void MenuKeys::Back() { platform::PanelStack::of(engine()).escape(); }
+void MenuKeys::Back() {
+    platform::PanelStack::of(engine()).escape();
+}
 
 void MenuKeys::update() {
     auto* ring = focusRing.get();
-    if (ring == nullptr) return;
+    if (ring == nullptr)
+        return;
     platform::Button* focused = engine().ui().focusedButton().get();
     const platform::Ref<platform::SceneObject> panel = platform::PanelStack::of(engine()).top();
     if (focused != nullptr && panel) {
@@ -263,7 +292,8 @@ void MenuKeys::update() {
         }
     }
     ring->object().setActive(focused != nullptr);
-    if (focused == nullptr) return;
+    if (focused == nullptr)
+        return;
     const platform::Rect rect = rectOf(*focused);
     ring->anchorMin = {0, 0};
     ring->anchorMax = {0, 0};

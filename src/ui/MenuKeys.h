@@ -11,7 +11,7 @@
 #include "platform/ui/RectTransform.h"
 
 class MenuKeys : public platform::Component {
-public:
+  public:
     // Drawn round the focused button; a child of the canvas root.
     platform::Ref<platform::RectTransform> focusRing;
     // Whether Escape is bound here; a scene that routes Escape itself says no.
@@ -30,7 +30,7 @@ public:
     // Gives Escape to the top panel.
     void Back();
 
-private:
+  private:
     std::vector<platform::Button*> buttonsOf(const platform::SceneObject& panel) const;
     void focus(platform::Button& button);
 

@@ -8,7 +8,8 @@
 #include "state/ObjectPooling.h"
 
 void PlayMenuSound(std::string_view clipName) {
-    if (ISoundManager* sound = ObjectPooling::sounds()) sound->PlaySoundFX(clipName, false);
+    if (ISoundManager* sound = ObjectPooling::sounds())
+        sound->PlaySoundFX(clipName, false);
 }
 
 void RequestInterstitial(TYPE_INTER purpose, std::function<void()> then) {
@@ -16,5 +17,6 @@ void RequestInterstitial(TYPE_INTER purpose, std::function<void()> then) {
 }
 
 void SetShown(platform::Component* part, bool shown) {
-    if (part != nullptr) part->object().setActive(shown);
+    if (part != nullptr)
+        part->object().setActive(shown);
 }

@@ -12,7 +12,8 @@ template <typename T> platform::Ref<T> viewAt(const platform::SceneObject& root,
 void MyListItemViewsHolder::collectViews() {
     ListRowHolder::collectViews();
     const platform::SceneObject* row = root.get();
-    if (row == nullptr) return;
+    if (row == nullptr)
+        return;
     background = viewAt<platform::Image>(*row, BACKGROUND);
     iconEnemy = viewAt<platform::Image>(*row, ICON_ENEMY);
     txtNameSong = viewAt<platform::Text>(*row, TXT_NAME_SONG);

@@ -7,7 +7,7 @@
 #include "platform/ui/Text.h"
 
 class MyListItemViewsHolder : public platform::ListRowHolder {
-public:
+  public:
     platform::Ref<platform::Image> background;
     platform::Ref<platform::Image> iconEnemy;
     platform::Ref<platform::Text> txtNameSong;

@@ -14,7 +14,8 @@ void PanelBase::OpenUI() {
         group->blocksRaycasts = true;
     }
     platform::PanelStack::of(engine()).push(object(), [self = platform::Ref<PanelBase>(this)] {
-        if (auto* panel = self.get(); panel != nullptr && panel->onEscape) panel->onEscape();
+        if (auto* panel = self.get(); panel != nullptr && panel->onEscape)
+            panel->onEscape();
     });
 }
 
@@ -26,7 +27,9 @@ void PanelBase::CloseUI() {
     platform::PanelStack::of(engine()).pop(object());
 }
 
-bool PanelBase::isOpen() const { return platform::PanelStack::of(engine()).isOpen(object()); }
+bool PanelBase::isOpen() const {
+    return platform::PanelStack::of(engine()).isOpen(object());
+}
 
 void PanelBase::OpenPanel(IDPOPUP /*typePopup*/) {
     FirstOpenPanel();

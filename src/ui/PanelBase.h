@@ -13,7 +13,7 @@
 #include "ui/LEVEL_POPUP.h"
 
 class PanelBase : public platform::Component {
-public:
+  public:
     // Authored descriptors; nothing reads them.
     IDPOPUP m_IDPopup = IDPOPUP::None;
     std::string strTitle;
@@ -38,6 +38,6 @@ public:
     // Hook run on every opening; nothing in the base.
     virtual void FirstOpenPanel() {}
 
-protected:
+  protected:
     platform::Ref<platform::CanvasGroup> cgThis;
 };

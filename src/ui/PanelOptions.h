@@ -20,7 +20,7 @@ struct AudioClip;
 } // namespace platform
 
 class PanelOptions : public PanelBase {
-public:
+  public:
     static constexpr double BEAT_SECONDS = 60.0 / 120.0;
     static constexpr int MIN_TAPS = 16;
     static constexpr float VOLUME_STEP = 0.1f;
@@ -64,7 +64,7 @@ public:
     // Tap errors so far (ms, signed, against the nearest beat).
     const std::vector<float>& taps() const { return taps_; }
 
-private:
+  private:
     void StepVolume(float& volume, float step);
     void Save();
     void Show();

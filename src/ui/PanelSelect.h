@@ -17,7 +17,7 @@
 #include "ui/PanelBase.h"
 
 class PanelSelect : public PanelBase {
-public:
+  public:
     // Modes 0 to 10.
     static constexpr int MODE_COUNT = 11;
     // The blink: five flash-eased fades to transparent of 0.1 s each (real time).
@@ -48,6 +48,6 @@ public:
     // The picture opaque again and the start button live again.
     void Back();
 
-private:
+  private:
     void ShowMode();
 };

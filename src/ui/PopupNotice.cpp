@@ -2,7 +2,8 @@
 
 #include <utility>
 
-void PopupNotice::Show(const std::string& songName, const std::string& problem, std::function<void()> onClosed) {
+void PopupNotice::Show(const std::string& songName, const std::string& problem,
+                       std::function<void()> onClosed) {
     ShowMessage(songName.empty() ? "This song cannot be played" : songName + " cannot be played", problem,
                 std::move(onClosed));
 }
@@ -30,7 +31,9 @@ platform::Sequence PopupNotice::AutoClose() {
 }
 
 void PopupNotice::Close() {
-    if (!isOpen()) return;
+    if (!isOpen())
+        return;
     CloseUI();
-    if (auto done = std::exchange(onClosed_, nullptr)) done();
+    if (auto done = std::exchange(onClosed_, nullptr))
+        done();
 }

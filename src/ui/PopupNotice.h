@@ -11,7 +11,7 @@
 #include "ui/PanelBase.h"
 
 class PopupNotice : public PanelBase {
-public:
+  public:
     platform::Ref<platform::Text> txtTitle;
     platform::Ref<platform::Text> txtMessage;
     // Real seconds after which the notice goes on by itself (no player at hand
@@ -25,7 +25,7 @@ public:
     // Closes the notice and goes on.
     void Button_Ok();
 
-private:
+  private:
     platform::Sequence AutoClose();
     void Close();
 

@@ -14,7 +14,8 @@
 #include "ui/PanelBaseNumber.h"
 
 void Popup_FailGame::FirstOpenPanel() {
-    if (auto* label = txtUserCoin.get()) label->text = std::to_string(engine().prefs().getInt(ObjectTag::COIN, 0));
+    if (auto* label = txtUserCoin.get())
+        label->text = std::to_string(engine().prefs().getInt(ObjectTag::COIN, 0));
     if (auto* label = txtScore.get())
         label->text = "Score:" + generalNumber(score);
     startSequence(DelaySoundDropMic());
@@ -34,15 +35,19 @@ namespace {
 
 void placeButton(const platform::Ref<platform::Button>& button, platform::Vec2 position) {
     auto* target = button.get();
-    if (target == nullptr) return;
-    if (auto* rect = target->object().getComponent<platform::RectTransform>()) rect->anchoredPosition = position;
+    if (target == nullptr)
+        return;
+    if (auto* rect = target->object().getComponent<platform::RectTransform>())
+        rect->anchoredPosition = position;
 }
 
 } // namespace
 
 void Popup_FailGame::SetPosButton(bool isLastSong) {
-    if (!isLastSong) return;
-    if (auto* skip = btn_Skip.get()) skip->object().setActive(false);
+    if (!isLastSong)
+        return;
+    if (auto* skip = btn_Skip.get())
+        skip->object().setActive(false);
     placeButton(btn_Restart, POS_RESTART_LAST_SONG);
     placeButton(btn_Home, POS_HOME_LAST_SONG);
 }

@@ -16,7 +16,7 @@
 #include "ui/PanelBase.h"
 
 class Popup_FailGame : public PanelBase {
-public:
+  public:
     platform::Ref<platform::Text> txtUserCoin;
     platform::Ref<platform::Text> txtScore;
     // The song's accuracy, mean hit error and hit-error histogram.

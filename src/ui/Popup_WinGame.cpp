@@ -16,10 +16,14 @@ namespace {
 // Coins for a won song by difficulty (1 easy, 2 normal, 3 hard); 0 for others.
 int coinsForDifficulty(DIFFICULT difficulty) {
     switch (difficulty) {
-    case DIFFICULT::easy: return 20;
-    case DIFFICULT::normal: return 30;
-    case DIFFICULT::hard: return 50;
-    default: return 0;
+    case DIFFICULT::easy:
+        return 20;
+    case DIFFICULT::normal:
+        return 30;
+    case DIFFICULT::hard:
+        return 50;
+    default:
+        return 0;
     }
 }
 
@@ -36,10 +40,12 @@ void Popup_WinGame::FirstOpenPanel() {
     }
     coin *= playsStory(pool->typeForPlaying) ? 3 : 1;
 
-    if (auto* label = txtCoinClaim.get()) label->text = "+" + std::to_string(coin);
+    if (auto* label = txtCoinClaim.get())
+        label->text = "+" + std::to_string(coin);
     if (auto* label = txtScore.get())
         label->text = "Score:" + generalNumber(score);
-    if (auto* label = txtUserCoin.get()) label->text = std::to_string(engine().prefs().getInt(ObjectTag::COIN, 0));
+    if (auto* label = txtUserCoin.get())
+        label->text = std::to_string(engine().prefs().getInt(ObjectTag::COIN, 0));
 }
 
 void Popup_WinGame::Button_Claim_x5() {
@@ -51,7 +57,8 @@ void Popup_WinGame::Button_Claim_x5() {
 
 void Popup_WinGame::CallBack_Claim_x5() {
     coin *= 5;
-    if (auto* label = txtCoinClaim.get()) label->text = "+" + std::to_string(coin);
+    if (auto* label = txtCoinClaim.get())
+        label->text = "+" + std::to_string(coin);
     Button_Home();
 }
 

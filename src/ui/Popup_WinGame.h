@@ -12,7 +12,7 @@
 #include "ui/PanelBase.h"
 
 class Popup_WinGame : public PanelBase {
-public:
+  public:
     platform::Ref<platform::Text> txtUserCoin;
     platform::Ref<platform::Text> txtScore;
     // The song's accuracy, mean hit error and hit-error histogram.
@@ -42,6 +42,6 @@ public:
     // The coins this popup will credit; starts at 0 for every song.
     int coinToClaim() const { return coin; }
 
-private:
+  private:
     int coin = 0;
 };

@@ -22,9 +22,11 @@ void AskUnlockStory(PanelBase& panel) {
 
 bool UnlockSavedStory(ID_STORY story) {
     auto* pool = ObjectPooling::THIS.get();
-    if (pool == nullptr) return false;
+    if (pool == nullptr)
+        return false;
     StoryEmptySave* save = pool->dataStorySave.find(story);
-    if (save == nullptr) return false;
+    if (save == nullptr)
+        return false;
     save->isUnlock = true;
     pool->SaveDataStory();
     return true;
@@ -33,7 +35,8 @@ bool UnlockSavedStory(ID_STORY story) {
 void LeaveStoryPanel(PanelBase& panel) {
     PlayMenuSound("scrollmenu");
     if (auto* menu = ObjectPooling::MenuHome.as<MenuHome>().get())
-        if (auto* modes = menu->panelSelect.get()) modes->Back();
+        if (auto* modes = menu->panelSelect.get())
+            modes->Back();
     auto& prefs = panel.engine().prefs();
     if (!prefs.hasKey(ObjectTag::FIRST_RATE)) {
         prefs.setInt(ObjectTag::FIRST_RATE, 1);

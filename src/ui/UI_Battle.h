@@ -21,7 +21,7 @@
 #include "ui/PanelBase.h"
 
 class UI_Battle : public PanelBase, public IStoryPanel {
-public:
+  public:
     // Track labels on the panel; tracks beyond the fifth get none.
     static constexpr int TRACK_LABELS = 5;
 
@@ -73,7 +73,7 @@ public:
     void Button_Back();
     void Btn_Back_Home();
 
-private:
+  private:
     void ShowTracks();
     void StepDifficult(DIFFICULT next);
     void StepStory(int step);

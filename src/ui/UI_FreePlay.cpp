@@ -11,17 +11,23 @@
 #include "ui/MenuServices.h"
 
 void UI_FreePlay::SetData() {
-    if (const auto* pool = ObjectPooling::THIS.get()) typeDifficult = pool->typeDifficult;
+    if (const auto* pool = ObjectPooling::THIS.get())
+        typeDifficult = pool->typeDifficult;
     DifficultChooser::showPicture(imgDifficult.get(), listDifficult, typeDifficult);
     SetTextCoin();
 }
 
 void UI_FreePlay::SetTextCoin() {
-    if (auto* label = txtCoin.get()) label->text = std::to_string(engine().prefs().getInt(ObjectTag::COIN, 0));
+    if (auto* label = txtCoin.get())
+        label->text = std::to_string(engine().prefs().getInt(ObjectTag::COIN, 0));
 }
 
-void UI_FreePlay::Btn_Next_Difficult() { StepDifficult(DifficultChooser::next(typeDifficult)); }
-void UI_FreePlay::Btn_Pre_Difficult() { StepDifficult(DifficultChooser::previous(typeDifficult)); }
+void UI_FreePlay::Btn_Next_Difficult() {
+    StepDifficult(DifficultChooser::next(typeDifficult));
+}
+void UI_FreePlay::Btn_Pre_Difficult() {
+    StepDifficult(DifficultChooser::previous(typeDifficult));
+}
 
 void UI_FreePlay::StepDifficult(DIFFICULT next) {
     PlayMenuSound("scrollmenu");
@@ -35,7 +41,10 @@ void UI_FreePlay::Button_Start_Success() {
     // Row 0 shows position 1; a position outside the table starts nothing.
     if (pool == nullptr || !pool->run().startFreePlay(pool->songSelectedToPlay, typeDifficult))
         return;
-    if (ISceneLoader* loader = ObjectPooling::sceneLoader()) loader->LoadNewScene(ObjectTag::Scene_GamePlay, false);
+    if (ISceneLoader* loader = ObjectPooling::sceneLoader())
+        loader->LoadNewScene(ObjectTag::Scene_GamePlay, false);
 }
 
-void UI_FreePlay::Btn_Back_Home() { CloseUI(); }
+void UI_FreePlay::Btn_Back_Home() {
+    CloseUI();
+}

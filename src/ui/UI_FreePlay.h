@@ -11,7 +11,7 @@
 #include "ui/PanelBase.h"
 
 class UI_FreePlay : public PanelBase, public IFreePlayPanel {
-public:
+  public:
     DIFFICULT typeDifficult = DIFFICULT::easy;
     platform::Ref<platform::Image> imgDifficult;
     DifficultChooser::Pictures listDifficult;
@@ -27,6 +27,6 @@ public:
     void Button_Start_Success() override;
     void Btn_Back_Home();
 
-private:
+  private:
     void StepDifficult(DIFFICULT next);
 };

@@ -51,9 +51,8 @@ struct AdvertManagerTest : ::testing::Test {
             g_lineTimes.push_back(g_engine->time().time);
         });
         for (const char* scene : {"Home", "GamePlay"}) {
-            engine.scenes().registerScene(scene, [this, name = std::string(scene)](platform::Engine&) {
-                activated.push_back(name);
-            });
+            engine.scenes().registerScene(
+                scene, [this, name = std::string(scene)](platform::Engine&) { activated.push_back(name); });
         }
     }
     void TearDown() override { platform::Log::setSink(nullptr); }
@@ -87,16 +86,23 @@ struct AdvertManagerTest : ::testing::Test {
     bool noInternetOpen() const { return noticeOpen<PopupNoInternet>(); }
     bool noVideoOpen() const { return noticeOpen<PopupNotLoadVideo>(); }
 
-    bool logged(const std::string& line) const { return std::find(g_lines.begin(), g_lines.end(), line) != g_lines.end(); }
+    bool logged(const std::string& line) const {
+        return std::find(g_lines.begin(), g_lines.end(), line) != g_lines.end();
+    }
     // Game seconds at which `line` was logged, in order.
     static std::vector<double> timesOf(const std::string& line) {
         std::vector<double> times;
         for (std::size_t i = 0; i < g_lines.size(); ++i)
-            if (g_lines[i] == line) times.push_back(g_lineTimes[i]);
+            if (g_lines[i] == line)
+                times.push_back(g_lineTimes[i]);
         return times;
     }
-    bool overlayOn() const { return manager->cgLoadingAds->alpha == 1.0f && manager->cgLoadingAds->blocksRaycasts; }
-    bool overlayOff() const { return manager->cgLoadingAds->alpha == 0.0f && !manager->cgLoadingAds->blocksRaycasts; }
+    bool overlayOn() const {
+        return manager->cgLoadingAds->alpha == 1.0f && manager->cgLoadingAds->blocksRaycasts;
+    }
+    bool overlayOff() const {
+        return manager->cgLoadingAds->alpha == 0.0f && !manager->cgLoadingAds->blocksRaycasts;
+    }
 
     // The player's tap on the card's close button.
     void tapClose() {

@@ -63,25 +63,26 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         std::vector<const char*> args;
         const char* reason;
     };
-    for (const Case& bad : std::vector<Case>{{{"--fly"}, "unknown option --fly"},
-                                            {{"--frames"}, "--frames needs N"},
-                                            {{"--frames", "12x"}, "bad value for --frames"},
-                                            {{"--seed", "-1"}, "bad value for --seed"},
-                                            {{"--at", "-2"}, "bad value for --at"},
-                                            {{"--at", "soon"}, "bad value for --at"},
-                                            {{"--at", "inf"}, "bad value for --at"},
-                                            {{"--at", "nan"}, "bad value for --at"},
-                                            {{"--at", "1e300"}, "bad value for --at"},
-                                            {{"--at", "3"}, "--at needs --screenshot"},
-                                            {{"--chart", "x.json"}, "--chart needs --play or --story"},
-                                            {{"--difficulty", "hard"}, "--difficulty needs --play or --story"},
-                                            {{"--record-audio", "a.wav"}, "--record-audio needs --headless"},
-                                            {{"--play", "a", "--story", "5"}, "cannot be used together"},
-                                            {{"--ads", "sometimes"}, "bad value for --ads"},
-                                            {{"--open", "attic"}, "bad value for --open"},
-                                            {{"--audio-offset", "1500"}, "bad value for --audio-offset"},
-                                            {{"--audio-offset", "-501"}, "bad value for --audio-offset"},
-                                            {{"--audio-offset", "0.5"}, "bad value for --audio-offset"}}) {
+    for (const Case& bad :
+         std::vector<Case>{{{"--fly"}, "unknown option --fly"},
+                           {{"--frames"}, "--frames needs N"},
+                           {{"--frames", "12x"}, "bad value for --frames"},
+                           {{"--seed", "-1"}, "bad value for --seed"},
+                           {{"--at", "-2"}, "bad value for --at"},
+                           {{"--at", "soon"}, "bad value for --at"},
+                           {{"--at", "inf"}, "bad value for --at"},
+                           {{"--at", "nan"}, "bad value for --at"},
+                           {{"--at", "1e300"}, "bad value for --at"},
+                           {{"--at", "3"}, "--at needs --screenshot"},
+                           {{"--chart", "x.json"}, "--chart needs --play or --story"},
+                           {{"--difficulty", "hard"}, "--difficulty needs --play or --story"},
+                           {{"--record-audio", "a.wav"}, "--record-audio needs --headless"},
+                           {{"--play", "a", "--story", "5"}, "cannot be used together"},
+                           {{"--ads", "sometimes"}, "bad value for --ads"},
+                           {{"--open", "attic"}, "bad value for --open"},
+                           {{"--audio-offset", "1500"}, "bad value for --audio-offset"},
+                           {{"--audio-offset", "-501"}, "bad value for --audio-offset"},
+                           {{"--audio-offset", "0.5"}, "bad value for --audio-offset"}}) {
         CommandLine c;
         auto error = parse(bad.args, c);
         ASSERT_TRUE(error) << bad.reason;

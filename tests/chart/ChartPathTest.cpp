@@ -6,7 +6,8 @@
 
 TEST(ChartPath, StemNameAndSuffix) {
     EXPECT_EQ(chartRelativePath("tutorial", "-hard"), "Data/tutorial-hard.json");
-    EXPECT_EQ(chartRelativePath("99", "-normal"), "Data/99-normal.json"); // an id without a name is named by its number
+    EXPECT_EQ(chartRelativePath("99", "-normal"),
+              "Data/99-normal.json"); // an id without a name is named by its number
 }
 
 TEST(ChartPath, FullPathIsUnderTheDataFolder) {

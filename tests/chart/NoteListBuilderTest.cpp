@@ -121,7 +121,8 @@ TEST(NoteListBuilder, Playability) {
         {R"([{"mustHitSection": true, "sectionNotes": [[1, 0, 0]]}])", nullptr},
         {R"([{"mustHitSection": true, "sectionNotes": [[1, 4, 0]]}, {"sectionNotes": [[2, 3, 0]]}])",
          "no note for the player"},
-        {R"([{"mustHitSection": true, "sectionNotes": [[1, 1, 0]]}, {"sectionNotes": [[2, 7, 0]]}])", nullptr},
+        {R"([{"mustHitSection": true, "sectionNotes": [[1, 1, 0]]}, {"sectionNotes": [[2, 7, 0]]}])",
+         nullptr},
     };
     for (const Case& c : cases) {
         const platform::Status status = checkPlayable(buildNoteList(song(c.sections)));

@@ -58,14 +58,18 @@ struct InProcessGame {
     // player reads the story dialogues through, a tap per finished line.
     bool runUntil(const std::function<bool()>& done, double seconds = 600) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (auto* dialogue = Popup_Conversation::THIS.get(); dialogue != nullptr && dialogue->isWaitingForTap())
+            if (auto* dialogue = Popup_Conversation::THIS.get();
+                dialogue != nullptr && dialogue->isWaitingForTap())
                 dialogue->NextConversationStart();
             engine.frame();
-            if (done()) return true;
+            if (done())
+                return true;
         }
         return false;
     }
-    AdvertManager& adverts() const { return *dynamic_cast<AdvertManager*>(ObjectPooling::advertManager.get()); }
+    AdvertManager& adverts() const {
+        return *dynamic_cast<AdvertManager*>(ObjectPooling::advertManager.get());
+    }
     ObjectPooling& pool() const { return *ObjectPooling::THIS; }
     bool winPopupOpen() const {
         auto* popup = findPopup<Popup_WinGame>(engine);
@@ -77,7 +81,8 @@ struct InProcessGame {
     }
     bool atHome() {
         auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
-        return engine.scenes().activeSceneName() == "Home" && loader != nullptr && loader->cgThis->alpha == 0.0f;
+        return engine.scenes().activeSceneName() == "Home" && loader != nullptr &&
+               loader->cgThis->alpha == 0.0f;
     }
     // The player waits for the card's close button and taps it.
     void closeCard() {
@@ -135,11 +140,14 @@ TEST(AdvertRunTest, NextAfterAFreePlayWinPlaysAgainInsteadOfHanging) {
     const platform::Ref<GameManger> first = GameManger::THIS;
     const ID_MUSIC played = first->idCur;
     findPopup<Popup_WinGame>(game.engine)->Button_Next();
-    ASSERT_TRUE(game.runUntil([&] { return !first && GameManger::THIS && GameManger::THIS->state_Game == State_Game::Playing; }, 30));
+    ASSERT_TRUE(game.runUntil(
+        [&] { return !first && GameManger::THIS && GameManger::THIS->state_Game == State_Game::Playing; },
+        30));
     EXPECT_EQ(game.pool().iD_MUSIC, played);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, EveryAdvertMode, ::testing::Values("ok", "nofill", "offline", "fail-display", "flaky"),
+INSTANTIATE_TEST_SUITE_P(Modes, EveryAdvertMode,
+                         ::testing::Values("ok", "nofill", "offline", "fail-display", "flaky"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
@@ -175,7 +183,8 @@ TEST(AdvertRunTest, FiveTimesTheCoinsIsCreditedOnceTheAdvertIsWatched) {
     auto& prefs = game.engine.prefs();
     const int before = prefs.getInt("COIN", 0);
 
-    ASSERT_TRUE(game.runUntil([&] { return game.house->isReady(AdFormat::Rewarded, game.adverts().account.RewardedAdUnitId); }, 5));
+    ASSERT_TRUE(game.runUntil(
+        [&] { return game.house->isReady(AdFormat::Rewarded, game.adverts().account.RewardedAdUnitId); }, 5));
     game.engine.find("btn_Claim_x5")->getComponent<platform::Button>()->press();
     game.engine.find("btn_Claim_x5")->getComponent<platform::Button>()->release(true);
     ASSERT_EQ(game.house->showing(), AdFormat::Rewarded);

@@ -18,11 +18,13 @@ std::vector<std::tuple<std::string, std::string>> autoplayCases() {
     const auto songs = builtInSongs();
 #if SINGOFF_E2E_FULL_MATRIX
     for (const auto& song : songs) {
-        for (const char* difficulty : DIFFICULTIES) cases.emplace_back(song, difficulty);
+        for (const char* difficulty : DIFFICULTIES)
+            cases.emplace_back(song, difficulty);
     }
 #else
     // Under the sanitizers one song on the fastest difficulty stands in for the matrix.
-    if (!songs.empty()) cases.emplace_back(songs.front(), "hard");
+    if (!songs.empty())
+        cases.emplace_back(songs.front(), "hard");
 #endif
     return cases;
 }
@@ -48,13 +50,15 @@ TEST_P(AutoplayTest, PerfectPlayerWinsWithEverythingSick) {
     EXPECT_EQ(report["songs"][0]["difficulty"], difficulty);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltInSongs, AutoplayTest, testing::ValuesIn(autoplayCases()), [](const auto& info) {
-    std::string name = std::get<0>(info.param) + "_" + std::get<1>(info.param);
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(BuiltInSongs, AutoplayTest, testing::ValuesIn(autoplayCases()),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param) + "_" + std::get<1>(info.param);
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             }
+                             return name;
+                         });
 
 TEST(NoInputTest, SongIsLostWithTheBarFullAndTheFailPopup) {
     const auto songs = builtInSongs();

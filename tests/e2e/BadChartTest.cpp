@@ -32,8 +32,8 @@ TEST_P(BadChartTest, EndsInTheNoticeWithTheSaveUntouched) {
 
     const fs::path chart = dir.path() / "chart.json";
     std::ofstream(chart) << GetParam().content;
-    const GameRun run = runGame(dir, {"--play", songs.front(), "--difficulty", "easy", "--autoplay", "--chart",
-                                      chart.string()});
+    const GameRun run = runGame(
+        dir, {"--play", songs.front(), "--difficulty", "easy", "--autoplay", "--chart", chart.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_TRUE(run.report.is_object()) << run.output;
     EXPECT_EQ(run.report["result"], "error") << run.report.dump(2);

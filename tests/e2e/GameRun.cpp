@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 
 TempDataDir::TempDataDir() {
     std::random_device random;
-    path_ = fs::temp_directory_path() / ("singoff-e2e-" + std::to_string(random()) + std::to_string(random()));
+    path_ =
+        fs::temp_directory_path() / ("singoff-e2e-" + std::to_string(random()) + std::to_string(random()));
     fs::create_directories(path_);
 }
 
@@ -47,19 +48,23 @@ GameRun runGame(const TempDataDir& dir, const std::vector<std::string>& args) {
     // A run that hangs fails loudly (exit 124) instead of holding the suite.
     std::string command = "timeout 600 " + quoted(SINGOFF_BINARY) + " --headless --data-dir " +
                           quoted(dir.path().string()) + " --report " + quoted(reportFile.string());
-    for (const auto& arg : args) command += " " + quoted(arg);
+    for (const auto& arg : args)
+        command += " " + quoted(arg);
     command += " 2>&1";
 
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
+    if (pipe == nullptr)
+        return run;
     std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) run.output += buffer.data();
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
+        run.output += buffer.data();
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 
     std::ifstream file(reportFile);
-    if (file) run.report = nlohmann::json::parse(file, nullptr, false);
+    if (file)
+        run.report = nlohmann::json::parse(file, nullptr, false);
     return run;
 }
 
@@ -67,7 +72,8 @@ std::vector<std::string> builtInSongs() {
     std::vector<std::string> songs;
     std::ifstream file(dataFolder() / "tables" / "names.json");
     const auto names = nlohmann::json::parse(file, nullptr, false);
-    if (!names.is_object() || !names.contains("songs")) return songs;
+    if (!names.is_object() || !names.contains("songs"))
+        return songs;
     // Without rendered charts there is nothing to play; with them, every named song is played, so
     // one missing a difficulty fails its run instead of dropping out of the list.
     if (!fs::is_directory(dataFolder() / "Data"))

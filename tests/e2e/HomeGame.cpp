@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "platform/ads/HouseAdvertService.h"
+#include "platform/engine/EngineConfig.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -19,7 +20,6 @@
 #include "ui/Popup_WinGame.h"
 #include "ui/UI_Battle.h"
 #include "ui/UiTap.h"
-#include "platform/engine/EngineConfig.h"
 
 namespace fs = std::filesystem;
 
@@ -51,7 +51,8 @@ void writeSilence(const fs::path& file, float seconds) {
     const auto bytes = static_cast<std::uint32_t>(seconds * static_cast<float>(rate)) * 2;
     std::ofstream out(file, std::ios::binary);
     auto put = [&out](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+        for (int i = 0; i < size; ++i)
+            out.put(static_cast<char>((value >> (8 * i)) & 0xff));
     };
     out.write("RIFF", 4);
     put(36 + bytes, 4);
@@ -78,8 +79,9 @@ std::string shortChart(const std::string& name) {
         opponent.push_back({750 + 300 * i, (i + 1) % 4, 0});
     }
     nlohmann::json song{{"song", name}, {"bpm", 120}, {"needsVoices", true}, {"speed", 1.0}};
-    song["notes"] = {{{"lengthInSteps", 16}, {"bpm", 120}, {"mustHitSection", true}, {"sectionNotes", player}},
-                     {{"lengthInSteps", 16}, {"bpm", 120}, {"mustHitSection", false}, {"sectionNotes", opponent}}};
+    song["notes"] = {
+        {{"lengthInSteps", 16}, {"bpm", 120}, {"mustHitSection", true}, {"sectionNotes", player}},
+        {{"lengthInSteps", 16}, {"bpm", 120}, {"mustHitSection", false}, {"sectionNotes", opponent}}};
     return nlohmann::json{{"song", song}}.dump();
 }
 
@@ -98,7 +100,8 @@ HomeGame::HomeGame(bool firstRun, const std::function<void(CommandLine&)>& optio
     // No advert ever fills: the menu flows lead on one frame after each
     // interstitial request, with no card over the buttons they press.
     platform::HouseAdvertService::find(engine)->setFault(platform::AdvertFault::NoFill);
-    if (!firstRun) engine.prefs().setInt(ObjectTag::FIRST_PLAY_GAME, 1);
+    if (!firstRun)
+        engine.prefs().setInt(ObjectTag::FIRST_PLAY_GAME, 1);
 }
 
 HomeGame::~HomeGame() = default;
@@ -119,7 +122,8 @@ bool HomeGame::runUntil(const std::function<bool()>& done, float seconds) {
     const auto frames = static_cast<int>(seconds * 60.0f);
     for (int i = 0; i < frames; ++i) {
         engine.frame();
-        if (done()) return true;
+        if (done())
+            return true;
     }
     return false;
 }
@@ -137,22 +141,30 @@ bool HomeGame::awaitWinPopup() {
     return runUntil([&] { return winPopup() != nullptr && winPopup()->isOpen(); });
 }
 
-ObjectPooling& HomeGame::pool() const { return *ObjectPooling::THIS; }
-MenuHome& HomeGame::menu() const { return *ObjectPooling::MenuHome.as<MenuHome>(); }
+ObjectPooling& HomeGame::pool() const {
+    return *ObjectPooling::THIS;
+}
+MenuHome& HomeGame::menu() const {
+    return *ObjectPooling::MenuHome.as<MenuHome>();
+}
 
 Popup_WinGame* HomeGame::winPopup() const {
     const auto popups = engine.findObjectsOfType<Popup_WinGame>();
     return popups.empty() ? nullptr : popups.front();
 }
 
-platform::Button* HomeGame::button(const std::string& path) const { return findButton(engine, path); }
+platform::Button* HomeGame::button(const std::string& path) const {
+    return findButton(engine, path);
+}
 
 bool HomeGame::tap(const std::string& path) {
     platform::Button* target = button(path);
     return target != nullptr && tap(*target);
 }
 
-bool HomeGame::tap(platform::Button& target) { return tapButton(engine, target); }
+bool HomeGame::tap(platform::Button& target) {
+    return tapButton(engine, target);
+}
 
 bool HomeGame::startWeekOneOnHard() {
     return awaitHome() && tap("MenuHome/BtnStoryMode") &&
@@ -167,7 +179,8 @@ bool HomeGame::tapWinHome() {
 
 bool HomeGame::tapWin(const std::string& name) {
     Popup_WinGame* popup = winPopup();
-    if (popup == nullptr) return false;
+    if (popup == nullptr)
+        return false;
     const platform::Ref<platform::SceneObject> found = popup->object().findChild("Buttons/" + name);
     auto* target = found ? found->getComponent<platform::Button>() : nullptr;
     return target != nullptr && tap(*target);

@@ -23,7 +23,7 @@ class Button;
 }
 
 class HomeGame {
-public:
+  public:
     // `firstRun` false marks the save as past its first gameplay scene;
     // `options` adds to the command line (--story, --play ...).
     explicit HomeGame(bool firstRun, const std::function<void(CommandLine&)>& options = {});
@@ -58,7 +58,7 @@ public:
     // Taps the win popup's button `name` ("btn_Next", "btn_Replay").
     bool tapWin(const std::string& name);
 
-private:
+  private:
     void writeShortSongs();
     std::unique_ptr<GameSession> session_;
 };

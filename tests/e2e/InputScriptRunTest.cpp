@@ -73,21 +73,26 @@ Scripted pressEveryNote(const std::string& chartFile) {
     };
     std::vector<std::pair<double, std::pair<int, double>>> notes; // time, lane, sustain
     for (const auto& section : chart["song"]["notes"]) {
-        if (!section.value("mustHitSection", false)) continue;
+        if (!section.value("mustHitSection", false))
+            continue;
         for (const auto& note : section["sectionNotes"]) {
             const int lane = note[1].get<int>();
-            if (lane < 0 || lane > 3) continue;
+            if (lane < 0 || lane > 3)
+                continue;
             notes.push_back({note[0].get<double>(), {lane, note[2].get<double>()}});
         }
     }
-    std::stable_sort(notes.begin(), notes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Press> presses;
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const double k = KS[i % std::size(KS)];
         const double sustain = notes[i].second.second;
-        presses.push_back({notes[i].first + k, k, notes[i].second.first, notes[i].first + k + (sustain > 440 ? sustain + 400 : 30)});
+        presses.push_back({notes[i].first + k, k, notes[i].second.first,
+                           notes[i].first + k + (sustain > 440 ? sustain + 400 : 30)});
     }
-    std::stable_sort(presses.begin(), presses.end(), [](const Press& a, const Press& b) { return a.at < b.at; });
+    std::stable_sort(presses.begin(), presses.end(),
+                     [](const Press& a, const Press& b) { return a.at < b.at; });
     // Each lane is let go before it is pressed again.
     for (std::size_t i = 0; i < presses.size(); ++i) {
         for (std::size_t j = i + 1; j < presses.size(); ++j) {
@@ -104,7 +109,8 @@ Scripted pressEveryNote(const std::string& chartFile) {
         lines.push_back({p.holdUntil, std::to_string(p.lane) + " up"});
         out.ks.push_back(p.k);
     }
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     char time[32];
     for (const auto& [at, what] : lines) {
         std::snprintf(time, sizeof time, "%.3f", at);
@@ -126,7 +132,8 @@ class InputScriptTimingTest : public testing::TestWithParam<Level> {};
 TEST_P(InputScriptTimingTest, EveryPressIsReportedAtItsOffsetAndJudgedByTheDistanceItGives) {
     const Level& level = GetParam();
     TempDataDir dir;
-    const Scripted script = pressEveryNote((dataFolder() / "Data" / (std::string("sunny-side") + level.suffix + ".json")).string());
+    const Scripted script = pressEveryNote(
+        (dataFolder() / "Data" / (std::string("sunny-side") + level.suffix + ".json")).string());
     const std::string path = writeScript(dir, script.text);
     const GameRun run = runGame(dir, {"--play", "sunny-side", "--difficulty", level.name, "--input", path});
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -143,11 +150,13 @@ TEST_P(InputScriptTimingTest, EveryPressIsReportedAtItsOffsetAndJudgedByTheDista
     EXPECT_EQ(run.report["good"], expected[1]);
     EXPECT_EQ(run.report["bad"], expected[2]);
     EXPECT_EQ(run.report["shit"], expected[3]);
-    EXPECT_NEAR(run.report["meanErrorMs"].get<double>(), run.report["songs"][0]["meanErrorMs"].get<double>(), 1e-9);
+    EXPECT_NEAR(run.report["meanErrorMs"].get<double>(), run.report["songs"][0]["meanErrorMs"].get<double>(),
+                1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, InputScriptTimingTest,
-                         testing::Values(Level{"easy", "-easy", 8.6 / 2.4}, Level{"normal", "-normal", 8.6 / (2.4 * 0.85)},
+                         testing::Values(Level{"easy", "-easy", 8.6 / 2.4},
+                                         Level{"normal", "-normal", 8.6 / (2.4 * 0.85)},
                                          Level{"hard", "-hard", 8.6 / (2.4 * 0.7)}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -24,7 +24,9 @@
 
 namespace {
 
-bool inGamePlay() { return GameManger::THIS.get() != nullptr; }
+bool inGamePlay() {
+    return GameManger::THIS.get() != nullptr;
+}
 
 // The row of the free-play list that shows `position`, scrolled into view.
 MyListItemViewsHolder* showRow(HomeGame& game, int position) {
@@ -65,12 +67,14 @@ TEST(MenuFlowTest, WeekOneOnHardPlaysItsThreeSongsAndTheStoryPanelShowsTheNewBes
     ASSERT_TRUE(game.startWeekOneOnHard());
 
     std::vector<ID_MUSIC> played;
-    ASSERT_TRUE(game.runUntil([&] {
-        if (const auto* song = GameManger::THIS.get(); song != nullptr && song->idCur != ID_MUSIC{} &&
-                                                         (played.empty() || played.back() != song->idCur))
-            played.push_back(song->idCur);
-        return game.winPopup() != nullptr && game.winPopup()->isOpen();
-    }, 120));
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            if (const auto* song = GameManger::THIS.get(); song != nullptr && song->idCur != ID_MUSIC{} &&
+                                                           (played.empty() || played.back() != song->idCur))
+                played.push_back(song->idCur);
+            return game.winPopup() != nullptr && game.winPopup()->isOpen();
+        },
+        120));
     EXPECT_EQ(played, (std::vector<ID_MUSIC>{ID_MUSIC{1}, ID_MUSIC{2}, ID_MUSIC{3}}));
     EXPECT_EQ(game.pool().typeDifficult, DIFFICULT::hard);
     const float runScore = GameManger::THIS->m_Score;
@@ -95,7 +99,8 @@ TEST(MenuFlowTest, CoinsWonInFreePlayUnlockASongWhoseRowThenShowsItsBest) {
     HomeGame game(false);
     ASSERT_TRUE(game.awaitHome());
     ASSERT_TRUE(game.tap("MenuHome/BtnFreePlay"));
-    ASSERT_TRUE(game.runUntil([&] { return game.menu().uiFreePlay->isOpen() && showRow(game, 1) != nullptr; }, 2));
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.menu().uiFreePlay->isOpen() && showRow(game, 1) != nullptr; }, 2));
     ASSERT_TRUE(game.tap("UI_FreePlay/Frame/Difficult/BtnPreDifficult"));
     ASSERT_EQ(game.menu().uiFreePlay->typeDifficult, DIFFICULT::hard);
 
@@ -144,7 +149,8 @@ TEST(MenuFlowTest, ALockedStoryOpensByItselfOnceAllItsSongsAreUnlocked) {
     ASSERT_TRUE(game.tap("UI_Battle/Frame/BtnBack"));
 
     ASSERT_TRUE(game.tap("MenuHome/BtnFreePlay"));
-    ASSERT_TRUE(game.runUntil([&] { return game.menu().uiFreePlay->isOpen() && showRow(game, 1) != nullptr; }, 2));
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.menu().uiFreePlay->isOpen() && showRow(game, 1) != nullptr; }, 2));
     for (int position = 4; position <= 7; ++position) {
         MyListItemViewsHolder* row = showRow(game, position);
         ASSERT_NE(row, nullptr) << position;

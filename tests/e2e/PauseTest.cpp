@@ -21,8 +21,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiSystem.h"
-#include "ui/PanelOptions.h"
 #include "state/ObjectTag.h"
+#include "ui/PanelOptions.h"
 #include "ui/Popup_PauseGame.h"
 
 namespace {
@@ -34,7 +34,8 @@ struct ArrowAt {
 
 std::vector<ArrowAt> arrowsNow(platform::Engine& engine) {
     std::vector<ArrowAt> out;
-    for (auto* arrow : engine.findObjectsOfType<ArrowMove>()) out.push_back({platform::Ref<ArrowMove>(arrow), arrow->object().position().y});
+    for (auto* arrow : engine.findObjectsOfType<ArrowMove>())
+        out.push_back({platform::Ref<ArrowMove>(arrow), arrow->object().position().y});
     return out;
 }
 
@@ -55,8 +56,8 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
     for (int frame = 0; frame < 60 * 60; ++frame) {
         engine.frame();
         game = GameManger::THIS.get();
-        if (game != nullptr && game->state_Game == State_Game::Playing && game->audioSourceMain->time() > 6.0f &&
-            !arrowsNow(engine).empty())
+        if (game != nullptr && game->state_Game == State_Game::Playing &&
+            game->audioSourceMain->time() > 6.0f && !arrowsNow(engine).empty())
             break;
     }
     ASSERT_NE(game, nullptr);
@@ -71,7 +72,8 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
     game->Button_Pause();
     engine.frame();
     const float musicPaused = game->audioSourceMain->time();
-    for (int i = 0; i < 120; ++i) engine.frame();
+    for (int i = 0; i < 120; ++i)
+        engine.frame();
     EXPECT_EQ(game->state_Game, State_Game::Pause);
     EXPECT_TRUE(findPopup<Popup_PauseGame>(engine)->isOpen());
     EXPECT_FLOAT_EQ(game->audioSourceMain->time(), musicPaused);
@@ -96,7 +98,8 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
     EXPECT_FLOAT_EQ(game->audioSourceMain->time(), musicPaused);
 
     findPopup<Popup_PauseGame>(engine)->Button_Continune();
-    for (int i = 0; i < 60; ++i) engine.frame();
+    for (int i = 0; i < 60; ++i)
+        engine.frame();
     EXPECT_EQ(game->state_Game, State_Game::Playing);
     const float played = game->audioSourceMain->time() - musicPaused;
     EXPECT_NEAR(played, 1.0f, 2.0f / 60.0f);
@@ -104,7 +107,8 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
     const float speed = game->distanceTwoArrow / game->speedMoveArrow;
     int moved = 0;
     for (const auto& [arrow, y] : before) {
-        if (!arrow) continue;
+        if (!arrow)
+            continue;
         EXPECT_NEAR(arrow->object().position().y - y, speed * played, speed * 2.0f / 60.0f);
         ++moved;
     }

@@ -16,16 +16,16 @@
 #include "platform/ads/HouseAdvertService.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/PanelStack.h"
 #include "platform/ui/Scroller.h"
 #include "state/Data_Song.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
-#include "platform/ui/PanelStack.h"
 #include "ui/MenuHome.h"
 #include "ui/PanelSelect.h"
+#include "ui/PopupNoInternet.h"
 #include "ui/UI_Battle.h"
 #include "ui/UI_FreePlay.h"
-#include "ui/PopupNoInternet.h"
 #include "ui/UI_MusicManager.h"
 
 namespace {

@@ -16,9 +16,11 @@ namespace {
 platform::Animator& animated(GameplayStage& stage, const char* controller) {
     auto& object = stage.engine().createObject(controller);
     auto& animator = object.addComponent<platform::Animator>();
-    auto loaded = platform::AnimatorController::load(stage.engine().dataPath(std::string{"Animators/"} + controller + ".json"));
+    auto loaded = platform::AnimatorController::load(
+        stage.engine().dataPath(std::string{"Animators/"} + controller + ".json"));
     EXPECT_TRUE(loaded) << loaded.error();
-    if (loaded) animator.setController(*loaded);
+    if (loaded)
+        animator.setController(*loaded);
     return animator;
 }
 

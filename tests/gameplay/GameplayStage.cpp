@@ -1,11 +1,11 @@
 #include "GameplayStage.h"
 
 #include "platform/audio/SongClock.h"
+#include "platform/engine/EngineConfig.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Slider.h"
 #include "scenes/GamePlaySceneLayout.h"
 #include "scenes/GamePlaySceneParts.h"
-#include "platform/engine/EngineConfig.h"
 
 GameplayStage::GameplayStage() : engine_(std::make_unique<platform::Engine>(platform::EngineConfig{})) {
     buildCamera(*engine_);
@@ -36,7 +36,8 @@ TargetArrow& GameplayStage::receptor(int lane) {
 }
 
 void GameplayStage::frames(int count) {
-    for (int i = 0; i < count; ++i) engine_->frame();
+    for (int i = 0; i < count; ++i)
+        engine_->frame();
 }
 
 ArrowMove& GameplayStage::arrow(const Note& note) {
@@ -50,7 +51,8 @@ ArrowMove& GameplayStage::arrow(const Note& note) {
 
 void GameplayStage::playSong(double from) {
     playSong([position = from, first = true](double realDelta) mutable {
-        if (!first) position += realDelta;
+        if (!first)
+            position += realDelta;
         first = false;
         return position;
     });

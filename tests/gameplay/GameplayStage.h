@@ -13,7 +13,7 @@
 #include "platform/ui/Slider.h"
 
 class GameplayStage {
-public:
+  public:
     GameplayStage();
 
     platform::Engine& engine() { return *engine_; }
@@ -36,7 +36,7 @@ public:
     // A note for lane `lane` at `ms`, the player's unless `opponent`.
     static Note note(float ms, int lane, bool player = true, float sustainMs = 0.0f);
 
-private:
+  private:
     std::unique_ptr<platform::Engine> engine_;
     GameManger* game_ = nullptr;
     std::function<double(double)> song_;

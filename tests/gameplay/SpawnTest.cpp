@@ -13,8 +13,8 @@ TEST(SpawnTest, OneNotePerCallSoAChordTakesConsecutiveFrames) {
     GameplayStage stage;
     auto& game = stage.game();
     // A chord, a note of a lane that does not exist, and a later note.
-    game.unspawnNotes = {GameplayStage::note(1000, 0), GameplayStage::note(1000, 1), GameplayStage::note(1000, 5),
-                         GameplayStage::note(2000, 2)};
+    game.unspawnNotes = {GameplayStage::note(1000, 0), GameplayStage::note(1000, 1),
+                         GameplayStage::note(1000, 5), GameplayStage::note(2000, 2)};
     game.countNote = 4;
 
     EXPECT_FALSE(game.GetArrowByTime(0.999f));

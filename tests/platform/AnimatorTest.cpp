@@ -105,7 +105,8 @@ TEST_F(AnimatorScene, AnIntParameterSelectsTheState) {
         int isFail;
         const char* state;
     };
-    StateMachineBehaviour::registerType("Test_Fail_FMS", [] { return std::make_unique<TestFailBehaviour>(); });
+    StateMachineBehaviour::registerType("Test_Fail_FMS",
+                                        [] { return std::make_unique<TestFailBehaviour>(); });
     g_failEntries = 0;
     for (const Case c : {Case{0, "idle"}, Case{1, "miss1"}, Case{2, "miss2"}, Case{7, "miss2"}}) {
         animator.setController(animator.controller()); // back to the entry state
@@ -132,7 +133,8 @@ TEST_F(AnimatorScene, LoopingEventsFireOncePerPassAndFramesFollowSpeed) {
     // Just short of 1.5 s, so no frame change falls on the last step.
     seconds(1.49);
     EXPECT_EQ(character.calls["Step"].size(), 3u);
-    EXPECT_EQ(character.frames, (std::vector<std::string>{"idle_0", "idle_1", "idle_0", "idle_1", "idle_0", "idle_1"}));
+    EXPECT_EQ(character.frames,
+              (std::vector<std::string>{"idle_0", "idle_1", "idle_0", "idle_1", "idle_0", "idle_1"}));
 
     character.frames.clear();
     animator.speed = 2;
@@ -166,7 +168,7 @@ TEST_F(AnimatorScene, SwappingTheControllerStartsTheNewOneFromItsEntry) {
     EXPECT_EQ(animator.controller(), *pixel);
     EXPECT_EQ(animator.currentState(), "pixelIdle");
     EXPECT_FALSE(animator.getBool("isLeft")); // parameters start at their defaults
-    animator.setInteger("isFail", 1);          // not a parameter of this controller: ignored
+    animator.setInteger("isFail", 1);         // not a parameter of this controller: ignored
     const std::size_t stepsBefore = character.calls["Step"].size();
     seconds(1);
     EXPECT_EQ(animator.currentState(), "pixelIdle");

@@ -4,10 +4,10 @@
 #include "platform/TempFolder.h"
 #include "platform/assets/AssetAddress.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/render/Framebuffer.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/render/Picture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
@@ -127,7 +127,8 @@ TEST_F(AssetLoaderTest, CallbacksOfARemovedOwnerAreDropped) {
 // Problems reported through the log while a test runs.
 std::vector<std::string> reported;
 void keepProblems(std::string_view text, bool isProblem) {
-    if (isProblem) reported.emplace_back(text);
+    if (isProblem)
+        reported.emplace_back(text);
 }
 
 TEST_F(AssetLoaderTest, EveryReaderOfAPictureSharesOneCopyAndAMissingOneIsReportedOnce) {
@@ -151,7 +152,8 @@ TEST_F(AssetLoaderTest, EveryReaderOfAPictureSharesOneCopyAndAMissingOneIsReport
 }
 
 TEST_F(AssetLoaderTest, ASceneChangeFreesThePicturesOnlyThePreviousSceneShowed) {
-    for (const char* name : {"home", "kept", "song"}) writePicture(std::string("art/") + name + ".png");
+    for (const char* name : {"home", "kept", "song"})
+        writePicture(std::string("art/") + name + ".png");
     auto engine = makeEngine(false);
     auto show = [&engine](const char* object, const char* path) -> SceneObject& {
         auto& node = engine->createObject(object);
@@ -159,7 +161,8 @@ TEST_F(AssetLoaderTest, ASceneChangeFreesThePicturesOnlyThePreviousSceneShowed) 
         return node;
     };
     std::weak_ptr<const Picture> home;
-    engine->scenes().registerScene("Home", [&](Engine&) { home = show("menu", "art/home").getComponent<SpriteRenderer>()->picture; });
+    engine->scenes().registerScene(
+        "Home", [&](Engine&) { home = show("menu", "art/home").getComponent<SpriteRenderer>()->picture; });
     engine->scenes().registerScene("GamePlay", [&](Engine&) { show("stage", "art/song"); });
     engine->scenes().loadScene("Home");
     engine->frame();
@@ -171,7 +174,8 @@ TEST_F(AssetLoaderTest, ASceneChangeFreesThePicturesOnlyThePreviousSceneShowed) 
     EXPECT_TRUE(home.expired()) << "the home scene's picture outlived its scene";
     // The overlay's picture and the new scene's stay, still shared through the cache.
     EXPECT_EQ(engine->assets().cachedCount(), 2u);
-    EXPECT_EQ(engine->assets().picture("art/kept"), engine->find("overlay")->getComponent<SpriteRenderer>()->picture);
+    EXPECT_EQ(engine->assets().picture("art/kept"),
+              engine->find("overlay")->getComponent<SpriteRenderer>()->picture);
 }
 
 TEST(AssetAddress, AddressesResolveInsideTheDataFolderOnly) {

@@ -11,7 +11,9 @@ namespace platform {
 namespace {
 
 // A device that reports its position only in 512-frame steps at 48 kHz.
-double coarse(double t) { return std::floor(t * 48000.0 / 512.0) * 512.0 / 48000.0; }
+double coarse(double t) {
+    return std::floor(t * 48000.0 / 512.0) * 512.0 / 48000.0;
+}
 
 TEST(AudioLayeredClockTest, FollowsACoarseDeviceSmoothlyAndNeverRunsBackwards) {
     LayeredClock clock;
@@ -23,7 +25,8 @@ TEST(AudioLayeredClockTest, FollowsACoarseDeviceSmoothlyAndNeverRunsBackwards) {
         const double t = clock.update(coarse(real), true, dt);
         EXPECT_GE(t, previous);
         previous = t;
-        if (frame > 60) worst = std::max(worst, std::abs(t - real));
+        if (frame > 60)
+            worst = std::max(worst, std::abs(t - real));
     }
     // Within a device step of the true position once settled.
     EXPECT_LT(worst, 512.0 / 48000.0);
@@ -45,8 +48,6 @@ struct DeviceCase {
     double stallAt;
 };
 
-
-
 // After a stall the device reports a buffer it has not played; the clock is
 // back on the music within this many seconds of real time.
 constexpr double SETTLE = 1.0;
@@ -56,7 +57,8 @@ class LayeredClockOnADevice : public ::testing::TestWithParam<DeviceCase> {};
 TEST_P(LayeredClockOnADevice, StaysOnTheMusicNeverStepsBackAndHoldsThroughAStall) {
     const DeviceCase& c = GetParam();
     FakeDeviceClock device(c.rate);
-    if (c.stallAt >= 0) device.stall(c.stallAt, 0.25);
+    if (c.stallAt >= 0)
+        device.stall(c.stallAt, 0.25);
     LayeredClock clock;
     double previous = 0, worst = 0, lead = 0;
     for (int frame = 0; frame < 720; ++frame) {
@@ -66,22 +68,23 @@ TEST_P(LayeredClockOnADevice, StaysOnTheMusicNeverStepsBackAndHoldsThroughAStall
         ASSERT_GE(t, previous) << "frame " << frame;
         previous = t;
         lead = std::max(lead, t - device.music());
-        const bool settling = device.real() < 3.0 || (c.stallAt >= 0 && device.real() < c.stallAt + 0.25 + SETTLE &&
-                                                      device.real() >= c.stallAt);
-        if (!settling) worst = std::max(worst, std::abs(t - device.music()));
+        const bool settling =
+            device.real() < 3.0 ||
+            (c.stallAt >= 0 && device.real() < c.stallAt + 0.25 + SETTLE && device.real() >= c.stallAt);
+        if (!settling)
+            worst = std::max(worst, std::abs(t - device.music()));
     }
     EXPECT_LT(worst, 0.0005);
     // Through a stall the clock waits for the music rather than running on.
     EXPECT_LT(lead, LayeredClock::MAX_LEAD_SECONDS + FakeDeviceClock::BUFFER_SECONDS);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, LayeredClockOnADevice,
-                         ::testing::Values(DeviceCase{"OnTime", 1.0, -1}, DeviceCase{"FivePercentFast", 1.05, -1},
-                                           DeviceCase{"FivePercentSlow", 0.95, -1},
-                                           DeviceCase{"StallOnTime", 1.0, 5.0},
-                                           DeviceCase{"StallWhileFast", 1.05, 5.0},
-                                           DeviceCase{"StallWhileSlow", 0.95, 5.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Devices, LayeredClockOnADevice,
+    ::testing::Values(DeviceCase{"OnTime", 1.0, -1}, DeviceCase{"FivePercentFast", 1.05, -1},
+                      DeviceCase{"FivePercentSlow", 0.95, -1}, DeviceCase{"StallOnTime", 1.0, 5.0},
+                      DeviceCase{"StallWhileFast", 1.05, 5.0}, DeviceCase{"StallWhileSlow", 0.95, 5.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioLayeredClockTest, ALoopRestartingIsFollowedAtOnce) {
     LayeredClock clock;

@@ -61,7 +61,8 @@ TEST(AudioMixerTest, ARecordingHoldsTheMixOfTheFramesPlayed) {
         ASSERT_EQ(mixer.backend(), AudioBackend::Record);
         const int v = mixer.createVoice();
         mixer.playVoice(v, constantClip(0.5f, 2), 0, false, 1.0f);
-        for (int i = 0; i < 30; ++i) mixer.beginFrame(1.0 / 60.0);
+        for (int i = 0; i < 30; ++i)
+            mixer.beginFrame(1.0 / 60.0);
     }
     std::FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);

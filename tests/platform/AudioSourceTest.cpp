@@ -1,5 +1,5 @@
-#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Presentation.h"
 #include "platform/scene/SceneObject.h"
@@ -13,18 +13,19 @@
 namespace platform {
 namespace {
 
-std::shared_ptr<AudioClip> sine(float hz, float seconds) {
+std::shared_ptr<AudioClip> sineClip(float hz, float seconds) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = "sine";
     clip->channels = 1;
     clip->samples.resize(static_cast<std::size_t>(48000 * seconds));
     for (std::size_t n = 0; n < clip->samples.size(); ++n)
-        clip->samples[n] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * hz * static_cast<double>(n) / 48000.0));
+        clip->samples[n] =
+            0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * hz * static_cast<double>(n) / 48000.0));
     return clip;
 }
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     AudioSource& player = makePlayer();
 
@@ -34,13 +35,14 @@ protected:
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame();
+        for (int i = 0; i < n; ++i)
+            engine.frame();
     }
 };
 
 TEST_F(AudioSourceTest, PositionAdvancesByFrameTimeStandsStillWhilePausedAndResumes) {
     ASSERT_EQ(engine.audio().backend(), AudioBackend::Null);
-    player.clip = sine(440, 5);
+    player.clip = sineClip(440, 5);
     player.play();
     frames(60);
     EXPECT_NEAR(player.time(), 1.0f, 1e-4f);
@@ -55,7 +57,7 @@ TEST_F(AudioSourceTest, PositionAdvancesByFrameTimeStandsStillWhilePausedAndResu
 }
 
 TEST_F(AudioSourceTest, TheUserOffsetShiftsEveryReadingOfThePosition) {
-    player.clip = sine(440, 5);
+    player.clip = sineClip(440, 5);
     player.play();
     engine.audio().setUserOffset(-0.1);
     frames(60);
@@ -63,17 +65,17 @@ TEST_F(AudioSourceTest, TheUserOffsetShiftsEveryReadingOfThePosition) {
 }
 
 TEST_F(AudioSourceTest, AOneShotPlaysOnTopWithoutStoppingTheClip) {
-    player.clip = sine(440, 5);
+    player.clip = sineClip(440, 5);
     player.play();
     frames(10);
-    player.playOneShot(sine(880, 0.1f), 0.5f);
+    player.playOneShot(sineClip(880, 0.1f), 0.5f);
     frames(20);
     EXPECT_TRUE(player.isPlaying());
     EXPECT_NEAR(player.time(), 0.5f, 1e-4f);
 }
 
 TEST_F(AudioSourceTest, SeekingAndStoppingMoveThePosition) {
-    player.clip = sine(440, 5);
+    player.clip = sineClip(440, 5);
     player.setTime(2.0f);
     EXPECT_FLOAT_EQ(player.time(), 2.0f);
     player.play();
@@ -88,7 +90,7 @@ TEST_F(AudioSourceTest, SeekingAndStoppingMoveThePosition) {
 }
 
 TEST_F(AudioSourceTest, AClipThatEndsStopsPlaying) {
-    player.clip = sine(440, 0.25f);
+    player.clip = sineClip(440, 0.25f);
     player.play();
     frames(30);
     EXPECT_FALSE(player.isPlaying());
@@ -96,7 +98,7 @@ TEST_F(AudioSourceTest, AClipThatEndsStopsPlaying) {
 
 TEST_F(AudioSourceTest, TheSpectrumShowsThePlayingToneAndIsSilentWhenStopped) {
     std::array<float, 1024> bins{};
-    player.clip = sine(1000, 2);
+    player.clip = sineClip(1000, 2);
     player.play();
     frames(30);
     player.getSpectrumData(bins);

@@ -12,7 +12,8 @@ namespace {
 
 TEST(AudioSpectrumTest, OneKilohertzAtFortyEightKilohertzPeaksInItsBin) {
     std::array<float, Spectrum::SIZE> block{};
-    for (int n = 0; n < Spectrum::SIZE; ++n) block[n] = 0.8f * std::sin(2.0 * std::numbers::pi * 1000.0 * n / 48000.0);
+    for (int n = 0; n < Spectrum::SIZE; ++n)
+        block[n] = 0.8f * std::sin(2.0 * std::numbers::pi * 1000.0 * n / 48000.0);
     std::array<float, Spectrum::BINS> bins{};
     Spectrum spectrum;
     spectrum.compute(block, bins);

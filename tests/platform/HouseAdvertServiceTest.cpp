@@ -15,7 +15,8 @@ namespace {
 using platform::AdFormat;
 using platform::AdvertFault;
 
-constexpr const char* KEY = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_abcdefghijklmnopqrstuv";
+constexpr const char* KEY =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_abcdefghijklmnopqrstuv";
 constexpr const char* UNIT = "0123456789abcdef";
 
 // Loads take 0.5 s, an interstitial can be closed after 1 s, a rewarded one
@@ -29,31 +30,38 @@ constexpr const char* SETTINGS =
 struct HouseAdvertServiceTest : ::testing::Test {
     TempFolder folder;
     platform::Engine engine;
-    platform::HouseAdvertService& house = platform::HouseAdvertService::install(engine, folder.write("ads.json", SETTINGS));
+    platform::HouseAdvertService& house =
+        platform::HouseAdvertService::install(engine, folder.write("ads.json", SETTINGS));
     std::vector<std::string> events;
 
     void SetUp() override {
         static_assert(std::char_traits<char>::length(KEY) == 86);
-        house.setInitializedHandler([this](const platform::AdServiceConfiguration&) { events.push_back("initialised"); });
-        for (AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) house.setEvents(format, recorder());
+        house.setInitializedHandler(
+            [this](const platform::AdServiceConfiguration&) { events.push_back("initialised"); });
+        for (AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded})
+            house.setEvents(format, recorder());
     }
 
     platform::FullScreenAdEvents recorder() {
         platform::FullScreenAdEvents handlers;
-        handlers.onLoaded = [this](const std::string&, const platform::AdInfo&) { events.push_back("loaded"); };
+        handlers.onLoaded = [this](const std::string&, const platform::AdInfo&) {
+            events.push_back("loaded");
+        };
         handlers.onLoadFailed = [this](const std::string&, const platform::AdErrorInfo& e) {
             events.push_back("load failed " + std::to_string(static_cast<int>(e.code)));
         };
-        handlers.onDisplayFailed = [this](const std::string&, const platform::AdErrorInfo& e, const platform::AdInfo&) {
+        handlers.onDisplayFailed = [this](const std::string&, const platform::AdErrorInfo& e,
+                                          const platform::AdInfo&) {
             events.push_back("display failed " + std::to_string(static_cast<int>(e.code)));
         };
         handlers.onDisplayed = [this](const std::string&, const platform::AdInfo& info) {
             events.push_back("displayed " + info.creativeIdentifier);
         };
-        handlers.onHidden = [this](const std::string&, const platform::AdInfo&) { events.push_back("hidden"); };
-        handlers.onReceivedReward = [this](const std::string&, const platform::AdReward&, const platform::AdInfo&) {
-            events.push_back("reward");
+        handlers.onHidden = [this](const std::string&, const platform::AdInfo&) {
+            events.push_back("hidden");
         };
+        handlers.onReceivedReward = [this](const std::string&, const platform::AdReward&,
+                                           const platform::AdInfo&) { events.push_back("reward"); };
         return handlers;
     }
 
@@ -63,7 +71,8 @@ struct HouseAdvertServiceTest : ::testing::Test {
         frames(1);
     }
     void frames(int count) {
-        for (int i = 0; i < count; ++i) engine.frame();
+        for (int i = 0; i < count; ++i)
+            engine.frame();
     }
     // Loads one advert and runs until its outcome is known.
     void loadOne(AdFormat format) {
@@ -93,8 +102,10 @@ TEST_F(HouseAdvertServiceTest, EachFaultShapesTheFirstLoadAndTheFirstShow) {
         loadOne(AdFormat::Interstitial);
         ASSERT_EQ(events, std::vector<std::string>{c.load});
         EXPECT_EQ(house.isReady(AdFormat::Interstitial, UNIT), c.show != nullptr);
-        EXPECT_EQ(engine.network().reachability() == platform::Reachability::NotReachable, c.fault == AdvertFault::Offline);
-        if (c.show == nullptr) continue;
+        EXPECT_EQ(engine.network().reachability() == platform::Reachability::NotReachable,
+                  c.fault == AdvertFault::Offline);
+        if (c.show == nullptr)
+            continue;
         events.clear();
         house.show(AdFormat::Interstitial, UNIT);
         frames(1);

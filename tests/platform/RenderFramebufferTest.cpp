@@ -19,7 +19,8 @@ Picture checker() {
 DrawQuad square(const Picture* picture, float x, float y, float size) {
     DrawQuad q;
     q.picture = picture;
-    q.corners = {ScreenPoint{x, y}, ScreenPoint{x + size, y}, ScreenPoint{x + size, y + size}, ScreenPoint{x, y + size}};
+    q.corners = {ScreenPoint{x, y}, ScreenPoint{x + size, y}, ScreenPoint{x + size, y + size},
+                 ScreenPoint{x, y + size}};
     return q;
 }
 
@@ -65,13 +66,16 @@ TEST(RenderFramebufferTest, TextIsDrawnInItsMarkupColourAndTypingHidesTheRest) {
     style.alignX = 0;
     style.visibleCount = 4;
     layoutText(parseRichText("<color=#ff0000>MMMM</color>MMMM"), style, 0, 0, 200, 60, **glyphs, quads);
-    for (const DrawQuad& q : quads) fb.draw(q);
+    for (const DrawQuad& q : quads)
+        fb.draw(q);
     int red = 0, other = 0;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 200; ++x) {
             const auto p = fb.pixel(x, y);
-            if (p[0] > 200 && p[1] < 40) ++red;
-            else if (p[1] > 40) ++other;
+            if (p[0] > 200 && p[1] < 40)
+                ++red;
+            else if (p[1] > 40)
+                ++other;
         }
     EXPECT_GT(red, 200);
     EXPECT_EQ(other, 0);

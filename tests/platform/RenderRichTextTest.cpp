@@ -9,7 +9,8 @@ namespace {
 
 std::u32string codes(const std::vector<StyledChar>& chars) {
     std::u32string s;
-    for (const StyledChar& c : chars) s += c.code;
+    for (const StyledChar& c : chars)
+        s += c.code;
     return s;
 }
 
@@ -29,7 +30,8 @@ TEST(RenderRichTextTest, TagsAreRemovedAndUnknownTagsShownAsWritten) {
         {"caf\xc3\xa9 \xe2\x99\xaa", U"caf\u00e9 \u266a"},
         {"bad \xff byte", U"bad \ufffd byte"},
     };
-    for (const Case& c : cases) EXPECT_EQ(codes(parseRichText(c.markup)), c.shown) << c.markup;
+    for (const Case& c : cases)
+        EXPECT_EQ(codes(parseRichText(c.markup)), c.shown) << c.markup;
 }
 
 TEST(RenderRichTextTest, StylesNestAndCloseInOrder) {

@@ -23,13 +23,14 @@ namespace {
 std::shared_ptr<Picture> flat(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     auto p = std::make_shared<Picture>();
     p->width = p->height = 100;
-    for (int i = 0; i < 100 * 100; ++i) p->pixels.insert(p->pixels.end(), {r, g, b, 255});
+    for (int i = 0; i < 100 * 100; ++i)
+        p->pixels.insert(p->pixels.end(), {r, g, b, 255});
     return p;
 }
 
 // 320x180 screen, camera size 5: 18 pixels per world unit, origin at (160, 90).
 class RenderScreenshotTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     void SetUp() override {
         installPresentation(engine, {.width = 320, .height = 180});
@@ -90,10 +91,12 @@ TEST_F(RenderScreenshotTest, SpritesAndLabelsLandWhereTheCameraAndCanvasPutThem)
     EXPECT_EQ(at(shot, 250, 150), (std::array<std::uint8_t, 3>{0, 0, 40}));
     int green = 0;
     for (int y = 0; y < 90; ++y)
-        for (int x = 0; x < 160; ++x) green += at(shot, x, y)[1] > 200;
+        for (int x = 0; x < 160; ++x)
+            green += at(shot, x, y)[1] > 200;
     EXPECT_GT(green, 100);
     for (int y = 90; y < 180; ++y)
-        for (int x = 0; x < 160; ++x) ASSERT_LT(at(shot, x, y)[1], 50) << x << "," << y;
+        for (int x = 0; x < 160; ++x)
+            ASSERT_LT(at(shot, x, y)[1], 50) << x << "," << y;
 }
 
 TEST_F(RenderScreenshotTest, HiddenFadedAndFlippedSpritesDrawAsTheySay) {
@@ -101,7 +104,8 @@ TEST_F(RenderScreenshotTest, HiddenFadedAndFlippedSpritesDrawAsTheySay) {
     // Left half red, right half white.
     for (int y = 0; y < 100; ++y)
         for (int x = 50; x < 100; ++x)
-            for (int c = 0; c < 3; ++c) halves->pixels[(y * 100 + x) * 4 + c] = 255;
+            for (int c = 0; c < 3; ++c)
+                halves->pixels[(y * 100 + x) * 4 + c] = 255;
     sprite({-4, 0, 0}, halves, 0).flipX = true;
     sprite({0, 0, 0}, flat(255, 255, 255), 0).setEnabled(false);
     sprite({4, 0, 0}, flat(255, 255, 255), 0).color.a = 0.5f;

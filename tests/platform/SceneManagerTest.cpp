@@ -1,5 +1,5 @@
-#include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/engine/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ TEST(SceneManager, HoldsAtNinetyPercentUntilActivationIsAllowed) {
     engine.dontDestroyOnLoad(keeper);
 
     auto load = engine.scenes().loadSceneAsync("GamePlay");
-    for (int i = 0; i < 20; ++i) engine.frame();
+    for (int i = 0; i < 20; ++i)
+        engine.frame();
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(built, 0);

@@ -51,8 +51,8 @@ TEST(SceneObject, HooksRunInLifecycleOrder) {
     object.setActive(true);
     engine.destroy(Ref<SceneObject>(&object));
     engine.frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable", "start", "update", "update", "disable", "enable",
-                                             "update", "disable", "destroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable", "start", "update", "update", "disable",
+                                             "enable", "update", "disable", "destroy"}));
 }
 
 TEST(SceneObject, HandleReadsEmptyAfterTheFrameOfRemoval) {
@@ -82,10 +82,12 @@ TEST(SceneObject, RemovalAfterDelayFollowsGameTime) {
     Engine engine; // fixed 1/60 s frames
     Ref<SceneObject> object(&engine.createObject("o"));
     engine.destroy(object, 0.5f);
-    for (int i = 0; i < 29; ++i) engine.frame();
+    for (int i = 0; i < 29; ++i)
+        engine.frame();
     EXPECT_TRUE(object);
     engine.time().timeScale = 0;
-    for (int i = 0; i < 100; ++i) engine.frame();
+    for (int i = 0; i < 100; ++i)
+        engine.frame();
     EXPECT_TRUE(object) << "a paused game does not count down";
     engine.time().timeScale = 1;
     engine.frame();
@@ -130,6 +132,7 @@ TEST(SceneObject, DelayedCallByNameRunsOnceAndDiesWithItsComponent) {
     cb.offer("Ping", [&] { calls += 100; });
     cb.invoke("Ping", 0.1f);
     engine.destroy(Ref<SceneObject>(&b));
-    for (int i = 0; i < 30; ++i) engine.frame();
+    for (int i = 0; i < 30; ++i)
+        engine.frame();
     EXPECT_EQ(calls, 1);
 }

@@ -81,7 +81,8 @@ struct SelfStopper : Component {
     }
     Sequence run() {
         FrameWitness witness{&destroyed};
-        if (!stopInFirstRun) co_await nextFrame();
+        if (!stopInFirstRun)
+            co_await nextFrame();
         if (way == StopWay::FromCallback) {
             onStep = [this] { stopMe(); };
             onStep();
@@ -97,7 +98,8 @@ struct SelfStopper : Component {
 int framesUntil(Engine& engine, const Waiter& w, int step, int limit = 1000) {
     for (int i = 1; i <= limit; ++i) {
         engine.frame();
-        if (w.step == step) return i;
+        if (w.step == step)
+            return i;
     }
     return -1;
 }
@@ -128,7 +130,8 @@ TEST(Sequence, MusicWaitCountsOnlyTheSecondsTheSongPlays) {
     Engine engine;
     int frame = 0;
     // The song stands still for its first 30 frames (a stalled device), then plays.
-    engine.onPhase(FramePhase::Input, [&] { engine.time().musicDeltaTime = ++frame > 30 ? 1.0f / 60 : 0.0f; });
+    engine.onPhase(FramePhase::Input,
+                   [&] { engine.time().musicDeltaTime = ++frame > 30 ? 1.0f / 60 : 0.0f; });
     auto& w = engine.createObject("o").addComponent<Waiter>();
     w.startSequence(w.music(0.5f));
     EXPECT_EQ(framesUntil(engine, w, 2), 60);
@@ -166,7 +169,8 @@ TEST(Sequence, StopsWithItsComponentAndByHandle) {
     other.stopSequence(handle);
     EXPECT_FALSE(handle);
     engine.frame();
-    for (int i = 0; i < 5; ++i) engine.frame();
+    for (int i = 0; i < 5; ++i)
+        engine.frame();
     EXPECT_EQ(other.step, 1);
 }
 
@@ -178,7 +182,8 @@ TEST(Sequence, DeactivatingTheObjectStopsItsSequences) {
     engine.frame();
     object.setActive(false);
     object.setActive(true);
-    for (int i = 0; i < 5; ++i) engine.frame();
+    for (int i = 0; i < 5; ++i)
+        engine.frame();
     EXPECT_EQ(w.step, 1);
 }
 
@@ -196,17 +201,20 @@ TEST(Sequence, StoppedWhileRunningKeepsItsFrameUntilItSuspends) {
         {StopWay::AllOfOwner, true},    {StopWay::FromSequenceItStarts, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(c.way) << ", first run " << c.inFirstRun);
+        SCOPED_TRACE(testing::Message()
+                     << "way " << static_cast<int>(c.way) << ", first run " << c.inFirstRun);
         Engine engine;
         auto& s = engine.createObject("o").addComponent<SelfStopper>();
         s.way = c.way;
         s.stopInFirstRun = c.inFirstRun;
         s.handle = s.startSequence(s.run());
         EXPECT_EQ(static_cast<bool>(s.handle), !c.inFirstRun);
-        if (!c.inFirstRun) engine.frame();
+        if (!c.inFirstRun)
+            engine.frame();
         EXPECT_EQ(s.destroyedRightAfterStop, 0);
         EXPECT_EQ(s.destroyed, 1);
-        for (int i = 0; i < 3; ++i) engine.frame();
+        for (int i = 0; i < 3; ++i)
+            engine.frame();
         EXPECT_EQ(s.resumesAfterStop, 0);
         EXPECT_EQ(s.destroyed, 1);
     }

@@ -20,7 +20,7 @@ struct Events {
 };
 
 class UiHitTestTest : public UiTestScene {
-protected:
+  protected:
     SceneObject& buttonObject = box("Play", {640, 360}, {200, 100});
     Button& button = buttonObject.addComponent<Button>();
     Events events{button};

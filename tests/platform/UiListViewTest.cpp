@@ -1,7 +1,7 @@
 #include "UiTestScene.h"
 
-#include "platform/ui/ListItemStore.h"
 #include "platform/input/Input.h"
+#include "platform/ui/ListItemStore.h"
 #include "platform/ui/ListView.h"
 
 #include <map>
@@ -15,11 +15,11 @@ struct Row : ListRowHolder {
 
 // A list of 100-unit rows in a 300-unit viewport that records what it binds.
 class RecordingList : public ListView<Row> {
-public:
+  public:
     int created = 0;
     std::map<int, int> bindsPerItem;
 
-protected:
+  protected:
     std::unique_ptr<Row> CreateViewsHolder(int) override {
         ++created;
         auto row = std::make_unique<Row>();
@@ -33,21 +33,23 @@ protected:
 };
 
 class UiListViewTest : public UiTestScene {
-protected:
+  protected:
     SceneObject& viewport = box("List", {640, 360}, {400, 300});
     RecordingList& list = makeList();
     ListItemStore<int> items{list};
 
     RecordingList& makeList() {
         auto& l = viewport.addComponent<RecordingList>();
-        l.settings.rowTemplate = {"Row", [](Engine&, SceneObject& root) { root.addComponent<RectTransform>(); }};
+        l.settings.rowTemplate = {"Row",
+                                  [](Engine&, SceneObject& root) { root.addComponent<RectTransform>(); }};
         l.settings.rowHeight = 100;
         l.startView();
         return l;
     }
     std::vector<int> shown() const {
         std::vector<int> out;
-        for (ListRowHolder* r : list.visibleRows()) out.push_back(static_cast<Row*>(r)->boundTo);
+        for (ListRowHolder* r : list.visibleRows())
+            out.push_back(static_cast<Row*>(r)->boundTo);
         return out;
     }
 };

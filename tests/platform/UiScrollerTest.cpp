@@ -12,7 +12,7 @@ namespace {
 
 // A delegate of `count` cells, 250 units each, that records the cells it hands out.
 class Shop : public Component, public ScrollerDelegate {
-public:
+  public:
     int count = 20;
     Prefab cellTemplate{"Cell", [](Engine&, SceneObject& root) { root.addComponent<ScrollerCell>(); }};
     std::map<int, ScrollerCell*> handedOut;
@@ -28,13 +28,14 @@ public:
 };
 
 class UiScrollerTest : public UiTestScene {
-protected:
+  protected:
     Scroller& scroller = box("Scroller", {640, 360}, {500, 600}).addComponent<Scroller>();
     Shop& shop = engine.createObject("Shop").addComponent<Shop>();
 
     std::vector<int> shownIndices() const {
         std::vector<int> out;
-        for (ScrollerCell* c : scroller.activeCells()) out.push_back(c->dataIndex);
+        for (ScrollerCell* c : scroller.activeCells())
+            out.push_back(c->dataIndex);
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -44,11 +45,13 @@ TEST_F(UiScrollerTest, OnlyVisibleCellsExistAndEachCameFromTheDelegateForItsReco
     scroller.setDelegate(Ref<Component>(&shop));
     scroller.ReloadData(0);
     EXPECT_EQ(shownIndices(), (std::vector<int>{0, 1, 2}));
-    for (ScrollerCell* c : scroller.activeCells()) EXPECT_EQ(shop.handedOut[c->dataIndex], c);
+    for (ScrollerCell* c : scroller.activeCells())
+        EXPECT_EQ(shop.handedOut[c->dataIndex], c);
 
     scroller.setScrollPosition(1000);
     EXPECT_EQ(shownIndices(), (std::vector<int>{4, 5, 6}));
-    for (ScrollerCell* c : scroller.activeCells()) EXPECT_EQ(shop.handedOut[c->dataIndex], c);
+    for (ScrollerCell* c : scroller.activeCells())
+        EXPECT_EQ(shop.handedOut[c->dataIndex], c);
     // Cells that scrolled away were reused, not made anew.
     EXPECT_EQ(engine.findObjectsOfType<ScrollerCell>().size(), 3u);
 }

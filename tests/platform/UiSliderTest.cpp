@@ -9,7 +9,8 @@ class UiSliderTest : public UiTestScene {};
 
 TEST_F(UiSliderTest, TheValueIsClampedAndTheFillFollowsIt) {
     Slider& slider = box("Health", {640, 50}, {600, 30}).addComponent<Slider>();
-    RectTransform& fill = *fullScreen("Fill", Ref<SceneObject>(&slider.object())).getComponent<RectTransform>();
+    RectTransform& fill =
+        *fullScreen("Fill", Ref<SceneObject>(&slider.object())).getComponent<RectTransform>();
     slider.fillRect = Ref<RectTransform>(&fill);
     slider.minValue = 0;
     slider.maxValue = 2;

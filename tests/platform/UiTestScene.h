@@ -14,7 +14,7 @@
 namespace platform {
 
 class UiTestScene : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     SceneObject& canvas = makeCanvas();
 
@@ -26,7 +26,8 @@ protected:
         rect.anchorMin = rect.anchorMax = {0, 0};
         rect.anchoredPosition = {screenCentre.x, 720 - screenCentre.y};
         rect.sizeDelta = size;
-        if (parent) rect.anchoredPosition = rect.anchoredPosition - parentOrigin(*parent);
+        if (parent)
+            rect.anchoredPosition = rect.anchoredPosition - parentOrigin(*parent);
         o.addComponent<Image>();
         return o;
     }
@@ -41,7 +42,7 @@ protected:
         return o;
     }
 
-private:
+  private:
     SceneObject& makeCanvas() {
         installPresentation(engine);
         SceneObject& c = engine.createObject("Canvas");

@@ -32,7 +32,8 @@ struct BootSceneTest : ::testing::Test {
         engine.scenes().loadScene(BOOT_SCENE);
         ASSERT_GT(world.runUntil([&] {
             auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
-            return loader != nullptr && engine.scenes().activeSceneName() == "Home" && loader->cgThis->alpha == 0.0f;
+            return loader != nullptr && engine.scenes().activeSceneName() == "Home" &&
+                   loader->cgThis->alpha == 0.0f;
         }),
                   0);
     }

@@ -9,10 +9,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
 #include "sound/SoundManager.h"
 #include "state/ObjectPooling.h"
-#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ struct SoundManagerTest : ::testing::Test {
     }
 
     void frames(int count) {
-        for (int i = 0; i < count; ++i) engine.frame();
+        for (int i = 0; i < count; ++i)
+            engine.frame();
     }
 };
 
@@ -59,13 +60,16 @@ TEST_F(SoundManagerTest, PlaysOnTheFirstFreePlayerAtTheSoundVolume) {
         float volume;
     } cases[] = {{false, 0, 1.0f}, {true, 1, 1.0f}, {true, 0, 0.0f}};
     for (const auto& c : cases) {
-        for (auto* player : players) player->stop();
+        for (auto* player : players)
+            player->stop();
         engine.prefs().deleteKey("SOUND");
-        if (c.keyPresent) engine.prefs().setInt("SOUND", c.sound);
+        if (c.keyPresent)
+            engine.prefs().setInt("SOUND", c.sound);
         players[0]->clip = long_;
         players[0]->play();
 
-        for (auto* player : players) player->volume = 0.5f;
+        for (auto* player : players)
+            player->volume = 0.5f;
 
         sound->PlaySoundFX(blip, false);
 
@@ -91,7 +95,8 @@ TEST_F(SoundManagerTest, DropsTheSoundWhenEveryPlayerIsBusy) {
 TEST_F(SoundManagerTest, NoClipTouchesNoPlayer) {
     engine.prefs().setInt("SOUND", 0);
     sound->PlaySoundFX(SoundManager::Clip{}, false);
-    for (auto* player : players) EXPECT_EQ(player->volume, 0.5f);
+    for (auto* player : players)
+        EXPECT_EQ(player->volume, 0.5f);
 }
 
 TEST_F(SoundManagerTest, StartingRegistersAndFadesTheMenuMusicIn) {

@@ -15,7 +15,7 @@ namespace {
 const std::filesystem::path kContent = std::filesystem::path(SINGOFF_SOURCE_DIR) / "content";
 
 class ShippedContent : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         hasSongTable = std::filesystem::exists(kContent / "tables/songs.json");
         for (const std::string& problem : tables.problems) {
@@ -27,8 +27,10 @@ protected:
     // Songs a player can reach: every story track, and the song table when it is shipped.
     std::set<ID_MUSIC> playableSongs() const {
         std::set<ID_MUSIC> songs;
-        for (const StoryNewEmpty& story : tables.dataStory.listStory) songs.insert(story.listTracks.begin(), story.listTracks.end());
-        for (const SongEmpty& song : tables.dataSong.listSong) songs.insert(song.idSong);
+        for (const StoryNewEmpty& story : tables.dataStory.listStory)
+            songs.insert(story.listTracks.begin(), story.listTracks.end());
+        for (const SongEmpty& song : tables.dataSong.listSong)
+            songs.insert(song.idSong);
         return songs;
     }
 
@@ -45,8 +47,10 @@ TEST_F(ShippedContent, EveryPlayableSongHasABackgroundEntry) {
 
 TEST_F(ShippedContent, EveryOpponentAndBothPlayerSidesHaveIcons) {
     std::set<ID_ENEMY> characters{ID_ENEMY::Player, ID_ENEMY::GirlPixel};
-    for (const BackgroundEmtpy& entry : tables.dataBackground.listBg) characters.insert(entry.idEnemy);
-    for (const StoryNewEmpty& story : tables.dataStory.listStory) characters.insert(story.idEnemy.begin(), story.idEnemy.end());
+    for (const BackgroundEmtpy& entry : tables.dataBackground.listBg)
+        characters.insert(entry.idEnemy);
+    for (const StoryNewEmpty& story : tables.dataStory.listStory)
+        characters.insert(story.idEnemy.begin(), story.idEnemy.end());
     for (ID_ENEMY character : characters)
         EXPECT_NE(tables.dataIcon.find(character), nullptr) << "character " << static_cast<int>(character);
 }
@@ -64,7 +68,8 @@ TEST_F(ShippedContent, EveryStoryHasTracksMatchingOpponentsAndProgress) {
         }
         EXPECT_NE(tables.firstRun.dataStorySave.find(story.idStory), nullptr);
         if (hasSongTable) {
-            for (ID_MUSIC track : story.listTracks) EXPECT_NE(tables.dataSong.find(track), nullptr);
+            for (ID_MUSIC track : story.listTracks)
+                EXPECT_NE(tables.dataSong.find(track), nullptr);
         }
     }
 }
@@ -82,7 +87,8 @@ TEST_F(ShippedContent, EveryDifficultyHasASpeed) {
 TEST_F(ShippedContent, EveryDialogueSpeakerHasPortraits) {
     for (const ConversationEmpty& story : tables.conversationData.listData)
         for (const ConversationMuiscEmpty& song : story.listData)
-            for (const auto* lines : {&song.listConversationStart, &song.listConversationEnd, &song.listConversationBoss})
+            for (const auto* lines :
+                 {&song.listConversationStart, &song.listConversationEnd, &song.listConversationBoss})
                 for (const Conversation& line : *lines) {
                     const EnemyEmtpyInfor* speaker = tables.dataEnemyInfor.find(line.idCharacter);
                     ASSERT_NE(speaker, nullptr) << "speaker " << static_cast<int>(line.idCharacter);
@@ -99,15 +105,18 @@ TEST_F(ShippedContent, EveryDialogueBelongsToATrackOfItsStory) {
         for (const ConversationMuiscEmpty& song : story.listData) {
             const auto& list = tracks->listTracks;
             EXPECT_NE(std::find(list.begin(), list.end(), song.idMusic), list.end())
-                << "song " << static_cast<int>(song.idMusic) << " is not in story " << static_cast<int>(story.idZone);
+                << "song " << static_cast<int>(song.idMusic) << " is not in story "
+                << static_cast<int>(story.idZone);
         }
     }
 }
 
 TEST_F(ShippedContent, TheShopSellsEverySongOnce) {
-    if (!hasSongTable) GTEST_SKIP() << "songs.json is not in this tree yet";
+    if (!hasSongTable)
+        GTEST_SKIP() << "songs.json is not in this tree yet";
     std::multiset<ID_MUSIC> sold;
-    for (const Data_Song& entry : tables.firstRun.listDataSong) sold.insert(entry.iD_MUSIC);
+    for (const Data_Song& entry : tables.firstRun.listDataSong)
+        sold.insert(entry.iD_MUSIC);
     for (const SongEmpty& song : tables.dataSong.listSong)
         EXPECT_EQ(sold.count(song.idSong), 1u) << song.nameSong;
     // A new player owns the tutorial and the first week; every other song has a price.
@@ -134,7 +143,8 @@ TEST_F(ShippedContent, TheSongTableAgreesWithTheNamesTable) {
     const auto& list = songs->is_array() ? *songs : (*songs)["listSong"];
     for (const auto& song : list) {
         const ID_MUSIC id{song.value("idSong", 0)};
-        EXPECT_EQ(song.value("textName", std::string()), tables.names.textName(id)) << "song " << static_cast<int>(id);
+        EXPECT_EQ(song.value("textName", std::string()), tables.names.textName(id))
+            << "song " << static_cast<int>(id);
     }
 }
 

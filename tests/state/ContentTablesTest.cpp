@@ -29,7 +29,8 @@ TEST(ContentTables, LookUpsTakeTheFirstMatchingEntry) {
     EXPECT_EQ(tables.dataStory.find(ID_STORY::Week_1)->nameID, "First");
     EXPECT_EQ(tables.dataIcon.find(ID_ENEMY{2})->sprIcon, "art/icons/first");
     EXPECT_EQ(tables.dataEnemyInfor.find(ID_ENEMY{2})->strName, "First");
-    EXPECT_EQ(tables.dataEnemyInfor.find(ID_ENEMY{2})->find(StatusChar::happy)->sprStatus, "art/portraits/first");
+    EXPECT_EQ(tables.dataEnemyInfor.find(ID_ENEMY{2})->find(StatusChar::happy)->sprStatus,
+              "art/portraits/first");
     EXPECT_FLOAT_EQ(tables.m_DataConfig.find(DIFFICULT::easy)->speedArrow, 1.0f);
     EXPECT_EQ(tables.names.textName(ID_MUSIC{1}), "first");
     EXPECT_EQ(tables.firstRun.dataStorySave.find(ID_STORY::Week_1)->isUnlock, true);
@@ -66,16 +67,18 @@ TEST(ContentTables, ABrokenTableIsReportedAndTheOthersStillLoad) {
     const ContentTables tables = ContentTables::load(kFixtures / "broken");
     auto reported = [&](const std::string& text) {
         for (const std::string& problem : tables.problems)
-            if (problem.find(text) != std::string::npos) return true;
+            if (problem.find(text) != std::string::npos)
+                return true;
         return false;
     };
     EXPECT_TRUE(reported("backgrounds.json: listBg[0].idMusic: expected an integer"));
     EXPECT_TRUE(reported("songs.json: not JSON"));
     EXPECT_TRUE(reported("stories.json: file missing"));
     // The speakers and the character traits both come from characters.json: one missing file, one report.
-    EXPECT_EQ(std::count_if(tables.problems.begin(), tables.problems.end(),
-                            [](const std::string& p) { return p.find("characters.json") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(tables.problems.begin(), tables.problems.end(),
+                      [](const std::string& p) { return p.find("characters.json") != std::string::npos; }),
+        1);
     EXPECT_TRUE(tables.dataBackground.listBg.empty());
     EXPECT_EQ(tables.names.textName(ID_MUSIC{1}), "first");
 }

@@ -14,7 +14,10 @@
 #include <vector>
 
 // A home menu whose free-play panel and song list are itself.
-class FakeHomeMenu : public platform::Component, public IHomeMenu, public IFreePlayPanel, public IFreePlayList {
+class FakeHomeMenu : public platform::Component,
+                     public IHomeMenu,
+                     public IFreePlayPanel,
+                     public IFreePlayList {
   public:
     IFreePlayPanel* freePlayPanel() override { return this; }
     IFreePlayList* freePlayList() override { return this; }

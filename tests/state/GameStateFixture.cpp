@@ -10,7 +10,9 @@ void recordProblem(std::string_view text, bool isProblem) {
         g_problems->emplace_back(text);
 }
 
-std::string storePath(const TempFolder& folder) { return (folder.path() / "prefs.sqlite").string(); }
+std::string storePath(const TempFolder& folder) {
+    return (folder.path() / "prefs.sqlite").string();
+}
 } // namespace
 
 void GameStateFixture::SetUp() {

@@ -46,7 +46,8 @@ TEST_F(FreePlay, CoinUnlockNeedsTwoHundredCoins) {
         EXPECT_EQ(prefs().getInt(ObjectTag::COIN), c.coinsAfter);
         EXPECT_EQ(prefs().getBool("SONG6"), c.unlocked);
         const std::vector<std::string> told =
-            c.unlocked ? std::vector<std::string>{"SetTextCoin", "NotifyDataChanged"} : std::vector<std::string>{};
+            c.unlocked ? std::vector<std::string>{"SetTextCoin", "NotifyDataChanged"}
+                       : std::vector<std::string>{};
         EXPECT_EQ(menu->calls, told);
         if (c.unlocked) {
             // A purchase is on disk at once: a killed game keeps both halves of it.

@@ -22,7 +22,8 @@ TEST_F(SongSelection, LoadDataSongReadsTheChartOfTheSongsForm) {
         {1, DIFFICULT::normal, "battle normal", "fourth normal"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("song " + std::to_string(c.song) + " difficulty " + std::to_string(static_cast<int>(c.difficulty)));
+        SCOPED_TRACE("song " + std::to_string(c.song) + " difficulty " +
+                     std::to_string(static_cast<int>(c.difficulty)));
         state.LoadDataSong(ID_MUSIC{c.song}, c.difficulty);
         EXPECT_TRUE(state.isReady);
         EXPECT_EQ(state.lastChartError, "");
@@ -45,9 +46,11 @@ TEST_F(SongSelection, AChartThatCannotBeReadIsReportedAndLoadingEnds) {
 
     for (int song : {3, 77}) {
         SCOPED_TRACE("song " + std::to_string(song));
-        std::vector<std::string> problems = captureProblems([&] { state.LoadDataSong(ID_MUSIC{song}, DIFFICULT::easy); });
+        std::vector<std::string> problems =
+            captureProblems([&] { state.LoadDataSong(ID_MUSIC{song}, DIFFICULT::easy); });
         EXPECT_TRUE(state.isReady) << "the loader must not wait for ever";
-        EXPECT_NE(state.lastChartError.find(song == 3 ? "broken-song-easy.json" : "77-easy.json"), std::string::npos)
+        EXPECT_NE(state.lastChartError.find(song == 3 ? "broken-song-easy.json" : "77-easy.json"),
+                  std::string::npos)
             << state.lastChartError;
         EXPECT_EQ(problems, std::vector<std::string>{state.lastChartError});
         EXPECT_EQ(state.dataRootBattleSelect.song.song, "") << "never the previous song's notes";
@@ -91,7 +94,7 @@ TEST_F(SongSelection, IsLastSongComparesWithTheLastTrackById) {
     };
     // Story 5 plays 1, 2, 1; story 6 plays 2, 1, 3.
     const Case cases[] = {
-        {ID_STORY::Week_1, 1, true}, {ID_STORY::Week_1, 2, false}, {ID_STORY::Week_2, 3, true},
+        {ID_STORY::Week_1, 1, true},  {ID_STORY::Week_1, 2, false}, {ID_STORY::Week_2, 3, true},
         {ID_STORY::Week_2, 1, false}, {ID_STORY::Week_3, 1, false},
     };
     for (const Case& c : cases) {

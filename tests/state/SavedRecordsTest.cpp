@@ -1,7 +1,7 @@
 #include "state/DataStorySave.h"
 #include "state/Data_User.h"
-#include "state/List_Data_Song.h"
 #include "state/EnumJsonField.h"
+#include "state/List_Data_Song.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,8 @@ TEST(SavedRecords, UnreadableTextIsRefusedWithTheReason) {
         EXPECT_NE(read.error().find(c.reason), std::string::npos) << c.text << " gave " << read.error();
     }
     auto nested = platform::parseRecord<DataStorySave>(R"({"listStorySave":[{"idStory":1},{"isUnlock":1}]})");
-    EXPECT_NE(nested.error().find("listStorySave[1].isUnlock: expected"), std::string::npos) << nested.error();
+    EXPECT_NE(nested.error().find("listStorySave[1].isUnlock: expected"), std::string::npos)
+        << nested.error();
 }
 
 TEST(Data_Song, SelectedTellsListenersOnlyOfChanges) {

@@ -16,7 +16,9 @@
 
 namespace {
 
-bool shown(const platform::Component* view) { return view->object().activeSelf(); }
+bool shown(const platform::Component* view) {
+    return view->object().activeSelf();
+}
 
 struct FreePlayTest : ::testing::Test {
     HomeWorld world;
@@ -30,7 +32,8 @@ struct FreePlayTest : ::testing::Test {
     UI_FreePlay& panel() const { return *world.menu().uiFreePlay; }
     void open() {
         ASSERT_TRUE(world.tap("MenuHome/BtnFreePlay"));
-        ASSERT_GT(world.runUntil([&] { return panel().isOpen() && world.songList().itemCount() > 0; }, 60), 0);
+        ASSERT_GT(world.runUntil([&] { return panel().isOpen() && world.songList().itemCount() > 0; }, 60),
+                  0);
     }
     void expectUnlockedRow(const MyListItemViewsHolder& row, const std::string& name, int best) const {
         EXPECT_EQ(row.background->picture, world.songList().sprOn);
@@ -124,7 +127,8 @@ TEST_P(FreePlayCoinTest, ACoinUnlockNeedsTwoHundredCoins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, FreePlayCoinTest,
-                         ::testing::Values(CoinCase{250, true, 50}, CoinCase{200, true, 0}, CoinCase{199, false, 199}));
+                         ::testing::Values(CoinCase{250, true, 50}, CoinCase{200, true, 0},
+                                           CoinCase{199, false, 199}));
 
 TEST_F(FreePlayTest, AnAdvertPlayStartsTheSongAtOnceAndLeavesItLocked) {
     open();

@@ -2,15 +2,18 @@
 
 #include <vector>
 
-
 namespace {
 
 void copyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::filesystem::create_directories(to);
-    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(from, to,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
 }
 
-void put16(std::ofstream& out, std::uint16_t v) { out.put(static_cast<char>(v & 0xff)).put(static_cast<char>(v >> 8)); }
+void put16(std::ofstream& out, std::uint16_t v) {
+    out.put(static_cast<char>(v & 0xff)).put(static_cast<char>(v >> 8));
+}
 void put32(std::ofstream& out, std::uint32_t v) {
     put16(out, static_cast<std::uint16_t>(v & 0xffff));
     put16(out, static_cast<std::uint16_t>(v >> 16));
@@ -28,7 +31,8 @@ platform::EngineConfig GameWorld::configFor(const TempFolder& folder) {
 
 GameWorld::GameWorld() : engine(configFor(data)) {
     const std::filesystem::path content = std::filesystem::path(SINGOFF_SOURCE_DIR) / "content";
-    for (const char* folder : {"tables", "Enemy", "Animators"}) copyFolder(content / folder, data.path() / folder);
+    for (const char* folder : {"tables", "Enemy", "Animators"})
+        copyFolder(content / folder, data.path() / folder);
     // Backgrounds without pictures, for every id a table may name: the tests look at the objects, not
     // the art.
     for (int id = 1; id <= 24; ++id)
@@ -38,13 +42,15 @@ GameWorld::GameWorld() : engine(configFor(data)) {
 GameWorld::~GameWorld() = default;
 
 void GameWorld::frames(int count) {
-    for (int i = 0; i < count; ++i) engine.frame();
+    for (int i = 0; i < count; ++i)
+        engine.frame();
 }
 
 int GameWorld::runUntil(const std::function<bool()>& done, int limit) {
     for (int i = 1; i <= limit; ++i) {
         engine.frame();
-        if (done()) return i;
+        if (done())
+            return i;
     }
     return -1;
 }
@@ -74,5 +80,6 @@ void GameWorld::writeSilence(const std::string& relative, float seconds) {
 
 void GameWorld::writeSongAudio(const std::string& textName, bool voices) {
     writeSilence("Music/" + textName + ".wav", 2.0f);
-    if (voices) writeSilence("Voices/" + textName + ".wav", 2.0f);
+    if (voices)
+        writeSilence("Voices/" + textName + ".wav", 2.0f);
 }

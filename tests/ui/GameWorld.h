@@ -13,7 +13,7 @@
 #include "platform/engine/EngineConfig.h"
 
 class GameWorld {
-public:
+  public:
     GameWorld();
     ~GameWorld();
 

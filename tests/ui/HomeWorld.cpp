@@ -5,9 +5,9 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/UiTree.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiTree.h"
 #include "scenes/BootScene.h"
 #include "scenes/HomeScene.h"
 #include "state/ObjectPooling.h"
@@ -20,11 +20,14 @@
 HomeWorld::HomeWorld(bool firstRun) {
     // The menus show the shipped art, so pictures can be told apart.
     for (const char* folder : {"art", "Sounds"})
-        std::filesystem::create_directory_symlink(std::filesystem::path(SINGOFF_DATA_DIR) / folder, data.path() / folder);
+        std::filesystem::create_directory_symlink(std::filesystem::path(SINGOFF_DATA_DIR) / folder,
+                                                  data.path() / folder);
     registerBootScene(engine);
     registerHomeScene(engine);
-    engine.scenes().registerScene(ObjectTag::Scene_GamePlay, [this](platform::Engine&) { ++gamePlayEntries; });
-    if (!firstRun) engine.prefs().setInt(ObjectTag::FIRST_PLAY_GAME, 1);
+    engine.scenes().registerScene(ObjectTag::Scene_GamePlay,
+                                  [this](platform::Engine&) { ++gamePlayEntries; });
+    if (!firstRun)
+        engine.prefs().setInt(ObjectTag::FIRST_PLAY_GAME, 1);
 }
 
 void HomeWorld::enterHome() {
@@ -45,22 +48,36 @@ void HomeWorld::returnHome() {
     auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
     const platform::Ref<platform::Component> before = ObjectPooling::MenuHome;
     loader->LoadNewScene(ObjectTag::Scene_Home);
-    runUntil([&] { return ObjectPooling::MenuHome && !(ObjectPooling::MenuHome == before) && loader->cgThis->alpha == 0.0f; });
+    runUntil([&] {
+        return ObjectPooling::MenuHome && !(ObjectPooling::MenuHome == before) &&
+               loader->cgThis->alpha == 0.0f;
+    });
 }
 
-ObjectPooling& HomeWorld::pool() const { return *ObjectPooling::THIS; }
-MenuHome& HomeWorld::menu() const { return *ObjectPooling::MenuHome.as<MenuHome>(); }
-BasicListAdapterSong& HomeWorld::songList() const { return *menu().listSong; }
+ObjectPooling& HomeWorld::pool() const {
+    return *ObjectPooling::THIS;
+}
+MenuHome& HomeWorld::menu() const {
+    return *ObjectPooling::MenuHome.as<MenuHome>();
+}
+BasicListAdapterSong& HomeWorld::songList() const {
+    return *menu().listSong;
+}
 
 MyListItemViewsHolder* HomeWorld::rowShowing(int position) const {
     for (platform::ListRowHolder* row : songList().visibleRows())
-        if (row->itemIndex + 1 == position) return static_cast<MyListItemViewsHolder*>(row);
+        if (row->itemIndex + 1 == position)
+            return static_cast<MyListItemViewsHolder*>(row);
     return nullptr;
 }
 
-platform::Button* HomeWorld::button(const std::string& path) const { return findButton(engine, path); }
+platform::Button* HomeWorld::button(const std::string& path) const {
+    return findButton(engine, path);
+}
 
-bool HomeWorld::tap(platform::Button& target) { return tapButton(engine, target); }
+bool HomeWorld::tap(platform::Button& target) {
+    return tapButton(engine, target);
+}
 
 bool HomeWorld::tap(const std::string& path) {
     platform::Button* target = button(path);
@@ -73,8 +90,10 @@ void HomeWorld::touchAt(platform::Vec2 screen) {
 }
 
 platform::Vec2 HomeWorld::centreOf(const platform::SceneObject& object) const {
-    for (const platform::UiElement& element : platform::collectUi(const_cast<platform::Engine&>(engine), engine.renderer().screenSize()))
+    for (const platform::UiElement& element :
+         platform::collectUi(const_cast<platform::Engine&>(engine), engine.renderer().screenSize()))
         if (element.object == &object)
-            return {(element.screen.left + element.screen.right) / 2, (element.screen.top + element.screen.bottom) / 2};
+            return {(element.screen.left + element.screen.right) / 2,
+                    (element.screen.top + element.screen.bottom) / 2};
     return {-1, -1};
 }

@@ -15,10 +15,10 @@ class ObjectPooling;
 namespace platform {
 class Button;
 class SceneObject;
-}
+} // namespace platform
 
 class HomeWorld : public GameWorld {
-public:
+  public:
     // `firstRun` false marks the save as past its first gameplay scene.
     explicit HomeWorld(bool firstRun = false);
 

@@ -13,6 +13,7 @@
 
 #include "gameplay/GirlController.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
@@ -21,7 +22,6 @@
 #include "ui/GameWorld.h"
 #include "ui/Loading.h"
 #include "ui/PopupNotice.h"
-#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 
@@ -37,9 +37,8 @@ struct LoadingTest : ::testing::Test {
 
     void SetUp() override {
         for (const char* scene : {"Home", "GamePlay"}) {
-            engine.scenes().registerScene(scene, [this, name = std::string(scene)](platform::Engine&) {
-                activated.push_back(name);
-            });
+            engine.scenes().registerScene(
+                scene, [this, name = std::string(scene)](platform::Engine&) { activated.push_back(name); });
         }
         registerTemplateProviders(engine);
         loader = buildLoadingOverlay(engine).get();
@@ -126,7 +125,8 @@ TEST_F(LoadingTest, ThePartnerOpponentsInstantiateNothing) {
 TEST_F(LoadingTest, ASongWithoutVocalsLeavesTheVocalCachesAlone) {
     world.writeSongAudio("sunny-side", false);
     for (auto& song : pool->dataSong.listSong) {
-        if (song.idSong == SUNNY_SIDE) song.hasVoices = song.hasVoicesp = false;
+        if (song.idSong == SUNNY_SIDE)
+            song.hasVoices = song.hasVoicesp = false;
     }
     const auto voice = sentinelClip();
     const auto second = sentinelClip();
@@ -181,8 +181,10 @@ TEST_F(LoadingTest, TheSceneMayActivateOnceItsLoadReachesNineTenths) {
     int activatedAt = -1;
     for (int frame = 1; frame <= 300 && activatedAt < 0; ++frame) {
         engine.frame();
-        if (sawNineTenths < 0 && loader->sliderProgress->value() >= Loading::ACTIVATION_PROGRESS) sawNineTenths = frame;
-        if (activated.size() > before) activatedAt = frame;
+        if (sawNineTenths < 0 && loader->sliderProgress->value() >= Loading::ACTIVATION_PROGRESS)
+            sawNineTenths = frame;
+        if (activated.size() > before)
+            activatedAt = frame;
     }
     ASSERT_GT(sawNineTenths, 0);
     ASSERT_GT(activatedAt, 0);
@@ -203,7 +205,8 @@ TEST_F(LoadingTest, AFailedAssetEndsInANoticeAndHomeWithTheSaveUnchanged) {
     ASSERT_NE(notice, nullptr);
     ASSERT_GT(world.runUntil([&] { return notice->isOpen(); }), 0);
     EXPECT_NE(notice->txtTitle->text.find("Sunny Side"), std::string::npos) << notice->txtTitle->text;
-    EXPECT_NE(notice->txtMessage->text.find("Music/sunny-side"), std::string::npos) << notice->txtMessage->text;
+    EXPECT_NE(notice->txtMessage->text.find("Music/sunny-side"), std::string::npos)
+        << notice->txtMessage->text;
     EXPECT_NE(loader->loadProblem().find("Music/sunny-side"), std::string::npos);
     EXPECT_EQ(overlay().alpha, 1.0f);
 

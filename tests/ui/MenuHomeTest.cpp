@@ -18,7 +18,9 @@
 namespace {
 
 // The loader registers itself only once its first load is over, so it is looked up directly.
-Loading& loader(const HomeWorld& world) { return *world.engine.findObjectsOfType<Loading>().front(); }
+Loading& loader(const HomeWorld& world) {
+    return *world.engine.findObjectsOfType<Loading>().front();
+}
 
 TEST(MenuHomeFirstRunTest, GoesStraightIntoTheTutorialAfterATenthOfASecond) {
     HomeWorld world(true);

@@ -32,7 +32,9 @@ struct MenuKeysTest : ::testing::Test {
         const platform::Button* button = world.engine.ui().focusedButton().get();
         return button != nullptr ? button->object().name : "";
     }
-    const platform::SceneObject& ring() const { return *world.engine.find("HomeCanvas")->findChild("FocusRing"); }
+    const platform::SceneObject& ring() const {
+        return *world.engine.find("HomeCanvas")->findChild("FocusRing");
+    }
 };
 
 TEST_F(MenuKeysTest, ArrowsMoveTheFocusToTheNearestButtonThatWay) {
@@ -112,7 +114,8 @@ TEST_F(MenuKeysTest, WalkingDownTheSongListScrollsItToTheLastSong) {
         const MyListItemViewsHolder* last = world.rowShowing(10);
         return last != nullptr && world.engine.ui().focusedButton().get() == last->btnPlay.get();
     };
-    for (int i = 0; i < 40 && !lastPlayFocused(); ++i) press(platform::Key::Down);
+    for (int i = 0; i < 40 && !lastPlayFocused(); ++i)
+        press(platform::Key::Down);
     ASSERT_TRUE(lastPlayFocused());
     EXPECT_GT(world.songList().scrollPosition(), 0.0f);
     press(platform::Key::Enter);

@@ -12,7 +12,7 @@ namespace {
 
 // Records what the panel looked like when its hook ran.
 class ProbePanel : public PanelBase {
-public:
+  public:
     int hookRuns = 0;
     bool openDuringHook = false;
     void FirstOpenPanel() override {

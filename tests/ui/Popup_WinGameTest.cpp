@@ -48,9 +48,12 @@ TEST_F(Popup_WinGameTest, ShowsTheCoinsOfTheDifficultyTripledInStoryMode) {
         DIFFICULT difficulty;
         const char* claim;
     } cases[] = {
-        {TypeForPlaying::StoryMode, DIFFICULT::hard, "+150"}, {TypeForPlaying::StoryMode, DIFFICULT::easy, "+60"},
-        {TypeForPlaying::FreePlay, DIFFICULT::easy, "+20"},   {TypeForPlaying::FreePlay, DIFFICULT::normal, "+30"},
-        {TypeForPlaying::Tutorial, DIFFICULT::hard, "+50"},   {TypeForPlaying::FreePlay, DIFFICULT::None, "+0"},
+        {TypeForPlaying::StoryMode, DIFFICULT::hard, "+150"},
+        {TypeForPlaying::StoryMode, DIFFICULT::easy, "+60"},
+        {TypeForPlaying::FreePlay, DIFFICULT::easy, "+20"},
+        {TypeForPlaying::FreePlay, DIFFICULT::normal, "+30"},
+        {TypeForPlaying::Tutorial, DIFFICULT::hard, "+50"},
+        {TypeForPlaying::FreePlay, DIFFICULT::None, "+0"},
     };
     for (const auto& c : cases) {
         auto& popup = openPopup(c.type, c.difficulty, 1234);

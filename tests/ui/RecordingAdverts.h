@@ -13,7 +13,7 @@
 #include "state/ObjectPooling.h"
 
 class RecordingAdverts : public platform::Component, public IAdvertRequests {
-public:
+  public:
     std::vector<TYPE_INTER> interstitials;
     std::vector<TYPE_REWARD> rewarded;
 
@@ -39,7 +39,7 @@ public:
             reward();
     }
 
-private:
+  private:
     platform::Sequence leadOn() {
         co_await platform::nextFrame();
         if (auto then = std::exchange(then_, {}))

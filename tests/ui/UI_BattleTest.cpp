@@ -36,7 +36,8 @@ struct UI_BattleTest : ::testing::Test {
         ASSERT_GT(world.runUntil([&] { return story->isOpen(); }, 60), 0);
     }
     void showStory(ID_STORY id) {
-        while (story->idStory != id) story->Btn_Next_Story();
+        while (story->idStory != id)
+            story->Btn_Next_Story();
     }
     StoryEmptySave& saveOf(ID_STORY id) { return *world.pool().dataStorySave.find(id); }
     bool lockShown(int track) const {
@@ -138,8 +139,10 @@ TEST_P(UI_BattleAutoUnlockTest, OpensOnlyWhenEveryRequiredSongIsUnlocked) {
     const AutoUnlockCase& c = GetParam();
     saveOf(c.story).isUnlock = false;
     world.pool().SaveDataStory();
-    for (int n = 0; n < 11; ++n) prefs().deleteKey(ObjectTag::songKey(n));
-    for (int n : c.unlockedSongs) prefs().setBool(ObjectTag::songKey(n), true);
+    for (int n = 0; n < 11; ++n)
+        prefs().deleteKey(ObjectTag::songKey(n));
+    for (int n : c.unlockedSongs)
+        prefs().setBool(ObjectTag::songKey(n), true);
     const std::string savedBefore = prefs().getString(ObjectTag::DATA_STORY);
     open();
     showStory(c.story);
@@ -149,12 +152,14 @@ TEST_P(UI_BattleAutoUnlockTest, OpensOnlyWhenEveryRequiredSongIsUnlocked) {
     EXPECT_EQ(prefs().getString(ObjectTag::DATA_STORY) != savedBefore, c.opens);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stories, UI_BattleAutoUnlockTest,
-    ::testing::Values(AutoUnlockCase{"Week2AllSongs", WEEK_2, {4, 5, 6, 7}, true},
-                      AutoUnlockCase{"Week2OneMissing", WEEK_2, {4, 5, 6}, false},
-                      AutoUnlockCase{"Week1NeverBySongs", ID_STORY::Week_1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stories, UI_BattleAutoUnlockTest,
+                         ::testing::Values(AutoUnlockCase{"Week2AllSongs", WEEK_2, {4, 5, 6, 7}, true},
+                                           AutoUnlockCase{"Week2OneMissing", WEEK_2, {4, 5, 6}, false},
+                                           AutoUnlockCase{"Week1NeverBySongs",
+                                                          ID_STORY::Week_1,
+                                                          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                                          false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UI_BattleTest, ARewardedAdvertUnlocksTheStoryThatAskedForIt) {
     const std::string savedBefore = prefs().getString(ObjectTag::DATA_STORY);
@@ -174,7 +179,8 @@ TEST_F(UI_BattleTest, ARewardedAdvertUnlocksTheStoryThatAskedForIt) {
 }
 
 TEST_F(UI_BattleTest, StartingAStoryOnHardWritesTheSelectionAndLoadsItsChart) {
-    world.data.write("Data/sunny-side-hard.json", R"({"song": {"song": "Sunny Side hard", "bpm": 116, "notes": []}})");
+    world.data.write("Data/sunny-side-hard.json",
+                     R"({"song": {"song": "Sunny Side hard", "bpm": 116, "notes": []}})");
     world.pool().m_Score = 900;
     open();
     ASSERT_TRUE(world.tap("UI_Battle/Frame/Difficult/BtnPreDifficult"));

@@ -7,7 +7,7 @@
 namespace platform {
 class Button;
 class Engine;
-}
+} // namespace platform
 
 // Taps the button's centre; false when the touch would reach something else.
 bool tapButton(platform::Engine& engine, platform::Button& button);

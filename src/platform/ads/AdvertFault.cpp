@@ -14,7 +14,8 @@ std::optional<AdvertFault> parseAdvertFault(std::string_view name) {
         {"flaky", AdvertFault::Flaky},
     }};
     for (const auto& [text, fault] : names)
-        if (text == name) return fault;
+        if (text == name)
+            return fault;
     return std::nullopt;
 }
 

@@ -74,7 +74,7 @@ struct AdViewEvents {
 };
 
 class AdvertService {
-public:
+  public:
     virtual ~AdvertService() = default;
 
     // Called once, when the service is ready after initialize().

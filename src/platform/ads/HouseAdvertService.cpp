@@ -17,31 +17,43 @@ namespace {
 struct AdvertSettingsFile {
     HouseAdvertSettings house;
 };
-template <class Fields> void describe(Fields& f, AdvertSettingsFile& r) { f("house", r.house); }
+template <class Fields> void describe(Fields& f, AdvertSettingsFile& r) {
+    f("house", r.house);
+}
 
 // An account key is 86 characters of the URL-safe Base64 alphabet.
 bool isAccountKey(const std::string& key) {
     return key.size() == 86 && std::all_of(key.begin(), key.end(), [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '-' || c == '_';
            });
 }
 
 // A unit of the account is 16 lower-case hexadecimal digits.
 bool isAdUnit(const std::string& unit) {
-    return unit.size() == 16 &&
-           std::all_of(unit.begin(), unit.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return unit.size() == 16 && std::all_of(unit.begin(), unit.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 AdErrorInfo errorInfo(AdErrorCode code) {
     switch (code) {
-    case AdErrorCode::NoFill: return {code, "no house advert to serve"};
-    case AdErrorCode::Offline: return {code, "no network"};
-    case AdErrorCode::Timeout: return {code, "the advert did not arrive in time"};
-    case AdErrorCode::UnknownAdUnit: return {code, "not an advert unit of this account"};
-    case AdErrorCode::NotInitialised: return {code, "the service is not initialised"};
-    case AdErrorCode::NotLoaded: return {code, "no advert is loaded"};
-    case AdErrorCode::AlreadyShowing: return {code, "another advert is on screen"};
-    case AdErrorCode::DisplayFailed: return {code, "the advert could not be displayed"};
+    case AdErrorCode::NoFill:
+        return {code, "no house advert to serve"};
+    case AdErrorCode::Offline:
+        return {code, "no network"};
+    case AdErrorCode::Timeout:
+        return {code, "the advert did not arrive in time"};
+    case AdErrorCode::UnknownAdUnit:
+        return {code, "not an advert unit of this account"};
+    case AdErrorCode::NotInitialised:
+        return {code, "the service is not initialised"};
+    case AdErrorCode::NotLoaded:
+        return {code, "no advert is loaded"};
+    case AdErrorCode::AlreadyShowing:
+        return {code, "another advert is on screen"};
+    case AdErrorCode::DisplayFailed:
+        return {code, "the advert could not be displayed"};
     }
     return {code, ""};
 }
@@ -55,7 +67,8 @@ HouseAdvertService::HouseAdvertService(Engine& engine, std::string settingsPath)
     : engine_(engine), settingsPath_(std::move(settingsPath)) {}
 
 HouseAdvertService& HouseAdvertService::install(Engine& engine, std::string settingsPath) {
-    auto& service = engine.adoptService<AdvertService>(std::make_unique<HouseAdvertService>(engine, std::move(settingsPath)));
+    auto& service = engine.adoptService<AdvertService>(
+        std::make_unique<HouseAdvertService>(engine, std::move(settingsPath)));
     auto& house = static_cast<HouseAdvertService&>(service);
     engine.onPhase(FramePhase::Completions, [&house] { house.step(); });
     return house;
@@ -78,16 +91,21 @@ void HouseAdvertService::setView(Ref<Component> view) {
     drawBanner();
 }
 
-HouseAdvertView* HouseAdvertService::view() const { return dynamic_cast<HouseAdvertView*>(view_.get()); }
+HouseAdvertView* HouseAdvertService::view() const {
+    return dynamic_cast<HouseAdvertView*>(view_.get());
+}
 
-std::optional<AdFormat> HouseAdvertService::showing() const { return card_.format; }
+std::optional<AdFormat> HouseAdvertService::showing() const {
+    return card_.format;
+}
 
 void HouseAdvertService::setInitializedHandler(std::function<void(const AdServiceConfiguration&)> handler) {
     initializedHandler_ = std::move(handler);
 }
 
 void HouseAdvertService::initialize() {
-    if (initialised_) return;
+    if (initialised_)
+        return;
     if (!isAccountKey(key_)) {
         Log::problem("adverts: the account key is missing or malformed; no advert will be shown");
         return;
@@ -102,24 +120,34 @@ void HouseAdvertService::initialize() {
     }
     initialised_ = true;
     post([this] {
-        if (initializedHandler_) initializedHandler_(AdServiceConfiguration{});
+        if (initializedHandler_)
+            initializedHandler_(AdServiceConfiguration{});
     });
 }
 
-void HouseAdvertService::setEvents(AdFormat format, FullScreenAdEvents events) { slot(format).events = std::move(events); }
+void HouseAdvertService::setEvents(AdFormat format, FullScreenAdEvents events) {
+    slot(format).events = std::move(events);
+}
 
-void HouseAdvertService::setEvents(AdViewFormat format, AdViewEvents events) { slot(format).events = std::move(events); }
+void HouseAdvertService::setEvents(AdViewFormat format, AdViewEvents events) {
+    slot(format).events = std::move(events);
+}
 
 std::optional<AdErrorCode> HouseAdvertService::loadFault(int attempt) const {
-    if (settings_.adverts.empty()) return AdErrorCode::NoFill;
+    if (settings_.adverts.empty())
+        return AdErrorCode::NoFill;
     switch (fault_) {
-    case AdvertFault::NoFill: return AdErrorCode::NoFill;
-    case AdvertFault::Offline: return AdErrorCode::Offline;
+    case AdvertFault::NoFill:
+        return AdErrorCode::NoFill;
+    case AdvertFault::Offline:
+        return AdErrorCode::Offline;
     case AdvertFault::Flaky:
-        if (attempt % 2 == 1) return AdErrorCode::Timeout;
+        if (attempt % 2 == 1)
+            return AdErrorCode::Timeout;
         return std::nullopt;
     case AdvertFault::Ok:
-    case AdvertFault::FailDisplay: return std::nullopt;
+    case AdvertFault::FailDisplay:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -128,13 +156,17 @@ void HouseAdvertService::load(AdFormat format, const std::string& unit) {
     auto& target = slot(format);
     const auto fail = [this, &target, unit](AdErrorCode code) {
         post([&target, unit, code] {
-            if (target.events.onLoadFailed) target.events.onLoadFailed(unit, errorInfo(code));
+            if (target.events.onLoadFailed)
+                target.events.onLoadFailed(unit, errorInfo(code));
         });
     };
-    if (!initialised_) return fail(AdErrorCode::NotInitialised);
-    if (!isAdUnit(unit)) return fail(AdErrorCode::UnknownAdUnit);
+    if (!initialised_)
+        return fail(AdErrorCode::NotInitialised);
+    if (!isAdUnit(unit))
+        return fail(AdErrorCode::UnknownAdUnit);
     // One advert per format at a time: a load while one is loaded or on its way changes nothing.
-    if (target.loaded || target.loadLeft) return;
+    if (target.loaded || target.loadLeft)
+        return;
     target.unit = unit;
     target.loadLeft = settings_.loadSeconds;
 }
@@ -144,13 +176,15 @@ void HouseAdvertService::finishLoad(FullScreenSlot& target) {
     const std::string unit = target.unit;
     if (const auto code = loadFault(++target.loads)) {
         post([&target, unit, code = *code] {
-            if (target.events.onLoadFailed) target.events.onLoadFailed(unit, errorInfo(code));
+            if (target.events.onLoadFailed)
+                target.events.onLoadFailed(unit, errorInfo(code));
         });
         return;
     }
     target.loaded = true;
     post([this, &target, unit] {
-        if (target.events.onLoaded) target.events.onLoaded(unit, infoFor(unit, nextAdvert_));
+        if (target.events.onLoaded)
+            target.events.onLoaded(unit, infoFor(unit, nextAdvert_));
     });
 }
 
@@ -172,11 +206,14 @@ void HouseAdvertService::show(AdFormat format, const std::string& unit) {
     auto& target = slot(format);
     const auto fail = [this, &target, unit](AdErrorCode code) {
         post([this, &target, unit, code] {
-            if (target.events.onDisplayFailed) target.events.onDisplayFailed(unit, errorInfo(code), infoFor(unit, nextAdvert_));
+            if (target.events.onDisplayFailed)
+                target.events.onDisplayFailed(unit, errorInfo(code), infoFor(unit, nextAdvert_));
         });
     };
-    if (card_.format) return fail(AdErrorCode::AlreadyShowing);
-    if (!target.loaded || target.unit != unit) return fail(AdErrorCode::NotLoaded);
+    if (card_.format)
+        return fail(AdErrorCode::AlreadyShowing);
+    if (!target.loaded || target.unit != unit)
+        return fail(AdErrorCode::NotLoaded);
     target.loaded = false;
     ++target.shows;
     if (fault_ == AdvertFault::FailDisplay || (fault_ == AdvertFault::Flaky && target.shows % 2 == 1))
@@ -185,12 +222,15 @@ void HouseAdvertService::show(AdFormat format, const std::string& unit) {
         lastInterstitial_ = running_;
 
     card_ = Card{format, unit, nextAdvert_++ % settings_.adverts.size(), 0.0f, {}};
-    if (auto* drawn = view()) drawn->showCard(settings_.adverts[card_.advert], format);
+    if (auto* drawn = view())
+        drawn->showCard(settings_.adverts[card_.advert], format);
     stepCard(0.0f);
     const AdInfo info = infoFor(unit, card_.advert);
     post([&target, unit, info] {
-        if (target.events.onDisplayed) target.events.onDisplayed(unit, info);
-        if (target.events.onRevenuePaid) target.events.onRevenuePaid(unit, info);
+        if (target.events.onDisplayed)
+            target.events.onDisplayed(unit, info);
+        if (target.events.onRevenuePaid)
+            target.events.onRevenuePaid(unit, info);
     });
 }
 
@@ -208,46 +248,57 @@ void HouseAdvertService::stepCard(float seconds) {
         state.rewardEarned = true;
         auto& target = slot(format);
         post([&target, unit = card_.unit, info = infoFor(card_.unit, card_.advert)] {
-            if (target.events.onReceivedReward) target.events.onReceivedReward(unit, HOUSE_REWARD, info);
+            if (target.events.onReceivedReward)
+                target.events.onReceivedReward(unit, HOUSE_REWARD, info);
         });
     }
-    if (auto* drawn = view()) drawn->updateCard(state);
+    if (auto* drawn = view())
+        drawn->updateCard(state);
 }
 
 void HouseAdvertService::closeCard() {
-    if (!card_.format || !card_.state.closable) return;
+    if (!card_.format || !card_.state.closable)
+        return;
     auto& target = slot(*card_.format);
     const AdInfo info = infoFor(card_.unit, card_.advert);
     const std::string unit = card_.unit;
     card_ = Card{};
-    if (auto* drawn = view()) drawn->hideCard();
+    if (auto* drawn = view())
+        drawn->hideCard();
     post([&target, unit, info] {
-        if (target.events.onHidden) target.events.onHidden(unit, info);
+        if (target.events.onHidden)
+            target.events.onHidden(unit, info);
     });
 }
 
 void HouseAdvertService::clickCard() {
-    if (!card_.format) return;
+    if (!card_.format)
+        return;
     auto& target = slot(*card_.format);
     post([&target, unit = card_.unit, info = infoFor(card_.unit, card_.advert)] {
-        if (target.events.onClicked) target.events.onClicked(unit, info);
+        if (target.events.onClicked)
+            target.events.onClicked(unit, info);
     });
 }
 
 void HouseAdvertService::clickBanner() {
     auto& banner = slot(AdViewFormat::Banner);
-    if (!bannerVisible()) return;
+    if (!bannerVisible())
+        return;
     post([&banner, info = infoFor(banner.unit, banner.advert)] {
-        if (banner.events.onClicked) banner.events.onClicked(banner.unit, info);
+        if (banner.events.onClicked)
+            banner.events.onClicked(banner.unit, info);
     });
 }
 
-void HouseAdvertService::createView(AdViewFormat format, const std::string& unit, AdViewPosition /*position*/) {
+void HouseAdvertService::createView(AdViewFormat format, const std::string& unit,
+                                    AdViewPosition /*position*/) {
     auto& target = slot(format);
     if (!initialised_ || !isAdUnit(unit)) {
         const AdErrorCode code = initialised_ ? AdErrorCode::UnknownAdUnit : AdErrorCode::NotInitialised;
         post([&target, unit, code] {
-            if (target.events.onLoadFailed) target.events.onLoadFailed(unit, errorInfo(code));
+            if (target.events.onLoadFailed)
+                target.events.onLoadFailed(unit, errorInfo(code));
         });
         return;
     }
@@ -258,21 +309,24 @@ void HouseAdvertService::createView(AdViewFormat format, const std::string& unit
 
 void HouseAdvertService::setViewBackgroundColor(AdViewFormat format, const std::string& unit, Color color) {
     auto& target = slot(format);
-    if (target.unit != unit) return;
+    if (target.unit != unit)
+        return;
     target.background = color;
     drawBanner();
 }
 
 void HouseAdvertService::showView(AdViewFormat format, const std::string& unit) {
     auto& target = slot(format);
-    if (target.unit != unit) return;
+    if (target.unit != unit)
+        return;
     target.visible = true;
     drawBanner();
 }
 
 void HouseAdvertService::hideView(AdViewFormat format, const std::string& unit) {
     auto& target = slot(format);
-    if (target.unit != unit) return;
+    if (target.unit != unit)
+        return;
     target.visible = false;
     drawBanner();
 }
@@ -283,29 +337,35 @@ bool HouseAdvertService::bannerVisible() const {
 }
 
 void HouseAdvertService::stepView(ViewSlot& target, float seconds) {
-    if (!target.created) return;
+    if (!target.created)
+        return;
     target.nextLoad -= seconds;
-    if (target.nextLoad > 0.0f) return;
+    if (target.nextLoad > 0.0f)
+        return;
     // A view reloads by itself: the next house advert after each refresh
     // interval, and again after a failed load.
     target.nextLoad = settings_.bannerRefreshSeconds;
     if (const auto code = loadFault(++target.loads)) {
         post([&target, code = *code] {
-            if (target.events.onLoadFailed) target.events.onLoadFailed(target.unit, errorInfo(code));
+            if (target.events.onLoadFailed)
+                target.events.onLoadFailed(target.unit, errorInfo(code));
         });
         return;
     }
     target.loaded = true;
     target.advert = nextAdvert_++ % settings_.adverts.size();
-    if (&target == &slot(AdViewFormat::Banner)) drawBanner();
+    if (&target == &slot(AdViewFormat::Banner))
+        drawBanner();
     post([this, &target] {
-        if (target.events.onLoaded) target.events.onLoaded(target.unit, infoFor(target.unit, target.advert));
+        if (target.events.onLoaded)
+            target.events.onLoaded(target.unit, infoFor(target.unit, target.advert));
     });
 }
 
 void HouseAdvertService::drawBanner() {
     auto* drawn = view();
-    if (drawn == nullptr) return;
+    if (drawn == nullptr)
+        return;
     const auto& banner = slot(AdViewFormat::Banner);
     if (bannerVisible())
         drawn->showBanner(settings_.adverts[banner.advert], banner.background);
@@ -317,7 +377,8 @@ AdInfo HouseAdvertService::infoFor(const std::string& unit, std::size_t advert) 
     AdInfo info;
     info.adUnitIdentifier = unit;
     info.networkName = "house";
-    if (!settings_.adverts.empty()) info.creativeIdentifier = settings_.adverts[advert % settings_.adverts.size()].title;
+    if (!settings_.adverts.empty())
+        info.creativeIdentifier = settings_.adverts[advert % settings_.adverts.size()].title;
     return info;
 }
 
@@ -326,20 +387,25 @@ void HouseAdvertService::step() {
     const float seconds = engine_.time().unscaledDeltaTime;
     running_ += seconds;
     for (auto& target : slots_) {
-        if (!target.loadLeft) continue;
+        if (!target.loadLeft)
+            continue;
         *target.loadLeft -= seconds;
-        if (*target.loadLeft <= 0.0f) finishLoad(target);
+        if (*target.loadLeft <= 0.0f)
+            finishLoad(target);
     }
-    for (auto& target : views_) stepView(target, seconds);
+    for (auto& target : views_)
+        stepView(target, seconds);
     if (card_.format) {
         stepCard(seconds);
-        if (viewer_ && card_.state.secondsLeft <= 0.0f) closeCard();
+        if (viewer_ && card_.state.secondsLeft <= 0.0f)
+            closeCard();
     }
     // Events raised while these run wait for the next frame, so a handler
     // that asks again cannot keep this loop going.
     auto events = std::move(pending_);
     pending_.clear();
-    for (auto& event : events) event();
+    for (auto& event : events)
+        event();
 }
 
 } // namespace platform

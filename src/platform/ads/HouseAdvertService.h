@@ -25,7 +25,7 @@ class Component;
 class Engine;
 
 class HouseAdvertService : public AdvertService {
-public:
+  public:
     // `settingsPath` is read when the service is initialised.
     HouseAdvertService(Engine& engine, std::string settingsPath);
 
@@ -79,7 +79,7 @@ public:
     void showView(AdViewFormat format, const std::string& unit) override;
     void hideView(AdViewFormat format, const std::string& unit) override;
 
-private:
+  private:
     struct FullScreenSlot {
         FullScreenAdEvents events;
         std::string unit;

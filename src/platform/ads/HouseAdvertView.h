@@ -19,7 +19,7 @@ struct HouseCardState {
 };
 
 class HouseAdvertView {
-public:
+  public:
     virtual ~HouseAdvertView() = default;
     virtual void showCard(const HouseAdvert& advert, AdFormat format) = 0;
     virtual void updateCard(const HouseCardState& state) = 0;

@@ -12,7 +12,9 @@ namespace platform {
 
 using ParameterType = AnimatorController::ParameterType;
 
-int Animator::StringToHash(std::string_view name) { return animatorHash(name); }
+int Animator::StringToHash(std::string_view name) {
+    return animatorHash(name);
+}
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -28,7 +30,8 @@ void Animator::write(int hash, ParameterType type, int value) {
     if (index && controller_->parameters()[*index].type == type)
         values_[*index] = value;
     else if (controller_)
-        Log::line("animator on " + object().name + ": no such parameter of that type (" + std::to_string(hash) + ")");
+        Log::line("animator on " + object().name + ": no such parameter of that type (" +
+                  std::to_string(hash) + ")");
 }
 
 int Animator::read(int hash, ParameterType type) const {
@@ -36,12 +39,24 @@ int Animator::read(int hash, ParameterType type) const {
     return index && controller_->parameters()[*index].type == type ? values_[*index] : 0;
 }
 
-void Animator::setBool(int hash, bool value) { write(hash, ParameterType::Bool, value ? 1 : 0); }
-void Animator::setInteger(int hash, int value) { write(hash, ParameterType::Int, value); }
-void Animator::setTrigger(int hash) { write(hash, ParameterType::Trigger, 1); }
-void Animator::resetTrigger(int hash) { write(hash, ParameterType::Trigger, 0); }
-bool Animator::getBool(int hash) const { return read(hash, ParameterType::Bool) != 0; }
-int Animator::getInteger(int hash) const { return read(hash, ParameterType::Int); }
+void Animator::setBool(int hash, bool value) {
+    write(hash, ParameterType::Bool, value ? 1 : 0);
+}
+void Animator::setInteger(int hash, int value) {
+    write(hash, ParameterType::Int, value);
+}
+void Animator::setTrigger(int hash) {
+    write(hash, ParameterType::Trigger, 1);
+}
+void Animator::resetTrigger(int hash) {
+    write(hash, ParameterType::Trigger, 0);
+}
+bool Animator::getBool(int hash) const {
+    return read(hash, ParameterType::Bool) != 0;
+}
+int Animator::getInteger(int hash) const {
+    return read(hash, ParameterType::Int);
+}
 
 const std::string& Animator::currentState() const {
     static const std::string none;
@@ -94,8 +109,8 @@ void Animator::enter(std::size_t state) {
             if (auto behaviour = StateMachineBehaviour::create(name))
                 instances.push_back(std::move(behaviour));
             else
-                Log::problem("animation state " + controller_->states()[state].name + " names behaviour " + name +
-                             ", which is not registered");
+                Log::problem("animation state " + controller_->states()[state].name + " names behaviour " +
+                             name + ", which is not registered");
         }
     }
     const auto calling = instances;
@@ -109,21 +124,22 @@ void Animator::enter(std::size_t state) {
 bool Animator::holds(const AnimatorController::Transition& transition) const {
     if (transition.exitTime && stateTime_ < *transition.exitTime * controller_->states()[state_].length())
         return false;
-    return std::all_of(transition.when.begin(), transition.when.end(), [this](const AnimatorController::Condition& c) {
-        const int value = values_[c.parameter];
-        switch (c.test) {
-        case AnimatorController::Test::Equals:
-            return value == c.value;
-        case AnimatorController::Test::Greater:
-            return value > c.value;
-        case AnimatorController::Test::Less:
-            return value < c.value;
-        case AnimatorController::Test::Is:
-        case AnimatorController::Test::Trigger:
-            break;
-        }
-        return value == c.value;
-    });
+    return std::all_of(transition.when.begin(), transition.when.end(),
+                       [this](const AnimatorController::Condition& c) {
+                           const int value = values_[c.parameter];
+                           switch (c.test) {
+                           case AnimatorController::Test::Equals:
+                               return value == c.value;
+                           case AnimatorController::Test::Greater:
+                               return value > c.value;
+                           case AnimatorController::Test::Less:
+                               return value < c.value;
+                           case AnimatorController::Test::Is:
+                           case AnimatorController::Test::Trigger:
+                               break;
+                           }
+                           return value == c.value;
+                       });
 }
 
 void Animator::transition() {

@@ -55,7 +55,8 @@ class AnimatorController {
     // Reads the controller file at path; fails naming the file and the member.
     static Result<std::shared_ptr<const AnimatorController>> load(const std::string& path);
     // Reads controller JSON text; source names it in errors.
-    static Result<std::shared_ptr<const AnimatorController>> parse(std::string_view text, std::string_view source);
+    static Result<std::shared_ptr<const AnimatorController>> parse(std::string_view text,
+                                                                   std::string_view source);
 
     const std::vector<Parameter>& parameters() const { return parameters_; }
     const std::vector<State>& states() const { return states_; }

@@ -54,20 +54,23 @@ Result<std::shared_ptr<const AnimatorController>> AnimatorControllerReader::read
     AnimatorControllerReader reader(source);
     if (!document.is_object())
         return reader.fail("document", "expected an object");
-    Status status = reader.readParameters(document.contains("parameters") ? document["parameters"] : Json::object());
+    Status status =
+        reader.readParameters(document.contains("parameters") ? document["parameters"] : Json::object());
     if (status && !document.contains("states"))
         status = reader.fail("states", "missing");
     if (status)
         status = reader.readStates(document["states"]);
     if (status) {
-        Result<std::size_t> entry = reader.stateIndex(document.contains("entry") ? document["entry"] : Json(), "entry");
+        Result<std::size_t> entry =
+            reader.stateIndex(document.contains("entry") ? document["entry"] : Json(), "entry");
         if (entry)
             reader.controller_.entry_ = *entry;
         else
             status = Error{entry.error()};
     }
     if (status)
-        status = reader.readTransitions(document.contains("transitions") ? document["transitions"] : Json::array());
+        status = reader.readTransitions(document.contains("transitions") ? document["transitions"]
+                                                                         : Json::array());
     if (!status)
         return Error{status.error()};
     return std::make_shared<const AnimatorController>(std::move(reader.controller_));
@@ -116,7 +119,8 @@ Status AnimatorControllerReader::readState(const std::string& name, const Json& 
         read.frames.push_back(frame.get<std::string>());
     }
     // The ceiling keeps a pass long enough for float time to step through it.
-    if (state.contains("fps") && (!readFloat(state["fps"], read.fps) || read.fps <= 0.0f || read.fps > 1000.0f))
+    if (state.contains("fps") &&
+        (!readFloat(state["fps"], read.fps) || read.fps <= 0.0f || read.fps > 1000.0f))
         return fail(path + ".fps", "expected a number above 0 and at most 1000");
     if (state.contains("loop")) {
         if (!state["loop"].is_boolean())
@@ -130,7 +134,8 @@ Status AnimatorControllerReader::readState(const std::string& name, const Json& 
         const std::string eventPath = path + ".events[" + std::to_string(i) + "]";
         Controller::Event event{0.0f, {}};
         const Json& item = events[i];
-        if (!item.is_object() || !item.contains("time") || !readFloat(item["time"], event.time) || event.time < 0.0f)
+        if (!item.is_object() || !item.contains("time") || !readFloat(item["time"], event.time) ||
+            event.time < 0.0f)
             return fail(eventPath + ".time", "expected a number of seconds, 0 or more");
         if (!item.contains("call") || !item["call"].is_string() || item["call"].get<std::string>().empty())
             return fail(eventPath + ".call", "expected an operation name");
@@ -140,16 +145,16 @@ Status AnimatorControllerReader::readState(const std::string& name, const Json& 
     std::stable_sort(read.events.begin(), read.events.end(),
                      [](const Controller::Event& a, const Controller::Event& b) { return a.time < b.time; });
     const Json behaviours = state.value("behaviours", Json::array());
-    if (!behaviours.is_array() || !std::all_of(behaviours.begin(), behaviours.end(), [](const Json& b) {
-            return b.is_string();
-        }))
+    if (!behaviours.is_array() ||
+        !std::all_of(behaviours.begin(), behaviours.end(), [](const Json& b) { return b.is_string(); }))
         return fail(path + ".behaviours", "expected a list of behaviour names");
     for (const Json& behaviour : behaviours)
         read.behaviours.push_back(behaviour.get<std::string>());
     if (state.contains("pivot")) {
         const Json& pivot = state["pivot"];
         Vec2 point;
-        if (!pivot.is_array() || pivot.size() != 2 || !readFloat(pivot[0], point.x) || !readFloat(pivot[1], point.y))
+        if (!pivot.is_array() || pivot.size() != 2 || !readFloat(pivot[0], point.x) ||
+            !readFloat(pivot[1], point.y))
             return fail(path + ".pivot", "expected [x, y]");
         read.pivot = point;
     }
@@ -162,8 +167,8 @@ Result<std::size_t> AnimatorControllerReader::stateIndex(const Json& name, const
         return fail(path, "expected a state name");
     const std::string wanted = name.get<std::string>();
     const auto& states = controller_.states_;
-    const auto found =
-        std::find_if(states.begin(), states.end(), [&](const Controller::State& s) { return s.name == wanted; });
+    const auto found = std::find_if(states.begin(), states.end(),
+                                    [&](const Controller::State& s) { return s.name == wanted; });
     if (found == states.end())
         return fail(path, "no state named \"" + wanted + "\"");
     return static_cast<std::size_t>(found - states.begin());
@@ -193,7 +198,8 @@ Status AnimatorControllerReader::readTransitions(const Json& transitions) {
         if (!when.is_array())
             return fail(path + ".when", "expected a list of conditions");
         for (std::size_t c = 0; c < when.size(); ++c) {
-            Result<Controller::Condition> condition = readCondition(when[c], path + ".when[" + std::to_string(c) + "]");
+            Result<Controller::Condition> condition =
+                readCondition(when[c], path + ".when[" + std::to_string(c) + "]");
             if (!condition)
                 return Error{condition.error()};
             read.when.push_back(*condition);
@@ -246,7 +252,8 @@ Result<AnimatorController::Condition> AnimatorControllerReader::readCondition(co
             if (!readInt(value, compared))
                 return fail(memberPath, "expected an integer");
         } else if (!value.is_boolean() || (form.test == Controller::Test::Trigger && !value.get<bool>())) {
-            return fail(memberPath, form.test == Controller::Test::Trigger ? "expected true" : "expected true or false");
+            return fail(memberPath,
+                        form.test == Controller::Test::Trigger ? "expected true" : "expected true or false");
         } else {
             compared = value.get<bool>() ? 1 : 0;
         }

@@ -11,7 +11,8 @@ namespace platform {
 class AnimatorControllerReader {
   public:
     // Reads the document; errors start with source and name the member path.
-    static Result<std::shared_ptr<const AnimatorController>> read(const Json& document, std::string_view source);
+    static Result<std::shared_ptr<const AnimatorController>> read(const Json& document,
+                                                                  std::string_view source);
 
   private:
     explicit AnimatorControllerReader(std::string_view source) : source_(source) {}

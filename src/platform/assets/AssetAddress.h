@@ -14,6 +14,7 @@ AssetKind assetKindOf(std::string_view address);
 // True for the audio that plays as long tracks (music and voices): it streams from its file.
 bool assetStreams(std::string_view address);
 // Candidate files for an address, in the order they are tried.
-std::vector<std::filesystem::path> assetFilesFor(const std::filesystem::path& dataFolder, std::string_view address);
+std::vector<std::filesystem::path> assetFilesFor(const std::filesystem::path& dataFolder,
+                                                 std::string_view address);
 
 } // namespace platform

@@ -17,12 +17,14 @@ constexpr int SAMPLE_RATE = 48000;
 // The first candidate file of an address that exists, or an error naming what was tried.
 Result<std::filesystem::path> locate(const std::filesystem::path& dataFolder, std::string_view address) {
     auto candidates = assetFilesFor(dataFolder, address);
-    if (candidates.empty()) return Error{"the address '" + std::string(address) + "' names no kind of asset"};
+    if (candidates.empty())
+        return Error{"the address '" + std::string(address) + "' names no kind of asset"};
     std::error_code ec;
     for (auto& c : candidates)
-        if (std::filesystem::is_regular_file(c, ec)) return c;
-    return Error{"no file for the address '" + std::string(address) + "' (looked for " + candidates.front().string() +
-                 ")"};
+        if (std::filesystem::is_regular_file(c, ec))
+            return c;
+    return Error{"no file for the address '" + std::string(address) + "' (looked for " +
+                 candidates.front().string() + ")"};
 }
 
 } // namespace
@@ -45,11 +47,13 @@ struct AssetLoader::Job {
 
 AssetLoader::AssetLoader(Engine& engine, std::filesystem::path dataFolder, bool decodeOnWorker)
     : engine_(engine), dataFolder_(std::move(dataFolder)), decodeOnWorker_(decodeOnWorker) {
-    if (decodeOnWorker_) worker_ = std::thread([this] { workerLoop(); });
+    if (decodeOnWorker_)
+        worker_ = std::thread([this] { workerLoop(); });
 }
 
 AssetLoader& AssetLoader::install(Engine& engine, std::filesystem::path dataFolder, bool decodeOnWorker) {
-    AssetLoader& loader = engine.adoptService(std::make_unique<AssetLoader>(engine, std::move(dataFolder), decodeOnWorker));
+    AssetLoader& loader =
+        engine.adoptService(std::make_unique<AssetLoader>(engine, std::move(dataFolder), decodeOnWorker));
     engine.onPhase(FramePhase::Completions, [&loader] { loader.deliver(); });
     return loader;
 }
@@ -60,18 +64,21 @@ AssetLoader::~AssetLoader() {
         stopping_ = true;
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    if (worker_.joinable())
+        worker_.join();
 }
 
 void AssetLoader::workerLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
+        if (stopping_)
+            return;
         auto job = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();
-        if (job->work) job->work();
+        if (job->work)
+            job->work();
         lock.lock();
         finished_.push_back(std::move(job));
     }
@@ -80,7 +87,8 @@ void AssetLoader::workerLoop() {
 void AssetLoader::submit(std::unique_ptr<Job> job) {
     job->requestFrame = engine_.time().frameCount;
     if (!decodeOnWorker_ || !job->work) {
-        if (job->work) job->work();
+        if (job->work)
+            job->work();
         std::lock_guard lock(mutex_);
         finished_.push_back(std::move(job));
         return;
@@ -95,16 +103,19 @@ void AssetLoader::submit(std::unique_ptr<Job> job) {
 void AssetLoader::deliver() {
     {
         std::lock_guard lock(mutex_);
-        for (auto& job : finished_) waiting_.push_back(std::move(job));
+        for (auto& job : finished_)
+            waiting_.push_back(std::move(job));
         finished_.clear();
     }
     long frame = engine_.time().frameCount;
     std::vector<std::unique_ptr<Job>> due;
-    auto later = std::stable_partition(waiting_.begin(), waiting_.end(),
-                                       [&](const std::unique_ptr<Job>& j) { return j->requestFrame >= frame; });
+    auto later = std::stable_partition(waiting_.begin(), waiting_.end(), [&](const std::unique_ptr<Job>& j) {
+        return j->requestFrame >= frame;
+    });
     std::move(later, waiting_.end(), std::back_inserter(due));
     waiting_.erase(later, waiting_.end());
-    for (auto& job : due) job->deliver();
+    for (auto& job : due)
+        job->deliver();
 }
 
 std::size_t AssetLoader::pendingCount() const {
@@ -138,8 +149,10 @@ AsyncOperationHandle<T> AssetLoader::loadFile(std::string_view address, std::sha
             return;
         }
         auto& entry = cache_[handle.address()];
-        if (!entry) entry = std::make_unique<CacheEntry>();
-        if (!(entry.get()->*slot)) entry.get()->*slot = decoded->value();
+        if (!entry)
+            entry = std::make_unique<CacheEntry>();
+        if (!(entry.get()->*slot))
+            entry.get()->*slot = decoded->value();
         ++entry->handles;
         handle.finish(AsyncStatus::Succeeded, entry.get()->*slot, "");
     };
@@ -161,7 +174,8 @@ void AssetLoader::registerTemplateProvider(std::string prefix, TemplateProvider 
     providers_[std::move(prefix)] = std::move(provider);
 }
 
-AsyncOperationHandle<SceneObject> AssetLoader::instantiateAsync(std::string_view address, Ref<SceneObject> parent) {
+AsyncOperationHandle<SceneObject> AssetLoader::instantiateAsync(std::string_view address,
+                                                                Ref<SceneObject> parent) {
     AsyncOperationHandle<SceneObject> handle{std::string(address)};
     auto job = std::make_unique<Job>();
     bool hadParent = parent.id().generation != 0;
@@ -175,8 +189,10 @@ AsyncOperationHandle<SceneObject> AssetLoader::instantiateAsync(std::string_view
                 longest = prefix.size();
             }
         std::string error;
-        if (!provider) error = "no template object is registered for the address '" + handle.address() + "'";
-        else if (hadParent && !parent) error = "the parent of '" + handle.address() + "' was destroyed";
+        if (!provider)
+            error = "no template object is registered for the address '" + handle.address() + "'";
+        else if (hadParent && !parent)
+            error = "the parent of '" + handle.address() + "' was destroyed";
         if (error.empty()) {
             auto prefab = (*provider)(handle.address());
             if (prefab) {
@@ -194,17 +210,21 @@ AsyncOperationHandle<SceneObject> AssetLoader::instantiateAsync(std::string_view
 
 void AssetLoader::release(AsyncOperationHandle<AudioClip>& handle) {
     if (handle.status() == AsyncStatus::Succeeded)
-        if (auto* entry = cached(handle.address())) entry->handles = std::max(0, entry->handles - 1);
+        if (auto* entry = cached(handle.address()))
+            entry->handles = std::max(0, entry->handles - 1);
     handle = {};
 }
 
 void AssetLoader::release(AsyncOperationHandle<Picture>& handle) {
     if (handle.status() == AsyncStatus::Succeeded)
-        if (auto* entry = cached(handle.address())) entry->handles = std::max(0, entry->handles - 1);
+        if (auto* entry = cached(handle.address()))
+            entry->handles = std::max(0, entry->handles - 1);
     handle = {};
 }
 
-void AssetLoader::release(AsyncOperationHandle<SceneObject>& handle) { handle = {}; }
+void AssetLoader::release(AsyncOperationHandle<SceneObject>& handle) {
+    handle = {};
+}
 
 void AssetLoader::unloadUnusedAssets() {
     std::erase_if(cache_, [](auto& item) {
@@ -214,10 +234,13 @@ void AssetLoader::unloadUnusedAssets() {
     });
 }
 
-std::size_t AssetLoader::cachedCount() const { return cache_.size(); }
+std::size_t AssetLoader::cachedCount() const {
+    return cache_.size();
+}
 
 Result<std::shared_ptr<const AnimatorController>> AssetLoader::loadAnimatorController(std::string_view name) {
-    if (auto it = controllers_.find(name); it != controllers_.end()) return it->second;
+    if (auto it = controllers_.find(name); it != controllers_.end())
+        return it->second;
     auto loaded = AnimatorController::load(dataFolder_ / "Animators" / (std::string(name) + ".json"));
     if (!loaded) {
         Log::problem(loaded.error());
@@ -228,12 +251,15 @@ Result<std::shared_ptr<const AnimatorController>> AssetLoader::loadAnimatorContr
 }
 
 std::shared_ptr<Picture> AssetLoader::picture(std::string_view path) {
-    if (path.empty()) return nullptr;
-    if (auto* entry = cached(path); entry && (entry->picture || entry->missing)) return entry->picture;
+    if (path.empty())
+        return nullptr;
+    if (auto* entry = cached(path); entry && (entry->picture || entry->missing))
+        return entry->picture;
     auto file = locate(dataFolder_, path);
     auto loaded = file ? loadPictureFile(*file) : Result<std::shared_ptr<Picture>>(Error{file.error()});
     auto& entry = cache_[std::string(path)];
-    if (!entry) entry = std::make_unique<CacheEntry>();
+    if (!entry)
+        entry = std::make_unique<CacheEntry>();
     if (!loaded) {
         // Every reader of a missing picture shows nothing; stderr hears of it once.
         Log::problem("cannot show the picture " + std::string(path) + ": " + loaded.error());

@@ -31,7 +31,7 @@ class SceneObject;
 
 // Asynchronous loading by address.
 class AssetLoader {
-public:
+  public:
     using TemplateProvider = std::function<Result<Prefab>(std::string_view address)>;
 
     AssetLoader(Engine& engine, std::filesystem::path dataFolder, bool decodeOnWorker);
@@ -44,7 +44,8 @@ public:
     // Loads a picture ("Conversation/x", "art/...").
     AsyncOperationHandle<Picture> loadPicture(std::string_view address);
     // Builds a template object ("Enemy/x", "BG/x") under `parent` (or at the root).
-    AsyncOperationHandle<SceneObject> instantiateAsync(std::string_view address, Ref<SceneObject> parent = {});
+    AsyncOperationHandle<SceneObject> instantiateAsync(std::string_view address,
+                                                       Ref<SceneObject> parent = {});
     // Makes template addresses starting with `prefix` resolve through `provider`.
     void registerTemplateProvider(std::string prefix, TemplateProvider provider);
 
@@ -71,7 +72,7 @@ public:
     // Number of operations not yet delivered.
     std::size_t pendingCount() const;
 
-private:
+  private:
     struct CacheEntry;
     struct Job;
     void submit(std::unique_ptr<Job> job);
@@ -79,7 +80,8 @@ private:
     CacheEntry* cached(std::string_view address);
     // A file decoded by `decode` (on the worker when there is one) into the cache slot `slot`.
     template <class T, class Decode>
-    AsyncOperationHandle<T> loadFile(std::string_view address, std::shared_ptr<T> CacheEntry::*slot, Decode decode);
+    AsyncOperationHandle<T> loadFile(std::string_view address, std::shared_ptr<T> CacheEntry::*slot,
+                                     Decode decode);
 
     Engine& engine_;
     std::filesystem::path dataFolder_;

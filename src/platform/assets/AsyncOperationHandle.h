@@ -16,19 +16,12 @@ namespace platform {
 class SceneObject;
 
 // What an operation yields: a shared asset, or a handle for instantiated objects.
-template <typename T>
-struct AssetResult {
-    using type = std::shared_ptr<T>;
-};
-template <>
-struct AssetResult<SceneObject> {
-    using type = Ref<SceneObject>;
-};
+template <typename T> struct AssetResult { using type = std::shared_ptr<T>; };
+template <> struct AssetResult<SceneObject> { using type = Ref<SceneObject>; };
 
 // Copyable handle to the shared state of an operation.
-template <typename T>
-class AsyncOperationHandle {
-public:
+template <typename T> class AsyncOperationHandle {
+  public:
     using ResultType = typename AssetResult<T>::type;
     using Callback = std::function<void(AsyncOperationHandle&)>;
 
@@ -52,9 +45,11 @@ public:
     void completed(Callback callback) { completed(std::move(callback), {}); }
     // As above, but the call is dropped if `owner` has died by then.
     void completed(Callback callback, Ref<Tracked> owner) {
-        if (!state_) return;
+        if (!state_)
+            return;
         if (isDone()) {
-            if (!owner.id().generation || owner) callback(*this);
+            if (!owner.id().generation || owner)
+                callback(*this);
             return;
         }
         state_->callbacks.push_back({std::move(callback), owner, owner.id().generation != 0});
@@ -67,14 +62,15 @@ public:
         state_->error = std::move(error);
         auto callbacks = std::move(state_->callbacks);
         for (auto& c : callbacks)
-            if (!c.owned || c.owner) c.callback(*this);
+            if (!c.owned || c.owner)
+                c.callback(*this);
     }
 
     friend bool operator==(const AsyncOperationHandle& a, const AsyncOperationHandle& b) {
         return a.state_ == b.state_;
     }
 
-private:
+  private:
     struct Pending {
         Callback callback;
         Ref<Tracked> owner;

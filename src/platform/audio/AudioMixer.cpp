@@ -62,7 +62,8 @@ struct AudioMixer::State {
     std::array<float, Spectrum::SIZE> block{};
 
     Mirror* mirror(int voice) {
-        if (voice < 0 || voice >= VoiceBank::MAX_VOICES || !voices[static_cast<std::size_t>(voice)].used) return nullptr;
+        if (voice < 0 || voice >= VoiceBank::MAX_VOICES || !voices[static_cast<std::size_t>(voice)].used)
+            return nullptr;
         return &voices[static_cast<std::size_t>(voice)];
     }
     // The device mix never waits, so a streamed track sent while its decoder still opens the file would
@@ -120,7 +121,8 @@ struct AudioMixer::State {
                     !m.stream->waitFor(n, STREAM_WAIT_SECONDS))
                     Log::problem("audio: " + m.clip->name + " fell behind its decoder");
             bank.mix(scratch.data(), n);
-            if (backend == AudioBackend::Record) recorder.write(scratch.data(), n);
+            if (backend == AudioBackend::Record)
+                recorder.write(scratch.data(), n);
             frames -= n;
         }
     }
@@ -133,7 +135,8 @@ AudioMixer::AudioMixer(AudioBackend backend, std::string recordPath) : state_(st
         !s.device.open(RATE, BUFFER_FRAMES, [&s](float* out, int frames) { s.bank.mix(out, frames); })) {
         s.backend = AudioBackend::Null;
     }
-    if (s.backend == AudioBackend::Device) s.rate = s.device.rate();
+    if (s.backend == AudioBackend::Device)
+        s.rate = s.device.rate();
     if (backend == AudioBackend::Record) {
         if (Status opened = s.recorder.open(recordPath, s.rate); !opened) {
             Log::problem(opened.error());
@@ -147,39 +150,53 @@ AudioMixer::~AudioMixer() {
     state_->recorder.close();
 }
 
-int AudioMixer::sampleRate() const { return state_->rate; }
-AudioBackend AudioMixer::backend() const { return state_->backend; }
-void AudioMixer::setUserOffset(double seconds) { state_->userOffset = seconds; }
-double AudioMixer::userOffset() const { return state_->userOffset; }
+int AudioMixer::sampleRate() const {
+    return state_->rate;
+}
+AudioBackend AudioMixer::backend() const {
+    return state_->backend;
+}
+void AudioMixer::setUserOffset(double seconds) {
+    state_->userOffset = seconds;
+}
+double AudioMixer::userOffset() const {
+    return state_->userOffset;
+}
 
 void AudioMixer::setGroupVolume(AudioGroup group, float volume) {
     state_->groupVolumes[static_cast<std::size_t>(group)] = std::clamp(volume, 0.0f, 1.0f);
 }
 
-float AudioMixer::groupVolume(AudioGroup group) const { return state_->groupVolumes[static_cast<std::size_t>(group)]; }
+float AudioMixer::groupVolume(AudioGroup group) const {
+    return state_->groupVolumes[static_cast<std::size_t>(group)];
+}
 
 void AudioMixer::beginFrame(double unscaledDeltaSeconds) {
     State& s = *state_;
     const bool device = s.backend == AudioBackend::Device;
     s.sendDeferred();
-    if (!device) s.advance(unscaledDeltaSeconds);
+    if (!device)
+        s.advance(unscaledDeltaSeconds);
     while (s.bank.takeReleased()) {
     }
     const double latency = device ? static_cast<double>(s.device.bufferFrames()) / s.rate : 0.0;
     const double intoBuffer = device ? s.device.secondsSinceCallback() : 0.0;
     for (int i = 0; i < VoiceBank::MAX_VOICES; ++i) {
         Mirror& m = s.voices[static_cast<std::size_t>(i)];
-        if (!m.used) continue;
+        if (!m.used)
+            continue;
         if (m.stream && !m.streamFailureShown && m.stream->failed()) {
             Log::problem("audio: " + m.stream->failure());
             m.streamFailureShown = true;
         }
         const VoiceBank::Published p = s.bank.published(i);
         const bool known = p.serial == m.serial;
-        if (known && p.finished) m.playing = false;
+        if (known && p.finished)
+            m.playing = false;
         const bool running = known && m.playing && !m.paused;
         double source = known ? static_cast<double>(p.frame) / s.rate : m.clock.value();
-        if (device && running) source = std::max(0.0, source - latency + intoBuffer);
+        if (device && running)
+            source = std::max(0.0, source - latency + intoBuffer);
         if (device)
             m.clock.update(source, running, unscaledDeltaSeconds);
         else
@@ -191,7 +208,8 @@ void AudioMixer::beginFrame(double unscaledDeltaSeconds) {
 int AudioMixer::createVoice() {
     for (int i = 0; i < VoiceBank::MAX_VOICES; ++i) {
         Mirror& m = state_->voices[static_cast<std::size_t>(i)];
-        if (m.used) continue;
+        if (m.used)
+            continue;
         const std::uint32_t serial = m.serial;
         m = Mirror{};
         m.used = true;
@@ -204,16 +222,19 @@ int AudioMixer::createVoice() {
 
 void AudioMixer::destroyVoice(int voice) {
     Mirror* m = state_->mirror(voice);
-    if (!m) return;
+    if (!m)
+        return;
     state_->sendPositioned(voice, *m, {.type = MixCommand::Type::Release});
     m->used = false;
     m->clip.reset();
     m->stream.reset();
 }
 
-void AudioMixer::playVoice(int voice, std::shared_ptr<const AudioClip> clip, double startSeconds, bool loop, float volume) {
+void AudioMixer::playVoice(int voice, std::shared_ptr<const AudioClip> clip, double startSeconds, bool loop,
+                           float volume) {
     Mirror* m = state_->mirror(voice);
-    if (!m) return;
+    if (!m)
+        return;
     const double start = clip ? std::clamp(startSeconds, 0.0, static_cast<double>(clip->length())) : 0.0;
     m->clip = clip;
     m->playing = clip != nullptr;
@@ -237,14 +258,16 @@ void AudioMixer::playVoice(int voice, std::shared_ptr<const AudioClip> clip, dou
 
 void AudioMixer::pauseVoice(int voice, bool paused) {
     Mirror* m = state_->mirror(voice);
-    if (!m || !m->playing || m->paused == paused) return;
+    if (!m || !m->playing || m->paused == paused)
+        return;
     m->paused = paused;
     state_->send({.type = paused ? MixCommand::Type::Pause : MixCommand::Type::Resume, .voice = voice});
 }
 
 void AudioMixer::stopVoice(int voice) {
     Mirror* m = state_->mirror(voice);
-    if (!m) return;
+    if (!m)
+        return;
     m->playing = false;
     m->paused = false;
     m->stream.reset();
@@ -255,21 +278,24 @@ void AudioMixer::stopVoice(int voice) {
 
 void AudioMixer::setVoiceVolume(int voice, float volume) {
     Mirror* m = state_->mirror(voice);
-    if (!m || m->volume == volume) return;
+    if (!m || m->volume == volume)
+        return;
     m->volume = volume;
     state_->send({.type = MixCommand::Type::Volume, .voice = voice, .volume = volume});
 }
 
 void AudioMixer::setVoiceLoop(int voice, bool loop) {
     Mirror* m = state_->mirror(voice);
-    if (!m || m->loop == loop) return;
+    if (!m || m->loop == loop)
+        return;
     m->loop = loop;
     state_->send({.type = MixCommand::Type::Loop, .voice = voice, .flag = loop});
 }
 
 void AudioMixer::seekVoice(int voice, double seconds) {
     Mirror* m = state_->mirror(voice);
-    if (!m || !m->clip) return;
+    if (!m || !m->clip)
+        return;
     const double at = std::clamp(seconds, 0.0, static_cast<double>(m->clip->length()));
     m->clock.reset(at);
     m->time = at + state_->userOffset;
@@ -281,12 +307,14 @@ void AudioMixer::seekVoice(int voice, double seconds) {
 }
 
 void AudioMixer::playOneShot(int voice, std::shared_ptr<const AudioClip> clip, float volume) {
-    if (!state_->mirror(voice) || !clip) return;
+    if (!state_->mirror(voice) || !clip)
+        return;
     if (clip->streamed()) {
         Log::problem("audio: " + clip->name + " is too long to play as a one-shot");
         return;
     }
-    state_->send({.type = MixCommand::Type::OneShot, .voice = voice, .clip = std::move(clip), .volume = volume});
+    state_->send(
+        {.type = MixCommand::Type::OneShot, .voice = voice, .clip = std::move(clip), .volume = volume});
 }
 
 bool AudioMixer::voicePlaying(int voice) const {
@@ -308,7 +336,8 @@ void AudioMixer::voiceSpectrum(int voice, std::span<float, 1024> out) const {
     State& s = *state_;
     const Mirror* m = s.mirror(voice);
     std::fill(out.begin(), out.end(), 0.0f);
-    if (!m || !m->clip || !m->playing || m->clip->frames() == 0) return;
+    if (!m || !m->clip || !m->playing || m->clip->frames() == 0)
+        return;
     const AudioClip& clip = *m->clip;
     const long end = std::lround(m->clock.value() * s.rate);
     if (m->stream) {
@@ -318,7 +347,8 @@ void AudioMixer::voiceSpectrum(int voice, std::span<float, 1024> out) const {
     }
     for (long n = 0; n < Spectrum::SIZE; ++n) {
         long frame = end - Spectrum::SIZE + n;
-        if (m->loop) frame = ((frame % clip.frames()) + clip.frames()) % clip.frames();
+        if (m->loop)
+            frame = ((frame % clip.frames()) + clip.frames()) % clip.frames();
         const bool inside = frame >= 0 && frame < clip.frames();
         s.block[static_cast<std::size_t>(n)] =
             inside ? clip.samples[static_cast<std::size_t>(frame * clip.channels)] * m->volume : 0.0f;

@@ -15,7 +15,7 @@ namespace platform {
 enum class AudioBackend { Device, Null, Record };
 
 class AudioMixer {
-public:
+  public:
     // Opens the back-end; Device falls back to Null when no device opens.
     // Record writes the mix to `recordPath` as a WAV file (advanced by frame time).
     explicit AudioMixer(AudioBackend backend, std::string recordPath = {});
@@ -40,7 +40,8 @@ public:
     // Voice control used by AudioSource; ids are the mixer's own.
     int createVoice();
     void destroyVoice(int voice);
-    void playVoice(int voice, std::shared_ptr<const AudioClip> clip, double startSeconds, bool loop, float volume);
+    void playVoice(int voice, std::shared_ptr<const AudioClip> clip, double startSeconds, bool loop,
+                   float volume);
     void pauseVoice(int voice, bool paused);
     void stopVoice(int voice);
     void setVoiceVolume(int voice, float volume);

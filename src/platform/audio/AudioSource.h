@@ -13,7 +13,7 @@ enum class AudioGroup { Music, Voice, Effect };
 constexpr int AUDIO_GROUPS = 3;
 
 class AudioSource : public Component {
-public:
+  public:
     // The clip play() starts.
     std::shared_ptr<const AudioClip> clip;
     bool loop = false;
@@ -44,7 +44,7 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-private:
+  private:
     // The volume the mixer plays at: this player's times its group's.
     float heardVolume() const;
 

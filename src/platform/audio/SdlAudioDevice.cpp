@@ -8,7 +8,9 @@
 
 namespace platform {
 
-SdlAudioDevice::~SdlAudioDevice() { close(); }
+SdlAudioDevice::~SdlAudioDevice() {
+    close();
+}
 
 bool SdlAudioDevice::open(int rate, int bufferFrames, MixFunction mix) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -37,7 +39,8 @@ bool SdlAudioDevice::open(int rate, int bufferFrames, MixFunction mix) {
 }
 
 void SdlAudioDevice::close() {
-    if (device_ == 0) return;
+    if (device_ == 0)
+        return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device_ = 0;
@@ -45,8 +48,10 @@ void SdlAudioDevice::close() {
 
 double SdlAudioDevice::secondsSinceCallback() const {
     const std::uint64_t last = lastCallback_.load(std::memory_order_acquire);
-    if (last == 0) return 0.0;
-    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (last == 0)
+        return 0.0;
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
     return std::min(elapsed, static_cast<double>(bufferFrames_) / rate_);
 }
 
@@ -55,7 +60,8 @@ void SdlAudioDevice::callback(void* self, std::uint8_t* stream, int bytes) {
     float* out = reinterpret_cast<float*>(stream);
     const int frames = bytes / static_cast<int>(2 * sizeof(float));
     device->mix_(out, frames);
-    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (int i = 0; i < 2 * frames; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
     device->lastCallback_.store(SDL_GetPerformanceCounter(), std::memory_order_release);
 }
 

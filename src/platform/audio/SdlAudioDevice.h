@@ -7,7 +7,7 @@
 namespace platform {
 
 class SdlAudioDevice {
-public:
+  public:
     using MixFunction = std::function<void(float* stereo, int frames)>;
 
     ~SdlAudioDevice();
@@ -20,7 +20,7 @@ public:
     // Seconds since the last callback finished (how far the device has played into the next buffer).
     double secondsSinceCallback() const;
 
-private:
+  private:
     static void callback(void* self, std::uint8_t* stream, int bytes);
     MixFunction mix_;
     unsigned device_ = 0;

@@ -28,7 +28,8 @@ Spectrum::Spectrum() : fft_(std::make_unique<Fft>()), window_(SIZE), input_(SIZE
 Spectrum::~Spectrum() = default;
 
 void Spectrum::compute(std::span<const float, SIZE> samples, std::span<float, BINS> out) {
-    for (int n = 0; n < SIZE; ++n) input_[n] = samples[n] * window_[n];
+    for (int n = 0; n < SIZE; ++n)
+        input_[n] = samples[n] * window_[n];
     kiss_fftr(fft_->cfg, input_.data(), fft_->bins.data());
     // The bins of a windowed block of -1..1 samples are far from overflow, so hypot's care is not needed.
     for (int k = 0; k < BINS; ++k) {

@@ -7,7 +7,7 @@
 namespace platform {
 
 class Spectrum {
-public:
+  public:
     static constexpr int SIZE = 2048;
     static constexpr int BINS = 1024;
 
@@ -19,7 +19,7 @@ public:
     // Bin k covers k * rate / 2048 Hz; a full-scale sine reads about its amplitude at its bin.
     void compute(std::span<const float, SIZE> samples, std::span<float, BINS> out);
 
-private:
+  private:
     struct Fft;
     std::unique_ptr<Fft> fft_;
     std::vector<float> window_;

@@ -35,13 +35,15 @@ bool VoiceBank::takeReleased() {
 
 VoiceBank::Published VoiceBank::published(int voice) const {
     const std::uint64_t v = published_[static_cast<std::size_t>(voice)].load(std::memory_order_acquire);
-    return {static_cast<std::uint32_t>(v >> SERIAL_SHIFT), (v & FINISHED_BIT) != 0, static_cast<long>(v & FRAME_MASK)};
+    return {static_cast<std::uint32_t>(v >> SERIAL_SHIFT), (v & FINISHED_BIT) != 0,
+            static_cast<long>(v & FRAME_MASK)};
 }
 
 void VoiceBank::release(std::shared_ptr<const AudioClip>& clip) {
     // Freeing a clip's PCM can take long; the main thread does it. If its
     // queue is full the clip is freed here, which is slow but still safe.
-    if (clip && !released_.push(clip)) clip.reset();
+    if (clip && !released_.push(clip))
+        clip.reset();
 }
 
 void VoiceBank::release(std::shared_ptr<TrackStream>& stream) {
@@ -67,18 +69,27 @@ void VoiceBank::apply(MixCommand& c) {
         v.volume = c.volume;
         v.gain = c.volume;
         break;
-    case MixCommand::Type::Pause: v.paused = true; break;
-    case MixCommand::Type::Resume: v.paused = false; break;
+    case MixCommand::Type::Pause:
+        v.paused = true;
+        break;
+    case MixCommand::Type::Resume:
+        v.paused = false;
+        break;
     case MixCommand::Type::Stop:
         v.playing = false;
         v.finished = false;
         v.frame = 0;
         v.serial = c.serial;
         release(v.stream);
-        for (Shot& s : v.shots) release(s.clip);
+        for (Shot& s : v.shots)
+            release(s.clip);
         break;
-    case MixCommand::Type::Volume: v.volume = c.volume; break;
-    case MixCommand::Type::Loop: v.loop = c.flag; break;
+    case MixCommand::Type::Volume:
+        v.volume = c.volume;
+        break;
+    case MixCommand::Type::Loop:
+        v.loop = c.flag;
+        break;
     case MixCommand::Type::Seek:
         v.serial = c.serial;
         v.frame = v.clip ? std::clamp(c.frame, 0L, v.clip->frames()) : 0;
@@ -104,7 +115,8 @@ void VoiceBank::apply(MixCommand& c) {
     case MixCommand::Type::Release:
         release(v.clip);
         release(v.stream);
-        for (Shot& s : v.shots) release(s.clip);
+        for (Shot& s : v.shots)
+            release(s.clip);
         v = Voice{};
         v.serial = c.serial;
         break;
@@ -115,7 +127,8 @@ void VoiceBank::apply(MixCommand& c) {
 }
 
 void VoiceBank::mixVoice(Voice& v, float* out, int frames) {
-    if (v.paused) return;
+    if (v.paused)
+        return;
     if (v.playing && v.stream && v.clip->frames() > 0) {
         mixStream(v, out, frames);
     } else if (v.playing && v.clip && !v.clip->streamed() && v.clip->frames() > 0) {
@@ -135,14 +148,18 @@ void VoiceBank::mixVoice(Voice& v, float* out, int frames) {
             addFrame(clip, v.frame++, v.gain, out + 2 * f);
         }
         // A looping clip that just reached its end reads as back at the start.
-        if (v.loop && v.frame >= clip.frames()) v.frame = 0;
+        if (v.loop && v.frame >= clip.frames())
+            v.frame = 0;
         v.gain = v.volume;
     }
     for (Shot& s : v.shots) {
-        if (!s.clip) continue;
+        if (!s.clip)
+            continue;
         const long n = std::min<long>(frames, s.clip->frames() - s.frame);
-        for (long f = 0; f < n; ++f) addFrame(*s.clip, s.frame++, s.volume * v.volume, out + 2 * f);
-        if (s.frame >= s.clip->frames()) release(s.clip);
+        for (long f = 0; f < n; ++f)
+            addFrame(*s.clip, s.frame++, s.volume * v.volume, out + 2 * f);
+        if (s.frame >= s.clip->frames())
+            release(s.clip);
     }
 }
 
@@ -191,17 +208,21 @@ void VoiceBank::mixStream(Voice& v, float* out, int frames) {
 void VoiceBank::publish(int index) {
     const Voice& v = voices_[static_cast<std::size_t>(index)];
     const std::uint64_t packed = (static_cast<std::uint64_t>(v.serial & SERIAL_MASK) << SERIAL_SHIFT) |
-                                 (v.finished ? FINISHED_BIT : 0) | (static_cast<std::uint64_t>(v.frame) & FRAME_MASK);
+                                 (v.finished ? FINISHED_BIT : 0) |
+                                 (static_cast<std::uint64_t>(v.frame) & FRAME_MASK);
     published_[static_cast<std::size_t>(index)].store(packed, std::memory_order_release);
 }
 
 void VoiceBank::mix(float* out, int frames) {
-    while (auto command = commands_.pop()) apply(*command);
-    if (frames <= 0) return;
+    while (auto command = commands_.pop())
+        apply(*command);
+    if (frames <= 0)
+        return;
     std::memset(out, 0, sizeof(float) * 2 * static_cast<std::size_t>(frames));
     for (int i = 0; i < MAX_VOICES; ++i) {
         Voice& v = voices_[static_cast<std::size_t>(i)];
-        if (!v.clip && std::none_of(v.shots.begin(), v.shots.end(), [](const Shot& s) { return s.clip != nullptr; }))
+        if (!v.clip &&
+            std::none_of(v.shots.begin(), v.shots.end(), [](const Shot& s) { return s.clip != nullptr; }))
             continue;
         mixVoice(v, out, frames);
         publish(i);

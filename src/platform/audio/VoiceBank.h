@@ -13,7 +13,7 @@
 namespace platform {
 
 class VoiceBank {
-public:
+  public:
     static constexpr int MAX_VOICES = 128;
     static constexpr int MAX_ONE_SHOTS = 8;
 
@@ -36,7 +36,7 @@ public:
     long underruns() const { return underruns_.load(std::memory_order_relaxed); }
     Published published(int voice) const;
 
-private:
+  private:
     struct Shot {
         std::shared_ptr<const AudioClip> clip;
         long frame = 0;

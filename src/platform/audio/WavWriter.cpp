@@ -35,12 +35,15 @@ void writeHeader(std::FILE* f, int rate, std::uint32_t dataBytes) {
 
 } // namespace
 
-WavWriter::~WavWriter() { close(); }
+WavWriter::~WavWriter() {
+    close();
+}
 
 Status WavWriter::open(const std::string& path, int sampleRate) {
     close();
     file_ = std::fopen(path.c_str(), "wb");
-    if (!file_) return Error{"cannot write audio recording " + path};
+    if (!file_)
+        return Error{"cannot write audio recording " + path};
     dataBytes_ = 0;
     writeHeader(file_, sampleRate, 0);
     rate_ = sampleRate;
@@ -48,7 +51,8 @@ Status WavWriter::open(const std::string& path, int sampleRate) {
 }
 
 void WavWriter::write(const float* stereo, int frames) {
-    if (!file_) return;
+    if (!file_)
+        return;
     // The buffer is kept between calls: the recorder writes every mix block, and a frame must not allocate.
     pcm_.resize(static_cast<std::size_t>(frames) * 2);
     for (std::size_t i = 0; i < pcm_.size(); ++i)
@@ -59,7 +63,8 @@ void WavWriter::write(const float* stereo, int frames) {
 }
 
 void WavWriter::close() {
-    if (!file_) return;
+    if (!file_)
+        return;
     std::fseek(file_, 0, SEEK_SET);
     writeHeader(file_, rate_, static_cast<std::uint32_t>(dataBytes_));
     std::fclose(file_);

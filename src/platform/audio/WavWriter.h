@@ -10,7 +10,7 @@
 namespace platform {
 
 class WavWriter {
-public:
+  public:
     ~WavWriter();
     // Creates the file; its header is completed by close().
     Status open(const std::string& path, int sampleRate);
@@ -19,7 +19,7 @@ public:
     // Fixes up the header sizes and closes the file.
     void close();
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     long dataBytes_ = 0;
     int rate_ = 48000;

@@ -8,10 +8,12 @@ void EventObserver::addListener(const std::string& event, std::function<void()> 
 
 void EventObserver::notify(const std::string& event) {
     auto it = listeners_.find(event);
-    if (it == listeners_.end()) return;
+    if (it == listeners_.end())
+        return;
     // A listener may add listeners: call a copy.
     const auto copy = it->second;
-    for (const auto& listener : copy) listener();
+    for (const auto& listener : copy)
+        listener();
 }
 
 std::size_t EventObserver::listenerCount(const std::string& event) const {

@@ -8,14 +8,14 @@
 namespace platform {
 
 class EventObserver {
-public:
+  public:
     void addListener(const std::string& event, std::function<void()> listener);
     // Calls every listener of the event, in the order they were added.
     void notify(const std::string& event);
     void clearAllListeners() { listeners_.clear(); }
     std::size_t listenerCount(const std::string& event) const;
 
-private:
+  private:
     std::map<std::string, std::vector<std::function<void()>>> listeners_;
 };
 

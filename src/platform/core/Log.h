@@ -11,7 +11,7 @@ namespace platform {
 enum class LogPolicy { DiagnosticLines, ProblemsOnly };
 
 class Log {
-public:
+  public:
     // Writes one diagnostic line to stderr while the log is enabled.
     static void line(std::string_view text);
     // Reports a problem (unreadable chart, corrupt save, missing asset) on

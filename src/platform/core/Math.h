@@ -27,6 +27,8 @@ struct Vec3 {
 };
 
 // Distance in the screen plane, ignoring depth.
-inline float planarDistance(Vec3 a, Vec3 b) { return (a.xy() - b.xy()).length(); }
+inline float planarDistance(Vec3 a, Vec3 b) {
+    return (a.xy() - b.xy()).length();
+}
 
 } // namespace platform

@@ -8,14 +8,14 @@ namespace platform {
 enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class Network {
-public:
+  public:
     Reachability reachability() const {
         return override_.value_or(Reachability::ReachableViaLocalAreaNetwork);
     }
     // Forces the answer (for example, no network at all).
     void setOverride(std::optional<Reachability> value) { override_ = value; }
 
-private:
+  private:
     std::optional<Reachability> override_;
 };
 

@@ -6,7 +6,7 @@
 namespace platform {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x5eed) : engine_(seed) {}
     void seed(std::uint64_t seed) { engine_.seed(seed); }
     // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
@@ -14,7 +14,7 @@ public:
     // A float in [min, max], both ends included.
     float range(float min, float max);
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

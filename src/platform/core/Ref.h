@@ -8,9 +8,8 @@
 
 namespace platform {
 
-template <typename T>
-class Ref {
-public:
+template <typename T> class Ref {
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     // A handle to a live instance (or an empty one for nullptr).
@@ -26,15 +25,12 @@ public:
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     // The same target seen as another type, empty when it is not one.
-    template <typename U>
-    Ref<U> as() const {
-        return Ref<U>(dynamic_cast<U*>(get()));
-    }
+    template <typename U> Ref<U> as() const { return Ref<U>(dynamic_cast<U*>(get())); }
     void reset() { id_ = {}; }
     TrackedId id() const { return id_; }
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
 
-private:
+  private:
     TrackedId id_;
 };
 

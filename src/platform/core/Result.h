@@ -13,9 +13,8 @@ struct Error {
     std::string message;
 };
 
-template <typename T>
-class Result {
-public:
+template <typename T> class Result {
+  public:
     Result(T value) : value_(std::move(value)) {}
     Result(Error error) : error_(std::move(error.message)) {}
 
@@ -34,14 +33,14 @@ public:
     // The failure reason; empty when ok().
     const std::string& error() const { return error_; }
 
-private:
+  private:
     std::optional<T> value_;
     std::string error_;
 };
 
 // Result of an operation that yields nothing but can fail.
 class Status {
-public:
+  public:
     Status() = default;
     Status(Error error) : error_(std::move(error.message)), failed_(true) {}
     static Status success() { return {}; }
@@ -50,7 +49,7 @@ public:
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     std::string error_;
     bool failed_ = false;
 };

@@ -42,7 +42,8 @@ Tracked::~Tracked() {
 
 Tracked* Tracked::lookup(TrackedId id) {
     const auto& table = slots();
-    if (id.slot == 0 || id.slot >= table.size()) return nullptr;
+    if (id.slot == 0 || id.slot >= table.size())
+        return nullptr;
     const Slot& slot = table[id.slot];
     return slot.generation == id.generation ? slot.instance : nullptr;
 }

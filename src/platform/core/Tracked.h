@@ -14,7 +14,7 @@ struct TrackedId {
 };
 
 class Tracked {
-public:
+  public:
     Tracked();
     virtual ~Tracked();
     Tracked(const Tracked&) = delete;
@@ -26,7 +26,7 @@ public:
     // The live instance with that identity, or nullptr (main thread only).
     static Tracked* lookup(TrackedId id);
 
-private:
+  private:
     TrackedId id_;
 };
 

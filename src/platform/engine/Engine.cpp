@@ -33,10 +33,8 @@ Engine::Engine(std::string dataFolder) : Engine(std::unique_ptr<FrameClock>{}, s
 Engine::Engine(std::unique_ptr<FrameClock> clock) : Engine(std::move(clock), builtInDataFolder()) {}
 
 Engine::Engine(std::unique_ptr<FrameClock> clock, std::string dataFolder)
-    : clock_(clock ? std::move(clock) : std::make_unique<FixedClock>()),
-      dataFolder_(std::move(dataFolder)),
-      scenes_(std::make_unique<SceneManager>(*this)),
-      random_(std::make_unique<Random>()) {}
+    : clock_(clock ? std::move(clock) : std::make_unique<FixedClock>()), dataFolder_(std::move(dataFolder)),
+      scenes_(std::make_unique<SceneManager>(*this)), random_(std::make_unique<Random>()) {}
 
 Engine::Engine(EngineConfig config) : Engine(std::move(config.clock), config.dataFolder.string()) {
     random().seed(config.seed);
@@ -65,7 +63,8 @@ Engine::~Engine() {
         destroyNow(last->root());
     }
     phaseSteps_.clear();
-    while (!services_.empty()) services_.pop_back();
+    while (!services_.empty())
+        services_.pop_back();
 }
 
 std::string Engine::dataPath(std::string_view relative) const {
@@ -75,11 +74,17 @@ std::string Engine::dataPath(std::string_view relative) const {
     return path;
 }
 
-void Engine::pace() { clock_->pace(time_.targetFrameRate); }
+void Engine::pace() {
+    clock_->pace(time_.targetFrameRate);
+}
 
-double Engine::now() const { return clock_->now(); }
+double Engine::now() const {
+    return clock_->now();
+}
 
-void Engine::setLogPolicy(LogPolicy policy) { Log::setEnabled(policy == LogPolicy::DiagnosticLines); }
+void Engine::setLogPolicy(LogPolicy policy) {
+    Log::setEnabled(policy == LogPolicy::DiagnosticLines);
+}
 
 void Engine::missingService() {
     Log::problem("an engine service was used before it was installed");
@@ -88,7 +93,8 @@ void Engine::missingService() {
 
 void Engine::frame() {
     double elapsed = clock_->elapsed(time_.targetFrameRate);
-    if (elapsed < 0) elapsed = 0;
+    if (elapsed < 0)
+        elapsed = 0;
     const float unscaled = static_cast<float>(std::min<double>(elapsed, Time::maxDeltaTime));
     time_.unscaledDeltaTime = unscaled;
     time_.deltaTime = unscaled * time_.timeScale;
@@ -100,11 +106,13 @@ void Engine::frame() {
     runPhase(FramePhase::Input);
 
     fixedAccumulator_ += time_.deltaTime;
-    for (int steps = 0; fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && steps < maxPhysicsSteps; ++steps) {
+    for (int steps = 0; fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && steps < maxPhysicsSteps;
+         ++steps) {
         runPhase(FramePhase::PhysicsStep);
         fixedAccumulator_ -= time_.fixedDeltaTime;
     }
-    if (fixedAccumulator_ > time_.fixedDeltaTime) fixedAccumulator_ = 0;
+    if (fixedAccumulator_ > time_.fixedDeltaTime)
+        fixedAccumulator_ = 0;
 
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -116,7 +124,8 @@ void Engine::frame() {
     }
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i].get();
-        if (c && c->started_ && c->isActiveAndEnabled()) c->update();
+        if (c && c->started_ && c->isActiveAndEnabled())
+            c->update();
     }
 
     resumeSequences();
@@ -135,14 +144,16 @@ void Engine::frame() {
 SceneObject& Engine::createObject(std::string name, Ref<SceneObject> parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& object = *objects_.back();
-    if (parent) object.setParent(parent, false);
+    if (parent)
+        object.setParent(parent, false);
     return object;
 }
 
 Ref<SceneObject> Engine::instantiate(const Prefab& prefab, Vec3 position) {
     AwakeBatch batch(*this);
     SceneObject& root = createObject(prefab.name);
-    if (prefab.build) prefab.build(*this, root);
+    if (prefab.build)
+        prefab.build(*this, root);
     root.setPosition(position);
     return Ref<SceneObject>(root);
 }
@@ -150,13 +161,15 @@ Ref<SceneObject> Engine::instantiate(const Prefab& prefab, Vec3 position) {
 Ref<SceneObject> Engine::instantiate(const Prefab& prefab, Ref<SceneObject> parent) {
     AwakeBatch batch(*this);
     SceneObject& root = createObject(prefab.name, parent);
-    if (prefab.build) prefab.build(*this, root);
+    if (prefab.build)
+        prefab.build(*this, root);
     return Ref<SceneObject>(root);
 }
 
 void Engine::destroy(Ref<SceneObject> object, float delaySeconds) {
     SceneObject* target = object.get();
-    if (!target) return;
+    if (!target)
+        return;
     if (delaySeconds > 0) {
         timedDestroy_.push_back({object, delaySeconds});
         return;
@@ -165,16 +178,20 @@ void Engine::destroy(Ref<SceneObject> object, float delaySeconds) {
     pendingDestroy_.push_back(object);
 }
 
-void Engine::destroy(Component& component) { pendingComponentDestroy_.push_back(Ref<Component>(&component)); }
+void Engine::destroy(Component& component) {
+    pendingComponentDestroy_.push_back(Ref<Component>(&component));
+}
 
 void Engine::dontDestroyOnLoad(SceneObject& object) {
     Ref<SceneObject> root(object.root());
-    if (!isPersistent(*root)) persistentRoots_.push_back(root);
+    if (!isPersistent(*root))
+        persistentRoots_.push_back(root);
 }
 
 bool Engine::isPersistent(const SceneObject& object) const {
     const SceneObject* top = &object;
-    while (SceneObject* p = top->parent().get()) top = p;
+    while (SceneObject* p = top->parent().get())
+        top = p;
     return std::any_of(persistentRoots_.begin(), persistentRoots_.end(),
                        [&](const Ref<SceneObject>& r) { return r.get() == top; });
 }
@@ -182,29 +199,37 @@ bool Engine::isPersistent(const SceneObject& object) const {
 std::vector<Ref<SceneObject>> Engine::rootObjects() const {
     std::vector<Ref<SceneObject>> roots;
     for (const auto& o : objects_)
-        if (!o->parent()) roots.emplace_back(o.get());
+        if (!o->parent())
+            roots.emplace_back(o.get());
     return roots;
 }
 
 Ref<SceneObject> Engine::find(std::string_view name) const {
     for (const auto& o : objects_)
-        if (o->name == name && o->activeInHierarchy()) return Ref<SceneObject>(o.get());
+        if (o->name == name && o->activeInHierarchy())
+            return Ref<SceneObject>(o.get());
     return {};
 }
 
-Engine::AwakeBatch::AwakeBatch(Engine& engine) : engine_(engine) { ++engine_.awakeBatchDepth_; }
+Engine::AwakeBatch::AwakeBatch(Engine& engine) : engine_(engine) {
+    ++engine_.awakeBatchDepth_;
+}
 
 Engine::AwakeBatch::~AwakeBatch() {
-    if (--engine_.awakeBatchDepth_ > 0) return;
+    if (--engine_.awakeBatchDepth_ > 0)
+        return;
     while (!engine_.awaitingAwake_.empty()) {
         auto waiting = std::move(engine_.awaitingAwake_);
         engine_.awaitingAwake_.clear();
         for (auto& ref : waiting)
-            if (Component* c = ref.get()) engine_.wake(*c);
+            if (Component* c = ref.get())
+                engine_.wake(*c);
     }
 }
 
-void Engine::onPhase(FramePhase phase, std::function<void()> step) { phaseSteps_.emplace_back(phase, std::move(step)); }
+void Engine::onPhase(FramePhase phase, std::function<void()> step) {
+    phaseSteps_.emplace_back(phase, std::move(step));
+}
 
 void Engine::runPhase(FramePhase phase) {
     for (std::size_t i = 0; i < phaseSteps_.size(); ++i)
@@ -223,7 +248,8 @@ void Engine::registerComponent(Component& component) {
 }
 
 void Engine::wake(Component& component) {
-    if (component.awoken_) return;
+    if (component.awoken_)
+        return;
     component.awoken_ = true;
     Ref<Component> alive(&component);
     component.awake();
@@ -234,7 +260,8 @@ void Engine::wake(Component& component) {
 }
 
 SequenceHandle Engine::startSequence(Component& owner, Sequence sequence) {
-    if (sequence.done()) return {};
+    if (sequence.done())
+        return {};
     const std::uint64_t id = nextSequenceId_++;
     const auto leaf = sequence.handle();
     sequences_.push_back({id, Ref<Component>(&owner), std::move(sequence)});
@@ -259,7 +286,8 @@ bool Engine::resumeSequence(std::uint64_t id, std::coroutine_handle<> leaf) {
 }
 
 Engine::RunningSequence* Engine::findSequence(std::uint64_t id) {
-    auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](const RunningSequence& s) { return s.id == id; });
+    auto it = std::find_if(sequences_.begin(), sequences_.end(),
+                           [&](const RunningSequence& s) { return s.id == id; });
     return it == sequences_.end() ? nullptr : &*it;
 }
 
@@ -273,7 +301,8 @@ void Engine::stopSequencesOf(const Component& owner) {
 
 void Engine::stopSequencesWhere(const std::function<bool(const RunningSequence&)>& stops) {
     std::erase_if(sequences_, [&](RunningSequence& s) {
-        if (!stops(s)) return false;
+        if (!stops(s))
+            return false;
         s.cancelled = true;
         return !s.resuming;
     });
@@ -282,15 +311,18 @@ void Engine::stopSequencesWhere(const std::function<bool(const RunningSequence&)
 void Engine::resumeSequences() {
     std::vector<std::uint64_t> ids;
     ids.reserve(sequences_.size());
-    for (const auto& s : sequences_) ids.push_back(s.id);
+    for (const auto& s : sequences_)
+        ids.push_back(s.id);
     for (std::uint64_t id : ids) {
         RunningSequence* running = findSequence(id);
-        if (!running || running->cancelled) continue;
+        if (!running || running->cancelled)
+            continue;
         if (!running->owner) {
             stopSequence(id);
             continue;
         }
-        if (running->waitFrame >= time_.frameCount) continue;
+        if (running->waitFrame >= time_.frameCount)
+            continue;
         SequenceState& state = *running->root.handle().promise().state;
         SequenceWait& wait = state.wait;
         bool ready = false;
@@ -307,7 +339,8 @@ void Engine::resumeSequences() {
             ready = wait.until && wait.until();
             break;
         }
-        if (!ready) continue;
+        if (!ready)
+            continue;
         state.wait = {};
         resumeSequence(id, state.leaf);
     }
@@ -318,7 +351,8 @@ void Engine::runDelayedCalls() {
     delayedCalls_.clear();
     std::vector<DelayedCall> kept;
     for (auto& call : calls) {
-        if (!call.owner) continue;
+        if (!call.owner)
+            continue;
         call.remaining -= time_.deltaTime;
         if (call.remaining <= waitEpsilon)
             call.owner->callOffered(call.name);
@@ -333,7 +367,8 @@ void Engine::runDelayedCalls() {
 void Engine::markDestroying(SceneObject& object) {
     object.destroying_ = true;
     for (const auto& c : object.children_)
-        if (c) markDestroying(*c);
+        if (c)
+            markDestroying(*c);
 }
 
 void Engine::countDownTimedDestroys() {
@@ -344,7 +379,8 @@ void Engine::countDownTimedDestroys() {
             pendingDestroy_.push_back(timed.object);
         }
     }
-    std::erase_if(timedDestroy_, [](const TimedDestroy& t) { return !t.object || t.remaining <= waitEpsilon; });
+    std::erase_if(timedDestroy_,
+                  [](const TimedDestroy& t) { return !t.object || t.remaining <= waitEpsilon; });
 }
 
 void Engine::processDestroys() {
@@ -353,11 +389,13 @@ void Engine::processDestroys() {
         auto components = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
         for (auto& ref : components)
-            if (Component* c = ref.get()) destroyComponentNow(*c);
+            if (Component* c = ref.get())
+                destroyComponentNow(*c);
         auto objects = std::move(pendingDestroy_);
         pendingDestroy_.clear();
         for (auto& ref : objects)
-            if (SceneObject* o = ref.get()) destroyNow(*o);
+            if (SceneObject* o = ref.get())
+                destroyNow(*o);
     }
     std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
     std::erase_if(persistentRoots_, [](const Ref<SceneObject>& r) { return !r; });
@@ -373,14 +411,16 @@ void Engine::destroyComponentNow(Component& component) {
     stopSequencesOf(component);
     auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end())
+        list.erase(it);
 }
 
 void Engine::destroyNow(SceneObject& object) {
     object.destroying_ = true;
     const auto kids = object.children_;
     for (const auto& k : kids)
-        if (SceneObject* child = k.get()) destroyNow(*child);
+        if (SceneObject* child = k.get())
+            destroyNow(*child);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.running_) {
@@ -390,14 +430,18 @@ void Engine::destroyNow(SceneObject& object) {
         c.onDestroy();
         stopSequencesOf(c);
     }
-    if (SceneObject* p = object.parent_.get()) p->removeChild(&object);
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
-    if (it != objects_.end()) objects_.erase(it);
+    if (SceneObject* p = object.parent_.get())
+        p->removeChild(&object);
+    auto it =
+        std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
+    if (it != objects_.end())
+        objects_.erase(it);
 }
 
 void Engine::clearScene() {
     for (auto& root : rootObjects())
-        if (SceneObject* r = root.get(); r && !isPersistent(*r)) destroyNow(*r);
+        if (SceneObject* r = root.get(); r && !isPersistent(*r))
+            destroyNow(*r);
     std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
 }
 

@@ -36,7 +36,7 @@ class UiSystem;
 enum class LogPolicy;
 
 class Engine {
-public:
+  public:
     // A bare engine on a fixed 1/60 s clock and the build's data folder:
     // scenes, sequences and services installed by hand (tests).
     Engine();
@@ -78,12 +78,12 @@ public:
     bool isPersistent(const SceneObject& object) const;
 
     // Every live component of type T, in creation order.
-    template <typename T>
-    std::vector<T*> findObjectsOfType() const {
+    template <typename T> std::vector<T*> findObjectsOfType() const {
         std::vector<T*> found;
         for (const auto& c : components_)
             if (Component* live = c.get())
-                if (auto* t = dynamic_cast<T*>(live)) found.push_back(t);
+                if (auto* t = dynamic_cast<T*>(live))
+                    found.push_back(t);
         return found;
     }
     // The first active object called name, in creation order; empty when none is.
@@ -94,39 +94,37 @@ public:
     // While a batch is open, awake() of newly added components waits until the
     // batch closes, so a template's components all exist before any wakes up.
     class AwakeBatch {
-    public:
+      public:
         explicit AwakeBatch(Engine& engine);
         ~AwakeBatch();
         AwakeBatch(const AwakeBatch&) = delete;
         AwakeBatch& operator=(const AwakeBatch&) = delete;
 
-    private:
+      private:
         Engine& engine_;
     };
 
     // Services. Presentation and content services are installed by the app and
     // by tests; each is reached by its type.
-    template <typename S>
-    S& adoptService(std::unique_ptr<S> service) {
+    template <typename S> S& adoptService(std::unique_ptr<S> service) {
         S& ref = *service;
         services_.push_back({serviceKey<S>(), std::shared_ptr<void>(std::move(service))});
         return ref;
     }
-    template <typename S, typename... Args>
-    S& emplaceService(Args&&... args) {
+    template <typename S, typename... Args> S& emplaceService(Args&&... args) {
         return adoptService(std::make_unique<S>(std::forward<Args>(args)...));
     }
     // The installed service of type S, or nullptr.
-    template <typename S>
-    S* findService() const {
+    template <typename S> S* findService() const {
         for (const auto& s : services_)
-            if (s.key == serviceKey<S>()) return static_cast<S*>(s.instance.get());
+            if (s.key == serviceKey<S>())
+                return static_cast<S*>(s.instance.get());
         return nullptr;
     }
-    template <typename S>
-    S& service() const {
+    template <typename S> S& service() const {
         S* found = findService<S>();
-        if (!found) missingService();
+        if (!found)
+            missingService();
         return *found;
     }
     // Replaces the preference store (the app opens the one on disk).
@@ -159,14 +157,13 @@ public:
     // The frame clock's steady counter now, in seconds (the base of frame and input stamps).
     double now() const;
 
-private:
+  private:
     friend class Component;
     friend class SceneObject;
     friend class SceneManager;
 
     // One address per service type; works for types only declared here.
-    template <typename S>
-    static const void* serviceKey() {
+    template <typename S> static const void* serviceKey() {
         static const char key = 0;
         return &key;
     }

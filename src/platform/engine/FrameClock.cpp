@@ -17,10 +17,13 @@ double RealClock::elapsed(int targetFrameRate) {
     return seconds;
 }
 
-double RealClock::now() const { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+double RealClock::now() const {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
 
 void RealClock::pace(int targetFrameRate) {
-    if (targetFrameRate <= 0) return;
+    if (targetFrameRate <= 0)
+        return;
     const auto due = frameStart_ + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>(1.0 / targetFrameRate));
     std::this_thread::sleep_until(due);

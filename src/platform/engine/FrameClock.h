@@ -6,7 +6,7 @@
 namespace platform {
 
 class FrameClock {
-public:
+  public:
     virtual ~FrameClock() = default;
     // Seconds since the previous call (the first call returns one frame).
     virtual double elapsed(int targetFrameRate) = 0;
@@ -18,7 +18,7 @@ public:
 
 // Steps exactly `step` seconds per frame and never waits.
 class FixedClock : public FrameClock {
-public:
+  public:
     explicit FixedClock(double step = 1.0 / 60.0) : step_(step) {}
     double elapsed(int) override {
         now_ += step_;
@@ -27,19 +27,19 @@ public:
     // The steps counted so far: time stands still between frames.
     double now() const override { return now_; }
 
-private:
+  private:
     double step_;
     double now_ = 0.0;
 };
 
 // Real elapsed time, paced to the frame-rate target.
 class RealClock : public FrameClock {
-public:
+  public:
     double elapsed(int targetFrameRate) override;
     void pace(int targetFrameRate) override;
     double now() const override;
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point last_{};
     Clock::time_point frameStart_{};

@@ -34,9 +34,12 @@ struct Time {
     // This frame's step of the given clock, in seconds.
     float delta(TimeClock clock) const {
         switch (clock) {
-        case TimeClock::Real: return unscaledDeltaTime;
-        case TimeClock::Music: return musicDeltaTime;
-        case TimeClock::Game: break;
+        case TimeClock::Real:
+            return unscaledDeltaTime;
+        case TimeClock::Music:
+            return musicDeltaTime;
+        case TimeClock::Game:
+            break;
         }
         return deltaTime;
     }

@@ -21,8 +21,10 @@ int Input::bindKey(Key key, std::function<void()> onDown, std::function<void()> 
 
 void Input::unbindKey(int id) {
     for (auto& b : bindings_)
-        if (b->id == id) b->id = 0;
-    if (dispatching_ == 0) std::erase_if(bindings_, [](const auto& b) { return b->id == 0; });
+        if (b->id == id)
+            b->id = 0;
+    if (dispatching_ == 0)
+        std::erase_if(bindings_, [](const auto& b) { return b->id == 0; });
 }
 
 int Input::bindKeyToButton(Key key, Button& button) {
@@ -30,10 +32,12 @@ int Input::bindKeyToButton(Key key, Button& button) {
     return bindKey(
         key,
         [target] {
-            if (Button* b = target.get(); b && b->interactable) b->press();
+            if (Button* b = target.get(); b && b->interactable)
+                b->press();
         },
         [target] {
-            if (Button* b = target.get()) b->release(true);
+            if (Button* b = target.get())
+                b->release(true);
         });
 }
 
@@ -71,22 +75,28 @@ void Input::simulateAppEvent(AppEvent event) {
     appEvent(event);
 }
 
-void Input::simulateWheel(Vec2 screen, float notches) { engine_.ui().wheel(screen, notches); }
-void Input::simulateKey(Key k, bool down) { simulateKey(k, down, engine_.now()); }
+void Input::simulateWheel(Vec2 screen, float notches) {
+    engine_.ui().wheel(screen, notches);
+}
+void Input::simulateKey(Key k, bool down) {
+    simulateKey(k, down, engine_.now());
+}
 void Input::simulateKey(Key k, bool down, double stamp) {
     stamp_ = stamp;
     key(k, down);
 }
 
 void Input::clickButton(Button& button) {
-    if (!button.interactable) return;
+    if (!button.interactable)
+        return;
     button.press();
     button.release(true);
 }
 
 Vec2 Input::worldPoint(Vec2 screen) const {
     const Camera* camera = Camera::main(engine_);
-    if (!camera) return screen;
+    if (!camera)
+        return screen;
     const Vec3 w = camera->screenToWorld(screen);
     return {w.x, w.y};
 }
@@ -95,14 +105,16 @@ void Input::pointerDown(Vec2 screen) {
     const Delivering delivering(delivering_);
     pointer_ = screen;
     pointerOnUi_ = engine_.ui().pointerDown(screen);
-    if (pointerOnUi_) return;
+    if (pointerOnUi_)
+        return;
     const Vec2 at = worldPoint(screen);
     const Vec3 world{at.x, at.y, 0};
     // The front-most target under the touch takes it: by its sprite's drawing order, then the latest made.
     WorldTouchTarget* best = nullptr;
     int bestOrder = 0;
     for (WorldTouchTarget* t : engine_.findObjectsOfType<WorldTouchTarget>()) {
-        if (!t->isActiveAndEnabled() || !t->contains(world)) continue;
+        if (!t->isActiveAndEnabled() || !t->contains(world))
+            continue;
         const SpriteRenderer* sprite = t->object().getComponent<SpriteRenderer>();
         const int order = sprite ? sprite->sortingOrder : 0;
         if (!best || order >= bestOrder) {
@@ -111,7 +123,8 @@ void Input::pointerDown(Vec2 screen) {
         }
     }
     touched_ = Ref<WorldTouchTarget>(best);
-    if (best && best->onPress) best->onPress(world);
+    if (best && best->onPress)
+        best->onPress(world);
 }
 
 void Input::pointerMove(Vec2 screen) {
@@ -122,15 +135,18 @@ void Input::pointerMove(Vec2 screen) {
         return;
     }
     const Vec2 at = worldPoint(screen);
-    if (WorldTouchTarget* t = touched_.get(); t && t->onDrag) t->onDrag({at.x, at.y, 0});
+    if (WorldTouchTarget* t = touched_.get(); t && t->onDrag)
+        t->onDrag({at.x, at.y, 0});
 }
 
 void Input::pointerUp(Vec2 screen) {
     const Delivering delivering(delivering_);
     pointer_ = screen;
-    if (pointerOnUi_) engine_.ui().pointerUp(screen);
+    if (pointerOnUi_)
+        engine_.ui().pointerUp(screen);
     const Vec2 at = worldPoint(screen);
-    if (WorldTouchTarget* t = touched_.get(); t && t->onRelease) t->onRelease({at.x, at.y, 0});
+    if (WorldTouchTarget* t = touched_.get(); t && t->onRelease)
+        t->onRelease({at.x, at.y, 0});
     touched_.reset();
     pointerOnUi_ = false;
 }
@@ -138,30 +154,39 @@ void Input::pointerUp(Vec2 screen) {
 void Input::key(Key k, bool down) {
     const Delivering delivering(delivering_);
     if (k == Key::Enter && down)
-        if (Button* focused = engine_.ui().focusedButton().get()) clickButton(*focused);
+        if (Button* focused = engine_.ui().focusedButton().get())
+            clickButton(*focused);
     // A handler may bind or unbind keys: those bound now wait for the next
     // event, those unbound now are skipped.
     ++dispatching_;
     const std::size_t count = bindings_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (bindings_[i]->key != k || bindings_[i]->id == 0) continue;
+        if (bindings_[i]->key != k || bindings_[i]->id == 0)
+            continue;
         const std::shared_ptr<Binding> b = bindings_[i];
-        if (down && b->onDown) b->onDown();
-        if (!down && b->onUp) b->onUp();
+        if (down && b->onDown)
+            b->onDown();
+        if (!down && b->onUp)
+            b->onUp();
     }
-    if (--dispatching_ == 0) std::erase_if(bindings_, [](const auto& b) { return b->id == 0; });
+    if (--dispatching_ == 0)
+        std::erase_if(bindings_, [](const auto& b) { return b->id == 0; });
 }
 
 void Input::pollEvents() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return;
     // Mouse coordinates are window points; the drawing surface may have more pixels (high DPI).
     auto toPixels = [](Uint32 windowId, int x, int y) {
         SDL_Window* window = SDL_GetWindowFromID(windowId);
         SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
         int ww = 1, wh = 1, pw = 1, ph = 1;
-        if (window) SDL_GetWindowSize(window, &ww, &wh);
-        if (renderer) SDL_GetRendererOutputSize(renderer, &pw, &ph);
-        else pw = ww, ph = wh;
+        if (window)
+            SDL_GetWindowSize(window, &ww, &wh);
+        if (renderer)
+            SDL_GetRendererOutputSize(renderer, &pw, &ph);
+        else
+            pw = ww, ph = wh;
         return Vec2{static_cast<float>(x) * pw / ww, static_cast<float>(y) * ph / wh};
     };
     // SDL stamps events in milliseconds of its own tick counter; the game
@@ -173,7 +198,9 @@ void Input::pollEvents() {
         const Uint32 age = ticks >= e.common.timestamp ? ticks - e.common.timestamp : 0;
         stamp_ = now - static_cast<double>(age) / 1000.0;
         switch (e.type) {
-        case SDL_QUIT: engine_.quit(); break;
+        case SDL_QUIT:
+            engine_.quit();
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             appEvent(AppEvent::Background);
             break;
@@ -184,27 +211,37 @@ void Input::pollEvents() {
                 appEvent(AppEvent::FocusLost);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) pointerDown(toPixels(e.button.windowID, e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT)
+                pointerDown(toPixels(e.button.windowID, e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) pointerUp(toPixels(e.button.windowID, e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT)
+                pointerUp(toPixels(e.button.windowID, e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.state & SDL_BUTTON_LMASK) pointerMove(toPixels(e.motion.windowID, e.motion.x, e.motion.y));
-            else pointer_ = toPixels(e.motion.windowID, e.motion.x, e.motion.y);
+            if (e.motion.state & SDL_BUTTON_LMASK)
+                pointerMove(toPixels(e.motion.windowID, e.motion.x, e.motion.y));
+            else
+                pointer_ = toPixels(e.motion.windowID, e.motion.x, e.motion.y);
             break;
-        case SDL_MOUSEWHEEL: engine_.ui().wheel(pointer_, static_cast<float>(-e.wheel.y)); break;
+        case SDL_MOUSEWHEEL:
+            engine_.ui().wheel(pointer_, static_cast<float>(-e.wheel.y));
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (e.key.repeat) break;
+            if (e.key.repeat)
+                break;
             const auto k = keyFromSdl(e.key.keysym.sym);
-            if (!k) break;
+            if (!k)
+                break;
             if (*k == Key::F11 && e.type == SDL_KEYDOWN)
-                if (auto* window = dynamic_cast<WindowRenderer*>(&engine_.renderer())) window->toggleFullscreen();
+                if (auto* window = dynamic_cast<WindowRenderer*>(&engine_.renderer()))
+                    window->toggleFullscreen();
             key(*k, e.type == SDL_KEYDOWN);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 }

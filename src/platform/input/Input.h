@@ -17,7 +17,7 @@ class Engine;
 class WorldTouchTarget;
 
 class Input {
-public:
+  public:
     explicit Input(Engine& engine) : engine_(engine) {}
 
     // Calls onDown when the key goes down and onUp when it comes up; returns the binding id.
@@ -56,7 +56,7 @@ public:
     // Reads pending window events (frame step 2); mouse events also carry touches.
     void pollEvents();
 
-private:
+  private:
     void pointerDown(Vec2 screen);
     void pointerMove(Vec2 screen);
     void pointerUp(Vec2 screen);

@@ -13,14 +13,17 @@ bool WorldTouchTarget::contains(Vec3 world) const {
     Vec2 pivot{0.5f, 0.5f};
     if (area.x <= 0 || area.y <= 0) {
         const SpriteRenderer* sprite = self.getComponent<SpriteRenderer>();
-        if (!sprite) return false;
+        if (!sprite)
+            return false;
         area = sprite->worldSize();
         pivot = sprite->pivot;
     }
     const Vec3 p = self.position();
     const Vec3 s = self.lossyScale();
-    const float left = p.x - pivot.x * area.x * std::abs(s.x), bottom = p.y - pivot.y * area.y * std::abs(s.y);
-    return world.x >= left && world.x <= left + area.x * std::abs(s.x) && world.y >= bottom && world.y <= bottom + area.y * std::abs(s.y);
+    const float left = p.x - pivot.x * area.x * std::abs(s.x),
+                bottom = p.y - pivot.y * area.y * std::abs(s.y);
+    return world.x >= left && world.x <= left + area.x * std::abs(s.x) && world.y >= bottom &&
+           world.y <= bottom + area.y * std::abs(s.y);
 }
 
 } // namespace platform

@@ -9,7 +9,7 @@
 namespace platform {
 
 class WorldTouchTarget : public Component {
-public:
+  public:
     // Hit area in world units at scale 1; zero uses the sprite's size.
     Vec2 size{0.0f, 0.0f};
     // Called with the touch's world position (z = 0).

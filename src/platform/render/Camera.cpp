@@ -15,19 +15,22 @@ Vec2 Camera::worldToScreen(Vec3 world) const {
     const Vec2 screen = engine().renderer().screenSize();
     const Vec3 eye = object().position();
     const float pixelsPerUnit = screen.y / (2.0f * orthographicSize);
-    return {screen.x * 0.5f + (world.x - eye.x) * pixelsPerUnit, screen.y * 0.5f - (world.y - eye.y) * pixelsPerUnit};
+    return {screen.x * 0.5f + (world.x - eye.x) * pixelsPerUnit,
+            screen.y * 0.5f - (world.y - eye.y) * pixelsPerUnit};
 }
 
 Vec3 Camera::screenToWorld(Vec2 point) const {
     const Vec2 screen = engine().renderer().screenSize();
     const Vec3 eye = object().position();
     const float unitsPerPixel = 2.0f * orthographicSize / screen.y;
-    return {eye.x + (point.x - screen.x * 0.5f) * unitsPerPixel, eye.y - (point.y - screen.y * 0.5f) * unitsPerPixel, 0.0f};
+    return {eye.x + (point.x - screen.x * 0.5f) * unitsPerPixel,
+            eye.y - (point.y - screen.y * 0.5f) * unitsPerPixel, 0.0f};
 }
 
 Camera* Camera::main(Engine& engine) {
     for (Camera* camera : engine.findObjectsOfType<Camera>())
-        if (camera->isActiveAndEnabled()) return camera;
+        if (camera->isActiveAndEnabled())
+            return camera;
     return nullptr;
 }
 

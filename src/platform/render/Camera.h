@@ -9,7 +9,7 @@ namespace platform {
 class Engine;
 
 class Camera : public Component {
-public:
+  public:
     // Half the visible world height.
     float orthographicSize = 5.0f;
     // Fill colour of the frame behind everything.

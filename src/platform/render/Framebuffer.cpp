@@ -13,7 +13,9 @@ struct Texel {
     float r, g, b, a;
 };
 
-inline float wrap01(float v) { return v - std::floor(v); }
+inline float wrap01(float v) {
+    return v - std::floor(v);
+}
 
 inline Texel fetch(const Picture& p, int x, int y) {
     const std::uint8_t* t = &p.pixels[(static_cast<std::size_t>(y) * p.width + x) * 4];
@@ -24,7 +26,9 @@ inline Texel fetch(const Picture& p, int x, int y) {
 Texel sample(const Picture& p, float u, float v) {
     const float fx = wrap01(u) * p.width;
     const float fy = wrap01(v) * p.height;
-    if (p.nearest) return fetch(p, std::min(static_cast<int>(fx), p.width - 1), std::min(static_cast<int>(fy), p.height - 1));
+    if (p.nearest)
+        return fetch(p, std::min(static_cast<int>(fx), p.width - 1),
+                     std::min(static_cast<int>(fy), p.height - 1));
     const float sx = std::clamp(fx - 0.5f, 0.0f, static_cast<float>(p.width - 1));
     const float sy = std::clamp(fy - 0.5f, 0.0f, static_cast<float>(p.height - 1));
     const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
@@ -38,7 +42,8 @@ Texel sample(const Picture& p, float u, float v) {
         return top * (1 - ty) + bottom * ty;
     };
     const float alpha = (a.a * (1 - tx) + b.a * tx) * (1 - ty) + (c.a * (1 - tx) + d.a * tx) * ty;
-    if (alpha <= 0.0f) return {0, 0, 0, 0};
+    if (alpha <= 0.0f)
+        return {0, 0, 0, 0};
     return {mixc(&Texel::r) / alpha, mixc(&Texel::g) / alpha, mixc(&Texel::b) / alpha, alpha};
 }
 
@@ -53,7 +58,9 @@ std::array<std::uint8_t, 4> Framebuffer::pixel(int x, int y) const {
 }
 
 void Framebuffer::clear(float r, float g, float b) {
-    const auto to8 = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    const auto to8 = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     for (std::size_t i = 0; i < bytes_.size(); i += 4) {
         bytes_[i] = to8(r);
         bytes_[i + 1] = to8(g);
@@ -63,13 +70,15 @@ void Framebuffer::clear(float r, float g, float b) {
 }
 
 void Framebuffer::draw(const DrawQuad& q) {
-    if (q.a <= 0.0f) return;
+    if (q.a <= 0.0f)
+        return;
     const ScreenPoint o = q.corners[0];
     // The quad is a parallelogram: local s runs along the top edge, t down the left edge.
     const float ex = q.corners[1].x - o.x, ey = q.corners[1].y - o.y;
     const float fx = q.corners[3].x - o.x, fy = q.corners[3].y - o.y;
     const float det = ex * fy - ey * fx;
-    if (std::abs(det) < 1e-6f) return;
+    if (std::abs(det) < 1e-6f)
+        return;
     float minX = o.x, maxX = o.x, minY = o.y, maxY = o.y;
     for (const ScreenPoint& c : q.corners) {
         minX = std::min(minX, c.x);
@@ -77,10 +86,14 @@ void Framebuffer::draw(const DrawQuad& q) {
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    const int x0 = std::max({0, static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(q.clip.left))});
-    const int x1 = std::min({width_, static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(q.clip.right))});
-    const int y0 = std::max({0, static_cast<int>(std::floor(minY)), static_cast<int>(std::floor(q.clip.top))});
-    const int y1 = std::min({height_, static_cast<int>(std::ceil(maxY)), static_cast<int>(std::ceil(q.clip.bottom))});
+    const int x0 =
+        std::max({0, static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(q.clip.left))});
+    const int x1 =
+        std::min({width_, static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(q.clip.right))});
+    const int y0 =
+        std::max({0, static_cast<int>(std::floor(minY)), static_cast<int>(std::floor(q.clip.top))});
+    const int y1 =
+        std::min({height_, static_cast<int>(std::ceil(maxY)), static_cast<int>(std::ceil(q.clip.bottom))});
     // Inverse of [e f]: pixel offset (dx, dy) → (s, t).
     const float ds_dx = fy / det, ds_dy = -fx / det, dt_dx = -ey / det, dt_dy = ex / det;
     const float du = q.u1 - q.u0, dv = q.v1 - q.v0;
@@ -90,11 +103,14 @@ void Framebuffer::draw(const DrawQuad& q) {
         float t = (x0 + 0.5f - o.x) * dt_dx + py * dt_dy;
         std::uint8_t* dst = &bytes_[(static_cast<std::size_t>(y) * width_ + x0) * 4];
         for (int x = x0; x < x1; ++x, s += ds_dx, t += dt_dx, dst += 4) {
-            if (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f) continue;
+            if (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f)
+                continue;
             Texel c{1, 1, 1, 1};
-            if (q.picture) c = sample(*q.picture, q.u0 + s * du, q.v0 + t * dv);
+            if (q.picture)
+                c = sample(*q.picture, q.u0 + s * du, q.v0 + t * dv);
             const float alpha = c.a * q.a;
-            if (alpha <= 0.0f) continue;
+            if (alpha <= 0.0f)
+                continue;
             const float keep = 1.0f - alpha;
             dst[0] = static_cast<std::uint8_t>(c.r * q.r * alpha * 255.0f + dst[0] * keep + 0.5f);
             dst[1] = static_cast<std::uint8_t>(c.g * q.g * alpha * 255.0f + dst[1] * keep + 0.5f);
@@ -105,12 +121,14 @@ void Framebuffer::draw(const DrawQuad& q) {
 }
 
 Status Framebuffer::savePng(const std::string& path) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes_.data()), width_, height_, 32,
-                                                              width_ * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return Error{std::string("screenshot: ") + SDL_GetError()};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(bytes_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return Error{std::string("screenshot: ") + SDL_GetError()};
     const int failed = IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);
-    if (failed) return Error{"cannot write screenshot " + path + ": " + IMG_GetError()};
+    if (failed)
+        return Error{"cannot write screenshot " + path + ": " + IMG_GetError()};
     return {};
 }
 

@@ -10,7 +10,7 @@
 namespace platform {
 
 class Framebuffer {
-public:
+  public:
     Framebuffer(int width, int height);
 
     int width() const { return width_; }
@@ -26,7 +26,7 @@ public:
     // Writes the image as PNG.
     Status savePng(const std::string& path) const;
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<std::uint8_t> bytes_;

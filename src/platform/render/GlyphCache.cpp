@@ -22,18 +22,22 @@ const std::vector<std::string> FONTS = {
 struct GlyphCache::Face {
     TTF_Font* font = nullptr;
     ~Face() {
-        if (font) TTF_CloseFont(font);
+        if (font)
+            TTF_CloseFont(font);
     }
 };
 
 Result<std::unique_ptr<GlyphCache>> GlyphCache::open() {
-    const auto found = std::find_if(FONTS.begin(), FONTS.end(), [](const std::string& p) { return std::filesystem::exists(p); });
+    const auto found = std::find_if(FONTS.begin(), FONTS.end(),
+                                    [](const std::string& p) { return std::filesystem::exists(p); });
     if (found == FONTS.end()) {
         std::string tried;
-        for (const auto& p : FONTS) tried += " " + p;
+        for (const auto& p : FONTS)
+            tried += " " + p;
         return Error{"no font found (install fonts-comic-neue or fonts-dejavu-core); tried" + tried};
     }
-    if (TTF_Init() != 0) return Error{std::string("text: ") + TTF_GetError()};
+    if (TTF_Init() != 0)
+        return Error{std::string("text: ") + TTF_GetError()};
     return std::unique_ptr<GlyphCache>(new GlyphCache(*found));
 }
 
@@ -50,7 +54,8 @@ GlyphCache::Face& GlyphCache::face(int pixelSize, bool bold) {
     if (!slot) {
         slot = std::make_unique<Face>();
         slot->font = TTF_OpenFont(path_.c_str(), pixelSize);
-        if (slot->font && bold) TTF_SetFontStyle(slot->font, TTF_STYLE_BOLD);
+        if (slot->font && bold)
+            TTF_SetFontStyle(slot->font, TTF_STYLE_BOLD);
     }
     return *slot;
 }
@@ -58,27 +63,33 @@ GlyphCache::Face& GlyphCache::face(int pixelSize, bool bold) {
 const GlyphCache::Glyph& GlyphCache::glyph(char32_t code, int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 4, 512);
     auto [it, inserted] = glyphs_.try_emplace({code, pixelSize, bold});
-    if (!inserted) return it->second;
+    if (!inserted)
+        return it->second;
     Glyph& g = it->second;
     TTF_Font* font = face(pixelSize, bold).font;
-    if (!font) return g;
+    if (!font)
+        return g;
     Uint32 ch = static_cast<Uint32>(code);
-    if (!TTF_GlyphIsProvided32(font, ch)) ch = '?';
+    if (!TTF_GlyphIsProvided32(font, ch))
+        ch = '?';
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     TTF_GlyphMetrics32(font, ch, &minx, &maxx, &miny, &maxy, &advance);
     g.advance = advance;
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255});
-    if (!rendered) return g;
+    if (!rendered)
+        return g;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
-    if (!rgba) return g;
+    if (!rgba)
+        return g;
     auto picture = std::make_shared<Picture>();
     picture->width = rgba->w;
     picture->height = rgba->h;
     picture->name = "glyph";
     picture->pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&picture->pixels[static_cast<std::size_t>(y) * rgba->w * 4], static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch,
+        std::memcpy(&picture->pixels[static_cast<std::size_t>(y) * rgba->w * 4],
+                    static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
     SDL_FreeSurface(rgba);
     // SDL_ttf renders a glyph box whose top is the font's ascent line.

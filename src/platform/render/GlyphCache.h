@@ -12,7 +12,7 @@
 namespace platform {
 
 class GlyphCache {
-public:
+  public:
     // One rendered character: its picture (white, coverage in alpha) and metrics in pixels.
     struct Glyph {
         std::shared_ptr<Picture> picture;
@@ -32,7 +32,7 @@ public:
     int lineHeight(int pixelSize, bool bold);
     int ascent(int pixelSize, bool bold);
 
-private:
+  private:
     struct Face;
     explicit GlyphCache(std::string path);
     Face& face(int pixelSize, bool bold);

@@ -15,14 +15,16 @@ namespace {
 std::unique_ptr<Renderer> openRenderer(const PresentationOptions& options) {
     if (!options.headless) {
         auto window = WindowRenderer::open(options.width, options.height);
-        if (window) return std::move(*window);
+        if (window)
+            return std::move(*window);
         Log::problem(window.error() + "; drawing off screen instead");
     }
     return std::make_unique<SoftwareRenderer>(options.width, options.height);
 }
 
 AudioBackend audioBackend(const PresentationOptions& options) {
-    if (!options.recordAudioPath.empty()) return AudioBackend::Record;
+    if (!options.recordAudioPath.empty())
+        return AudioBackend::Record;
     return options.headless ? AudioBackend::Null : AudioBackend::Device;
 }
 
@@ -30,7 +32,8 @@ AudioBackend audioBackend(const PresentationOptions& options) {
 
 void installPresentation(Engine& engine, const PresentationOptions& options) {
     Renderer& renderer = engine.adoptService<Renderer>(openRenderer(options));
-    AudioMixer& audio = engine.adoptService(std::make_unique<AudioMixer>(audioBackend(options), options.recordAudioPath));
+    AudioMixer& audio =
+        engine.adoptService(std::make_unique<AudioMixer>(audioBackend(options), options.recordAudioPath));
     engine.adoptService(std::make_unique<UiSystem>(engine));
     Input& input = engine.adoptService(std::make_unique<Input>(engine));
     SongClock& song = engine.emplaceService<SongClock>();
@@ -41,7 +44,8 @@ void installPresentation(Engine& engine, const PresentationOptions& options) {
         engine.time().musicDeltaTime = static_cast<float>(song.delta());
         input.pollEvents();
     });
-    if (!options.headless) engine.onPhase(FramePhase::Render, [&renderer, &engine] { renderer.render(engine); });
+    if (!options.headless)
+        engine.onPhase(FramePhase::Render, [&renderer, &engine] { renderer.render(engine); });
 }
 
 } // namespace platform

@@ -10,13 +10,15 @@ namespace platform {
 
 Status Renderer::saveScreenshot(Engine& engine, const std::string& path) {
     auto glyphs = GlyphCache::open();
-    if (!glyphs) return Error{glyphs.error()};
+    if (!glyphs)
+        return Error{glyphs.error()};
     const Vec2 size = screenSize();
     SceneFrame frame;
     buildSceneFrame(engine, size, glyphs->get(), frame);
     Framebuffer image(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
     image.clear(frame.r, frame.g, frame.b);
-    for (const DrawQuad& q : frame.quads) image.draw(q);
+    for (const DrawQuad& q : frame.quads)
+        image.draw(q);
     return image.savePng(path);
 }
 

@@ -11,7 +11,7 @@ namespace platform {
 class Engine;
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // Size in pixels of the surface drawn to.
     virtual Vec2 screenSize() const = 0;

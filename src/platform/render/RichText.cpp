@@ -33,9 +33,11 @@ char32_t nextCode(std::string_view s, std::size_t& i) {
 }
 
 bool parseHexColor(std::string_view v, Style& style) {
-    if (v.size() != 7 || v[0] != '#') return false;
+    if (v.size() != 7 || v[0] != '#')
+        return false;
     unsigned value = 0;
-    if (std::from_chars(v.data() + 1, v.data() + 7, value, 16).ptr != v.data() + 7) return false;
+    if (std::from_chars(v.data() + 1, v.data() + 7, value, 16).ptr != v.data() + 7)
+        return false;
     style = {true, ((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f, (value & 0xFF) / 255.0f};
     return true;
 }
@@ -56,14 +58,25 @@ std::vector<StyledChar> parseRichText(std::string_view markup) {
                 bool known = true;
                 Style color;
                 float size = 0;
-                if (tag == "b") ++bold;
-                else if (tag == "/b") bold = bold > 0 ? bold - 1 : 0;
-                else if (tag.starts_with("color=") && parseHexColor(tag.substr(6), color)) colors.push_back(color);
-                else if (tag == "/color") { if (colors.size() > 1) colors.pop_back(); }
-                else if (tag.starts_with("size=") && std::from_chars(tag.data() + 5, tag.data() + tag.size(), size).ptr == tag.data() + tag.size() && size > 0)
+                if (tag == "b")
+                    ++bold;
+                else if (tag == "/b")
+                    bold = bold > 0 ? bold - 1 : 0;
+                else if (tag.starts_with("color=") && parseHexColor(tag.substr(6), color))
+                    colors.push_back(color);
+                else if (tag == "/color") {
+                    if (colors.size() > 1)
+                        colors.pop_back();
+                } else if (tag.starts_with("size=") &&
+                           std::from_chars(tag.data() + 5, tag.data() + tag.size(), size).ptr ==
+                               tag.data() + tag.size() &&
+                           size > 0)
                     sizes.push_back(size);
-                else if (tag == "/size") { if (sizes.size() > 1) sizes.pop_back(); }
-                else known = false;
+                else if (tag == "/size") {
+                    if (sizes.size() > 1)
+                        sizes.pop_back();
+                } else
+                    known = false;
                 if (known) {
                     i = close + 1;
                     continue;

@@ -21,7 +21,8 @@ namespace platform {
 namespace {
 
 // Screen corners of a world-space rectangle (local left/right/bottom/top) of an object.
-std::array<ScreenPoint, 4> worldCorners(const Camera& camera, SceneObject& object, float left, float right, float bottom, float top) {
+std::array<ScreenPoint, 4> worldCorners(const Camera& camera, SceneObject& object, float left, float right,
+                                        float bottom, float top) {
     const Vec3 p = object.position();
     const Vec3 s = object.lossyScale();
     const float a = object.rotationZ() * std::numbers::pi_v<float> / 180.0f;
@@ -49,14 +50,18 @@ void addSprites(Engine& engine, const Camera& camera, SceneFrame& frame) {
     // Masked sprites show only inside a visible mask; with none shown they are hidden.
     std::optional<ScreenClip> mask;
     for (SpriteMask* m : engine.findObjectsOfType<SpriteMask>()) {
-        if (!m->isActiveAndEnabled()) continue;
-        mask = bounds(worldCorners(camera, m->object(), -m->size.x / 2, m->size.x / 2, -m->size.y / 2, m->size.y / 2));
+        if (!m->isActiveAndEnabled())
+            continue;
+        mask = bounds(
+            worldCorners(camera, m->object(), -m->size.x / 2, m->size.x / 2, -m->size.y / 2, m->size.y / 2));
         break;
     }
     std::vector<SpriteRenderer*> sprites;
     for (SpriteRenderer* s : engine.findObjectsOfType<SpriteRenderer>())
-        if (s->isActiveAndEnabled() && s->picture && s->color.a > 0 && (!s->maskedBySprite || mask)) sprites.push_back(s);
-    std::stable_sort(sprites.begin(), sprites.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+        if (s->isActiveAndEnabled() && s->picture && s->color.a > 0 && (!s->maskedBySprite || mask))
+            sprites.push_back(s);
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
     for (SpriteRenderer* s : sprites) {
         const Vec2 size = s->worldSize();
         const float left = -s->pivot.x * size.x, bottom = -s->pivot.y * size.y;
@@ -67,13 +72,16 @@ void addSprites(Engine& engine, const Camera& camera, SceneFrame& frame) {
             q.u1 = size.x / s->picture->worldWidth();
             q.v1 = size.y / s->picture->worldHeight();
         }
-        if (s->flipX) std::swap(q.u0, q.u1);
-        if (s->flipY) std::swap(q.v0, q.v1);
+        if (s->flipX)
+            std::swap(q.u0, q.u1);
+        if (s->flipY)
+            std::swap(q.v0, q.v1);
         q.r = s->color.r;
         q.g = s->color.g;
         q.b = s->color.b;
         q.a = s->color.a;
-        if (s->maskedBySprite) q.clip = *mask;
+        if (s->maskedBySprite)
+            q.clip = *mask;
         frame.quads.push_back(q);
     }
 }
@@ -89,9 +97,12 @@ void addImage(const Image& image, const UiElement& e, SceneFrame& frame) {
         const float cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
         r = {cx - fitW / 2, cy - fitH / 2, cx + fitW / 2, cy + fitH / 2};
     }
-    q.corners = {ScreenPoint{r.left, r.top}, ScreenPoint{r.right, r.top}, ScreenPoint{r.right, r.bottom}, ScreenPoint{r.left, r.bottom}};
-    if (e.mirrorX) std::swap(q.u0, q.u1);
-    if (e.mirrorY) std::swap(q.v0, q.v1);
+    q.corners = {ScreenPoint{r.left, r.top}, ScreenPoint{r.right, r.top}, ScreenPoint{r.right, r.bottom},
+                 ScreenPoint{r.left, r.bottom}};
+    if (e.mirrorX)
+        std::swap(q.u0, q.u1);
+    if (e.mirrorY)
+        std::swap(q.v0, q.v1);
     q.r = image.color.r;
     q.g = image.color.g;
     q.b = image.color.b;
@@ -110,7 +121,8 @@ void addText(const Text& text, const UiElement& e, GlyphCache& glyphs, SceneFram
     style.alignY = static_cast<float>(a / 3) * 0.5f;
     style.bold = text.bold;
     style.wrap = text.wrap;
-    style.visibleCount = static_cast<std::size_t>(std::lround(std::clamp(text.visibleFraction, 0.0f, 1.0f) * static_cast<float>(chars.size())));
+    style.visibleCount = static_cast<std::size_t>(
+        std::lround(std::clamp(text.visibleFraction, 0.0f, 1.0f) * static_cast<float>(chars.size())));
     style.r = text.color.r;
     style.g = text.color.g;
     style.b = text.color.b;
@@ -120,7 +132,8 @@ void addText(const Text& text, const UiElement& e, GlyphCache& glyphs, SceneFram
     style.outlineG = text.outlineColor.g;
     style.outlineB = text.outlineColor.b;
     style.clip = e.clip;
-    layoutText(chars, style, e.screen.left, e.screen.top, e.screen.right - e.screen.left, e.screen.bottom - e.screen.top, glyphs, frame.quads);
+    layoutText(chars, style, e.screen.left, e.screen.top, e.screen.right - e.screen.left,
+               e.screen.bottom - e.screen.top, glyphs, frame.quads);
 }
 
 } // namespace
@@ -134,9 +147,12 @@ void buildSceneFrame(Engine& engine, Vec2 screenSize, GlyphCache* glyphs, SceneF
         addSprites(engine, *camera, frame);
     }
     for (const UiElement& e : collectUi(engine, screenSize)) {
-        if (e.alpha <= 0) continue;
-        if (const Image* image = e.object->getComponent<Image>(); image && image->enabled()) addImage(*image, e, frame);
-        if (const Text* text = e.object->getComponent<Text>(); text && text->enabled() && glyphs) addText(*text, e, *glyphs, frame);
+        if (e.alpha <= 0)
+            continue;
+        if (const Image* image = e.object->getComponent<Image>(); image && image->enabled())
+            addImage(*image, e, frame);
+        if (const Text* text = e.object->getComponent<Text>(); text && text->enabled() && glyphs)
+            addText(*text, e, *glyphs, frame);
     }
 }
 

@@ -11,9 +11,13 @@ namespace {
 // Pictures not drawn for this many frames give their texture back.
 constexpr long EVICT_AFTER_FRAMES = 300;
 
-Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 toByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-ScreenPoint lerp(ScreenPoint a, ScreenPoint b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+ScreenPoint lerp(ScreenPoint a, ScreenPoint b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
 
 // The point at local (s, t) of the quad's parallelogram.
 ScreenPoint at(const DrawQuad& q, float s, float t) {
@@ -21,21 +25,25 @@ ScreenPoint at(const DrawQuad& q, float s, float t) {
     return {top.x + (q.corners[3].x - q.corners[0].x) * t, top.y + (q.corners[3].y - q.corners[0].y) * t};
 }
 
-bool clipped(const ScreenClip& c) { return c.left > -1e8f || c.top > -1e8f || c.right < 1e8f || c.bottom < 1e8f; }
+bool clipped(const ScreenClip& c) {
+    return c.left > -1e8f || c.top > -1e8f || c.right < 1e8f || c.bottom < 1e8f;
+}
 
 } // namespace
 
 Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const char* title, int width, int height) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Error{std::string("no video: ") + SDL_GetError()};
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return Error{std::string("no video: ") + SDL_GetError()};
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return Error{"cannot open the window: " + why};
     }
     bool vsync = true;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         vsync = false;
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -50,10 +58,12 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const char* title, int width,
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, vsync));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync) : window_(window), renderer_(renderer), vsync_(vsync) {}
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
+    : window_(window), renderer_(renderer), vsync_(vsync) {}
 
 SdlWindow::~SdlWindow() {
-    for (auto& [picture, cached] : textures_) SDL_DestroyTexture(cached.texture);
+    for (auto& [picture, cached] : textures_)
+        SDL_DestroyTexture(cached.texture);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -79,13 +89,16 @@ void SdlWindow::toggleFullscreen() {
 SDL_Texture* SdlWindow::texture(const Picture& picture) {
     CachedTexture& cached = textures_[&picture];
     // A picture freed and another allocated at the same address must not reuse the old texture.
-    if (cached.texture && (cached.pixels != picture.pixels.data() || cached.width != picture.width || cached.height != picture.height)) {
+    if (cached.texture && (cached.pixels != picture.pixels.data() || cached.width != picture.width ||
+                           cached.height != picture.height)) {
         SDL_DestroyTexture(cached.texture);
         cached.texture = nullptr;
     }
     if (!cached.texture) {
-        cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
-        if (!cached.texture) return nullptr;
+        cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           picture.width, picture.height);
+        if (!cached.texture)
+            return nullptr;
         SDL_UpdateTexture(cached.texture, nullptr, picture.pixels.data(), picture.width * 4);
         SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(cached.texture, picture.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -99,12 +112,15 @@ SDL_Texture* SdlWindow::texture(const Picture& picture) {
 
 void SdlWindow::drawQuad(const DrawQuad& q) {
     // SDL's renderer clamps texture coordinates, so a repeating picture is drawn tile by tile.
-    const float tilesU = std::max(1.0f, std::ceil(q.u1 - 1e-4f)), tilesV = std::max(1.0f, std::ceil(q.v1 - 1e-4f));
+    const float tilesU = std::max(1.0f, std::ceil(q.u1 - 1e-4f)),
+                tilesV = std::max(1.0f, std::ceil(q.v1 - 1e-4f));
     if (q.picture && (tilesU > 1 || tilesV > 1)) {
         for (float tv = 0; tv < tilesV; ++tv)
             for (float tu = 0; tu < tilesU; ++tu) {
-                const float s0 = (tu - q.u0) / (q.u1 - q.u0), s1 = std::min(1.0f, (tu + 1 - q.u0) / (q.u1 - q.u0));
-                const float t0 = (tv - q.v0) / (q.v1 - q.v0), t1 = std::min(1.0f, (tv + 1 - q.v0) / (q.v1 - q.v0));
+                const float s0 = (tu - q.u0) / (q.u1 - q.u0),
+                            s1 = std::min(1.0f, (tu + 1 - q.u0) / (q.u1 - q.u0));
+                const float t0 = (tv - q.v0) / (q.v1 - q.v0),
+                            t1 = std::min(1.0f, (tv + 1 - q.v0) / (q.v1 - q.v0));
                 DrawQuad tile = q;
                 tile.corners = {at(q, s0, t0), at(q, s1, t0), at(q, s1, t1), at(q, s0, t1)};
                 tile.u0 = 0;
@@ -119,20 +135,24 @@ void SdlWindow::drawQuad(const DrawQuad& q) {
     const SDL_Color color{toByte(q.r), toByte(q.g), toByte(q.b), toByte(q.a)};
     const float us[4] = {q.u0, q.u1, q.u1, q.u0}, vs[4] = {q.v0, q.v0, q.v1, q.v1};
     SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) vertices[i] = {SDL_FPoint{q.corners[i].x, q.corners[i].y}, color, SDL_FPoint{us[i], vs[i]}};
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = {SDL_FPoint{q.corners[i].x, q.corners[i].y}, color, SDL_FPoint{us[i], vs[i]}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     if (clipped(q.clip)) {
-        const SDL_Rect r{static_cast<int>(q.clip.left), static_cast<int>(q.clip.top), static_cast<int>(q.clip.right - q.clip.left),
+        const SDL_Rect r{static_cast<int>(q.clip.left), static_cast<int>(q.clip.top),
+                         static_cast<int>(q.clip.right - q.clip.left),
                          static_cast<int>(q.clip.bottom - q.clip.top)};
         SDL_RenderSetClipRect(renderer_, &r);
     }
     SDL_RenderGeometry(renderer_, tex, vertices, 4, indices, 6);
-    if (clipped(q.clip)) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (clipped(q.clip))
+        SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlWindow::evictUnused() {
     std::erase_if(textures_, [this](auto& entry) {
-        if (frame_ - entry.second.lastUsed < EVICT_AFTER_FRAMES) return false;
+        if (frame_ - entry.second.lastUsed < EVICT_AFTER_FRAMES)
+            return false;
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });
@@ -142,9 +162,11 @@ void SdlWindow::present(const std::vector<DrawQuad>& quads, float r, float g, fl
     ++frame_;
     SDL_SetRenderDrawColor(renderer_, toByte(r), toByte(g), toByte(b), 255);
     SDL_RenderClear(renderer_);
-    for (const DrawQuad& q : quads) drawQuad(q);
+    for (const DrawQuad& q : quads)
+        drawQuad(q);
     SDL_RenderPresent(renderer_);
-    if (frame_ % 60 == 0) evictUnused();
+    if (frame_ % 60 == 0)
+        evictUnused();
 }
 
 } // namespace platform

@@ -15,23 +15,23 @@ struct SDL_Texture;
 namespace platform {
 
 class SdlWindow {
-public:
-  // Opens a resizable window of `width` x `height` pixels.
-  static Result<std::unique_ptr<SdlWindow>> open(const char* title, int width = 1280, int height = 720);
-  ~SdlWindow();
-  SdlWindow(const SdlWindow&) = delete;
-  SdlWindow& operator=(const SdlWindow&) = delete;
+  public:
+    // Opens a resizable window of `width` x `height` pixels.
+    static Result<std::unique_ptr<SdlWindow>> open(const char* title, int width = 1280, int height = 720);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // Drawable size in pixels.
-  int width() const;
-  int height() const;
-  // True when frames wait for the display's refresh.
-  bool vsync() const { return vsync_; }
-  void toggleFullscreen();
-  // Clears, draws the quads in order and shows the frame.
-  void present(const std::vector<DrawQuad>& quads, float r, float g, float b);
+    // Drawable size in pixels.
+    int width() const;
+    int height() const;
+    // True when frames wait for the display's refresh.
+    bool vsync() const { return vsync_; }
+    void toggleFullscreen();
+    // Clears, draws the quads in order and shows the frame.
+    void present(const std::vector<DrawQuad>& quads, float r, float g, float b);
 
-private:
+  private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         const void* pixels = nullptr;

@@ -11,7 +11,7 @@
 namespace platform {
 
 class SoftwareRenderer : public Renderer {
-public:
+  public:
     explicit SoftwareRenderer(int width = 1280, int height = 720);
 
     Vec2 screenSize() const override;
@@ -19,7 +19,7 @@ public:
     // The last frame render() drew.
     const Framebuffer& image() const { return image_; }
 
-private:
+  private:
     Framebuffer image_;
     std::unique_ptr<GlyphCache> glyphs_;
     SceneFrame frame_;

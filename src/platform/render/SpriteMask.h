@@ -7,7 +7,7 @@
 namespace platform {
 
 class SpriteMask : public Component {
-public:
+  public:
     // World size of the mask at scale 1, centred on the object.
     Vec2 size{1.0f, 1.0f};
 };

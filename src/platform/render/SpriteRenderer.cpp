@@ -6,13 +6,15 @@
 namespace platform {
 
 Vec2 SpriteRenderer::worldSize() const {
-    if (drawMode == SpriteDrawMode::Tiled || !picture) return size;
+    if (drawMode == SpriteDrawMode::Tiled || !picture)
+        return size;
     return {picture->worldWidth(), picture->worldHeight()};
 }
 
 void SpriteRenderer::showFrame(const std::string& picturePath) {
     // Frames are few small pictures, decoded once and shared through the cache.
-    if (auto* assets = engine().findService<AssetLoader>()) picture = assets->picture(picturePath);
+    if (auto* assets = engine().findService<AssetLoader>())
+        picture = assets->picture(picturePath);
 }
 
 } // namespace platform

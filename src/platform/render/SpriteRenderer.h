@@ -14,7 +14,7 @@ namespace platform {
 enum class SpriteDrawMode { Simple, Tiled };
 
 class SpriteRenderer : public Component, public FrameSink {
-public:
+  public:
     // The picture shown; nothing is drawn while empty.
     std::shared_ptr<const Picture> picture;
     // Tint multiplied into every pixel, alpha included.

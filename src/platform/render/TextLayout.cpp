@@ -23,7 +23,8 @@ int sizeOf(const StyledChar& c, const TextStyle& style) {
     return static_cast<int>(std::lround(c.size > 0 ? c.size * style.scale : style.pixelSize));
 }
 
-std::vector<Line> breakLines(const std::vector<StyledChar>& text, const TextStyle& style, float width, GlyphCache& glyphs) {
+std::vector<Line> breakLines(const std::vector<StyledChar>& text, const TextStyle& style, float width,
+                             GlyphCache& glyphs) {
     std::vector<Line> lines(1);
     std::size_t lineStart = 0;
     std::size_t lastSpace = static_cast<std::size_t>(-1);
@@ -41,12 +42,15 @@ std::vector<Line> breakLines(const std::vector<StyledChar>& text, const TextStyl
             continue;
         }
         const GlyphCache::Glyph& g = glyphs.glyph(c.code, px, bold);
-        if (style.wrap && line->width + g.advance > width && lastSpace != static_cast<std::size_t>(-1) && lastSpace >= lineStart) {
+        if (style.wrap && line->width + g.advance > width && lastSpace != static_cast<std::size_t>(-1) &&
+            lastSpace >= lineStart) {
             // Move the word after the last space down to a new line.
             Line next;
-            const auto split = std::find_if(line->glyphs.begin(), line->glyphs.end(), [&](const Placed& p) { return p.index > lastSpace; });
+            const auto split = std::find_if(line->glyphs.begin(), line->glyphs.end(),
+                                            [&](const Placed& p) { return p.index > lastSpace; });
             const float shift = split == line->glyphs.end() ? line->width : split->x;
-            for (auto it = split; it != line->glyphs.end(); ++it) next.glyphs.push_back({it->index, it->x - shift, it->glyph});
+            for (auto it = split; it != line->glyphs.end(); ++it)
+                next.glyphs.push_back({it->index, it->x - shift, it->glyph});
             next.width = line->width - shift;
             next.height = line->height;
             next.ascent = line->ascent;
@@ -57,7 +61,8 @@ std::vector<Line> breakLines(const std::vector<StyledChar>& text, const TextStyl
             lineStart = lastSpace + 1;
             lastSpace = static_cast<std::size_t>(-1);
         }
-        if (c.code == ' ') lastSpace = i;
+        if (c.code == ' ')
+            lastSpace = i;
         line->glyphs.push_back({i, line->width, &g});
         line->width += static_cast<float>(g.advance);
     }
@@ -66,18 +71,20 @@ std::vector<Line> breakLines(const std::vector<StyledChar>& text, const TextStyl
 
 } // namespace
 
-void layoutText(const std::vector<StyledChar>& text, const TextStyle& style, float left, float top, float width, float height,
-                GlyphCache& glyphs, std::vector<DrawQuad>& out) {
+void layoutText(const std::vector<StyledChar>& text, const TextStyle& style, float left, float top,
+                float width, float height, GlyphCache& glyphs, std::vector<DrawQuad>& out) {
     const std::vector<Line> lines = breakLines(text, style, width, glyphs);
     float total = 0;
-    for (const Line& l : lines) total += l.height;
+    for (const Line& l : lines)
+        total += l.height;
     float y = top + (height - total) * style.alignY;
     const float outlinePx = std::max(1.0f, style.pixelSize / 16.0f);
     for (const Line& line : lines) {
         const float x0 = left + (width - line.width) * style.alignX;
         const float baseline = y + line.ascent;
         for (const Placed& p : line.glyphs) {
-            if (p.index >= style.visibleCount || !p.glyph->picture) continue;
+            if (p.index >= style.visibleCount || !p.glyph->picture)
+                continue;
             const StyledChar& c = text[p.index];
             const Picture& pic = *p.glyph->picture;
             const float gx = std::round(x0 + p.x + static_cast<float>(p.glyph->offsetX));
@@ -86,8 +93,8 @@ void layoutText(const std::vector<StyledChar>& text, const TextStyle& style, flo
                 DrawQuad q;
                 q.picture = &pic;
                 const float w = static_cast<float>(pic.width), h = static_cast<float>(pic.height);
-                q.corners = {ScreenPoint{gx + dx, gy + dy}, ScreenPoint{gx + dx + w, gy + dy}, ScreenPoint{gx + dx + w, gy + dy + h},
-                             ScreenPoint{gx + dx, gy + dy + h}};
+                q.corners = {ScreenPoint{gx + dx, gy + dy}, ScreenPoint{gx + dx + w, gy + dy},
+                             ScreenPoint{gx + dx + w, gy + dy + h}, ScreenPoint{gx + dx, gy + dy + h}};
                 q.r = r;
                 q.g = g;
                 q.b = b;
@@ -98,10 +105,12 @@ void layoutText(const std::vector<StyledChar>& text, const TextStyle& style, flo
             if (style.outline) {
                 for (int k = 0; k < 8; ++k) {
                     const float angle = static_cast<float>(k) * 0.785398f;
-                    quad(std::cos(angle) * outlinePx, std::sin(angle) * outlinePx, style.outlineR, style.outlineG, style.outlineB);
+                    quad(std::cos(angle) * outlinePx, std::sin(angle) * outlinePx, style.outlineR,
+                         style.outlineG, style.outlineB);
                 }
             }
-            quad(0, 0, style.r * (c.hasColor ? c.r : 1), style.g * (c.hasColor ? c.g : 1), style.b * (c.hasColor ? c.b : 1));
+            quad(0, 0, style.r * (c.hasColor ? c.r : 1), style.g * (c.hasColor ? c.g : 1),
+                 style.b * (c.hasColor ? c.b : 1));
         }
         y += line.height;
     }

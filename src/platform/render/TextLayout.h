@@ -28,7 +28,7 @@ struct TextStyle {
 };
 
 // Appends the quads of `text` laid out in the rectangle (left, top, width, height) to `out`.
-void layoutText(const std::vector<StyledChar>& text, const TextStyle& style, float left, float top, float width, float height,
-                GlyphCache& glyphs, std::vector<DrawQuad>& out);
+void layoutText(const std::vector<StyledChar>& text, const TextStyle& style, float left, float top,
+                float width, float height, GlyphCache& glyphs, std::vector<DrawQuad>& out);
 
 } // namespace platform

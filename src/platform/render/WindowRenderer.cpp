@@ -4,16 +4,20 @@ namespace platform {
 
 Result<std::unique_ptr<WindowRenderer>> WindowRenderer::open(int width, int height) {
     auto glyphs = GlyphCache::open();
-    if (!glyphs) return Error{glyphs.error()};
+    if (!glyphs)
+        return Error{glyphs.error()};
     auto window = SdlWindow::open("Singoff", width, height);
-    if (!window) return Error{window.error()};
+    if (!window)
+        return Error{window.error()};
     return std::unique_ptr<WindowRenderer>(new WindowRenderer(std::move(*window), std::move(*glyphs)));
 }
 
 WindowRenderer::WindowRenderer(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlyphCache> glyphs)
     : window_(std::move(window)), glyphs_(std::move(glyphs)) {}
 
-Vec2 WindowRenderer::screenSize() const { return {static_cast<float>(window_->width()), static_cast<float>(window_->height())}; }
+Vec2 WindowRenderer::screenSize() const {
+    return {static_cast<float>(window_->width()), static_cast<float>(window_->height())};
+}
 
 void WindowRenderer::render(Engine& engine) {
     buildSceneFrame(engine, screenSize(), glyphs_.get(), frame_);

@@ -10,17 +10,17 @@
 namespace platform {
 
 class WindowRenderer : public Renderer {
-public:
+  public:
     // Opens the window; fails when there is no display.
-  static Result<std::unique_ptr<WindowRenderer>> open(int width = 1280, int height = 720);
+    static Result<std::unique_ptr<WindowRenderer>> open(int width = 1280, int height = 720);
 
-  Vec2 screenSize() const override;
-  void render(Engine& engine) override;
-  // True when presenting waits for the display refresh (no extra pacing needed).
-  bool vsync() const { return window_->vsync(); }
-  void toggleFullscreen() { window_->toggleFullscreen(); }
+    Vec2 screenSize() const override;
+    void render(Engine& engine) override;
+    // True when presenting waits for the display refresh (no extra pacing needed).
+    bool vsync() const { return window_->vsync(); }
+    void toggleFullscreen() { window_->toggleFullscreen(); }
 
-private:
+  private:
     WindowRenderer(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlyphCache> glyphs);
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<GlyphCache> glyphs_;

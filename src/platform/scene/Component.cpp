@@ -9,15 +9,20 @@ namespace platform {
 
 Component::~Component() = default;
 
-Engine& Component::engine() const { return object_->engine(); }
+Engine& Component::engine() const {
+    return object_->engine();
+}
 
 void Component::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
     object_->refreshRunning();
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ && object_->activeInHierarchy();
+}
 
 void Component::offer(std::string name, std::function<void()> operation) {
     for (auto& [existing, op] : operations_)
@@ -40,7 +45,8 @@ bool Component::callOffered(std::string_view name) {
 }
 
 bool Component::offers(std::string_view name) const {
-    return std::any_of(operations_.begin(), operations_.end(), [&](const auto& p) { return p.first == name; });
+    return std::any_of(operations_.begin(), operations_.end(),
+                       [&](const auto& p) { return p.first == name; });
 }
 
 void Component::invoke(std::string_view name, float seconds) {
@@ -49,7 +55,8 @@ void Component::invoke(std::string_view name, float seconds) {
 
 void Component::cancelInvoke(std::string_view name) {
     auto& calls = engine().delayedCalls_;
-    std::erase_if(calls, [&](const Engine::DelayedCall& c) { return c.owner.get() == this && c.name == name; });
+    std::erase_if(calls,
+                  [&](const Engine::DelayedCall& c) { return c.owner.get() == this && c.name == name; });
 }
 
 bool Component::isInvoking(std::string_view name) const {
@@ -58,13 +65,18 @@ bool Component::isInvoking(std::string_view name) const {
                        [&](const Engine::DelayedCall& c) { return c.owner.get() == this && c.name == name; });
 }
 
-SequenceHandle Component::startSequence(Sequence sequence) { return engine().startSequence(*this, std::move(sequence)); }
+SequenceHandle Component::startSequence(Sequence sequence) {
+    return engine().startSequence(*this, std::move(sequence));
+}
 
 void Component::stopSequence(SequenceHandle& handle) {
-    if (handle) engine().stopSequence(handle.id);
+    if (handle)
+        engine().stopSequence(handle.id);
     handle = {};
 }
 
-void Component::stopAllSequences() { engine().stopSequencesOf(*this); }
+void Component::stopAllSequences() {
+    engine().stopSequencesOf(*this);
+}
 
 } // namespace platform

@@ -28,7 +28,7 @@ struct SequenceHandle {
 };
 
 class Component : public Tracked {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -72,7 +72,7 @@ public:
     void stopSequence(SequenceHandle& handle);
     void stopAllSequences();
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     SceneObject* object_ = nullptr; // the owner; a component never outlives it

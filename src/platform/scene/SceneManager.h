@@ -14,7 +14,7 @@ class Engine;
 
 // A scene load in progress.
 class SceneLoadOperation {
-public:
+  public:
     // 0..1; stays at 0.9 until activation is allowed, 1 when done.
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
@@ -22,7 +22,7 @@ public:
     bool allowSceneActivation = false;
     const std::string& sceneName() const { return name_; }
 
-private:
+  private:
     friend class SceneManager;
     std::string name_;
     float progress_ = 0;
@@ -30,7 +30,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Engine& engine) : engine_(engine) {}
 
     // Registers the builder of the scene `name`.
@@ -45,7 +45,7 @@ public:
     // Advances the pending load; activates it when allowed (engine, frame end).
     void advance();
 
-private:
+  private:
     void activate(const std::string& name);
 
     Engine& engine_;

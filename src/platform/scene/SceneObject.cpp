@@ -9,26 +9,32 @@
 namespace platform {
 namespace {
 Vec3 rotate(Vec3 v, float degrees) {
-    if (degrees == 0) return v;
+    if (degrees == 0)
+        return v;
     const float r = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
-float safeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+float safeDivide(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 } // namespace
 
-SceneObject::SceneObject(Engine& engine, std::string objectName) : name(std::move(objectName)), engine_(&engine) {}
+SceneObject::SceneObject(Engine& engine, std::string objectName)
+    : name(std::move(objectName)), engine_(&engine) {}
 
 SceneObject::~SceneObject() = default;
 
 void SceneObject::setActive(bool active) {
-    if (active_ == active) return;
+    if (active_ == active)
+        return;
     active_ = active;
     refreshRunning();
 }
 
 bool SceneObject::activeInHierarchy() const {
-    if (!active_) return false;
+    if (!active_)
+        return false;
     SceneObject* p = parent_.get();
     return !p || p->activeInHierarchy();
 }
@@ -50,7 +56,8 @@ void SceneObject::setPosition(Vec3 world) {
     }
     const Vec3 offset = rotate(world - p->position(), -p->rotationZ());
     const Vec3 scale = p->lossyScale();
-    localPosition_ = {safeDivide(offset.x, scale.x), safeDivide(offset.y, scale.y), safeDivide(offset.z, scale.z)};
+    localPosition_ = {safeDivide(offset.x, scale.x), safeDivide(offset.y, scale.y),
+                      safeDivide(offset.z, scale.z)};
 }
 
 Vec3 SceneObject::lossyScale() const {
@@ -66,11 +73,15 @@ float SceneObject::rotationZ() const {
 void SceneObject::setParent(Ref<SceneObject> parent, bool keepWorldPosition) {
     const Vec3 world = position();
     const bool wasActive = activeInHierarchy();
-    if (SceneObject* old = parent_.get()) old->removeChild(this);
+    if (SceneObject* old = parent_.get())
+        old->removeChild(this);
     parent_ = parent;
-    if (SceneObject* p = parent_.get()) p->children_.push_back(Ref<SceneObject>(this));
-    if (keepWorldPosition) setPosition(world);
-    if (wasActive != activeInHierarchy()) refreshRunning();
+    if (SceneObject* p = parent_.get())
+        p->children_.push_back(Ref<SceneObject>(this));
+    if (keepWorldPosition)
+        setPosition(world);
+    if (wasActive != activeInHierarchy())
+        refreshRunning();
 }
 
 Ref<SceneObject> SceneObject::child(std::size_t index) const {
@@ -90,7 +101,8 @@ Ref<SceneObject> SceneObject::findChild(std::string_view path) const {
                 found = c;
                 break;
             }
-        if (!found) return {};
+        if (!found)
+            return {};
         current = found.get();
     }
     return found;
@@ -98,16 +110,19 @@ Ref<SceneObject> SceneObject::findChild(std::string_view path) const {
 
 SceneObject& SceneObject::root() {
     SceneObject* current = this;
-    while (SceneObject* p = current->parent_.get()) current = p;
+    while (SceneObject* p = current->parent_.get())
+        current = p;
     return *current;
 }
 
 bool SceneObject::callOperation(std::string_view operation) {
     // Copy the list: an operation may add components.
     std::vector<Component*> list;
-    for (const auto& c : components_) list.push_back(c.get());
+    for (const auto& c : components_)
+        list.push_back(c.get());
     for (Component* c : list)
-        if (c->offers(operation)) return c->callOffered(operation);
+        if (c->offers(operation))
+            return c->callOffered(operation);
     return false;
 }
 
@@ -135,11 +150,13 @@ void SceneObject::refreshRunning() {
             c.onDisable();
         }
         // An inactive object runs no sequences, like a stopped machine.
-        if (!hierarchyActive) engine_->stopSequencesOf(c);
+        if (!hierarchyActive)
+            engine_->stopSequencesOf(c);
     }
     const auto kids = children_;
     for (const auto& k : kids)
-        if (SceneObject* child = k.get()) child->refreshRunning();
+        if (SceneObject* child = k.get())
+            child->refreshRunning();
 }
 
 } // namespace platform

@@ -18,7 +18,7 @@ namespace platform {
 class Engine;
 
 class SceneObject : public Tracked {
-public:
+  public:
     SceneObject(Engine& engine, std::string name);
     ~SceneObject() override;
 
@@ -61,33 +61,33 @@ public:
     SceneObject& root();
 
     // Components.
-    template <typename T, typename... Args>
-    T& addComponent(Args&&... args) {
+    template <typename T, typename... Args> T& addComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         attach(std::move(component));
         return ref;
     }
-    template <typename T>
-    T* getComponent() const {
+    template <typename T> T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+            if (auto* found = dynamic_cast<T*>(c.get()))
+                return found;
         return nullptr;
     }
-    template <typename T>
-    std::vector<T*> getComponents() const {
+    template <typename T> std::vector<T*> getComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* f = dynamic_cast<T*>(c.get())) found.push_back(f);
+            if (auto* f = dynamic_cast<T*>(c.get()))
+                found.push_back(f);
         return found;
     }
     // The first T on this object or any descendant, depth first.
-    template <typename T>
-    T* getComponentInChildren() const {
-        if (T* here = getComponent<T>()) return here;
+    template <typename T> T* getComponentInChildren() const {
+        if (T* here = getComponent<T>())
+            return here;
         for (const auto& c : children_)
             if (c)
-                if (T* found = c->template getComponentInChildren<T>()) return found;
+                if (T* found = c->template getComponentInChildren<T>())
+                    return found;
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -98,7 +98,7 @@ public:
     // True once destroy has been requested for it or an ancestor.
     bool destroying() const { return destroying_; }
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     void attach(std::unique_ptr<Component> component);

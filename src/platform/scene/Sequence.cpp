@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 namespace platform {
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> self) noexcept {
+std::coroutine_handle<>
+Sequence::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> self) noexcept {
     auto& promise = self.promise();
     if (promise.continuation) {
         promise.state->leaf = promise.continuation;
@@ -24,23 +24,29 @@ void Sequence::promise_type::unhandled_exception() {
 
 Sequence& Sequence::operator=(Sequence&& other) noexcept {
     if (this != &other) {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = std::exchange(other.handle_, {});
     }
     return *this;
 }
 
 Sequence::~Sequence() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+        handle_.destroy();
 }
 
-WaitAwaiter nextFrame() { return {{SequenceWait::Kind::NextFrame, 0, {}}}; }
+WaitAwaiter nextFrame() {
+    return {{SequenceWait::Kind::NextFrame, 0, {}}};
+}
 
 WaitAwaiter waitSeconds(float seconds, TimeClock clock) {
     return {{.kind = SequenceWait::Kind::Seconds, .remaining = seconds, .clock = clock}};
 }
 
-WaitAwaiter waitRealSeconds(float seconds) { return waitSeconds(seconds, TimeClock::Real); }
+WaitAwaiter waitRealSeconds(float seconds) {
+    return waitSeconds(seconds, TimeClock::Real);
+}
 
 WaitAwaiter waitUntil(std::function<bool()> predicate) {
     const bool now = predicate();

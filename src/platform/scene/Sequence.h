@@ -35,12 +35,14 @@ struct SequenceState {
 };
 
 class Sequence {
-public:
+  public:
     struct promise_type {
         std::shared_ptr<SequenceState> state = std::make_shared<SequenceState>();
         std::coroutine_handle<> continuation;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -67,8 +69,7 @@ public:
     struct Awaiter {
         Handle inner;
         bool await_ready() const { return !inner || inner.done(); }
-        template <typename Outer>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<Outer> outer) {
+        template <typename Outer> std::coroutine_handle<> await_suspend(std::coroutine_handle<Outer> outer) {
             auto& innerPromise = inner.promise();
             innerPromise.continuation = outer;
             innerPromise.state = outer.promise().state;
@@ -79,7 +80,7 @@ public:
     };
     Awaiter operator co_await() const& { return {handle_}; }
 
-private:
+  private:
     Handle handle_;
 };
 

@@ -10,9 +10,7 @@ namespace platform {
 
 TweenSystem& TweenSystem::install(Engine& engine) {
     TweenSystem& tweens = engine.emplaceService<TweenSystem>();
-    engine.onPhase(FramePhase::Tweens, [&engine, &tweens] {
-        tweens.advance(engine.time());
-    });
+    engine.onPhase(FramePhase::Tweens, [&engine, &tweens] { tweens.advance(engine.time()); });
     return tweens;
 }
 

@@ -3,16 +3,19 @@
 namespace platform {
 
 void Button::press() {
-    if (pressed_) return;
+    if (pressed_)
+        return;
     pressed_ = true;
     onPress.invoke();
 }
 
 void Button::release(bool over) {
-    if (!pressed_) return;
+    if (!pressed_)
+        return;
     pressed_ = false;
     onRelease.invoke();
-    if (over) onClick.invoke();
+    if (over)
+        onClick.invoke();
 }
 
 } // namespace platform

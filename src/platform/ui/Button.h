@@ -7,7 +7,7 @@
 namespace platform {
 
 class Button : public Component {
-public:
+  public:
     UiEvent<> onClick;
     UiEvent<> onPress;
     UiEvent<> onRelease;
@@ -20,7 +20,7 @@ public:
     void press();
     void release(bool over = true);
 
-private:
+  private:
     bool pressed_ = false;
 };
 

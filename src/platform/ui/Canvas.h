@@ -5,7 +5,7 @@
 namespace platform {
 
 class Canvas : public Component {
-public:
+  public:
     // Canvases with higher orders are drawn and hit-tested in front.
     int sortingOrder = 0;
 };

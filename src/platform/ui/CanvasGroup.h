@@ -6,7 +6,7 @@
 namespace platform {
 
 class CanvasGroup : public Component {
-public:
+  public:
     // Opacity of everything under the group.
     float alpha = 1.0f;
     // When set, the group's rectangle swallows touches under it.

@@ -6,7 +6,8 @@
 namespace platform {
 
 float CanvasScaler::scaleFactor(Vec2 screen) const {
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0)
+        return 1.0f;
     if (fitInside)
         return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     // Blending in log space makes 0.5 treat a screen twice as wide and half as tall like the reference.

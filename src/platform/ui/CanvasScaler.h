@@ -6,7 +6,7 @@
 namespace platform {
 
 class CanvasScaler : public Component {
-public:
+  public:
     // The screen size the layout was authored for.
     Vec2 referenceResolution{1920.0f, 1080.0f};
     // 0 scales by width, 1 by height, in between blends the two logarithmically.

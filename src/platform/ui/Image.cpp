@@ -6,7 +6,8 @@
 namespace platform {
 
 void Image::setNativeSize() {
-    if (!picture) return;
+    if (!picture)
+        return;
     if (RectTransform* rect = object().getComponent<RectTransform>())
         rect->sizeDelta = {static_cast<float>(picture->width), static_cast<float>(picture->height)};
 }

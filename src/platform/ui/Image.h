@@ -9,7 +9,7 @@
 namespace platform {
 
 class Image : public Component {
-public:
+  public:
     // The picture shown; a plain colour rectangle while empty.
     std::shared_ptr<const Picture> picture;
     // Tint multiplied into every pixel.

@@ -8,11 +8,11 @@
 
 namespace platform {
 
-template <typename Model>
-class ListItemStore {
-public:
+template <typename Model> class ListItemStore {
+  public:
     // A store bound to a view; `keepVelocity` keeps scrolling when the count changes.
-    explicit ListItemStore(ListViewBase& view, bool keepVelocity = true) : view_(&view), keepVelocity_(keepVelocity) {}
+    explicit ListItemStore(ListViewBase& view, bool keepVelocity = true)
+        : view_(&view), keepVelocity_(keepVelocity) {}
 
     int count() const { return static_cast<int>(items_.size()); }
     // Look-up by index.
@@ -22,7 +22,8 @@ public:
     void append(std::vector<Model> items) { insert(count(), std::move(items)); }
     // Adds items before position `index`.
     void insert(int index, std::vector<Model> items) {
-        items_.insert(items_.begin() + index, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+        items_.insert(items_.begin() + index, std::make_move_iterator(items.begin()),
+                      std::make_move_iterator(items.end()));
         changed();
     }
     // Removes `n` items from position `index`.
@@ -38,9 +39,10 @@ public:
     // The items changed from outside: binds every visible row again.
     void notifyDataChanged() { changed(); }
 
-private:
+  private:
     void changed() {
-        if (ListViewBase* v = view_.get()) v->itemsChanged(count(), keepVelocity_);
+        if (ListViewBase* v = view_.get())
+            v->itemsChanged(count(), keepVelocity_);
     }
     std::vector<Model> items_;
     Ref<ListViewBase> view_;

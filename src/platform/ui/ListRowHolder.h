@@ -6,7 +6,7 @@
 namespace platform {
 
 class ListRowHolder {
-public:
+  public:
     virtual ~ListRowHolder() = default;
     // The row's root object, made from the list's row template.
     Ref<SceneObject> root;

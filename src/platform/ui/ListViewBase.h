@@ -26,7 +26,7 @@ struct ListViewSettings {
 };
 
 class ListViewBase : public Component {
-public:
+  public:
     ListViewSettings settings;
 
     // Starts laying out rows; called from the adapter's start().
@@ -53,7 +53,7 @@ public:
     void update() override;
     void onDestroy() override;
 
-protected:
+  protected:
     // A new row for an item; the adapter makes its root from settings.rowTemplate.
     virtual std::unique_ptr<ListRowHolder> createViewsHolder(int itemIndex) = 0;
     // A row (new or reused) is about to show the item at row.itemIndex.
@@ -63,7 +63,7 @@ protected:
     // Makes a row's root from the template under the content area.
     Ref<SceneObject> instantiateRow();
 
-private:
+  private:
     void layout();
     void recycle(std::size_t visibleIndex);
     RectTransform* contentRect() const;

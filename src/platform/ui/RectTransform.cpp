@@ -19,7 +19,8 @@ Rect RectTransform::canvasRect() const {
     }
     Rect parent{0, 0, 0, 0};
     if (SceneObject* up = self.parent().get())
-        if (const RectTransform* rect = up->getComponent<RectTransform>()) parent = rect->canvasRect();
+        if (const RectTransform* rect = up->getComponent<RectTransform>())
+            parent = rect->canvasRect();
     const float minX = parent.x + parent.width * anchorMin.x, maxX = parent.x + parent.width * anchorMax.x;
     const float minY = parent.y + parent.height * anchorMin.y, maxY = parent.y + parent.height * anchorMax.y;
     const float width = maxX - minX + sizeDelta.x, height = maxY - minY + sizeDelta.y;

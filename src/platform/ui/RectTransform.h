@@ -12,7 +12,7 @@ struct Rect {
 };
 
 class RectTransform : public Component {
-public:
+  public:
     // Corners in the parent rectangle (0..1) that this rectangle's corners follow.
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

@@ -4,7 +4,7 @@
 namespace platform {
 
 class ScrollInertia {
-public:
+  public:
     // A drag of `delta` this frame; its speed carries on once dragging stops.
     void dragged(float delta);
     // Stops the fling.
@@ -13,7 +13,7 @@ public:
     float step(float dt);
     float velocity() const { return velocity_; }
 
-private:
+  private:
     float velocity_ = 0.0f;
     bool draggedThisFrame_ = false;
 };

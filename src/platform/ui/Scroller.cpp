@@ -21,7 +21,9 @@ ScrollerDelegate* Scroller::liveDelegate() const {
     return c ? dynamic_cast<ScrollerDelegate*>(c) : nullptr;
 }
 
-void Scroller::setDelegate(Ref<Component> delegate) { delegate_ = delegate; }
+void Scroller::setDelegate(Ref<Component> delegate) {
+    delegate_ = delegate;
+}
 
 float Scroller::viewportHeight() const {
     const RectTransform* rect = object().getComponent<RectTransform>();
@@ -38,12 +40,14 @@ void Scroller::release(std::size_t i) {
 }
 
 void Scroller::ReloadData(float scrollPositionFactor) {
-    while (!active_.empty()) release(active_.size() - 1);
+    while (!active_.empty())
+        release(active_.size() - 1);
     ScrollerDelegate* d = liveDelegate();
     offsets_.assign(1, 0.0f);
     if (d) {
         const int count = d->GetNumberOfCells(*this);
-        for (int i = 0; i < count; ++i) offsets_.push_back(offsets_.back() + std::max(0.0f, d->GetCellViewSize(*this, i)));
+        for (int i = 0; i < count; ++i)
+            offsets_.push_back(offsets_.back() + std::max(0.0f, d->GetCellViewSize(*this, i)));
     }
     scroll_ = std::clamp(scrollPositionFactor, 0.0f, 1.0f) * maxScroll();
     layout();
@@ -59,7 +63,8 @@ ScrollerCell& Scroller::GetCellView(const Prefab& cellTemplate) {
     }
     Ref<SceneObject> made = engine().instantiate(cellTemplate, Ref<SceneObject>(&object()));
     ScrollerCell* cell = made->getComponent<ScrollerCell>();
-    if (!cell) cell = &made->addComponent<ScrollerCell>();
+    if (!cell)
+        cell = &made->addComponent<ScrollerCell>();
     cell->cellIdentifier = cellTemplate.name;
     return *cell;
 }
@@ -67,11 +72,14 @@ ScrollerCell& Scroller::GetCellView(const Prefab& cellTemplate) {
 std::vector<ScrollerCell*> Scroller::activeCells() const {
     std::vector<ScrollerCell*> cells;
     for (const auto& c : active_)
-        if (ScrollerCell* cell = c.get()) cells.push_back(cell);
+        if (ScrollerCell* cell = c.get())
+            cells.push_back(cell);
     return cells;
 }
 
-float Scroller::maxScroll() const { return std::max(0.0f, offsets_.back() - viewportHeight()); }
+float Scroller::maxScroll() const {
+    return std::max(0.0f, offsets_.back() - viewportHeight());
+}
 
 void Scroller::setScrollPosition(float position) {
     scroll_ = std::clamp(position, 0.0f, maxScroll());
@@ -92,16 +100,22 @@ void Scroller::layout() {
     ScrollerDelegate* d = liveDelegate();
     const int count = static_cast<int>(offsets_.size()) - 1;
     const float bottom = scroll_ + viewportHeight();
-    const auto visible = [&](int i) { return i < count && offsets_[i + 1] > scroll_ && offsets_[i] < bottom; };
+    const auto visible = [&](int i) {
+        return i < count && offsets_[i + 1] > scroll_ && offsets_[i] < bottom;
+    };
     for (std::size_t i = active_.size(); i-- > 0;) {
         ScrollerCell* cell = active_[i].get();
-        if (!cell || !visible(cell->dataIndex)) release(i);
+        if (!cell || !visible(cell->dataIndex))
+            release(i);
     }
-    if (!d) return;
+    if (!d)
+        return;
     int cellIndex = 0;
     for (int i = 0; i < count; ++i) {
-        if (!visible(i)) continue;
-        auto shown = std::find_if(active_.begin(), active_.end(), [i](const Ref<ScrollerCell>& c) { return c && c->dataIndex == i; });
+        if (!visible(i))
+            continue;
+        auto shown = std::find_if(active_.begin(), active_.end(),
+                                  [i](const Ref<ScrollerCell>& c) { return c && c->dataIndex == i; });
         ScrollerCell* cell = shown != active_.end() ? shown->get() : nullptr;
         if (!cell) {
             cell = &d->GetCellView(*this, i, cellIndex);
@@ -113,7 +127,8 @@ void Scroller::layout() {
         SceneObject& root = cell->object();
         root.setActive(true);
         RectTransform* rect = root.getComponent<RectTransform>();
-        if (!rect) rect = &root.addComponent<RectTransform>();
+        if (!rect)
+            rect = &root.addComponent<RectTransform>();
         rect->anchorMin = {0, 1};
         rect->anchorMax = {1, 1};
         rect->pivot = {0.5f, 1};

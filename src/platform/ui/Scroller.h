@@ -14,7 +14,7 @@ class ScrollerCell;
 class ScrollerDelegate;
 
 class Scroller : public Component {
-public:
+  public:
     // The delegate: a component of a live object implementing ScrollerDelegate.
     void setDelegate(Ref<Component> delegate);
     // Drops every cell and lays out again at a scroll position (0 = start, 1 = end).
@@ -35,7 +35,7 @@ public:
     // Height of the viewport in canvas units.
     float viewportHeight() const;
 
-private:
+  private:
     ScrollerDelegate* liveDelegate() const;
     float maxScroll() const;
     void layout();

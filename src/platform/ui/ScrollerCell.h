@@ -7,7 +7,7 @@
 namespace platform {
 
 class ScrollerCell : public Component {
-public:
+  public:
     // Cells with the same identifier are interchangeable for reuse.
     std::string cellIdentifier;
     // Position among the laid-out cells, and the record index it shows.

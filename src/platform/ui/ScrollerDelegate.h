@@ -6,7 +6,7 @@ class Scroller;
 class ScrollerCell;
 
 class ScrollerDelegate {
-public:
+  public:
     virtual ~ScrollerDelegate() = default;
     // Number of records to show.
     virtual int GetNumberOfCells(Scroller& scroller) = 0;

@@ -9,7 +9,7 @@ namespace platform {
 class RectTransform;
 
 class Slider : public Component {
-public:
+  public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     // The fill rectangle whose right anchor follows the value (set with setValue).
@@ -23,7 +23,7 @@ public:
     // The value as 0..1 between the ends.
     float normalizedValue() const;
 
-private:
+  private:
     float normalizedFor(float v) const;
     float value_ = 0.0f;
 };

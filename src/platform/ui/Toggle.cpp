@@ -5,14 +5,16 @@
 namespace platform {
 
 void Toggle::setIsOn(bool on) {
-    if (on == isOn_) return;
+    if (on == isOn_)
+        return;
     setIsOnWithoutNotify(on);
     onValueChanged.invoke(on);
 }
 
 void Toggle::setIsOnWithoutNotify(bool on) {
     isOn_ = on;
-    if (SceneObject* mark = checkmark.get()) mark->setActive(on);
+    if (SceneObject* mark = checkmark.get())
+        mark->setActive(on);
 }
 
 } // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 class SceneObject;
 
 class Toggle : public Component {
-public:
+  public:
     // Told the new state whenever it changes.
     UiEvent<bool> onValueChanged;
     bool interactable = true;
@@ -21,7 +21,8 @@ public:
     void setIsOn(bool on);
     // Changes the state without telling anyone.
     void setIsOnWithoutNotify(bool on);
-private:
+
+  private:
     bool isOn_ = false;
 };
 

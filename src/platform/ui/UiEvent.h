@@ -8,9 +8,8 @@
 
 namespace platform {
 
-template <typename... Args>
-class UiEvent {
-public:
+template <typename... Args> class UiEvent {
+  public:
     using Listener = std::function<void(Args...)>;
 
     // Adds a listener that removeAllListeners() removes; returns its id.
@@ -18,18 +17,23 @@ public:
     // Adds an authored listener that only removeListener(id) removes.
     int addPersistentListener(Listener listener) { return add(std::move(listener), true); }
     // Removes one listener by id.
-    void removeListener(int id) { std::erase_if(entries_, [id](const Entry& e) { return e.id == id; }); }
+    void removeListener(int id) {
+        std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+    }
     // Removes every listener added by addListener().
-    void removeAllListeners() { std::erase_if(entries_, [](const Entry& e) { return !e.persistent; }); }
+    void removeAllListeners() {
+        std::erase_if(entries_, [](const Entry& e) { return !e.persistent; });
+    }
     // Number of listeners attached.
     int listenerCount() const { return static_cast<int>(entries_.size()); }
     // Calls every listener; a listener may add or remove listeners meanwhile.
     void invoke(Args... args) {
         const std::vector<Entry> snapshot = entries_;
-        for (const Entry& e : snapshot) e.listener(args...);
+        for (const Entry& e : snapshot)
+            e.listener(args...);
     }
 
-private:
+  private:
     struct Entry {
         int id;
         bool persistent;

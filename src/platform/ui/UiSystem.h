@@ -14,7 +14,7 @@ class SceneObject;
 class Toggle;
 
 class UiSystem {
-public:
+  public:
     explicit UiSystem(Engine& engine) : engine_(engine) {}
 
     // A touch went down at a screen pixel; returns true when the UI took it.
@@ -32,7 +32,7 @@ public:
     void setFocusedButton(Ref<Button> button) { focused_ = button; }
     Ref<Button> focusedButton() const { return focused_; }
 
-private:
+  private:
     struct Hit;
     Hit find(Vec2 screen) const;
 

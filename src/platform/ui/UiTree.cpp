@@ -37,11 +37,14 @@ Placement scaledAbout(const Placement& outer, Vec2 pivot, Vec3 scale) {
 }
 
 ScreenClip intersect(const ScreenClip& a, const ScreenClip& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
 }
 
-void walk(SceneObject& object, Inherited inherited, float scale, float screenHeight, std::vector<UiElement>& out) {
-    if (!object.activeSelf()) return;
+void walk(SceneObject& object, Inherited inherited, float scale, float screenHeight,
+          std::vector<UiElement>& out) {
+    if (!object.activeSelf())
+        return;
     if (const CanvasGroup* group = object.getComponent<CanvasGroup>(); group && group->enabled()) {
         inherited.alpha *= group->alpha;
         inherited.blocks = inherited.blocks && group->blocksRaycasts;
@@ -55,14 +58,18 @@ void walk(SceneObject& object, Inherited inherited, float scale, float screenHei
         const Vec2 a = inherited.placement.apply({local.x, local.y});
         const Vec2 b = inherited.placement.apply({local.x + local.width, local.y + local.height});
         const Rect r{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-        const ScreenClip screen{r.x * scale, screenHeight - (r.y + r.height) * scale, (r.x + r.width) * scale, screenHeight - r.y * scale};
-        out.push_back({&object, rect, screen, scale, inherited.alpha, inherited.blocks, inherited.interactable, inherited.clip,
-                       inherited.placement.factor.x < 0, inherited.placement.factor.y < 0});
+        const ScreenClip screen{r.x * scale, screenHeight - (r.y + r.height) * scale, (r.x + r.width) * scale,
+                                screenHeight - r.y * scale};
+        out.push_back({&object, rect, screen, scale, inherited.alpha, inherited.blocks,
+                       inherited.interactable, inherited.clip, inherited.placement.factor.x < 0,
+                       inherited.placement.factor.y < 0});
         // Rows of a scrolling list show only inside the list's own rectangle.
-        if (object.getComponent<ListViewBase>() || object.getComponent<Scroller>()) inherited.clip = intersect(inherited.clip, screen);
+        if (object.getComponent<ListViewBase>() || object.getComponent<Scroller>())
+            inherited.clip = intersect(inherited.clip, screen);
     }
     for (auto& child : object.children())
-        if (SceneObject* c = child.get()) walk(*c, inherited, scale, screenHeight, out);
+        if (SceneObject* c = child.get())
+            walk(*c, inherited, scale, screenHeight, out);
 }
 
 } // namespace
@@ -70,14 +77,17 @@ void walk(SceneObject& object, Inherited inherited, float scale, float screenHei
 std::vector<UiElement> collectUi(Engine& engine, Vec2 screenSize) {
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : engine.findObjectsOfType<Canvas>())
-        if (canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+        if (canvas->isActiveAndEnabled())
+            canvases.push_back(canvas);
     // Nested canvases are drawn as part of their parent's tree.
     std::erase_if(canvases, [](Canvas* c) {
         for (Ref<SceneObject> up = c->object().parent(); up; up = up->parent())
-            if (up->getComponent<Canvas>()) return true;
+            if (up->getComponent<Canvas>())
+                return true;
         return false;
     });
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<UiElement> out;
     for (Canvas* canvas : canvases) {
         const CanvasScaler* scaler = canvas->object().getComponent<CanvasScaler>();
