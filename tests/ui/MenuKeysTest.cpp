@@ -39,14 +39,15 @@ struct MenuKeysTest : ::testing::Test {
 
 TEST_F(MenuKeysTest, ArrowsMoveTheFocusToTheNearestButtonThatWay) {
     EXPECT_FALSE(ring().activeSelf());
-    // Three buttons in a row over three; at an edge the focus goes round to the far side.
+    // Three buttons in a row over three (Options last in the lower row); at an edge the focus goes round to
+    // the far side.
     const std::pair<platform::Key, const char*> steps[] = {
         {platform::Key::Right, "BtnStoryMode"}, {platform::Key::Right, "BtnFreePlay"},
-        {platform::Key::Right, "BtnTutorial"},  {platform::Key::Down, "BtnSongs"},
-        {platform::Key::Left, "BtnModes"},      {platform::Key::Up, "BtnStoryMode"},
-        {platform::Key::Down, "BtnModes"},      {platform::Key::Down, "BtnStoryMode"},
-        {platform::Key::Left, "BtnTutorial"},   {platform::Key::Down, "BtnSongs"},
-        {platform::Key::Right, "BtnOptions"},
+        {platform::Key::Right, "BtnTutorial"},  {platform::Key::Down, "BtnOptions"},
+        {platform::Key::Left, "BtnSongs"},      {platform::Key::Left, "BtnModes"},
+        {platform::Key::Up, "BtnStoryMode"},    {platform::Key::Down, "BtnModes"},
+        {platform::Key::Down, "BtnStoryMode"},  {platform::Key::Left, "BtnTutorial"},
+        {platform::Key::Down, "BtnOptions"},
     };
     for (const auto& [key, name] : steps) {
         press(key);
