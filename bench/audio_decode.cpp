@@ -5,6 +5,8 @@
 #include "platform/audio/Resampler.h"
 #include "platform/audio/TrackStream.h"
 
+#include "platform/AudioFixtures.h"
+
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
 
@@ -15,6 +17,9 @@
 #include <vector>
 
 namespace {
+
+using audio_fixtures::sineSnr;
+using audio_fixtures::writeAudio;
 
 constexpr double SECONDS = 30.0;
 
@@ -55,15 +60,7 @@ const std::string& fileFor(const Format& format) {
         return path;
     path = (std::filesystem::temp_directory_path() / ("singoff-bench-chord" + std::string(format.extension)))
                .string();
-    SF_INFO info{};
-    info.samplerate = format.rate;
-    info.channels = 2;
-    info.format = format.sndfileFormat;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    const std::vector<float> samples = chord(format.rate, SECONDS);
-    if (file)
-        sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size() / 2));
-    sf_close(file);
+    writeAudio(path, format.sndfileFormat, format.rate, 2, chord(format.rate, SECONDS));
     return path;
 }
 
@@ -82,38 +79,24 @@ void BM_DecodeWhole(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeWhole)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// The whole of a stereo 44.1 kHz signal at 48 kHz, as a track's decode does it.
+void resample44To48(const std::vector<float>& in, std::vector<float>& out) {
+    platform::Resampler resampler(2, 44100, 48000);
+    out.clear();
+    resampler.process(in.data(), static_cast<long>(in.size() / 2), out);
+    resampler.finish(out);
+}
+
 void BM_Resample44To48(benchmark::State& state) {
     const std::vector<float> in = chord(44100, SECONDS);
     std::vector<float> out;
     for (auto _ : state) {
-        platform::Resampler resampler(2, 44100, 48000);
-        out.clear();
-        resampler.process(in.data(), static_cast<long>(in.size() / 2), out);
-        resampler.finish(out);
+        resample44To48(in, out);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(static_cast<long>(state.iterations() * SECONDS));
 }
 BENCHMARK(BM_Resample44To48)->Unit(benchmark::kMillisecond);
-
-// Signal-to-residual ratio in dB of channel 0 against the best-fitting sine of `hz`, over the middle half.
-double sineSnr(const std::vector<float>& samples, double hz, int rate) {
-    const std::size_t frames = samples.size() / 2;
-    double ss = 0, cc = 0, sc = 0, xs = 0, xc = 0;
-    auto at = [&](std::size_t f) { return 2.0 * std::numbers::pi * hz * static_cast<double>(f) / rate; };
-    for (std::size_t f = frames / 4; f < 3 * frames / 4; ++f) {
-        const double s = std::sin(at(f)), c = std::cos(at(f)), x = samples[2 * f];
-        ss += s * s, cc += c * c, sc += s * c, xs += x * s, xc += x * c;
-    }
-    const double det = ss * cc - sc * sc, a = (xs * cc - xc * sc) / det, b = (xc * ss - xs * sc) / det;
-    double signal = 0, residual = 0;
-    for (std::size_t f = frames / 4; f < 3 * frames / 4; ++f) {
-        const double model = a * std::sin(at(f)) + b * std::cos(at(f));
-        signal += model * model;
-        residual += (samples[2 * f] - model) * (samples[2 * f] - model);
-    }
-    return 10.0 * std::log10(signal / residual);
-}
 
 // How clean a tone stays from 44.1 to 48 kHz (dB above everything else the resampler adds), per pitch:
 // the counters are the quality, the time what a second of stereo costs.
@@ -125,13 +108,10 @@ void BM_ResampleToneSnr(benchmark::State& state) {
             0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * hz * f / 44100.0));
     std::vector<float> out;
     for (auto _ : state) {
-        platform::Resampler resampler(2, 44100, 48000);
-        out.clear();
-        resampler.process(in.data(), static_cast<long>(in.size() / 2), out);
-        resampler.finish(out);
+        resample44To48(in, out);
         benchmark::DoNotOptimize(out.data());
     }
-    state.counters["snr_dB"] = sineSnr(out, hz, 48000);
+    state.counters["snr_dB"] = sineSnr(out, 2, hz, 48000);
 }
 BENCHMARK(BM_ResampleToneSnr)->Arg(1000)->Arg(8000)->Arg(15000)->Arg(19000)->Unit(benchmark::kMillisecond);
 

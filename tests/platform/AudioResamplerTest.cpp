@@ -4,30 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
+#include <vector>
 
 namespace platform {
 namespace {
 
-// Signal-to-residual ratio in dB of channel 0 against the best-fitting sine of `hz`, over the middle half.
-double sineSnr(const std::vector<float>& samples, int channels, double hz, int rate) {
-    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
-    double ss = 0, cc = 0, sc = 0, xs = 0, xc = 0;
-    auto at = [&](std::size_t f) { return 2.0 * std::numbers::pi * hz * static_cast<double>(f) / rate; };
-    for (std::size_t f = frames / 4; f < 3 * frames / 4; ++f) {
-        const double s = std::sin(at(f)), c = std::cos(at(f)), x = samples[f * channels];
-        ss += s * s, cc += c * c, sc += s * c, xs += x * s, xc += x * c;
-    }
-    const double det = ss * cc - sc * sc, a = (xs * cc - xc * sc) / det, b = (xc * ss - xs * sc) / det;
-    double signal = 0, residual = 0;
-    for (std::size_t f = frames / 4; f < 3 * frames / 4; ++f) {
-        const double model = a * std::sin(at(f)) + b * std::cos(at(f));
-        signal += model * model;
-        residual += (samples[f * channels] - model) * (samples[f * channels] - model);
-    }
-    return 10.0 * std::log10(signal / residual);
-}
+using namespace audio_fixtures;
 
 std::vector<float> resampleWhole(const std::vector<float>& in, int channels, int from, int to) {
     Resampler resampler(channels, from, to);
