@@ -4,14 +4,12 @@
 
 #include <string>
 
-#include "GameRun.h"
+#include "SongInProcess.h"
 #include "app/AutoPlayer.h"
-#include "app/GameSession.h"
 #include "gameplay/ArrowMove.h"
 #include "gameplay/GameManger.h"
 #include "gameplay/Type_EffectText.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/EngineConfig.h"
 
 namespace {
 
@@ -26,14 +24,9 @@ struct HoldRun {
 // Plays tutorial normal with a perfect player who keeps each hold `margin`
 // seconds past its trail's end.
 HoldRun playTutorial(float margin) {
-    TempDataDir dir;
-    CommandLine options;
-    options.headless = true;
-    options.dataDir = dir.path().string();
-    options.play = "tutorial";
-    options.autoplay = true;
-    platform::Engine engine{platform::EngineConfig{}};
-    GameSession session(engine, options);
+    SongInProcess song("tutorial", [](CommandLine& options) { options.autoplay = true; });
+    platform::Engine& engine = song.engine;
+    GameSession& session = song.session;
     EXPECT_TRUE(session.problem().empty()) << session.problem();
     const auto players = engine.findObjectsOfType<AutoPlayer>();
     EXPECT_EQ(players.size(), 1u);

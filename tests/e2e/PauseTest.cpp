@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "GameRun.h"
-#include "app/GameSession.h"
+#include "SongInProcess.h"
 #include "gameplay/ArrowMove.h"
 #include "gameplay/GameManger.h"
 #include "gameplay/PlayerController.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/EngineConfig.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
@@ -42,24 +41,12 @@ std::vector<ArrowAt> arrowsNow(platform::Engine& engine) {
 TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
     const auto songs = builtInSongs();
     ASSERT_FALSE(songs.empty());
-    TempDataDir dir;
-    CommandLine options;
-    options.headless = true;
-    options.dataDir = dir.path().string();
-    options.play = songs.front();
-    platform::Engine engine{platform::EngineConfig{}};
-    GameSession session(engine, options);
-    ASSERT_TRUE(session.problem().empty()) << session.problem();
+    SongInProcess run(songs.front());
+    platform::Engine& engine = run.engine;
+    ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
 
     // Into the song, with arrows on their way.
-    GameManger* game = nullptr;
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-        engine.frame();
-        game = GameManger::THIS.get();
-        if (game != nullptr && game->state_Game == State_Game::Playing &&
-            game->audioSourceMain->time() > 6.0f && !arrowsNow(engine).empty())
-            break;
-    }
+    GameManger* game = run.playUntil(6.0f, [&] { return !arrowsNow(engine).empty(); });
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->state_Game, State_Game::Playing);
 
@@ -129,25 +116,13 @@ TEST_P(AwayTest, LeavingTheAppPausesTheSongInPlay) {
     const AwayCase& away = GetParam();
     const auto songs = builtInSongs();
     ASSERT_FALSE(songs.empty());
-    TempDataDir dir;
-    CommandLine options;
-    options.headless = true;
-    options.dataDir = dir.path().string();
-    options.play = songs.front();
-    platform::Engine engine{platform::EngineConfig{}};
-    GameSession session(engine, options);
-    ASSERT_TRUE(session.problem().empty()) << session.problem();
+    SongInProcess run(songs.front());
+    platform::Engine& engine = run.engine;
+    ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
     if (away.pauseWhenUnfocused >= 0)
         engine.prefs().setBool(ObjectTag::PAUSE_WHEN_UNFOCUSED, away.pauseWhenUnfocused == 1);
 
-    GameManger* game = nullptr;
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-        engine.frame();
-        game = GameManger::THIS.get();
-        if (game != nullptr && game->state_Game == State_Game::Playing &&
-            game->audioSourceMain->time() > 4.0f)
-            break;
-    }
+    GameManger* game = run.playUntil(4.0f);
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->state_Game, State_Game::Playing);
 
@@ -182,22 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PauseKeysTest, OverThePausePopupTheArrowsMoveItsFocusAndEnterContinues) {
     const auto songs = builtInSongs();
     ASSERT_FALSE(songs.empty());
-    TempDataDir dir;
-    CommandLine options;
-    options.headless = true;
-    options.dataDir = dir.path().string();
-    options.play = songs.front();
-    platform::Engine engine{platform::EngineConfig{}};
-    GameSession session(engine, options);
-    ASSERT_TRUE(session.problem().empty()) << session.problem();
-    GameManger* game = nullptr;
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-        engine.frame();
-        game = GameManger::THIS.get();
-        if (game != nullptr && game->state_Game == State_Game::Playing &&
-            game->audioSourceMain->time() > 4.0f)
-            break;
-    }
+    SongInProcess run(songs.front());
+    platform::Engine& engine = run.engine;
+    ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
+    GameManger* game = run.playUntil(4.0f);
     ASSERT_NE(game, nullptr);
     auto key = [&](platform::Key k) {
         engine.input().simulateKey(k, true);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameRun.h"
-#include "app/GameSession.h"
+#include "SongInProcess.h"
 #include "gameplay/GameManger.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
@@ -38,24 +38,13 @@ class ScreenShapeTest : public testing::TestWithParam<Shape> {};
 
 TEST_P(ScreenShapeTest, TheHudIsOnScreenApartAndAboveTheBanner) {
     const Shape& shape = GetParam();
-    TempDataDir dir;
-    CommandLine options;
-    options.headless = true;
-    options.dataDir = dir.path().string();
-    options.play = builtInSongs().front();
     platform::EngineConfig config;
     config.width = shape.width;
     config.height = shape.height;
-    platform::Engine engine{std::move(config)};
-    GameSession session(engine, options);
-    ASSERT_TRUE(session.problem().empty()) << session.problem();
-    GameManger* game = nullptr;
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-        engine.frame();
-        game = GameManger::THIS.get();
-        if (game != nullptr && game->state_Game == State_Game::Playing)
-            break;
-    }
+    SongInProcess run(builtInSongs().front(), {}, std::move(config));
+    platform::Engine& engine = run.engine;
+    ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
+    GameManger* game = run.playUntil(0.0f);
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->state_Game, State_Game::Playing);
 
