@@ -11,15 +11,34 @@
 
 #include <gtest/gtest.h>
 
-TEST(MasterNotesVisualizer, WaitsForTheSongsMusicThenHandsTheControllerItsNotes) {
+namespace {
+
+// An engine with a working store, the game state and a song controller: what
+// the analysis scene finds when it hands its notes over.
+struct HandOverWorld {
     TempFolder folder;
     platform::Engine engine;
-    platform::installPresentation(engine);
-    auto store = platform::PreferenceStore::open((folder.path() / "prefs.sqlite").string());
-    ASSERT_EQ(store->saveProblem(), "");
-    engine.setPrefs(std::move(store));
-    engine.createObject("ObjectPooling").addComponent<ObjectPooling>();
-    auto& game = engine.createObject("GameManger").addComponent<GameManger>();
+    GameManger& game;
+
+    HandOverWorld() : game(start(engine, folder)) {}
+
+  private:
+    static GameManger& start(platform::Engine& engine, const TempFolder& folder) {
+        platform::installPresentation(engine);
+        auto store = platform::PreferenceStore::open((folder.path() / "prefs.sqlite").string());
+        EXPECT_EQ(store->saveProblem(), "");
+        engine.setPrefs(std::move(store));
+        engine.createObject("ObjectPooling").addComponent<ObjectPooling>();
+        return engine.createObject("GameManger").addComponent<GameManger>();
+    }
+};
+
+} // namespace
+
+TEST(MasterNotesVisualizer, WaitsForTheSongsMusicThenHandsTheControllerItsNotes) {
+    HandOverWorld world;
+    platform::Engine& engine = world.engine;
+    GameManger& game = world.game;
     game.sliderScore =
         platform::Ref<platform::Slider>(&engine.createObject("Score").addComponent<platform::Slider>());
 
@@ -61,14 +80,9 @@ TEST(MasterNotesVisualizer, WaitsForTheSongsMusicThenHandsTheControllerItsNotes)
 
 // The marker lights in the frame the cursor reports a note, looking ahead by the arrows' lead.
 TEST(MasterNotesVisualizer, FlashesTheMarkerAheadByTheArrowsLead) {
-    TempFolder folder;
-    platform::Engine engine;
-    platform::installPresentation(engine);
-    auto store = platform::PreferenceStore::open((folder.path() / "prefs.sqlite").string());
-    ASSERT_EQ(store->saveProblem(), "");
-    engine.setPrefs(std::move(store));
-    engine.createObject("ObjectPooling").addComponent<ObjectPooling>();
-    auto& game = engine.createObject("GameManger").addComponent<GameManger>();
+    HandOverWorld world;
+    platform::Engine& engine = world.engine;
+    GameManger& game = world.game;
     game.speedMoveArrow = 1.0f;
     game.timeUserTouch = 0.25f;
 

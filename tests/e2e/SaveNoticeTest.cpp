@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include "GameRun.h"
 #include "HomeGame.h"
 #include "app/CommandLine.h"
 #include "platform/SmallDisk.h"
@@ -39,25 +40,6 @@ std::string noticeOnScreen() {
     return alpha > 0.5f ? notice->txtMessage->text : "";
 }
 
-// The store's rows, read by a connection of the test's own.
-std::string storeRows(const fs::path& folder) {
-    std::string text;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2((folder / "progress.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK)
-        sqlite3_exec(
-            db, "SELECT key, kind, value FROM prefs ORDER BY key",
-            [](void* out, int columns, char** values, char**) {
-                for (int i = 0; i < columns; ++i)
-                    *static_cast<std::string*>(out) += std::string(values[i] ? values[i] : "NULL") + "|";
-                *static_cast<std::string*>(out) += "\n";
-                return 0;
-            },
-            &text, nullptr);
-    sqlite3_close(db);
-    return text;
-}
-
 // A first start in `folder`, so that it holds a save with progress in it.
 void saveSomeProgress(const fs::path& folder) {
     HomeGame game(false, savingIn(folder));
@@ -88,7 +70,7 @@ TEST(SaveNotice, AFullDiskIsToldAndTheCoinsAreSavedOnceThereIsRoom) {
     if (!disk.mounted())
         GTEST_SKIP() << disk.why();
     saveSomeProgress(disk.path());
-    const std::string before = storeRows(disk.path());
+    const std::string before = dumpStore(disk.path());
     ASSERT_NE(before.find("COIN|0|70|"), std::string::npos) << before;
 
     HomeGame game(false, savingIn(disk.path()));
@@ -100,12 +82,12 @@ TEST(SaveNotice, AFullDiskIsToldAndTheCoinsAreSavedOnceThereIsRoom) {
     game.runUntil([] { return false; }, 0.1f);
     EXPECT_EQ(noticeOnScreen(), "progress cannot be saved: disk full");
     EXPECT_EQ(game.engine.prefs().getInt(ObjectTag::COIN), 320);
-    EXPECT_EQ(storeRows(disk.path()), before);
+    EXPECT_EQ(dumpStore(disk.path()), before);
 
     disk.free();
     game.pool().flushStore();
     EXPECT_EQ(game.engine.prefs().saveProblem(), "");
-    EXPECT_NE(storeRows(disk.path()).find("COIN|0|320|"), std::string::npos);
+    EXPECT_NE(dumpStore(disk.path()).find("COIN|0|320|"), std::string::npos);
 }
 
 // Another program holds the file locked: the game says so, plays on with
@@ -113,7 +95,7 @@ TEST(SaveNotice, AFullDiskIsToldAndTheCoinsAreSavedOnceThereIsRoom) {
 TEST(SaveNotice, ALockedStoreIsToldAndSavedOnceTheLockIsGone) {
     TempFolder folder;
     saveSomeProgress(folder.path());
-    const std::string before = storeRows(folder.path());
+    const std::string before = dumpStore(folder.path());
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open((folder.path() / "progress.sqlite").c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(
@@ -133,7 +115,7 @@ TEST(SaveNotice, ALockedStoreIsToldAndSavedOnceTheLockIsGone) {
     EXPECT_EQ(game.engine.prefs().saveProblem(), "");
     std::string expected = before;
     expected.replace(expected.find("COIN|0|70|"), 10, "COIN|0|5|");
-    EXPECT_EQ(storeRows(folder.path()), expected);
+    EXPECT_EQ(dumpStore(folder.path()), expected);
 }
 
 } // namespace

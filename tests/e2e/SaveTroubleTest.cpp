@@ -99,33 +99,31 @@ TEST(SaveTrouble, ALockedStoreKeepsEveryValueAndShowsTheNotice) {
     EXPECT_EQ(dumpStore(dir.path()), before);
 }
 
-// A newer version's row of a kind this one does not know.
-TEST(SaveTrouble, AnUnknownKindKeepsEveryRecord) {
-    TempDataDir dir;
+// Wins story 1, runs `sql` on the save, then starts story 1 again: the
+// second run must begin from the first one's best score.
+void playStoryOneAroundSql(const TempDataDir& dir, const char* sql) {
     const GameRun first = runGame(dir, {"--story", "1", "--autoplay"});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const long long best = first.report["storyHighScore"].get<long long>();
     ASSERT_GT(best, 0);
-    runSql(dir.path() / STORE, "INSERT INTO prefs VALUES ('ZZZ', 7, 1)");
+    runSql(dir.path() / STORE, sql);
 
     const GameRun second = runGame(dir, {"--story", "1", "--autoplay"});
     EXPECT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.report["storyHighScoreAtStart"].get<long long>(), best) << second.output;
+}
+
+// A newer version's row of a kind this one does not know.
+TEST(SaveTrouble, AnUnknownKindKeepsEveryRecord) {
+    TempDataDir dir;
+    playStoryOneAroundSql(dir, "INSERT INTO prefs VALUES ('ZZZ', 7, 1)");
     EXPECT_FALSE(anythingSetAside(dir.path()));
     EXPECT_NE(dumpStore(dir.path()).find("ZZZ|7|1|"), std::string::npos);
 }
 
 TEST(SaveTrouble, DeletingFirstPlayKeepsTheProgress) {
     TempDataDir dir;
-    const GameRun first = runGame(dir, {"--story", "1", "--autoplay"});
-    ASSERT_EQ(first.exitCode, 0) << first.output;
-    const long long best = first.report["storyHighScore"].get<long long>();
-    ASSERT_GT(best, 0);
-    runSql(dir.path() / STORE, "DELETE FROM prefs WHERE key = 'FIRST_PLAY'");
-
-    const GameRun second = runGame(dir, {"--story", "1", "--autoplay"});
-    EXPECT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_EQ(second.report["storyHighScoreAtStart"].get<long long>(), best) << second.output;
+    playStoryOneAroundSql(dir, "DELETE FROM prefs WHERE key = 'FIRST_PLAY'");
     EXPECT_NE(dumpStore(dir.path()).find("FIRST_PLAY|0|1|"), std::string::npos);
 }
 

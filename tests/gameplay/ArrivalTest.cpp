@@ -17,6 +17,7 @@
 #include "GameplayStage.h"
 #include "chart/ChartReader.h"
 #include "chart/NoteListBuilder.h"
+#include "gameplay/SongTally.h"
 #include "platform/FakeDeviceClock.h"
 #include "platform/audio/LayeredClock.h"
 #include "platform/audio/SongClock.h"
@@ -288,27 +289,13 @@ TEST_P(DeviceArrivalTest, ArrowsAndPressesStayOnTheMusicAtEveryDifficulty) {
             const double at = pressAtK[p].first / 1000.0;
             EXPECT_NEAR(errors[p], pressAtK[p].second, allowedMs(at, device)) << "press at " << at << " s";
         }
-        int sick = 0, good = 0, bad = 0, shit = 0;
-        for (const auto& [at, k] : pressAtK) {
-            switch (judgementFor(k, play.speed())) {
-            case Type_EffectText::Sick:
-                ++sick;
-                break;
-            case Type_EffectText::Good:
-                ++good;
-                break;
-            case Type_EffectText::Bad:
-                ++bad;
-                break;
-            default:
-                ++shit;
-                break;
-            }
-        }
-        EXPECT_EQ(play.game().tally.sick, sick);
-        EXPECT_EQ(play.game().tally.good, good);
-        EXPECT_EQ(play.game().tally.bad, bad);
-        EXPECT_EQ(play.game().tally.shit, shit);
+        SongTally expected;
+        for (const auto& [at, k] : pressAtK)
+            expected.count(judgementFor(k, play.speed()));
+        EXPECT_EQ(play.game().tally.sick, expected.sick);
+        EXPECT_EQ(play.game().tally.good, expected.good);
+        EXPECT_EQ(play.game().tally.bad, expected.bad);
+        EXPECT_EQ(play.game().tally.shit, expected.shit);
     }
 }
 
