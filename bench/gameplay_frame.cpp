@@ -74,7 +74,7 @@ void BM_GameplayFrameAtDensestSecond(benchmark::State& state) {
     while (engine->time().frameCount < 200000) {
         const auto* game = GameManger::THIS.get();
         if (game != nullptr && game->state_Game == State_Game::Playing &&
-            game->audioSourceMain->time() >= densest.start)
+            game->hud().audioSourceMain->time() >= densest.start)
             break;
         engine->frame();
     }

@@ -60,11 +60,13 @@ void AutoPlayer::update() {
         }
     }
 
-    const float speed = game->speedMoveArrow > 0.0f ? game->distanceTwoArrow / game->speedMoveArrow : 0.0f;
-    const auto& notes = game->unspawnNotes;
+    const float speed = game->travel().speedMoveArrow > 0.0f
+                            ? game->travel().distanceTwoArrow / game->travel().speedMoveArrow
+                            : 0.0f;
+    const auto& notes = game->notes().unspawnNotes;
     while (next_ < notes.size()) {
         const Note& note = notes[next_];
-        const double due = note.strumTime / game->valueBeat;
+        const double due = note.strumTime / game->notes().valueBeat;
         if (due > now)
             break;
         ++next_;

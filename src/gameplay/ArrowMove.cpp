@@ -80,8 +80,8 @@ void ArrowMove::Move(float TimeMove, float _timeTrail, std::int32_t idArrow, con
     }
 
     auto* game = GameManger::THIS.get();
-    const float distance = game != nullptr ? game->distanceTwoArrow : 0.0f;
-    const float overshoot = game != nullptr ? game->distanceTwoArrowOffset : 0.0f;
+    const float distance = game != nullptr ? game->travel().distanceTwoArrow : 0.0f;
+    const float overshoot = game != nullptr ? game->travel().distanceTwoArrowOffset : 0.0f;
     speedMove = TimeMove > 0.0f ? distance / TimeMove : 0.0f;
     platform::Log::line("_timeTrail = " +
                         std::to_string(shape.hasTrail ? _timeTrail - TRAIL_START_SECONDS : 0.0f));
@@ -95,7 +95,8 @@ void ArrowMove::Move(float TimeMove, float _timeTrail, std::int32_t idArrow, con
 
     // Both sides run past the receptor by the trail and the overshoot, so an
     // opponent arrow, too, leaves the receptor's box and is settled there.
-    const float valueBeat = game != nullptr && game->valueBeat > 0.0f ? game->valueBeat : 1000.0f;
+    const float valueBeat =
+        game != nullptr && game->notes().valueBeat > 0.0f ? game->notes().valueBeat : 1000.0f;
     noteSeconds_ = note.strumTime / valueBeat;
     // The receptor is `distance` above the spawn point, in its lane.
     receptorY_ = object().position().y + distance;

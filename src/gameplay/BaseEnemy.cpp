@@ -46,9 +46,9 @@ void BaseEnemy::SetAnim(StatusObject statusObject, float timeLoop) {
 platform::Sequence BaseEnemy::DelayFinish(float timeLoop) {
     const auto* game = GameManger::THIS.get();
     // Outside a song (a character on its own) the hold is not scaled.
-    const float seconds = game != nullptr
-                              ? releaseSeconds(timeLoop, game->distanceTwoArrow, game->speedMoveArrow)
-                              : releaseSeconds(timeLoop, 1.0f, 1.0f);
+    const float seconds = game != nullptr ? releaseSeconds(timeLoop, game->travel().distanceTwoArrow,
+                                                           game->travel().speedMoveArrow)
+                                          : releaseSeconds(timeLoop, 1.0f, 1.0f);
     // In a song the hold follows the music: a note sung for a second lasts a
     // second of the song, and a stall or a pause holds it too.
     const auto* clock = engine().findService<platform::SongClock>();

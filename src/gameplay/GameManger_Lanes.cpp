@@ -37,11 +37,11 @@ double pressSongTime(const GameManger& game) {
 } // namespace
 
 void GameManger::PressLane(int lane) {
-    if (!isStart || lane < 0 || lane > 3)
+    if (!progress_.isStart || lane < 0 || lane > 3)
         return;
-    const Lane& at = lanes_[static_cast<std::size_t>(lane)];
+    const SongLane& at = hud_.lanes[static_cast<std::size_t>(lane)];
     if (auto* button = at.button.get())
-        button->setLocalScale({valueScaleButton, valueScaleButton, valueScaleButton});
+        button->setLocalScale({hud_.valueScaleButton, hud_.valueScaleButton, hud_.valueScaleButton});
     platform::Log::line(PRESS_NAMES[lane]);
     auto* receptor = at.receptor.get();
     if (receptor == nullptr)
@@ -51,7 +51,7 @@ void GameManger::PressLane(int lane) {
         if (auto* mask = at.mask.get())
             mask->object().setActive(true);
         receptor->DestroyObjCollision(pressSongTime(*this));
-        if (auto* player = playerController.get())
+        if (auto* player = hud_.playerController.get())
             player->SetAnim(singingStatusForLane(lane));
         return;
     }
@@ -61,9 +61,9 @@ void GameManger::PressLane(int lane) {
 }
 
 void GameManger::ReleaseLane(int lane) {
-    if (!isStart || lane < 0 || lane > 3)
+    if (!progress_.isStart || lane < 0 || lane > 3)
         return;
-    const Lane& at = lanes_[static_cast<std::size_t>(lane)];
+    const SongLane& at = hud_.lanes[static_cast<std::size_t>(lane)];
     if (auto* button = at.button.get())
         button->setLocalScale({1.0f, 1.0f, 1.0f});
     if (lane == 3)
@@ -88,7 +88,7 @@ void GameManger::ReleaseLane(int lane) {
             CheckFailGame(true);
         }
     }
-    if (auto* player = playerController.get())
+    if (auto* player = hud_.playerController.get())
         player->SetAnimUp(singingStatusForLane(lane));
 }
 

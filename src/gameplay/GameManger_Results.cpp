@@ -26,6 +26,31 @@
 
 namespace {
 
+void pauseTracks(const SongHud& hud) {
+    for (const auto* track : {&hud.audioSourceMain, &hud.audioSourceVoices, &hud.audioSourceVoicesp}) {
+        auto* source = track->get();
+        if (source == nullptr || !source->clip)
+            continue;
+        source->pause();
+        platform::fadeVolume(*source, 0.0f, SongProgress::TRACK_FADE_SECONDS).setUnscaled(true);
+    }
+}
+
+void fadeInTracks(const SongHud& hud, bool resume) {
+    for (const auto* track : {&hud.audioSourceMain, &hud.audioSourceVoices, &hud.audioSourceVoicesp}) {
+        auto* source = track->get();
+        if (source == nullptr || !source->clip)
+            continue;
+        source->volume = 0.0f;
+        if (resume) {
+            source->unPause();
+        } else {
+            source->play();
+        }
+        platform::fadeVolume(*source, 1.0f, SongProgress::TRACK_FADE_SECONDS);
+    }
+}
+
 bool isOver(State_Game state) {
     return state == State_Game::Pause || state == State_Game::GameFail || state == State_Game::GameWin;
 }
@@ -41,16 +66,17 @@ Run* currentRun() {
 
 // Puts the song's timing on the result popups before one opens.
 void showTiming(const GameManger& game) {
-    if (!game.screens.showTiming)
+    if (!game.hud().screens.showTiming)
         return;
-    const SongTally& t = game.tally;
-    game.screens.showTiming(t.hitErrorsMs, accuracyPercent(t.sick, t.good, t.bad, t.shit,
-                                                           static_cast<std::int32_t>(game.countMiss)));
+    const SongTally& t = game.score().tally;
+    game.hud().screens.showTiming(
+        t.hitErrorsMs,
+        accuracyPercent(t.sick, t.good, t.bad, t.shit, static_cast<std::int32_t>(game.score().countMiss)));
 }
 
 } // namespace
 
-std::string GameManger::FormatClock(float seconds) {
+std::string formatClock(float seconds) {
     const int whole = seconds > 0.0f ? static_cast<int>(seconds) : 0;
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d", whole / 60, whole % 60);
@@ -58,28 +84,28 @@ std::string GameManger::FormatClock(float seconds) {
 }
 
 void GameManger::ShowTime() {
-    timCur = static_cast<float>(SongTime());
-    if (auto* label = txtTime.get())
-        label->text = FormatClock(timeMax - timCur);
-    if (timCur >= timeMax - END_CHECK_SECONDS)
+    progress_.timCur = static_cast<float>(SongTime());
+    if (auto* label = hud_.txtTime.get())
+        label->text = formatClock(progress_.timeMax - progress_.timCur);
+    if (progress_.timCur >= progress_.timeMax - SongProgress::END_CHECK_SECONDS)
         CheckWin_Fail();
 }
 
 void GameManger::CheckWin_Fail() {
-    if (auto* label = txtTime.get())
-        label->text = FormatClock(0.0f);
+    if (auto* label = hud_.txtTime.get())
+        label->text = formatClock(0.0f);
     const bool cheat = ObjectPooling::THIS && ObjectPooling::THIS->cheat;
-    if (const auto* bar = sliderScore.get();
+    if (const auto* bar = hud_.sliderScore.get();
         !cheat && bar != nullptr && bar->value() > bar->maxValue / 2.0f) {
         Fail_Game();
         return;
     }
-    if (screens.hasEndConversation && screens.hasEndConversation()) {
+    if (hud_.screens.hasEndConversation && hud_.screens.hasEndConversation()) {
         // The dialogue runs the win step when it closes.
         state_Game = State_Game::Conversation;
         AdvertRequests::showInterstitial(TYPE_INTER::None);
-        if (screens.startEndConversation)
-            screens.startEndConversation();
+        if (hud_.screens.startEndConversation)
+            hud_.screens.startEndConversation();
         return;
     }
     Open_Win();
@@ -111,44 +137,19 @@ void GameManger::Continue_Open_Win() {
     Win();
 }
 
-void GameManger::PauseTracks() {
-    for (const auto* track : {&audioSourceMain, &audioSourceVoices, &audioSourceVoicesp}) {
-        auto* source = track->get();
-        if (source == nullptr || !source->clip)
-            continue;
-        source->pause();
-        platform::fadeVolume(*source, 0.0f, TRACK_FADE_SECONDS).setUnscaled(true);
-    }
-}
-
-void GameManger::FadeInTracks(bool resume) {
-    for (const auto* track : {&audioSourceMain, &audioSourceVoices, &audioSourceVoicesp}) {
-        auto* source = track->get();
-        if (source == nullptr || !source->clip)
-            continue;
-        source->volume = 0.0f;
-        if (resume) {
-            source->unPause();
-        } else {
-            source->play();
-        }
-        platform::fadeVolume(*source, 1.0f, TRACK_FADE_SECONDS);
-    }
-}
-
 void GameManger::Win() {
     engine().time().timeScale = 1.0f;
-    PauseTracks();
+    pauseTracks(hud_);
     state_Game = State_Game::GameWin;
-    if (ObjectPooling::THIS->run().advance(m_Score)) {
+    if (ObjectPooling::THIS->run().advance(score_.m_Score)) {
         // On to the next song of the story, without a popup.
         ReportSong("win", false);
         loadScene(ObjectTag::Scene_GamePlay);
         return;
     }
     showTiming(*this);
-    if (screens.openWin)
-        screens.openWin(m_Score);
+    if (hud_.screens.openWin)
+        hud_.screens.openWin(score_.m_Score);
     ReportSong("win", true);
 }
 
@@ -170,7 +171,7 @@ void GameManger::Fail_Game() {
     state_Game = State_Game::GameFail;
     platform::Log::line("Fail Game");
     engine().time().timeScale = 0.0f;
-    PauseTracks();
+    pauseTracks(hud_);
     Open_Fail();
 }
 
@@ -178,9 +179,9 @@ void GameManger::Open_Fail() {
     AdvertRequests::showInterstitial(TYPE_INTER::None);
     const auto* pool = ObjectPooling::THIS.get();
     showTiming(*this);
-    if (screens.openFail) {
+    if (hud_.screens.openFail) {
         const bool story = pool != nullptr && playsStory(pool->typeForPlaying);
-        screens.openFail(m_Score, story ? pool->IsLastSong() : true);
+        hud_.screens.openFail(score_.m_Score, story ? pool->IsLastSong() : true);
     }
     state_Game = State_Game::GameFail;
     ReportSong("fail", true);
@@ -189,9 +190,9 @@ void GameManger::Open_Fail() {
 void GameManger::Button_Pause() {
     if (isOver(state_Game))
         return;
-    if (screens.openPause)
-        screens.openPause();
-    PauseTracks();
+    if (hud_.screens.openPause)
+        hud_.screens.openPause();
+    pauseTracks(hud_);
     state_Game = State_Game::Pause;
     engine().time().timeScale = 0.0f;
 }
@@ -209,7 +210,7 @@ void GameManger::PauseWhenAway(bool backgrounded) {
 
 void GameManger::Button_Continune() {
     state_Game = State_Game::Playing;
-    FadeInTracks(true);
+    fadeInTracks(hud_, true);
     engine().time().timeScale = 1.0f;
 }
 
@@ -236,9 +237,9 @@ void GameManger::Button_Next() {
 }
 
 void GameManger::CheckWinGame() {
-    if (idArrow < countNote - 3)
+    if (notes_.idArrow < notes_.countNote - 3)
         return;
-    if (const auto* music = audioSourceMain.get(); music != nullptr && music->clip) {
+    if (const auto* music = hud_.audioSourceMain.get(); music != nullptr && music->clip) {
         platform::Log::line(std::to_string(music->time()) + " " + std::to_string(music->clip->length()));
     }
     startSequence(WaitForEndOfMusic());
@@ -246,7 +247,7 @@ void GameManger::CheckWinGame() {
 
 platform::Sequence GameManger::WaitForEndOfMusic() {
     co_await platform::waitUntil([this] {
-        const auto* music = audioSourceMain.get();
+        const auto* music = hud_.audioSourceMain.get();
         return music == nullptr || !music->clip || music->time() >= music->clip->length();
     });
     if (!isOver(state_Game))
@@ -254,7 +255,7 @@ platform::Sequence GameManger::WaitForEndOfMusic() {
 }
 
 bool GameManger::GiveUpIfUnplayable() {
-    const platform::Status playable = checkPlayable(NoteList{unspawnNotes, countNote});
+    const platform::Status playable = checkPlayable(NoteList{notes_.unspawnNotes, notes_.countNote});
     if (playable)
         return false;
     const auto* pool = ObjectPooling::THIS.get();
@@ -270,14 +271,14 @@ void GameManger::ReportSong(const char* result, bool runOver) {
     if (reports == nullptr || !reports->songEnded || pool == nullptr)
         return;
     SongSummary summary;
-    summary.song = pool->ownSong ? pool->ownSong->title : pool->textName(idCur);
+    summary.song = pool->ownSong ? pool->ownSong->title : pool->textName(progress_.idCur);
     summary.difficulty = static_cast<std::int32_t>(pool->typeDifficult);
-    if (const auto* bar = sliderScore.get())
+    if (const auto* bar = hud_.sliderScore.get())
         summary.health = bar->value();
     summary.result = result;
-    summary.score = m_Score - startScore_;
-    summary.runScore = m_Score;
-    summary.misses = static_cast<std::int32_t>(countMiss);
-    summary.tally = tally;
+    summary.score = score_.m_Score - startScore_;
+    summary.runScore = score_.m_Score;
+    summary.misses = static_cast<std::int32_t>(score_.countMiss);
+    summary.tally = score_.tally;
     reports->songEnded(std::move(summary), runOver);
 }

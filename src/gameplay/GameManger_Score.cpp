@@ -1,5 +1,4 @@
 // Score, misses, combo and the health bar with its icons.
-#include <algorithm>
 #include <string>
 
 #include "gameplay/GameManger.h"
@@ -23,29 +22,27 @@ std::string wholeNumber(float value) {
 } // namespace
 
 void GameManger::ShowScore() {
-    if (auto* label = txtScore.get())
-        label->text = "Score: " + wholeNumber(m_Score);
+    if (auto* label = hud_.txtScore.get())
+        label->text = "Score: " + wholeNumber(score_.m_Score);
 }
 
 void GameManger::IncrseScore() {
-    m_Score += numScore;
-    if (auto* bar = sliderScore.get())
+    score_.scoreHit();
+    if (auto* bar = hud_.sliderScore.get())
         bar->setValue(bar->value() - 1.0f);
     ChangeIconOnSlice();
-    countMissContinue = 0;
     ShowScore();
 }
 
 void GameManger::IncreaseFail() {
-    countMiss += 1.0f;
-    if (auto* label = txtMiss.get())
-        label->text = "Miss: " + wholeNumber(countMiss);
+    score_.countMissed();
+    if (auto* label = hud_.txtMiss.get())
+        label->text = "Miss: " + wholeNumber(score_.countMiss);
 }
 
 void GameManger::CheckFailGame(bool isPlayAnim) {
-    combo = 0;
-    countMissContinue += 1;
-    auto* bar = sliderScore.get();
+    score_.breakRun();
+    auto* bar = hud_.sliderScore.get();
     if (bar != nullptr)
         bar->setValue(bar->value() + 1.0f);
     ChangeIconOnSlice();
@@ -53,37 +50,36 @@ void GameManger::CheckFailGame(bool isPlayAnim) {
     if (!cheat && bar != nullptr && bar->value() == bar->maxValue)
         Fail_Game();
     if (isPlayAnim) {
-        if (auto* player = playerController.get())
+        if (auto* player = hud_.playerController.get())
             player->SetAnim(StatusObject::Singing_Fail);
     }
 }
 
 void GameManger::ReSetCombo() {
-    combo = 0;
+    score_.combo = 0;
 }
 
 void GameManger::IncrseCombo() {
-    ++combo;
-    tally.maxCombo = std::max(tally.maxCombo, combo);
+    score_.addCombo();
 }
 
 std::int32_t GameManger::GetComboValue() const {
-    return combo;
+    return score_.combo;
 }
 
 bool GameManger::CheckInsCombo() const {
-    return combo > 1;
+    return score_.combo > 1;
 }
 
 platform::Ref<platform::SceneObject> GameManger::TmpCombo() {
-    if (!objcombo.build)
+    if (!hud_.objcombo.build)
         return {};
-    return engine().instantiate(objcombo, object().position());
+    return engine().instantiate(hud_.objcombo, object().position());
 }
 
 void GameManger::ChangeIconOnSlice() {
     const auto* pool = ObjectPooling::THIS.get();
-    const auto* bar = sliderScore.get();
+    const auto* bar = hud_.sliderScore.get();
     if (pool == nullptr || bar == nullptr)
         return;
     const IconEmpty* enemy = nullptr;
@@ -106,48 +102,23 @@ void GameManger::ChangeIconOnSlice() {
         }
     }
     const bool playerAhead = bar->value() < bar->maxValue / 2.0f;
-    if (auto* image = imgEnemy.get(); image != nullptr && enemy != nullptr) {
-        image->picture = IconPicture(playerAhead ? enemy->sprIcon_Lose : enemy->sprIcon);
+    if (auto* image = hud_.imgEnemy.get(); image != nullptr && enemy != nullptr) {
+        image->picture = engine().assets().picture(playerAhead ? enemy->sprIcon_Lose : enemy->sprIcon);
     }
-    if (auto* image = imgMain.get(); image != nullptr && main != nullptr) {
-        image->picture = IconPicture(playerAhead ? main->sprIcon : main->sprIcon_Lose);
+    if (auto* image = hud_.imgMain.get(); image != nullptr && main != nullptr) {
+        image->picture = engine().assets().picture(playerAhead ? main->sprIcon : main->sprIcon_Lose);
     }
-}
-
-std::shared_ptr<const platform::Picture> GameManger::IconPicture(const std::string& path) {
-    return engine().assets().picture(path);
-}
-
-void GameManger::ShowIcon(const platform::Ref<platform::Image>& image, int idEnemy) {
-    const auto* pool = ObjectPooling::THIS.get();
-    auto* shown = image.get();
-    if (pool == nullptr || shown == nullptr)
-        return;
-    for (const auto& entry : pool->dataIcon.listIcons) {
-        if (static_cast<int>(entry.idEnemy) != idEnemy)
-            continue;
-        shown->picture = IconPicture(entry.sprIcon);
-        return;
-    }
-}
-
-void GameManger::CountJudgement(Type_EffectText judgement) {
-    tally.count(judgement);
-}
-
-void GameManger::CountHitError(float errorMs) {
-    tally.hitErrorsMs.push_back(errorMs);
 }
 
 const platform::Prefab& GameManger::EffectTemplate(Type_EffectText judgement) const {
     switch (judgement) {
     case Type_EffectText::Sick:
-        return objSick;
+        return hud_.objSick;
     case Type_EffectText::Good:
-        return objGood;
+        return hud_.objGood;
     case Type_EffectText::Bad:
-        return objBad;
+        return hud_.objBad;
     default:
-        return objShit;
+        return hud_.objShit;
     }
 }

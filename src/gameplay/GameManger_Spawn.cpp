@@ -18,10 +18,6 @@ std::int32_t GameManger::sortByShit(const Note& a, const Note& b) {
     return ::sortByShit(a, b);
 }
 
-float GameManger::NoteSeconds(std::int32_t index) const {
-    return unspawnNotes[static_cast<std::size_t>(index)].strumTime / valueBeat;
-}
-
 double GameManger::SongTime() const {
     const auto* clock = engine().findService<platform::SongClock>();
     if (clock != nullptr && clock->sampled())
@@ -37,47 +33,43 @@ double GameManger::SongTimeAt(double stamp) const {
     return SongTime();
 }
 
-float GameManger::ArrowSpeed() const {
-    return speedMoveArrow > 0.0f ? distanceTwoArrow / speedMoveArrow : 0.0f;
-}
-
 bool GameManger::GetArrowByTime(float time) {
-    if (lastId >= countNote)
+    if (notes_.lastId >= notes_.countNote)
         return false;
-    if (time < NoteSeconds(lastId))
+    if (time < notes_.seconds(notes_.lastId))
         return false;
-    GetArrow(lastId);
-    ++lastId;
+    GetArrow(notes_.lastId);
+    ++notes_.lastId;
     return true;
 }
 
 void GameManger::GetArrow(std::int32_t index) {
-    if (index < 0 || index >= countNote)
+    if (index < 0 || index >= notes_.countNote)
         return;
-    const Note& note = unspawnNotes[static_cast<std::size_t>(index)];
+    const Note& note = notes_.unspawnNotes[static_cast<std::size_t>(index)];
     platform::Log::line("unspawnNotes[lastId].noteData = " + std::to_string(note.noteData));
     // A note of a lane that does not exist spends its arrow id but shows nothing.
-    const Lane* lane =
-        isPlayableLane(note.noteData) ? &lanes_[static_cast<std::size_t>(note.noteData)] : nullptr;
+    const SongLane* lane =
+        isPlayableLane(note.noteData) ? &hud_.lanes[static_cast<std::size_t>(note.noteData)] : nullptr;
     if (lane != nullptr && lane->arrow.build && lane->button) {
         const auto made = engine().instantiate(lane->arrow, lane->button->position());
         if (auto* holder = made.get()) {
             holder->setLocalRotationZ(0.0f);
             if (auto* arrow = holder->getComponent<ArrowMove>())
-                arrow->Move(speedMoveArrow, note.sustainLength / 1000.0f, idArrow, note,
+                arrow->Move(travel_.speedMoveArrow, note.sustainLength / 1000.0f, notes_.idArrow, note,
                             CheckEndPhase(index));
         }
     }
-    ++idArrow;
+    ++notes_.idArrow;
 }
 
 bool GameManger::CheckEndPhase(std::int32_t /*index*/) const {
-    const auto next = static_cast<std::size_t>(lastId) + 1;
-    if (next >= unspawnNotes.size())
+    const auto next = static_cast<std::size_t>(notes_.lastId) + 1;
+    if (next >= notes_.unspawnNotes.size())
         return true;
-    if (!unspawnNotes[static_cast<std::size_t>(lastId)].mustPress)
+    if (!notes_.unspawnNotes[static_cast<std::size_t>(notes_.lastId)].mustPress)
         return false;
-    return !unspawnNotes[next].mustPress;
+    return !notes_.unspawnNotes[next].mustPress;
 }
 
 void GameManger::CaculateDistance() {
@@ -86,30 +78,30 @@ void GameManger::CaculateDistance() {
 
 platform::Sequence GameManger::MeasureDistance() {
     co_await platform::nextFrame();
-    const Lane& left = lanes_[0];
+    const SongLane& left = hud_.lanes[0];
     if (!left.receptor || !left.button)
         co_return;
     const platform::Vec3 receptor = left.receptor->object().position();
     const platform::Vec3 spawn = left.button->position();
-    distanceTwoArrow = std::hypot(receptor.x - spawn.x, receptor.y - spawn.y);
+    travel_.distanceTwoArrow = std::hypot(receptor.x - spawn.x, receptor.y - spawn.y);
     platform::Log::line(" targetArrow_Left.transform.position.y = " + std::to_string(receptor.y));
     platform::Log::line("posLeft.position.y = " + std::to_string(spawn.y));
-    platform::Log::line("distanceTwoArrow = " + std::to_string(distanceTwoArrow));
+    platform::Log::line("distanceTwoArrow = " + std::to_string(travel_.distanceTwoArrow));
 }
 
 void GameManger::UpdateResolution() {
     auto* camera = platform::Camera::main(engine());
-    auto* scaler = objCanvas ? objCanvas->getComponent<platform::CanvasScaler>() : nullptr;
+    auto* scaler = hud_.objCanvas ? hud_.objCanvas->getComponent<platform::CanvasScaler>() : nullptr;
     if (camera != nullptr && scaler != nullptr)
         fitCameraToCanvas(*camera, *scaler);
     CaculateDistance();
 }
 
 float GameManger::GetTimeBornArrow() const {
-    return speedArrow() - timeUserTouch;
+    return speedArrow() - travel_.timeUserTouch;
 }
 
 float GameManger::GetLengthNote(float length) const {
-    const float rest = length - minDistanceNote;
+    const float rest = length - travel_.minDistanceNote;
     return rest <= 0.2f ? 0.0f : rest;
 }

@@ -10,6 +10,7 @@
 #include "gameplay/Mirt.h"
 #include "gameplay/PlayerController.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTweens.h"
 #include "platform/audio/SongClock.h"
@@ -40,11 +41,25 @@ const SongEmpty* songEntry(const ObjectPooling& pool) {
     return nullptr;
 }
 
+// Shows the normal icon of character `idEnemy` in `image`.
+void showIcon(platform::Engine& engine, const platform::Ref<platform::Image>& image, int idEnemy) {
+    const auto* pool = ObjectPooling::THIS.get();
+    auto* shown = image.get();
+    if (pool == nullptr || shown == nullptr)
+        return;
+    for (const auto& entry : pool->dataIcon.listIcons) {
+        if (static_cast<int>(entry.idEnemy) != idEnemy)
+            continue;
+        shown->picture = engine.assets().picture(entry.sprIcon);
+        return;
+    }
+}
+
 } // namespace
 
 void GameManger::awake() {
     THIS = platform::Ref<GameManger>(this);
-    idArrow = 0;
+    notes_.idArrow = 0;
     const auto* pool = ObjectPooling::THIS.get();
     auto* camera = platform::Camera::main(engine());
     if (pool != nullptr && camera != nullptr) {
@@ -82,82 +97,82 @@ platform::Sequence GameManger::StartSequence() {
     });
     auto& pool = *ObjectPooling::THIS;
 
-    if (auto* music = audioSourceMain.get())
+    if (auto* music = hud_.audioSourceMain.get())
         music->clip = pool.acMusicCache;
-    timeMax = pool.acMusicCache->length();
-    if (auto* label = txtTime.get())
-        label->text = FormatClock(timeMax);
+    progress_.timeMax = pool.acMusicCache->length();
+    if (auto* label = hud_.txtTime.get())
+        label->text = formatClock(progress_.timeMax);
 
-    idCur = pool.iD_MUSIC;
-    m_Score = pool.m_Score;
-    startScore_ = m_Score;
+    progress_.idCur = pool.iD_MUSIC;
+    score_.m_Score = pool.m_Score;
+    startScore_ = score_.m_Score;
     ShowScore();
-    countMiss = 0;
-    countMissContinue = 0;
+    score_.countMiss = 0;
+    score_.countMissContinue = 0;
 
     for (const auto& speed : pool.m_DataConfig.listSpeedDifficult) {
         if (speed.typeDifficult == pool.typeDifficult) {
-            speedMoveArrow *= speed.speedArrow;
+            travel_.speedMoveArrow *= speed.speedArrow;
             break;
         }
     }
-    TimeBornArrow = speedMoveArrow;
+    travel_.TimeBornArrow = travel_.speedMoveArrow;
 
     // The player's own song has no vocal tracks, whatever the song lending its stage has.
     if (const SongEmpty* entry = pool.ownSong ? nullptr : songEntry(pool)) {
         if (entry->hasVoices) {
             co_await platform::waitUntil(
                 [] { return ObjectPooling::THIS && ObjectPooling::THIS->acVoiceCache; });
-            if (auto* voices = audioSourceVoices.get())
+            if (auto* voices = hud_.audioSourceVoices.get())
                 voices->clip = ObjectPooling::THIS->acVoiceCache;
         }
         if (entry->hasVoicesp) {
             co_await platform::waitUntil(
                 [] { return ObjectPooling::THIS && ObjectPooling::THIS->acVoicespCache; });
-            if (auto* voices = audioSourceVoicesp.get())
+            if (auto* voices = hud_.audioSourceVoicesp.get())
                 voices->clip = ObjectPooling::THIS->acVoicespCache;
         }
     }
 
-    playerController = playerController_Main;
-    auto* player = playerController.get();
+    hud_.playerController = hud_.playerController_Main;
+    auto* player = hud_.playerController.get();
     if (player != nullptr)
         player->object().setActive(true);
     if (pool.characterTraits.isPixelArtSong(pool.iD_MUSIC)) {
-        if (auto* partner = girl.get()) {
+        if (auto* partner = hud_.girl.get()) {
             if (auto* mirt = partner->object().getComponent<Mirt>())
                 mirt->ChangeAnimatorToPixel();
         }
         if (player != nullptr)
             player->ChangeAnimatorToPixel();
     }
-    ShowIcon(imgMain, static_cast<int>(ID_ENEMY::Player));
+    showIcon(engine(), hud_.imgMain, static_cast<int>(ID_ENEMY::Player));
     const int opponent = static_cast<int>(pool.idEnemy);
     const bool standsApart = pool.characterTraits.standsApart(pool.idEnemy);
     if (player != nullptr)
-        player->object().setPosition(standsApart ? posMainVsParent : posMainCur);
+        player->object().setPosition(standsApart ? hud_.posMainVsParent : hud_.posMainCur);
 
     if (pool.characterTraits.partnerPlays(pool.idEnemy)) {
-        baseEnemy = girl;
-        if (auto* partner = girl.get())
+        hud_.baseEnemy = hud_.girl;
+        if (auto* partner = hud_.girl.get())
             partner->object().setActive(true);
-        ShowIcon(imgEnemy, static_cast<int>(ID_ENEMY::GirlPixel));
+        showIcon(engine(), hud_.imgEnemy, static_cast<int>(ID_ENEMY::GirlPixel));
     } else {
         co_await platform::waitUntil([] { return ObjectPooling::THIS && ObjectPooling::THIS->enemyCache; });
         auto& state = *ObjectPooling::THIS;
-        if (auto* partner = girl.get()) {
-            partner->object().setPosition(standsApart ? posGirVsParent : posGirCur);
+        if (auto* partner = hud_.girl.get()) {
+            partner->object().setPosition(standsApart ? hud_.posGirVsParent : hud_.posGirCur);
             partner->object().setActive(true);
         }
-        baseEnemy = state.enemyCache.as<BaseEnemy>();
-        if (auto* enemy = baseEnemy.get()) {
+        hud_.baseEnemy = state.enemyCache.as<BaseEnemy>();
+        if (auto* enemy = hud_.baseEnemy.get()) {
             if (standsApart) {
                 const platform::Vec3 at = enemy->object().position();
                 enemy->object().setPosition({-1.86f, at.y, -1.5f});
             }
             enemy->object().setActive(true);
         }
-        ShowIcon(imgEnemy, opponent);
+        showIcon(engine(), hud_.imgEnemy, opponent);
     }
     GenerateNote();
 }
@@ -168,33 +183,32 @@ void GameManger::GenerateNote() {
     NoteList list = usesVersion4Form(song) ? buildNoteList(pool.dataRootBattleSelectVer4.song)
                                            : buildNoteList(pool.dataRootBattleSelect.song);
     if (usesVersion4Form(song)) {
-        rootBattleVer4 = pool.dataRootBattleSelectVer4;
+        notes_.rootBattleVer4 = pool.dataRootBattleSelectVer4;
     } else {
-        rootBattle = pool.dataRootBattleSelect;
+        notes_.rootBattle = pool.dataRootBattleSelect;
     }
     if (const SongEmpty* entry = songEntry(pool))
-        valueBeat = entry->valueBeat;
-    unspawnNotes = std::move(list.unspawnNotes);
-    countNote = static_cast<std::int32_t>(unspawnNotes.size());
-    tally.playerNotes =
-        static_cast<std::int32_t>(std::count_if(unspawnNotes.begin(), unspawnNotes.end(), [](const Note& n) {
-            return n.mustPress && isPlayableLane(n.noteData);
-        }));
-    isReborn = false;
-    generatedMusic = true;
-    platform::Log::line("countNote = " + std::to_string(countNote));
+        notes_.valueBeat = entry->valueBeat;
+    notes_.unspawnNotes = std::move(list.unspawnNotes);
+    notes_.countNote = static_cast<std::int32_t>(notes_.unspawnNotes.size());
+    score_.tally.playerNotes = static_cast<std::int32_t>(
+        std::count_if(notes_.unspawnNotes.begin(), notes_.unspawnNotes.end(),
+                      [](const Note& n) { return n.mustPress && isPlayableLane(n.noteData); }));
+    progress_.isReborn = false;
+    progress_.generatedMusic = true;
+    platform::Log::line("countNote = " + std::to_string(notes_.countNote));
     if (GiveUpIfUnplayable())
         return;
 
-    if (auto* bar = sliderScore.get()) {
+    if (auto* bar = hud_.sliderScore.get()) {
         bar->minValue = 0.0f;
-        bar->maxValue = HEALTH_MAX;
-        bar->setValue(HEALTH_START);
+        bar->maxValue = SongScore::HEALTH_MAX;
+        bar->setValue(SongScore::HEALTH_START);
     }
     const SongEmpty* entry = songEntry(pool);
-    if (auto* label = txtNameSong.get())
+    if (auto* label = hud_.txtNameSong.get())
         label->text = entry != nullptr ? entry->nameSong : std::string{};
-    if (auto* label = txtDifficult.get()) {
+    if (auto* label = hud_.txtDifficult.get()) {
         if (const DifficultyEntry* difficulty = findDifficulty(pool.typeDifficult)) {
             label->text = std::string(difficulty->name);
             label->color = difficulty->colour;
@@ -203,47 +217,47 @@ void GameManger::GenerateNote() {
     platform::Log::line("StartCoroutine DelayPlay");
     engine().time().timeScale = 1.0f;
     // A retry from the fail popup goes straight to the countdown.
-    if (pool.isRestart || !screens.hasStartConversation || !screens.hasStartConversation()) {
+    if (pool.isRestart || !hud_.screens.hasStartConversation || !hud_.screens.hasStartConversation()) {
         InitData();
         AnimStart();
         return;
     }
     // The dialogue starts the song when it closes.
-    if (screens.startStartConversation)
-        screens.startStartConversation();
+    if (hud_.screens.startStartConversation)
+        hud_.screens.startStartConversation();
 }
 
 void GameManger::takeGeneratedNotes(float minDistance, int notes, int fails, float healthMax, float health) {
-    minDistanceNote = minDistance;
-    countNote = notes;
-    if (auto* bar = sliderScore.get()) {
+    travel_.minDistanceNote = minDistance;
+    notes_.countNote = notes;
+    if (auto* bar = hud_.sliderScore.get()) {
         bar->maxValue = healthMax;
         bar->setValue(health);
     }
-    maxFail = fails;
+    score_.maxFail = fails;
 }
 
 void GameManger::InitData() {
-    platform::Log::line("countNote = " + std::to_string(countNote));
+    platform::Log::line("countNote = " + std::to_string(notes_.countNote));
     const auto& config = ObjectPooling::THIS->m_DataConfig;
-    const float x = static_cast<float>(countNote) / 100.0f;
-    numIncreaseFail = config.numFail * x;
-    numIncreaseScore = x * config.valueSlider_WhenTrue;
-    numScore = config.numScoreIncrease;
-    maxFailContinue = config.maxFailContinue;
-    numIncreaseFailContinue = x * config.numFailContinue;
+    const float x = static_cast<float>(notes_.countNote) / 100.0f;
+    score_.numIncreaseFail = config.numFail * x;
+    score_.numIncreaseScore = x * config.valueSlider_WhenTrue;
+    score_.numScore = config.numScoreIncrease;
+    score_.maxFailContinue = config.maxFailContinue;
+    score_.numIncreaseFailContinue = x * config.numFailContinue;
 }
 
 void GameManger::AnimStart() {
-    if (auto* countdown = animStart.get()) {
+    if (auto* countdown = hud_.animStart.get()) {
         countdown->object().setActive(true);
         countdown->setEnabled(true);
     }
-    if (auto* overlay = cgStart.get()) {
+    if (auto* overlay = hud_.cgStart.get()) {
         overlay->alpha = 1.0f;
         overlay->blocksRaycasts = true;
     }
-    for (const auto* track : {&audioSourceMain, &audioSourceVoices, &audioSourceVoicesp}) {
+    for (const auto* track : {&hud_.audioSourceMain, &hud_.audioSourceVoices, &hud_.audioSourceVoicesp}) {
         if (auto* source = track->get(); source != nullptr && source->clip)
             source->pause();
     }
@@ -257,60 +271,60 @@ void GameManger::StartGame() {
 }
 
 platform::Sequence GameManger::Countdown() {
-    if (auto* countdown = animStart.get()) {
+    if (auto* countdown = hud_.animStart.get()) {
         countdown->setEnabled(true);
-        countdown->speed = speedAnim;
+        countdown->speed = hud_.speedAnim;
     }
-    co_await platform::waitRealSeconds(COUNTDOWN_SECONDS / speedAnim);
+    co_await platform::waitRealSeconds(SongProgress::COUNTDOWN_SECONDS / hud_.speedAnim);
 
     engine().time().timeScale = 1.0f;
-    if (auto* countdown = animStart.get()) {
+    if (auto* countdown = hud_.animStart.get()) {
         countdown->setEnabled(false);
         countdown->object().setActive(false);
     }
-    if (auto* overlay = cgStart.get()) {
+    if (auto* overlay = hud_.cgStart.get()) {
         overlay->alpha = 0.0f;
         overlay->blocksRaycasts = false;
     }
-    isStart = true;
-    preRollSongTime_ = static_cast<double>(timCur) - TimeBornArrow;
+    progress_.isStart = true;
+    preRollSongTime_ = static_cast<double>(progress_.timCur) - travel_.TimeBornArrow;
 
     // Notes due within the lead time of the music's start spawn on a clock of
     // their own. It runs up to the lead time itself, where the music's zero
     // falls, so the music can start exactly where the arrows are.
-    if (lastId < countNote && TimeBornArrow - NoteSeconds(lastId) > 0) {
+    if (notes_.lastId < notes_.countNote && travel_.TimeBornArrow - notes_.seconds(notes_.lastId) > 0) {
         std::int32_t maxId = 0;
-        for (std::int32_t i = 1; i < countNote; ++i) {
-            if (TimeBornArrow - NoteSeconds(i) <= 0) {
+        for (std::int32_t i = 1; i < notes_.countNote; ++i) {
+            if (travel_.TimeBornArrow - notes_.seconds(i) <= 0) {
                 maxId = i;
                 break;
             }
         }
         maxId = std::max(maxId, 1);
         platform::Log::line("max id = " + std::to_string(maxId));
-        while (lastId < maxId || timCur < TimeBornArrow) {
-            timCur += engine().time().deltaTime;
-            preRollSongTime_ = static_cast<double>(timCur) - TimeBornArrow;
+        while (notes_.lastId < maxId || progress_.timCur < travel_.TimeBornArrow) {
+            progress_.timCur += engine().time().deltaTime;
+            preRollSongTime_ = static_cast<double>(progress_.timCur) - travel_.TimeBornArrow;
             co_await platform::nextFrame();
-            GetArrowByTime(timCur);
+            GetArrowByTime(progress_.timCur);
         }
     }
 
     state_Game = State_Game::Playing;
-    const float musicStart = std::max(timCur - TimeBornArrow, 0.0f);
+    const float musicStart = std::max(progress_.timCur - travel_.TimeBornArrow, 0.0f);
     preRollSongTime_ = musicStart;
-    for (const auto* track : {&audioSourceMain, &audioSourceVoices, &audioSourceVoicesp}) {
+    for (const auto* track : {&hud_.audioSourceMain, &hud_.audioSourceVoices, &hud_.audioSourceVoicesp}) {
         auto* source = track->get();
         if (source == nullptr || !source->clip)
             continue;
         source->volume = 0.0f;
         source->setTime(musicStart);
         source->play();
-        platform::fadeVolume(*source, 1.0f, TRACK_FADE_SECONDS);
+        platform::fadeVolume(*source, 1.0f, SongProgress::TRACK_FADE_SECONDS);
     }
     // From here on presses and scripted lane lines are timed by the music.
-    if (auto* clock = engine().findService<platform::SongClock>(); clock != nullptr && audioSourceMain) {
-        const platform::Ref<platform::AudioSource> music = audioSourceMain;
+    if (auto* clock = engine().findService<platform::SongClock>(); clock != nullptr && hud_.audioSourceMain) {
+        const platform::Ref<platform::AudioSource> music = hud_.audioSourceMain;
         clock->follow([music] { return music ? static_cast<double>(music->time()) : 0.0; });
     }
 }
@@ -321,5 +335,5 @@ void GameManger::update() {
     ShowTime();
     if (state_Game != State_Game::Playing)
         return;
-    showNote = GetArrowByTime(static_cast<float>(SongTime()) + TimeBornArrow);
+    notes_.showNote = GetArrowByTime(static_cast<float>(SongTime()) + travel_.TimeBornArrow);
 }

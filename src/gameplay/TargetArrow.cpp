@@ -55,7 +55,7 @@ void TargetArrow::SetCollision(ArrowMove& arrow) {
             listNoteNotPress.emplace_back(&arrow);
         AnimNotPress();
         const auto* game = GameManger::THIS.get();
-        if (auto* enemy = game != nullptr ? game->baseEnemy.get() : nullptr) {
+        if (auto* enemy = game != nullptr ? game->hud().baseEnemy.get() : nullptr) {
             enemy->SetAnim(singingStatusForLane(arrow.dataNote.noteData),
                            arrow.dataNote.sustainLength / 1000.0f);
         }
@@ -88,7 +88,7 @@ void TargetArrow::ExitCollision(const ArrowMove& arrow) {
     }
     if (!arrow.dataNote.mustPress && !listNoteNotPress.empty()) {
         if (listNoteNotPress.size() == 1 && game != nullptr) {
-            if (auto* enemy = game->baseEnemy.get())
+            if (auto* enemy = game->hud().baseEnemy.get())
                 enemy->ChangeAnimUp();
         }
         listNoteNotPress.erase(listNoteNotPress.begin());
@@ -135,7 +135,8 @@ void TargetArrow::DestroyObjCollision(double pressSongTime) {
     const float distance = std::hypot(there.x - here.x, arrow->heightAt(pressSongTime) - here.y);
     arrow->distancePress = distance;
     if (auto* game = GameManger::THIS.get())
-        game->CountHitError(static_cast<float>((pressSongTime - arrow->noteSeconds()) * 1000.0));
+        game->score().tally.hitErrorsMs.push_back(
+            static_cast<float>((pressSongTime - arrow->noteSeconds()) * 1000.0));
 
     if (EffectTrue.build) {
         const auto effect = engine().instantiate(EffectTrue, here);
@@ -153,7 +154,7 @@ void TargetArrow::GetEffectPressTrue(float distance) {
     if (game == nullptr)
         return;
     const Type_EffectText judgement = judgementForDistance(distance);
-    game->CountJudgement(judgement);
+    game->score().tally.count(judgement);
 
     const platform::Vec3 at = posEffectText ? posEffectText->position() : object().position();
     const auto text = engine().instantiate(game->EffectTemplate(judgement), at);

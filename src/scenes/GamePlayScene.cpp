@@ -24,16 +24,16 @@ void buildGamePlayScene(platform::Engine& engine) {
     auto& holder = engine.createObject("GameManger");
     auto& game = holder.addComponent<GameManger>();
     holder.addComponent<GamePlaySceneKeys>();
-    game.speedMoveArrow = gameplay_layout::TRAVEL_SECONDS;
-    game.objSick = judgementTemplate(Type_EffectText::Sick, pictures);
-    game.objGood = judgementTemplate(Type_EffectText::Good, pictures);
-    game.objBad = judgementTemplate(Type_EffectText::Bad, pictures);
-    game.objShit = judgementTemplate(Type_EffectText::Shit, pictures);
-    game.objcombo = comboTemplate(pictures);
+    game.travel().speedMoveArrow = gameplay_layout::TRAVEL_SECONDS;
+    game.hud().objSick = judgementTemplate(Type_EffectText::Sick, pictures);
+    game.hud().objGood = judgementTemplate(Type_EffectText::Good, pictures);
+    game.hud().objBad = judgementTemplate(Type_EffectText::Bad, pictures);
+    game.hud().objShit = judgementTemplate(Type_EffectText::Shit, pictures);
+    game.hud().objcombo = comboTemplate(pictures);
 
-    buildTracks(engine, game);
-    buildLanes(engine, game, pictures);
-    buildCharacters(engine, game);
-    buildCountdown(engine, game);
+    buildTracks(engine, game.hud());
+    buildLanes(engine, game.hud(), pictures);
+    buildCharacters(engine, game.hud());
+    buildCountdown(engine, game.hud());
     buildHud(engine, game, pictures);
 }

@@ -103,9 +103,9 @@ void buildHealthBar(platform::Engine& engine, platform::SceneObject& canvas, Gam
     slider.fillRect =
         platform::Ref<platform::RectTransform>(fill.object().getComponent<platform::RectTransform>());
     slider.minValue = 0.0f;
-    slider.maxValue = GameManger::HEALTH_MAX;
-    slider.setValue(GameManger::HEALTH_START);
-    game.sliderScore = platform::Ref<platform::Slider>(&slider);
+    slider.maxValue = SongScore::HEALTH_MAX;
+    slider.setValue(SongScore::HEALTH_START);
+    game.hud().sliderScore = platform::Ref<platform::Slider>(&slider);
 
     const Anchors onEdge{{1.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}};
     auto& enemyIcon =
@@ -116,8 +116,8 @@ void buildHealthBar(platform::Engine& engine, platform::SceneObject& canvas, Gam
         icon->preserveAspect = true;
         icon->raycastTarget = false;
     }
-    game.imgEnemy = platform::Ref<platform::Image>(&enemyIcon);
-    game.imgMain = platform::Ref<platform::Image>(&playerIcon);
+    game.hud().imgEnemy = platform::Ref<platform::Image>(&enemyIcon);
+    game.hud().imgMain = platform::Ref<platform::Image>(&playerIcon);
 
     auto& score = label(engine, canvas, "Score", BOTTOM_CENTRE, {-170.0f, ui_kit::BANNER_HEIGHT + 18.0f},
                         {320.0f, 48.0f}, 34, "Score: 0");
@@ -125,8 +125,8 @@ void buildHealthBar(platform::Engine& engine, platform::SceneObject& canvas, Gam
     auto& miss = label(engine, canvas, "Miss", BOTTOM_CENTRE, {170.0f, ui_kit::BANNER_HEIGHT + 18.0f},
                        {320.0f, 48.0f}, 34, "Miss: 0");
     miss.alignment = platform::TextAlignment::MiddleLeft;
-    game.txtScore = platform::Ref<platform::Text>(&score);
-    game.txtMiss = platform::Ref<platform::Text>(&miss);
+    game.hud().txtScore = platform::Ref<platform::Text>(&score);
+    game.hud().txtMiss = platform::Ref<platform::Text>(&miss);
 }
 
 void buildLaneTouchZones(platform::Engine& engine, platform::SceneObject& canvas, GameManger& game) {
@@ -167,11 +167,11 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     scaler.referenceResolution = gameplay_layout::CANVAS_REFERENCE;
     scaler.matchWidthOrHeight = 1.0f;
     canvas.addComponent<CameraScale>();
-    game.objCanvas = platform::Ref<platform::SceneObject>(&canvas);
+    game.hud().objCanvas = platform::Ref<platform::SceneObject>(&canvas);
 
     buildLaneTouchZones(engine, canvas, game);
     buildHealthBar(engine, canvas, game, pictures);
-    game.txtTime = platform::Ref<platform::Text>(
+    game.hud().txtTime = platform::Ref<platform::Text>(
         &label(engine, canvas, "Time", TOP_CENTRE, {0.0f, -12.0f}, {300.0f, 56.0f}, 44, "00:00"));
     // Clear of the health bar in the middle on the narrowest screen (4:3 keeps the reference width).
     auto& song = label(engine, canvas, "SongName", BOTTOM_LEFT, {30.0f, ui_kit::BANNER_HEIGHT + 60.0f},
@@ -180,8 +180,8 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     auto& difficulty = label(engine, canvas, "Difficulty", BOTTOM_LEFT,
                              {30.0f, ui_kit::BANNER_HEIGHT + 20.0f}, {500.0f, 40.0f}, 28, "");
     difficulty.alignment = platform::TextAlignment::MiddleLeft;
-    game.txtNameSong = platform::Ref<platform::Text>(&song);
-    game.txtDifficult = platform::Ref<platform::Text>(&difficulty);
+    game.hud().txtNameSong = platform::Ref<platform::Text>(&song);
+    game.hud().txtDifficult = platform::Ref<platform::Text>(&difficulty);
 
     auto& pause = picture(engine, canvas, "Pause", TOP_RIGHT, {-24.0f, -24.0f}, {110.0f, 110.0f},
                           platform::Color::white());
@@ -197,7 +197,7 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     auto& group = overlay.object().addComponent<platform::CanvasGroup>();
     group.alpha = 0.0f;
     group.blocksRaycasts = false;
-    game.cgStart = platform::Ref<platform::CanvasGroup>(&group);
+    game.hud().cgStart = platform::Ref<platform::CanvasGroup>(&group);
 
     SongPopups popups;
     popups.pause = buildPausePopup(engine, canvas);

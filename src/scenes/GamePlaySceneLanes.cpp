@@ -2,7 +2,7 @@
 // points below the screen, the lane glows and the arrow templates.
 #include <string>
 
-#include "gameplay/GameManger.h"
+#include "gameplay/SongHud.h"
 #include "gameplay/TargetArrow.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetLoader.h"
@@ -69,13 +69,13 @@ platform::SpriteMask& buildLaneGlow(platform::Engine& engine, std::size_t lane,
 
 } // namespace
 
-void buildLanes(platform::Engine& engine, GameManger& game, const ScenePictures& pictures) {
+void buildLanes(platform::Engine& engine, SongHud& hud, const ScenePictures& pictures) {
     auto& effectText = engine.createObject("EffectText");
     effectText.setPosition(EFFECT_TEXT_AT);
     const platform::Ref<platform::SceneObject> effectAnchor(&effectText);
 
     for (std::size_t lane = 0; lane < 4; ++lane) {
-        GameManger::Lane& wired = game.lane(static_cast<int>(lane));
+        SongLane& wired = hud.lanes.at(static_cast<std::size_t>(lane));
         wired.receptor = platform::Ref<TargetArrow>(&buildReceptor(engine, lane, pictures, effectAnchor));
         auto& spawn = engine.createObject(std::string{"Spawn"} + LANE_NAMES[lane]);
         spawn.setPosition({LANE_X[lane], SPAWN_Y, 0.0f});

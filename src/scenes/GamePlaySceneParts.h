@@ -11,6 +11,7 @@
 #include "scenes/GamePlayScenePictures.h"
 
 class GameManger;
+struct SongHud;
 class BaseEnemy;
 class PlayerController;
 class Popup_Conversation;
@@ -37,16 +38,16 @@ platform::Prefab hitFlashTemplate(ScenePictures pictures);
 // --- lanes ---
 // Receptors, spawn points, lane glows and the arrow templates of the four
 // lanes, wired into the controller.
-void buildLanes(platform::Engine& engine, GameManger& game, const ScenePictures& pictures);
+void buildLanes(platform::Engine& engine, SongHud& hud, const ScenePictures& pictures);
 
 // --- stage ---
 platform::SceneObject& buildCamera(platform::Engine& engine);
 // The partner and the player, both hidden until the song places them.
-void buildCharacters(platform::Engine& engine, GameManger& game);
+void buildCharacters(platform::Engine& engine, SongHud& hud);
 // The countdown animation, inactive until the countdown.
-void buildCountdown(platform::Engine& engine, GameManger& game);
+void buildCountdown(platform::Engine& engine, SongHud& hud);
 // The three track players.
-void buildTracks(platform::Engine& engine, GameManger& game);
+void buildTracks(platform::Engine& engine, SongHud& hud);
 
 // --- HUD ---
 // The canvas with the health bar and icons, score, misses, time, song name,

@@ -58,7 +58,7 @@ void wireScreens(GameManger& game, const SongPopups& popups) {
         dialogue->onHome = onGame(self, &GameManger::Button_Home);
     }
 
-    SongScreens& screens = game.screens;
+    SongScreens& screens = game.hud().screens;
     screens.openPause = [pause = popups.pause] {
         if (auto* popup = pause.get())
             popup->OpenUI();

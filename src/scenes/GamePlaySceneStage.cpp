@@ -4,10 +4,10 @@
 
 #include "gameplay/AnimStart.h"
 #include "gameplay/BaseEnemy.h"
-#include "gameplay/GameManger.h"
 #include "gameplay/Mirt.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/SongHud.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/audio/AudioSource.h"
@@ -52,16 +52,16 @@ platform::SceneObject& buildCamera(platform::Engine& engine) {
     return holder;
 }
 
-void buildCharacters(platform::Engine& engine, GameManger& game) {
+void buildCharacters(platform::Engine& engine, SongHud& hud) {
     auto& partner = engine.createObject("Partner");
     partner.setPosition(PARTNER_AT);
     addAnimated(engine, partner, PARTNER_ANIMATOR, ORDER_PARTNER);
     auto& mirt = partner.addComponent<Mirt>();
     mirt.statusCur = StatusObject::Idle;
     partner.setActive(false);
-    game.girl = platform::Ref<BaseEnemy>(&mirt);
-    game.posGirCur = PARTNER_AT;
-    game.posGirVsParent = PARTNER_AT_VS_WIDE;
+    hud.girl = platform::Ref<BaseEnemy>(&mirt);
+    hud.posGirCur = PARTNER_AT;
+    hud.posGirVsParent = PARTNER_AT_VS_WIDE;
 
     auto& player = engine.createObject("Player");
     player.setPosition(PLAYER_AT);
@@ -71,30 +71,29 @@ void buildCharacters(platform::Engine& engine, GameManger& game) {
     player.addComponent<platform::WorldTouchTarget>();
     player.addComponent<Player>();
     player.setActive(false);
-    game.playerController_Main = platform::Ref<PlayerController>(&singer);
-    game.posMainCur = PLAYER_AT;
-    game.posMainVsParent = PLAYER_AT_VS_WIDE;
+    hud.playerController_Main = platform::Ref<PlayerController>(&singer);
+    hud.posMainCur = PLAYER_AT;
+    hud.posMainVsParent = PLAYER_AT_VS_WIDE;
 }
 
-void buildCountdown(platform::Engine& engine, GameManger& game) {
+void buildCountdown(platform::Engine& engine, SongHud& hud) {
     auto& countdown = engine.createObject("Countdown");
     countdown.setPosition(COUNTDOWN_AT);
     auto& animator = addAnimated(engine, countdown, COUNTDOWN_ANIMATOR, ORDER_COUNTDOWN);
     countdown.addComponent<AnimStart>();
     countdown.setActive(false);
-    game.animStart = platform::Ref<platform::Animator>(&animator);
-    game.speedAnim = COUNTDOWN_SPEED;
+    hud.animStart = platform::Ref<platform::Animator>(&animator);
+    hud.speedAnim = COUNTDOWN_SPEED;
 }
 
-void buildTracks(platform::Engine& engine, GameManger& game) {
+void buildTracks(platform::Engine& engine, SongHud& hud) {
     auto& tracks = engine.createObject("Tracks");
-    game.audioSourceMain =
+    hud.audioSourceMain = platform::Ref<platform::AudioSource>(&tracks.addComponent<platform::AudioSource>());
+    hud.audioSourceVoices =
         platform::Ref<platform::AudioSource>(&tracks.addComponent<platform::AudioSource>());
-    game.audioSourceVoices =
+    hud.audioSourceVoicesp =
         platform::Ref<platform::AudioSource>(&tracks.addComponent<platform::AudioSource>());
-    game.audioSourceVoicesp =
-        platform::Ref<platform::AudioSource>(&tracks.addComponent<platform::AudioSource>());
-    game.audioSourceMain->group = platform::AudioGroup::Music;
-    game.audioSourceVoices->group = platform::AudioGroup::Voice;
-    game.audioSourceVoicesp->group = platform::AudioGroup::Voice;
+    hud.audioSourceMain->group = platform::AudioGroup::Music;
+    hud.audioSourceVoices->group = platform::AudioGroup::Voice;
+    hud.audioSourceVoicesp->group = platform::AudioGroup::Voice;
 }

@@ -39,7 +39,7 @@ TEST(MasterNotesVisualizer, WaitsForTheSongsMusicThenHandsTheControllerItsNotes)
     HandOverWorld world;
     platform::Engine& engine = world.engine;
     GameManger& game = world.game;
-    game.sliderScore =
+    game.hud().sliderScore =
         platform::Ref<platform::Slider>(&engine.createObject("Score").addComponent<platform::Slider>());
 
     auto notes = std::make_shared<SO_Notes>();
@@ -59,7 +59,7 @@ TEST(MasterNotesVisualizer, WaitsForTheSongsMusicThenHandsTheControllerItsNotes)
 
     for (int frame = 0; frame < 5; ++frame)
         engine.frame();
-    EXPECT_EQ(game.countNote, 0) << "nothing is handed over before the music is in";
+    EXPECT_EQ(game.notes().countNote, 0) << "nothing is handed over before the music is in";
 
     const auto track = burstClip(1.0f, {});
     const auto vocals = burstClip(1.0f, {});
@@ -70,11 +70,11 @@ TEST(MasterNotesVisualizer, WaitsForTheSongsMusicThenHandsTheControllerItsNotes)
     EXPECT_EQ(voices.clip, vocals);
     EXPECT_FALSE(music.isPlaying());
     EXPECT_EQ(shown.cursor.countNotes, 7);
-    EXPECT_FLOAT_EQ(game.minDistanceNote, 0.5f);
-    EXPECT_EQ(game.countNote, 7);
-    EXPECT_EQ(game.maxFail, 3);
-    EXPECT_EQ(game.sliderScore->maxValue, 80.0f);
-    EXPECT_EQ(game.sliderScore->value(), 40.0f);
+    EXPECT_FLOAT_EQ(game.travel().minDistanceNote, 0.5f);
+    EXPECT_EQ(game.notes().countNote, 7);
+    EXPECT_EQ(game.score().maxFail, 3);
+    EXPECT_EQ(game.hud().sliderScore->maxValue, 80.0f);
+    EXPECT_EQ(game.hud().sliderScore->value(), 40.0f);
     EXPECT_EQ(engine.time().targetFrameRate, 60);
 }
 
@@ -83,8 +83,8 @@ TEST(MasterNotesVisualizer, FlashesTheMarkerAheadByTheArrowsLead) {
     HandOverWorld world;
     platform::Engine& engine = world.engine;
     GameManger& game = world.game;
-    game.speedMoveArrow = 1.0f;
-    game.timeUserTouch = 0.25f;
+    game.travel().speedMoveArrow = 1.0f;
+    game.travel().timeUserTouch = 0.25f;
 
     auto notes = std::make_shared<SO_Notes>();
     notes->notes = {0.0f, 0.5f, 3.0f};

@@ -138,7 +138,7 @@ TEST(AdvertRunTest, NextAfterAFreePlayWinPlaysAgainInsteadOfHanging) {
     InProcessGame game(freePlay("nofill", true));
     ASSERT_TRUE(game.runUntil([&] { return game.winPopupOpen(); }));
     const platform::Ref<GameManger> first = GameManger::THIS;
-    const ID_MUSIC played = first->idCur;
+    const ID_MUSIC played = first->progress().idCur;
     findPopup<Popup_WinGame>(game.engine)->Button_Next();
     ASSERT_TRUE(game.runUntil(
         [&] { return !first && GameManger::THIS && GameManger::THIS->state_Game == State_Game::Playing; },

@@ -40,11 +40,11 @@ HoldRun playTutorial(float margin) {
         const auto* game = GameManger::THIS.get();
         if (game == nullptr)
             continue;
-        run.misses = static_cast<int>(game->countMiss);
+        run.misses = static_cast<int>(game->score().countMiss);
         if (run.longNotes > 0)
             continue;
-        run.speed = game->distanceTwoArrow / game->speedMoveArrow;
-        for (const Note& note : game->unspawnNotes)
+        run.speed = game->travel().distanceTwoArrow / game->travel().speedMoveArrow;
+        for (const Note& note : game->notes().unspawnNotes)
             if (note.mustPress && ArrowMove::shapeFor(note.sustainLength / 1000.0f).hasTrail)
                 ++run.longNotes;
     }

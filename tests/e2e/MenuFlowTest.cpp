@@ -69,15 +69,16 @@ TEST(MenuFlowTest, WeekOneOnHardPlaysItsThreeSongsAndTheStoryPanelShowsTheNewBes
     std::vector<ID_MUSIC> played;
     ASSERT_TRUE(game.runUntil(
         [&] {
-            if (const auto* song = GameManger::THIS.get(); song != nullptr && song->idCur != ID_MUSIC{} &&
-                                                           (played.empty() || played.back() != song->idCur))
-                played.push_back(song->idCur);
+            if (const auto* song = GameManger::THIS.get();
+                song != nullptr && song->progress().idCur != ID_MUSIC{} &&
+                (played.empty() || played.back() != song->progress().idCur))
+                played.push_back(song->progress().idCur);
             return game.winPopup() != nullptr && game.winPopup()->isOpen();
         },
         120));
     EXPECT_EQ(played, (std::vector<ID_MUSIC>{ID_MUSIC{1}, ID_MUSIC{2}, ID_MUSIC{3}}));
     EXPECT_EQ(game.pool().typeDifficult, DIFFICULT::hard);
-    const float runScore = GameManger::THIS->m_Score;
+    const float runScore = GameManger::THIS->score().m_Score;
     ASSERT_GT(runScore, 0.0f);
 
     ASSERT_TRUE(game.tapWinHome());

@@ -50,20 +50,20 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->state_Game, State_Game::Playing);
 
-    const float musicAtPause = game->audioSourceMain->time();
+    const float musicAtPause = game->hud().audioSourceMain->time();
     const auto before = arrowsNow(engine);
-    auto* player = game->playerController->anim.get();
+    auto* player = game->hud().playerController->anim.get();
     ASSERT_NE(player, nullptr);
     const float playerTime = player->stateTime();
 
     game->Button_Pause();
     engine.frame();
-    const float musicPaused = game->audioSourceMain->time();
+    const float musicPaused = game->hud().audioSourceMain->time();
     for (int i = 0; i < 120; ++i)
         engine.frame();
     EXPECT_EQ(game->state_Game, State_Game::Pause);
     EXPECT_TRUE(findPopup<Popup_PauseGame>(engine)->isOpen());
-    EXPECT_FLOAT_EQ(game->audioSourceMain->time(), musicPaused);
+    EXPECT_FLOAT_EQ(game->hud().audioSourceMain->time(), musicPaused);
     EXPECT_NEAR(musicPaused, musicAtPause, 1.0f / 30.0f);
     EXPECT_FLOAT_EQ(player->stateTime(), playerTime);
     for (const auto& [arrow, y] : before) {
@@ -82,16 +82,16 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
     panel->Button_Close();
     engine.frame();
     EXPECT_EQ(game->state_Game, State_Game::Pause);
-    EXPECT_FLOAT_EQ(game->audioSourceMain->time(), musicPaused);
+    EXPECT_FLOAT_EQ(game->hud().audioSourceMain->time(), musicPaused);
 
     findPopup<Popup_PauseGame>(engine)->Button_Continune();
     for (int i = 0; i < 60; ++i)
         engine.frame();
     EXPECT_EQ(game->state_Game, State_Game::Playing);
-    const float played = game->audioSourceMain->time() - musicPaused;
+    const float played = game->hud().audioSourceMain->time() - musicPaused;
     EXPECT_NEAR(played, 1.0f, 2.0f / 60.0f);
     // Every arrow moved exactly as far as the music played on.
-    const float speed = game->distanceTwoArrow / game->speedMoveArrow;
+    const float speed = game->travel().distanceTwoArrow / game->travel().speedMoveArrow;
     int moved = 0;
     for (const auto& [arrow, y] : before) {
         if (!arrow)
@@ -128,21 +128,21 @@ TEST_P(AwayTest, LeavingTheAppPausesTheSongInPlay) {
 
     engine.input().simulateAppEvent(away.event);
     engine.frame();
-    const float music = game->audioSourceMain->time();
-    const float misses = game->countMiss;
+    const float music = game->hud().audioSourceMain->time();
+    const float misses = game->score().countMiss;
     // Far longer than the song's remaining bar could stand with nobody there.
     for (int i = 0; i < 60 * 30; ++i)
         engine.frame();
     if (away.pauses) {
         EXPECT_EQ(game->state_Game, State_Game::Pause);
         EXPECT_TRUE(findPopup<Popup_PauseGame>(engine)->isOpen());
-        EXPECT_FLOAT_EQ(game->audioSourceMain->time(), music);
-        EXPECT_EQ(game->countMiss, misses);
+        EXPECT_FLOAT_EQ(game->hud().audioSourceMain->time(), music);
+        EXPECT_EQ(game->score().countMiss, misses);
     } else {
         // The song went on without the player: its arrows passed unhit.
         EXPECT_NE(game->state_Game, State_Game::Pause);
         EXPECT_FALSE(findPopup<Popup_PauseGame>(engine)->isOpen());
-        EXPECT_GT(game->countMiss, misses);
+        EXPECT_GT(game->score().countMiss, misses);
     }
 }
 
@@ -169,11 +169,11 @@ TEST(PauseKeysTest, OverThePausePopupTheArrowsMoveItsFocusAndEnterContinues) {
     };
     key(platform::Key::Escape);
     ASSERT_EQ(game->state_Game, State_Game::Pause);
-    const float misses = game->countMiss;
+    const float misses = game->score().countMiss;
     // Continue first, then Home beside it, then back.
     for (const platform::Key k : {platform::Key::Right, platform::Key::Right, platform::Key::Left})
         key(k);
-    EXPECT_EQ(game->countMiss, misses) << "an arrow over the popup is no lane press";
+    EXPECT_EQ(game->score().countMiss, misses) << "an arrow over the popup is no lane press";
     const platform::Button* focused = engine.ui().focusedButton().get();
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->object().name, "btn_Continue");

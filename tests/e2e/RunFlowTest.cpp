@@ -25,7 +25,7 @@ std::string playWeekOne(HomeGame& game) {
     EXPECT_TRUE(game.runUntil([&] { return game.winPopup() != nullptr && game.winPopup()->isOpen(); },
                               STORY_SECONDS));
     EXPECT_EQ(game.pool().idStory, ID_STORY{6}) << "the end of week 1 moved on to week 2";
-    EXPECT_EQ(game.pool().dataStorySave.find(ID_STORY{5})->highScore, GameManger::THIS->m_Score);
+    EXPECT_EQ(game.pool().dataStorySave.find(ID_STORY{5})->highScore, GameManger::THIS->score().m_Score);
     EXPECT_TRUE(game.tapWinHome());
     EXPECT_TRUE(game.awaitHome());
     return game.saveText();
@@ -64,7 +64,7 @@ TEST(RunFlowTest, NextAndReplayOnAFreePlayWinStartFromZero) {
         options.difficulty = 1;
     });
     ASSERT_TRUE(game.awaitWinPopup());
-    const float score = GameManger::THIS->m_Score;
+    const float score = GameManger::THIS->score().m_Score;
     ASSERT_GT(score, 0.0f);
     const std::string best = ObjectTag::highScoreSongKey(game.pool().songSelectedToPlay);
     ASSERT_EQ(game.engine.prefs().getInt(best), static_cast<int>(score));
@@ -74,7 +74,7 @@ TEST(RunFlowTest, NextAndReplayOnAFreePlayWinStartFromZero) {
         const platform::Ref<GameManger> previous = GameManger::THIS;
         ASSERT_TRUE(game.tapWin(button));
         ASSERT_TRUE(awaitNextWin(game, previous));
-        EXPECT_EQ(GameManger::THIS->m_Score, score) << "every note Sick again, from 0";
+        EXPECT_EQ(GameManger::THIS->score().m_Score, score) << "every note Sick again, from 0";
         EXPECT_EQ(game.winPopup()->txtScore->text, "Score:" + std::to_string(static_cast<int>(score)));
         EXPECT_EQ(game.engine.prefs().getInt(best), static_cast<int>(score)) << "the best is this song's own";
     }
@@ -87,13 +87,13 @@ TEST(RunFlowTest, ReplayAfterAStoryPlaysItsLastSongFromTheScoreCarriedIntoIt) {
     });
     ASSERT_TRUE(game.runUntil([&] { return game.winPopup() != nullptr && game.winPopup()->isOpen(); },
                               STORY_SECONDS));
-    const float total = GameManger::THIS->m_Score;
-    const ID_MUSIC last = GameManger::THIS->idCur;
+    const float total = GameManger::THIS->score().m_Score;
+    const ID_MUSIC last = GameManger::THIS->progress().idCur;
     const platform::Ref<GameManger> previous = GameManger::THIS;
     ASSERT_TRUE(game.tapWin("btn_Replay"));
     ASSERT_TRUE(awaitNextWin(game, previous));
-    EXPECT_EQ(GameManger::THIS->idCur, last);
-    EXPECT_EQ(GameManger::THIS->m_Score, total);
+    EXPECT_EQ(GameManger::THIS->progress().idCur, last);
+    EXPECT_EQ(GameManger::THIS->score().m_Score, total);
 }
 
 } // namespace

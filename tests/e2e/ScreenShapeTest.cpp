@@ -49,7 +49,7 @@ TEST_P(ScreenShapeTest, TheHudIsOnScreenApartAndAboveTheBanner) {
     ASSERT_EQ(game->state_Game, State_Game::Playing);
 
     const platform::Vec2 screen{static_cast<float>(shape.width), static_cast<float>(shape.height)};
-    const platform::SceneObject& hud = *game->objCanvas;
+    const platform::SceneObject& hud = *game->hud().objCanvas;
     const auto banner = engine.find("HouseAdvert_Banner");
     ASSERT_TRUE(banner);
     const platform::Rect strip = onScreen(*banner, *engine.find("HouseAdverts"), screen);

@@ -29,7 +29,7 @@ GameManger* SongInProcess::playUntil(float musicSeconds, const std::function<boo
         engine.frame();
         GameManger* game = GameManger::THIS.get();
         if (game != nullptr && game->state_Game == State_Game::Playing &&
-            game->audioSourceMain->time() >= musicSeconds && (!also || also()))
+            game->hud().audioSourceMain->time() >= musicSeconds && (!also || also()))
             return game;
     }
     return nullptr;

@@ -74,9 +74,9 @@ TEST_P(StoryListTest, AutoplayWinsTheStoryWithItsDialoguesPopupAndUnlockOnce) {
     bool unlocked = false;
     const auto watch = [&] {
         if (const auto* song = GameManger::THIS.get();
-            song != nullptr && song->idCur != ID_MUSIC{} &&
-            (played.empty() || played.back() != static_cast<int>(song->idCur)))
-            played.push_back(static_cast<int>(song->idCur));
+            song != nullptr && song->progress().idCur != ID_MUSIC{} &&
+            (played.empty() || played.back() != static_cast<int>(song->progress().idCur)))
+            played.push_back(static_cast<int>(song->progress().idCur));
         const auto* dialogue = Popup_Conversation::THIS.get();
         const bool talking = dialogue != nullptr && dialogue->isOpen();
         if (talking && !shown)

@@ -68,14 +68,14 @@ class SongPlay {
     SongPlay(const std::vector<Note>& notes, const Difficulty& difficulty, const DeviceCase& device)
         : notes_(notes) {
         auto& game = stage_.game();
-        game.speedMoveArrow = gameplay_layout::TRAVEL_SECONDS * difficulty.factor;
-        game.TimeBornArrow = game.speedMoveArrow;
-        game.valueBeat = 1000.0f;
-        game.unspawnNotes = notes;
-        game.countNote = static_cast<std::int32_t>(notes.size());
-        game.timeMax = 1e6f;
+        game.travel().speedMoveArrow = gameplay_layout::TRAVEL_SECONDS * difficulty.factor;
+        game.travel().TimeBornArrow = game.travel().speedMoveArrow;
+        game.notes().valueBeat = 1000.0f;
+        game.notes().unspawnNotes = notes;
+        game.notes().countNote = static_cast<std::int32_t>(notes.size());
+        game.progress().timeMax = 1e6f;
         game.state_Game = State_Game::Playing;
-        speed_ = game.distanceTwoArrow / game.speedMoveArrow;
+        speed_ = game.travel().distanceTwoArrow / game.travel().speedMoveArrow;
         auto& input = stage_.engine().input();
         for (int lane = 0; lane < 4; ++lane) {
             input.bindKey(
@@ -273,7 +273,7 @@ TEST_P(DeviceArrivalTest, ArrowsAndPressesStayOnTheMusicAtEveryDifficulty) {
             EXPECT_LT(std::abs(e), allowedMs(note, device)) << "arrow at " << note << " s";
 
         // Each press's error is its k, and its judgement the one |k| gives.
-        const auto& errors = play.game().tally.hitErrorsMs;
+        const auto& errors = play.game().score().tally.hitErrorsMs;
         std::size_t i = 0;
         std::vector<std::pair<double, double>> pressAtK;
         for (const Note& note : notes) {
@@ -292,10 +292,10 @@ TEST_P(DeviceArrivalTest, ArrowsAndPressesStayOnTheMusicAtEveryDifficulty) {
         SongTally expected;
         for (const auto& [at, k] : pressAtK)
             expected.count(judgementFor(k, play.speed()));
-        EXPECT_EQ(play.game().tally.sick, expected.sick);
-        EXPECT_EQ(play.game().tally.good, expected.good);
-        EXPECT_EQ(play.game().tally.bad, expected.bad);
-        EXPECT_EQ(play.game().tally.shit, expected.shit);
+        EXPECT_EQ(play.game().score().tally.sick, expected.sick);
+        EXPECT_EQ(play.game().score().tally.good, expected.good);
+        EXPECT_EQ(play.game().score().tally.bad, expected.bad);
+        EXPECT_EQ(play.game().score().tally.shit, expected.shit);
     }
 }
 

@@ -29,8 +29,9 @@ TEST(CharacterTest, TapNotePoseIsHeldForFiveOverTheSpeedRatio) {
     auto& animator = animated(stage, "Rocco");
     auto& rocco = animator.object().addComponent<Rocco>();
     const auto& game = stage.game();
-    const float hold = 5.0f / (game.distanceTwoArrow / game.speedMoveArrow);
-    EXPECT_FLOAT_EQ(BaseEnemy::releaseSeconds(0.0f, game.distanceTwoArrow, game.speedMoveArrow), hold);
+    const float hold = 5.0f / (game.travel().distanceTwoArrow / game.travel().speedMoveArrow);
+    EXPECT_FLOAT_EQ(
+        BaseEnemy::releaseSeconds(0.0f, game.travel().distanceTwoArrow, game.travel().speedMoveArrow), hold);
     EXPECT_FLOAT_EQ(BaseEnemy::releaseSeconds(0.5f, 8.0f, 2.0f), 5.0f / 4.0f);
 
     rocco.SetAnim(StatusObject::Singing_Left, 0.0f);
@@ -52,7 +53,8 @@ TEST(CharacterTest, NewNoteCutsThePreviousPoseAndItsTimer) {
     EXPECT_FALSE(animator.getBool("isLeft"));
     EXPECT_TRUE(animator.getBool("isDown"));
     const auto& game = stage.game();
-    const float hold = BaseEnemy::releaseSeconds(0.0f, game.distanceTwoArrow, game.speedMoveArrow);
+    const float hold =
+        BaseEnemy::releaseSeconds(0.0f, game.travel().distanceTwoArrow, game.travel().speedMoveArrow);
     // The first note's timer would have ended here; only the second one runs.
     stage.frames(static_cast<int>(hold * 60.0f) - 32);
     EXPECT_TRUE(animator.getBool("isDown"));

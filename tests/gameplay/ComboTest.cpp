@@ -16,15 +16,15 @@ TEST(ComboTest, CounterShowsFromTheSecondConsecutiveGoodHit) {
     auto counters = [&] { return stage.engine().findObjectsOfType<ComboText>().size(); };
 
     receptor.GetEffectPressTrue(0.0f);
-    EXPECT_EQ(stage.game().combo, 1);
+    EXPECT_EQ(stage.game().score().combo, 1);
     EXPECT_EQ(counters(), 0u);
     receptor.GetEffectPressTrue(0.15f);
-    EXPECT_EQ(stage.game().combo, 2);
+    EXPECT_EQ(stage.game().score().combo, 2);
     EXPECT_EQ(counters(), 1u);
     receptor.GetEffectPressTrue(0.25f);
-    EXPECT_EQ(stage.game().combo, 0);
+    EXPECT_EQ(stage.game().score().combo, 0);
     EXPECT_EQ(counters(), 1u);
-    EXPECT_EQ(stage.game().tally.maxCombo, 2);
+    EXPECT_EQ(stage.game().score().tally.maxCombo, 2);
 }
 
 TEST(ComboTest, ShowsOnlyTheLowestFourDigits) {

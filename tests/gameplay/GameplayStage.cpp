@@ -11,22 +11,22 @@ GameplayStage::GameplayStage() : engine_(std::make_unique<platform::Engine>(plat
     buildCamera(*engine_);
     auto& holder = engine_->createObject("GameManger");
     game_ = &holder.addComponent<GameManger>();
-    game_->speedMoveArrow = gameplay_layout::TRAVEL_SECONDS;
+    game_->travel().speedMoveArrow = gameplay_layout::TRAVEL_SECONDS;
     const auto pictures = std::make_shared<const GamePlayScenePictures>();
-    buildLanes(*engine_, *game_, pictures);
-    game_->objSick = judgementTemplate(Type_EffectText::Sick, pictures);
-    game_->objGood = judgementTemplate(Type_EffectText::Good, pictures);
-    game_->objBad = judgementTemplate(Type_EffectText::Bad, pictures);
-    game_->objShit = judgementTemplate(Type_EffectText::Shit, pictures);
-    game_->objcombo = comboTemplate(pictures);
+    buildLanes(*engine_, game_->hud(), pictures);
+    game_->hud().objSick = judgementTemplate(Type_EffectText::Sick, pictures);
+    game_->hud().objGood = judgementTemplate(Type_EffectText::Good, pictures);
+    game_->hud().objBad = judgementTemplate(Type_EffectText::Bad, pictures);
+    game_->hud().objShit = judgementTemplate(Type_EffectText::Shit, pictures);
+    game_->hud().objcombo = comboTemplate(pictures);
 
     auto& bar = engine_->createObject("Bar").addComponent<platform::Slider>();
     bar.minValue = 0.0f;
-    bar.maxValue = GameManger::HEALTH_MAX;
-    bar.setValue(GameManger::HEALTH_START);
-    game_->sliderScore = platform::Ref<platform::Slider>(&bar);
-    game_->numScore = 350.0f;
-    game_->isStart = true;
+    bar.maxValue = SongScore::HEALTH_MAX;
+    bar.setValue(SongScore::HEALTH_START);
+    game_->hud().sliderScore = platform::Ref<platform::Slider>(&bar);
+    game_->score().numScore = 350.0f;
+    game_->progress().isStart = true;
     // The controller measures its lanes one frame after it is made.
     frames(2);
 }
@@ -45,7 +45,7 @@ ArrowMove& GameplayStage::arrow(const Note& note) {
     const auto made = engine_->instantiate(game_->lane(note.noteData).arrow,
                                            {gameplay_layout::LANE_X[lane], gameplay_layout::SPAWN_Y, 0.0f});
     auto& arrow = *made->getComponent<ArrowMove>();
-    arrow.Move(game_->speedMoveArrow, note.sustainLength / 1000.0f, game_->idArrow++, note);
+    arrow.Move(game_->travel().speedMoveArrow, note.sustainLength / 1000.0f, game_->notes().idArrow++, note);
     return arrow;
 }
 

@@ -19,7 +19,7 @@ class GameplayStage {
     platform::Engine& engine() { return *engine_; }
     GameManger& game() { return *game_; }
     TargetArrow& receptor(int lane);
-    platform::Slider& bar() { return *game_->sliderScore; }
+    platform::Slider& bar() { return *game_->hud().sliderScore; }
 
     // Runs `count` frames of 1/60 s.
     void frames(int count);

@@ -12,10 +12,10 @@ namespace {
 
 // Presses and lets go of `key`; returns how many misses it cost (a press with nothing to hit is one).
 float missesOf(GameplayStage& stage, platform::Key key) {
-    const float before = stage.game().countMiss;
+    const float before = stage.game().score().countMiss;
     stage.engine().input().simulateKey(key, true);
     stage.engine().input().simulateKey(key, false);
-    return stage.game().countMiss - before;
+    return stage.game().score().countMiss - before;
 }
 
 TEST(LaneKeysTest, ReboundKeysPlayTheLanesAndTheOldOnesNoLonger) {

@@ -18,12 +18,12 @@ TEST(ReceptorTest, EachLeavingArrowSettlesOnlyItsOwnSide) {
     receptor.ExitCollision(opponent);
     EXPECT_EQ(receptor.listNote.size(), 1u);
     EXPECT_TRUE(receptor.listNoteNotPress.empty());
-    EXPECT_EQ(stage.game().countMiss, 0.0f);
+    EXPECT_EQ(stage.game().score().countMiss, 0.0f);
     EXPECT_TRUE(receptor.GetPress());
 
     receptor.ExitCollision(player);
     EXPECT_TRUE(receptor.listNote.empty());
-    EXPECT_EQ(stage.game().countMiss, 1.0f);
+    EXPECT_EQ(stage.game().score().countMiss, 1.0f);
     EXPECT_EQ(stage.bar().value(), 41.0f);
 }
 
@@ -35,25 +35,25 @@ TEST(ReceptorTest, HitArrowScoresWhenItLeaves) {
     receptor.SetCollision(arrow);
     game.PressLane(1);
     EXPECT_TRUE(arrow.isPressed);
-    EXPECT_EQ(game.tally.sick, 1);
+    EXPECT_EQ(game.score().tally.sick, 1);
     // The judgement itself moves neither score nor health.
-    EXPECT_EQ(game.m_Score, 0.0f);
+    EXPECT_EQ(game.score().m_Score, 0.0f);
     EXPECT_EQ(stage.bar().value(), 40.0f);
 
     receptor.ExitCollision(arrow);
-    EXPECT_EQ(game.m_Score, 350.0f);
+    EXPECT_EQ(game.score().m_Score, 350.0f);
     EXPECT_EQ(stage.bar().value(), 39.0f);
-    EXPECT_EQ(game.countMiss, 0.0f);
+    EXPECT_EQ(game.score().countMiss, 0.0f);
 }
 
 TEST(ReceptorTest, PressWithNothingToHitIsAMiss) {
     GameplayStage stage;
     auto& game = stage.game();
-    game.combo = 5;
+    game.score().combo = 5;
     game.PressLane(2);
-    EXPECT_EQ(game.countMiss, 1.0f);
+    EXPECT_EQ(game.score().countMiss, 1.0f);
     EXPECT_EQ(stage.bar().value(), 41.0f);
-    EXPECT_EQ(game.combo, 0);
+    EXPECT_EQ(game.score().combo, 0);
 }
 
 TEST(ReceptorTest, PressesInAStreamHitTheArrowsInTheirOrder) {
@@ -67,25 +67,25 @@ TEST(ReceptorTest, PressesInAStreamHitTheArrowsInTheirOrder) {
     stage.game().PressLane(3);
     EXPECT_TRUE(older.isPressed);
     EXPECT_FALSE(newer.isPressed);
-    EXPECT_EQ(stage.game().tally.sick, 1);
+    EXPECT_EQ(stage.game().score().tally.sick, 1);
     stage.game().ReleaseLane(3);
     stage.game().PressLane(3);
     EXPECT_TRUE(newer.isPressed);
-    EXPECT_EQ(stage.game().tally.bad, 1);
-    EXPECT_EQ(stage.game().countMiss, 0.0f);
+    EXPECT_EQ(stage.game().score().tally.bad, 1);
+    EXPECT_EQ(stage.game().score().countMiss, 0.0f);
 }
 
 TEST(ReceptorTest, PressInputIsIgnoredBeforeTheCountdownEnds) {
     GameplayStage stage;
-    stage.game().isStart = false;
+    stage.game().progress().isStart = false;
     stage.game().PressLane(0);
     stage.game().ReleaseLane(0);
-    EXPECT_EQ(stage.game().countMiss, 0.0f);
+    EXPECT_EQ(stage.game().score().countMiss, 0.0f);
 }
 
 TEST(ReceptorTest, LettingGoWhileTheNextLongArrowComesInIsNoMiss) {
     GameplayStage stage;
-    stage.game().idArrow = 7;
+    stage.game().notes().idArrow = 7;
     auto& receptor = stage.receptor(1);
     auto& held = stage.arrow(GameplayStage::note(0, 1, true, 1000.0f));
     receptor.SetCollision(held);
@@ -94,7 +94,7 @@ TEST(ReceptorTest, LettingGoWhileTheNextLongArrowComesInIsNoMiss) {
     receptor.SetCollision(next);
     stage.game().ReleaseLane(1);
     receptor.ExitCollision(held);
-    EXPECT_EQ(stage.game().countMiss, 0.0f);
+    EXPECT_EQ(stage.game().score().countMiss, 0.0f);
     EXPECT_FALSE(next.isPressed);
 }
 
@@ -110,16 +110,16 @@ class ReleaseTest : public testing::TestWithParam<ReleaseCase> {};
 TEST_P(ReleaseTest, EarlyReleaseMissesOnlyOnLongNotes) {
     GameplayStage stage;
     // Clear of the receptor's starting idObjOld of 0.
-    stage.game().idArrow = 7;
+    stage.game().notes().idArrow = 7;
     auto& receptor = stage.receptor(0);
     auto& arrow = stage.arrow(GameplayStage::note(0, 0, true, GetParam().sustainMs));
     receptor.SetCollision(arrow);
     stage.game().PressLane(0);
     stage.game().ReleaseLane(0);
-    EXPECT_EQ(stage.game().countMiss, GetParam().expectedMisses);
+    EXPECT_EQ(stage.game().score().countMiss, GetParam().expectedMisses);
     // It was hit, so it still scores as it leaves.
     receptor.ExitCollision(arrow);
-    EXPECT_EQ(stage.game().m_Score, 350.0f);
+    EXPECT_EQ(stage.game().score().m_Score, 350.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sustains, ReleaseTest,

@@ -19,7 +19,7 @@ namespace {
 struct DialogueFlowTest : ::testing::Test {
     DialogueWorld world;
 
-    bool countdownStarted() const { return world.game().cgStart->alpha == 1.0f; }
+    bool countdownStarted() const { return world.game().hud().cgStart->alpha == 1.0f; }
     // Plays the song to its end without pressing anything.
     bool playToEnd() {
         return world.runUntil([&] { return world.game().state_Game != State_Game::None; },

@@ -74,7 +74,8 @@ bool DialogueWorld::waitForScene(platform::Ref<GameManger> previous) {
     // Up once the new controller has built its notes: the dialogue (or the countdown) has begun.
     return runUntil([&] {
                auto* game = GameManger::THIS.get();
-               return game != nullptr && !previous && Popup_Conversation::THIS && game->countNote > 0 &&
+               return game != nullptr && !previous && Popup_Conversation::THIS &&
+                      game->notes().countNote > 0 &&
                       ObjectPooling::LoadingScene.as<Loading>()->cgThis->alpha == 0.0f;
            }) > 0;
 }
@@ -104,7 +105,7 @@ bool DialogueWorld::waitForLine() {
 }
 
 bool DialogueWorld::waitForCountdown() {
-    return runUntil([&] { return game().cgStart->alpha == 1.0f; }, framesFor(2.0f)) > 0;
+    return runUntil([&] { return game().hud().cgStart->alpha == 1.0f; }, framesFor(2.0f)) > 0;
 }
 
 const std::vector<Conversation>& DialogueWorld::startLines() const {

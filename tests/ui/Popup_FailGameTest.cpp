@@ -69,7 +69,7 @@ TEST_F(Popup_FailGameTest, GameOverSoundsAtOnceAndTheLoopAfterThreeRealSeconds) 
     pool->m_Score = 0;
 
     engine.time().timeScale = 0.0f;
-    game->screens.openFail(321, false);
+    game->hud().screens.openFail(321, false);
     EXPECT_EQ(fx.volume, 1.0f) << "the game-over clip went through the effect pool";
     EXPECT_EQ(popup->txtScore->text, "Score:321");
 

@@ -37,7 +37,7 @@ struct Popup_WinGameTest : ::testing::Test {
         SongPopups popups;
         popups.win = platform::Ref<Popup_WinGame>(&popup);
         wireScreens(*game, popups);
-        game->screens.openWin(score);
+        game->hud().screens.openWin(score);
         return popup;
     }
 };

@@ -13,7 +13,7 @@ TEST(StageCastTest, ThePartnerPlaysTheListedOpponentsWithNothingFetched) {
     for (const int id : {0, 1, 11, 28}) {
         DialogueWorld world;
         ASSERT_TRUE(world.startTutorial(ID_ENEMY{id})) << "opponent " << id;
-        EXPECT_EQ(world.game().baseEnemy.get(), world.game().girl.get()) << "opponent " << id;
+        EXPECT_EQ(world.game().hud().baseEnemy.get(), world.game().hud().girl.get()) << "opponent " << id;
         EXPECT_FALSE(world.pool().enemyCache) << "opponent " << id;
     }
 }
