@@ -33,6 +33,7 @@ class GameManger : public platform::Component, public ISongController {
     const SongNotes& notes() const { return notes_; }
     SongProgress& progress() { return progress_; }
     const SongProgress& progress() const { return progress_; }
+
     void awake() override;
     void start() override;
     void update() override;
