@@ -39,6 +39,9 @@ struct SongScore {
         combo = 0;
         countMissContinue += 1;
     }
+    void countJudgement(Type_EffectText judgement) { tally.count(judgement); }
+    // How far a judged press landed from its note, ms, positive when late.
+    void countHitError(float errorMs) { tally.hitErrorsMs.push_back(errorMs); }
     void addCombo() {
         ++combo;
         tally.maxCombo = std::max(tally.maxCombo, combo);

@@ -135,8 +135,7 @@ void TargetArrow::DestroyObjCollision(double pressSongTime) {
     const float distance = std::hypot(there.x - here.x, arrow->heightAt(pressSongTime) - here.y);
     arrow->distancePress = distance;
     if (auto* game = GameManger::THIS.get())
-        game->score().tally.hitErrorsMs.push_back(
-            static_cast<float>((pressSongTime - arrow->noteSeconds()) * 1000.0));
+        game->score().countHitError(static_cast<float>((pressSongTime - arrow->noteSeconds()) * 1000.0));
 
     if (EffectTrue.build) {
         const auto effect = engine().instantiate(EffectTrue, here);
@@ -154,7 +153,7 @@ void TargetArrow::GetEffectPressTrue(float distance) {
     if (game == nullptr)
         return;
     const Type_EffectText judgement = judgementForDistance(distance);
-    game->score().tally.count(judgement);
+    game->score().countJudgement(judgement);
 
     const platform::Vec3 at = posEffectText ? posEffectText->position() : object().position();
     const auto text = engine().instantiate(game->EffectTemplate(judgement), at);
