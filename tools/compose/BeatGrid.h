@@ -5,8 +5,8 @@
 
 namespace compose {
 
-// Sample rate of every rendered track.
-inline constexpr int SAMPLE_RATE = 44100;
+// Sample rate of every rendered track: the game's mixer rate, so nothing is resampled at play time.
+inline constexpr int SAMPLE_RATE = 48000;
 
 // Sixteenth-step grid of a song at a fixed tempo, with optional swing of the off-beat sixteenths.
 struct BeatGrid {

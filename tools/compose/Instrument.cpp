@@ -63,6 +63,9 @@ double envelope(const Patch& p, double t, double held) {
 
 // A plucked string (Karplus-Strong): a burst of noise circulating in a damped delay line.
 class PluckedString {
+    // 0.996 a pass at 44.1 kHz, kept the same in time at any rate
+    static inline const double DAMPING = std::pow(0.996, 44100.0 / SAMPLE_RATE);
+
   public:
     PluckedString(double hz, std::uint32_t seed)
         : line_(static_cast<std::size_t>(std::max(2.0, SAMPLE_RATE / hz))) {
@@ -73,7 +76,7 @@ class PluckedString {
     double next() {
         std::size_t following = (index_ + 1) % line_.size();
         double out = line_[index_];
-        line_[index_] = 0.996 * 0.5 * (line_[index_] + line_[following]);
+        line_[index_] = DAMPING * 0.5 * (line_[index_] + line_[following]);
         index_ = following;
         return out;
     }

@@ -8,7 +8,8 @@
 
 namespace compose {
 
-// Encodes `track` at 44100 Hz stereo, variable bit rate of the given quality (0..1), into `path`.
+// Encodes `track` at the composer's rate (SAMPLE_RATE) in stereo, variable bit rate of the given quality
+// (0..1), into `path`.
 platform::Status writeOgg(const StereoBuffer& track, const std::string& path, float quality = 0.4f);
 
 } // namespace compose

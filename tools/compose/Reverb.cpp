@@ -1,5 +1,7 @@
 #include "Reverb.h"
 
+#include "BeatGrid.h"
+
 #include <array>
 
 namespace compose {
@@ -40,11 +42,16 @@ class AllPass {
     std::size_t index_ = 0;
 };
 
+// The delay lengths were tuned as frames at 44.1 kHz; they keep their length in time at any rate.
+std::size_t frames(std::size_t at44k) {
+    return static_cast<std::size_t>(at44k * static_cast<double>(SAMPLE_RATE) / 44100.0 + 0.5);
+}
+
 void channel(const std::vector<float>& in, std::vector<float>& out, std::size_t spread, double size) {
     double feedback = 0.7 + 0.25 * size;
-    std::array<Comb, 4> combs{Comb(1116 + spread, feedback), Comb(1188 + spread, feedback),
-                              Comb(1277 + spread, feedback), Comb(1356 + spread, feedback)};
-    std::array<AllPass, 2> diffusers{AllPass(556 + spread), AllPass(441 + spread)};
+    std::array<Comb, 4> combs{Comb(frames(1116 + spread), feedback), Comb(frames(1188 + spread), feedback),
+                              Comb(frames(1277 + spread), feedback), Comb(frames(1356 + spread), feedback)};
+    std::array<AllPass, 2> diffusers{AllPass(frames(556 + spread)), AllPass(frames(441 + spread))};
     for (std::size_t i = 0; i < in.size(); ++i) {
         float sum = 0;
         for (auto& comb : combs)

@@ -19,6 +19,8 @@ constexpr double DT = 1.0 / SAMPLE_RATE;
 constexpr int FORMANTS = 4;
 constexpr double ATTACK = 0.012;
 constexpr double RELEASE = 0.04;
+// How long a hiss runs on into the vowel (5 ms).
+constexpr std::int64_t HISS_TAIL = SAMPLE_RATE / 200;
 
 using Formants = std::array<double, FORMANTS>;
 
@@ -88,13 +90,16 @@ void singOne(const Timbre& timbre, const SungSyllable& note, double pan, StereoB
     const double s = timbre.formantScale;
     switch (shape.onset) {
     case Onset::Sibilant:
-        noiseBurst(out, note.onsetFrame - lead(0.075), note.onsetFrame + 220, 6500 * s, 1.2, 0.28, pan, seed);
+        noiseBurst(out, note.onsetFrame - lead(0.075), note.onsetFrame + HISS_TAIL, 6500 * s, 1.2, 0.28, pan,
+                   seed);
         break;
     case Onset::Hush:
-        noiseBurst(out, note.onsetFrame - lead(0.085), note.onsetFrame + 220, 2800 * s, 1.4, 0.3, pan, seed);
+        noiseBurst(out, note.onsetFrame - lead(0.085), note.onsetFrame + HISS_TAIL, 2800 * s, 1.4, 0.3, pan,
+                   seed);
         break;
     case Onset::Soft:
-        noiseBurst(out, note.onsetFrame - lead(0.06), note.onsetFrame + 220, 1800 * s, 0.4, 0.14, pan, seed);
+        noiseBurst(out, note.onsetFrame - lead(0.06), note.onsetFrame + HISS_TAIL, 1800 * s, 0.4, 0.14, pan,
+                   seed);
         break;
     case Onset::Plosive:
         noiseBurst(out, note.onsetFrame - lead(0.022), note.onsetFrame - lead(0.004), shape.burstHz * s, 0.9,
