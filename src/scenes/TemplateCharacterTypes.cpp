@@ -10,7 +10,9 @@
 #include "gameplay/Maestro.h"
 #include "gameplay/Marlo.h"
 #include "gameplay/Mirt.h"
+#include "gameplay/Nova.h"
 #include "gameplay/Rocco.h"
+#include "gameplay/Sable.h"
 #include "gameplay/Vexa.h"
 #include "gameplay/Yuki.h"
 
@@ -42,5 +44,7 @@ void TemplateCharacterTypes::registerGameCharacters() {
     registerType<Marlo>("Marlo");
     registerType<Dottie>("Dottie");
     registerType<Yuki>("Yuki");
+    registerType<Sable>("Sable");
+    registerType<Nova>("Nova");
     registerType<Bitbot>("Bitbot");
 }
