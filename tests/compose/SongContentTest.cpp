@@ -25,7 +25,9 @@ const std::vector<std::pair<int, std::string>> TABLE_ORDER{
     {8, "lazy-river"},    {23, "paper-planes"}, {76, "pixel-panic"},   {9, "swamp-stomp"},
     {10, "curtain-call"}, {13, "roller-disco"}, {14, "boardwalk"},     {15, "high-tide"},
     {77, "byte-fight"},   {78, "final-boss"},   {11, "milkshake"},     {12, "jukebox-jive"},
-    {16, "powder-day"},   {17, "aurora"},       {18, "avalanche"}};
+    {16, "powder-day"},   {17, "aurora"},       {18, "avalanche"},     {20, "tumbleweed"},
+    {21, "mirage"},       {19, "dust-devil"},   {26, "soundcheck"},    {27, "spotlight"},
+    {28, "supernova"}};
 
 Score load(const std::filesystem::path& path) {
     auto score = readScore(path.string());

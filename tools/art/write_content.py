@@ -30,13 +30,16 @@ SINGERS = [
     ("Marlo", "characters/marlo", False),
     ("Dottie", "characters/dottie", False),
     ("Yuki", "characters/yuki", False),
+    ("Sable", "characters/sable", False),
+    ("Nova", "characters/nova", False),
     ("Bitbot", "pixel/characters/bitbot", False),
     ("Rasko Pixel", "pixel/characters/rasko", True),
     ("Mirt Pixel", "pixel/characters/mirt", False),
 ]
 
 # opponent templates: the stage's left side, feet on the floor line 4.68 units below centre
-OPPONENTS = [("Rocco", 1.0), ("Vexa", 1.0), ("Grumble", 1.0), ("Maestro", 1.0), ("Marlo", 1.0), ("Dottie", 1.0), ("Yuki", 1.0), ("Bitbot", 3.0)]
+OPPONENTS = [("Rocco", 1.0), ("Vexa", 1.0), ("Grumble", 1.0), ("Maestro", 1.0), ("Marlo", 1.0), ("Dottie", 1.0), ("Yuki", 1.0), ("Sable", 1.0), ("Nova", 1.0),
+             ("Bitbot", 3.0)]
 OPPONENT_POSITION = [-4.6, -2.1]
 
 

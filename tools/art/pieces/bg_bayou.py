@@ -1,16 +1,12 @@
-"""BG_4, lazy-river: a moonlit bayou, cypress trees in moss, a plank dock to sing on.
+"""A moonlit bayou, cypress trees in moss, a plank dock to sing on (the house advert's backdrop).
 
-Grumble's second song plays on the same dock in the evening fog (bg_bayou_fog): draw() takes the light.
+Grumble's stage is the same dock in the evening fog (bg_bayou_fog): draw() takes the light.
 """
 import random
 from dataclasses import dataclass
 
-from artlib.scenery import WIDTH, HEIGHT, FLOOR, backdrop, layer, planks, sky, vignette
+from artlib.scenery import WIDTH, HEIGHT, FLOOR, backdrop, planks, sky, vignette
 from artlib.svg import INK, tag, linear, radial, shade, blur
-from pieces import speaker
-
-BACKGROUND = "BG_4"
-LAYERS = [layer("bg/bayou/back", -200), layer("bg/speaker", -100, speaker.POSITION)]
 
 
 def _cypress(x, base, height, colour):

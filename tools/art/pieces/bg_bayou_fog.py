@@ -1,4 +1,4 @@
-"""BG_12, swamp-stomp: the bayou dock at sundown, mist on the water and lanterns strung for a dance."""
+"""BG_12, Bayou Blues (lazy-river, swamp-stomp): the bayou dock at sundown, mist on the water and lanterns strung for a dance."""
 from artlib.scenery import layer
 from pieces import bg_bayou, speaker
 

@@ -1,16 +1,12 @@
-"""BG_5, paper-planes: an opera house stage, red curtains, gold boxes, a chandelier.
+"""An opera house stage, red curtains, gold boxes, a chandelier (the house advert's backdrop).
 
-The Maestro's gala night plays in the same house in gold light with roses on the boards (bg_opera_gala).
+The Maestro's stage is the same house on gala night, in gold light with roses on the boards (bg_opera_gala).
 """
 import random
 
-from artlib.scenery import WIDTH, HEIGHT, FLOOR, backdrop, layer, planks, vignette
+from artlib.scenery import WIDTH, HEIGHT, FLOOR, backdrop, planks, vignette
 from artlib.svg import INK, tag, linear, radial, shade
-from pieces import speaker
 
-BACKGROUND = "BG_5"
-LAYERS = [layer("bg/opera/back", -200), layer("bg/opera/curtains", -150),
-          layer("bg/speaker", -100, speaker.POSITION)]
 
 GOLD, VELVET = "#e9b23a", "#b0142e"
 

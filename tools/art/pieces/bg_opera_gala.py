@@ -1,4 +1,4 @@
-"""BG_13, curtain-call: the opera house on gala night, gold light, roses thrown onto the stage."""
+"""BG_13, Opera Gala (paper-planes, curtain-call): the opera house on gala night, gold light, roses thrown onto the stage."""
 from artlib.scenery import layer
 from pieces import bg_opera, speaker
 

@@ -5,15 +5,17 @@ import base64
 from artlib import figure, pixel_figure
 from artlib.svg import INK, document, group, tag, linear, words
 from artlib.widgets import button, nested, glyph
-from pieces import (bg_arcade, bg_backyard, bg_backyard_night, bg_bayou_fog, bg_diner, bg_opera_gala, bg_pier,
-                    bg_rooftop, bg_slopes, bg_studio, grumble)
+from pieces import (bg_arcade, bg_backyard, bg_backyard_night, bg_bayou_fog, bg_diner, bg_festival, bg_motel,
+                    bg_opera_gala, bg_pier, bg_rooftop, bg_slopes, bg_studio, grumble)
 from pieces.bitbot import Bitbot
 from pieces.dottie import Dottie
 from pieces.girl import Mirt
 from pieces.grumble import Grumble
 from pieces.maestro import Maestro
 from pieces.marlo import Marlo
+from pieces.nova import Nova
 from pieces.rocco import Rocco
+from pieces.sable import Sable
 from pieces.vexa import Vexa
 from pieces.yuki import Yuki
 
@@ -26,6 +28,8 @@ STORIES = [
     ("Week_2", bg_rooftop, "bg/rooftop/back", Vexa(), "left_1", None),
     ("Week_3", bg_pier, "bg/pier/sunset", Marlo(), "up_1", None),
     ("Week_4", bg_slopes, "bg/slopes/morning", Yuki(), "right_1", None),
+    ("Week_5", bg_motel, "bg/motel/noon", Sable(), "left_1", None),
+    ("Week_6", bg_festival, "bg/festival/sundown", Nova(), "up_1", None),
     ("Bayou_Blues", bg_bayou_fog, "bg/bayou/fog", Grumble(), "right_0", grumble.BASE),
     ("Opera_Gala", bg_opera_gala, "bg/opera/gala", Maestro(), "up_0", None),
     ("Diner_Duel", bg_diner, "bg/diner/evening", Dottie(), "right_1", None),

@@ -13,9 +13,11 @@ from pieces import grumble, vexa
 from pieces.grumble import Grumble
 from pieces.maestro import Maestro
 from pieces.marlo import Marlo
+from pieces.nova import Nova
 from pieces.pixel_singers import MirtPixel
 from pieces.player import Player
 from pieces.rocco import Rocco
+from pieces.sable import Sable
 from pieces.vexa import Vexa
 from pieces.yuki import Yuki
 
@@ -48,5 +50,7 @@ def pictures():
             + figure.portraits(Marlo(), "Marlo")
             + figure.portraits(Dottie(), "Dottie")
             + figure.portraits(Yuki(), "Yuki")
+            + figure.portraits(Sable(), "Sable")
+            + figure.portraits(Nova(), "Nova")
             + _pixel_portraits(MirtPixel(), "GirlPixel")
             + _pixel_portraits(Bitbot(), "Bitbot"))
