@@ -1,12 +1,16 @@
 """BG_20, supernova: the Starfall Festival's main stage at night, lasers over the field, the crowd jumping.
 
-Only this song plays here, so the crowd bobs at its tempo: one frame down and one up each beat of 196 bpm.
+Only this song plays here, so the crowd bobs at its tempo, read from its score: one frame down and one up
+each beat (the art test fails when the committed controller falls behind a tempo change).
 """
+import json
+import pathlib
+
 from artlib.scenery import layer
 from pieces import bg_festival, speaker
 
 BACKGROUND = "BG_20"
-BPM = 196
+BPM = json.loads((pathlib.Path(__file__).resolve().parents[3] / "content" / "scores" / "supernova.json").read_text())["bpm"]
 LAYERS = [layer("bg/festival/night", -200), bg_festival.crowd_layer("crowd_jump"),
           layer("bg/speaker", -100, speaker.POSITION)]
 ANIMATORS = {"Festival crowd_jump": (["bg/festival/crowd_jump_0", "bg/festival/crowd_jump_1"], round(BPM / 60 * 2, 4))}
