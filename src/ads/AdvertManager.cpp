@@ -39,6 +39,8 @@ void AdvertManager::awake() {
                 manager.InitializeInterstitialAds();
                 manager.InitializeRewardedAds();
                 manager.InitializeBannerAds();
+                manager.InitializeRewardedInterstitialAds();
+                manager.InitializeMRecAds();
             }));
         ads->setSdkKey(account.sdkKey);
         ads->initialize();
@@ -102,6 +104,17 @@ void AdvertManager::showInterstitial(TYPE_INTER purpose, std::function<void()> t
     typeInterCur = purpose;
     thenInter_ = std::move(then);
     auto* ads = service();
+    // An offer holds for this one request, whether it can be served or not.
+    const TYPE_REWARD offered = std::exchange(offeredInterReward_, TYPE_REWARD::None);
+    auto offeredReward = std::exchange(offeredInterOnReward_, {});
+    if (offered != TYPE_REWARD::None && ads != nullptr &&
+        ads->isReady(AdFormat::RewardedInterstitial, account.RewardedInterstitialAdUnitId)) {
+        typeRewardInterCur_ = offered;
+        onRewardInter_ = std::move(offeredReward);
+        rewardInterTransition_ = true;
+        ads->show(AdFormat::RewardedInterstitial, account.RewardedInterstitialAdUnitId);
+        return;
+    }
     if (ads != nullptr && ads->isReady(AdFormat::Interstitial, account.InterstitialAdUnitId)) {
         ads->show(AdFormat::Interstitial, account.InterstitialAdUnitId);
         return;
@@ -207,6 +220,23 @@ void AdvertManager::SkipReward(const std::function<void()>& tellPlayer) {
         tellPlayer();
     if (auto skipped = std::exchange(onSkipped_, {}))
         skipped();
+}
+
+void AdvertManager::offerRewardedInterstitial(TYPE_REWARD purpose, std::function<void()> onReward) {
+    offeredInterReward_ = purpose;
+    offeredInterOnReward_ = std::move(onReward);
+}
+
+void AdvertManager::EndRewardedInterstitial() {
+    typeRewardInterCur_ = TYPE_REWARD::None;
+    onRewardInter_ = {};
+    if (std::exchange(rewardInterTransition_, false))
+        startSequence(DelayInter());
+}
+
+void AdvertManager::showMediumRectangle(bool visible) {
+    if (visible != isMRecShowing)
+        ToggleMRecVisibility();
 }
 
 void AdvertManager::ShowRewardedInterstitialAd() {

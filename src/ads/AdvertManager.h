@@ -54,6 +54,8 @@ class AdvertManager : public platform::Component, public IAdvertRequests {
     void showInterstitial(TYPE_INTER purpose, std::function<void()> then) override;
     void showRewarded(TYPE_REWARD purpose, std::function<void()> onReward,
                       std::function<void()> onSkipped) override;
+    void offerRewardedInterstitial(TYPE_REWARD purpose, std::function<void()> onReward) override;
+    void showMediumRectangle(bool visible) override;
     // Ask the service for one advert of that format (also called by name by the retry).
     void LoadInterstitial();
     void LoadRewardedAd();
@@ -64,7 +66,8 @@ class AdvertManager : public platform::Component, public IAdvertRequests {
     void UILoadingAdsComplete();
     void UINotAvailableLoadedAds();
 
-    // Offered, but the game does not call them.
+    // The rewarded interstitial (served in place of an interstitial after a
+    // failed song) and the medium rectangle (on the pause popup).
     void InitializeRewardedInterstitialAds();
     void ShowRewardedInterstitialAd();
     void InitializeMRecAds();
@@ -140,4 +143,15 @@ class AdvertManager : public platform::Component, public IAdvertRequests {
     std::function<void()> thenInter_;
     std::function<void()> onReward_;
     std::function<void()> onSkipped_;
+    // The offer for the next interstitial request, and the reward of the
+    // rewarded interstitial on screen.
+    TYPE_REWARD offeredInterReward_ = TYPE_REWARD::None;
+    std::function<void()> offeredInterOnReward_;
+    std::function<void()> onRewardInter_;
+    // Whether the rewarded interstitial on screen carries a transition.
+    bool rewardInterTransition_ = false;
+    // The purpose of the rewarded interstitial on screen.
+    TYPE_REWARD typeRewardInterCur_ = TYPE_REWARD::None;
+    // Runs the transition of a rewarded interstitial that has gone.
+    void EndRewardedInterstitial();
 };

@@ -194,7 +194,8 @@ void AdvertManager::OnRewardedAdRevenuePaidEvent(const std::string&, const AdInf
     platform::Log::line("Rewarded ad revenue paid");
 }
 
-// Rewarded interstitial: offered, not used by the game; its reward grants nothing.
+// Rewarded interstitial: served in place of an interstitial; whatever way it
+// ends leads to the transition, and only a watched one grants its reward.
 
 void AdvertManager::OnRewardedInterstitialAdLoadedEvent(const std::string&, const AdInfo&) {
     platform::Log::line("Rewarded interstitial ad loaded");
@@ -210,6 +211,7 @@ void AdvertManager::OnRewardedInterstitialAdFailedToDisplayEvent(const std::stri
                                                                  const AdErrorInfo& errorInfo,
                                                                  const AdInfo&) {
     platform::Log::line(withCode("Rewarded interstitial ad failed to display with error code: ", errorInfo));
+    EndRewardedInterstitial();
     LoadRewardedInterstitialAd();
 }
 
@@ -223,12 +225,16 @@ void AdvertManager::OnRewardedInterstitialAdClickedEvent(const std::string&, con
 
 void AdvertManager::OnRewardedInterstitialAdDismissedEvent(const std::string&, const AdInfo&) {
     platform::Log::line("Rewarded interstitial ad dismissed");
+    EndRewardedInterstitial();
     LoadRewardedInterstitialAd();
 }
 
 void AdvertManager::OnRewardedInterstitialAdReceivedRewardEvent(const std::string&, const AdReward&,
                                                                 const AdInfo&) {
     platform::Log::line("Rewarded interstitial ad received reward");
+    typeRewardInterCur_ = TYPE_REWARD::None;
+    if (auto reward = std::exchange(onRewardInter_, {}))
+        reward();
 }
 
 void AdvertManager::OnRewardedInterstitialAdRevenuePaidEvent(const std::string&, const AdInfo&) {

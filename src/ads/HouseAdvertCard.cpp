@@ -33,6 +33,10 @@ void HouseAdvertCard::showCard(const platform::HouseAdvert& advert, platform::Ad
         image->picture = picture(advert.icon);
     if (auto* label = txtTitle.get())
         label->text = advert.title;
+    if (auto* label = txtPresents.get()) {
+        const bool locked = isSongLocked && isSongLocked(advert.song);
+        label->text = locked ? "NEW IN FREE PLAY" : "PLAY IT IN FREE PLAY";
+    }
     if (auto* label = txtTagline.get())
         label->text = advert.tagline;
     show(cgCard.get(), true);
@@ -91,4 +95,56 @@ void HouseAdvertCard::showBanner(const platform::HouseAdvert& advert, platform::
 
 void HouseAdvertCard::hideBanner() {
     show(cgBanner.get(), false);
+}
+
+void HouseAdvertCard::showMRec(const platform::HouseAdvert& advert) {
+    if (auto* image = imgMRecBackdrop.get())
+        image->picture = picture(advert.backdrop);
+    if (auto* image = imgMRecIcon.get())
+        image->picture = picture(advert.icon);
+    if (auto* label = txtMRecTitle.get())
+        label->text = advert.title;
+    if (auto* label = txtMRecTagline.get())
+        label->text = advert.tagline;
+    show(cgMRec.get(), true);
+}
+
+void HouseAdvertCard::hideMRec() {
+    show(cgMRec.get(), false);
+}
+
+void HouseAdvertCard::Button_PlayNow() {
+    auto* house = platform::HouseAdvertService::find(engine());
+    if (house == nullptr)
+        return;
+    if (const auto* advert = house->cardAdvert())
+        wantedSong_ = advert->song;
+    house->clickCard();
+}
+
+void HouseAdvertCard::Button_Banner() {
+    auto* house = platform::HouseAdvertService::find(engine());
+    if (house == nullptr)
+        return;
+    if (const auto* advert = house->bannerAdvert())
+        wantedSong_ = advert->song;
+    house->clickBanner();
+}
+
+void HouseAdvertCard::Button_MRec() {
+    auto* house = platform::HouseAdvertService::find(engine());
+    if (house == nullptr)
+        return;
+    if (const auto* advert = house->mRecAdvert())
+        wantedSong_ = advert->song;
+    house->clickMRec();
+}
+
+void HouseAdvertCard::update() {
+    const auto* house = platform::HouseAdvertService::find(engine());
+    framesClear_ = house != nullptr && house->showing() ? 0 : framesClear_ + 1;
+    if (wantedSong_.empty() || framesClear_ < 2 || !showSong)
+        return;
+    if (showSong(wantedSong_))
+        wantedSong_.clear();
 }

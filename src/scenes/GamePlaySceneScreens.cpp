@@ -2,11 +2,16 @@
 // the song controller's operations, and the controller's requests to them.
 #include "gameplay/GameManger.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/SceneObject.h"
 #include "scenes/GamePlaySceneParts.h"
+#include "state/AdvertRequests.h"
+#include "state/ObjectPooling.h"
+#include "ui/MRecWhileOpen.h"
 #include "ui/Popup_Conversation.h"
 #include "ui/Popup_FailGame.h"
 #include "ui/Popup_PauseGame.h"
 #include "ui/Popup_WinGame.h"
+#include "ui/UI_MusicManager.h"
 
 using platform::Ref;
 
@@ -20,6 +25,20 @@ template <class Operation> std::function<void()> onGame(const Ref<GameManger>& g
     };
 }
 
+// After a lost song the way out may be a rewarded interstitial: watched to
+// its end, it adds the shop's advert reward to the shop balance.
+std::function<void()> afterFailOffer(std::function<void()> leave) {
+    return [leave = std::move(leave)] {
+        AdvertRequests::offerRewardedInterstitial(TYPE_REWARD::Get100Coin, [] {
+            if (auto* pool = ObjectPooling::THIS.get()) {
+                pool->m_dataUser.sumCoin += UI_MusicManager::REWARD_COINS;
+                pool->SaveDataUser();
+            }
+        });
+        leave();
+    };
+}
+
 } // namespace
 
 void wireScreens(GameManger& game, const SongPopups& popups) {
@@ -27,6 +46,7 @@ void wireScreens(GameManger& game, const SongPopups& popups) {
     if (auto* pause = popups.pause.get()) {
         pause->onHome = onGame(self, &GameManger::Button_Home);
         pause->onContinue = onGame(self, &GameManger::Button_Continune);
+        pause->object().addComponent<MRecWhileOpen>();
         // Escape on a popup takes its way back: the pause goes on with the
         // song, a result leaves for home.
         pause->onEscape = [popup = Ref<Popup_PauseGame>(pause)] {
@@ -35,8 +55,8 @@ void wireScreens(GameManger& game, const SongPopups& popups) {
         };
     }
     if (auto* fail = popups.fail.get()) {
-        fail->onHome = onGame(self, &GameManger::Button_Home);
-        fail->onRestart = onGame(self, &GameManger::Button_Restart);
+        fail->onHome = afterFailOffer(onGame(self, &GameManger::Button_Home));
+        fail->onRestart = afterFailOffer(onGame(self, &GameManger::Button_Restart));
         fail->onSkip = onGame(self, &GameManger::SkipFailedSong);
         fail->onEscape = [popup = Ref<Popup_FailGame>(fail)] {
             if (auto* open = popup.get())

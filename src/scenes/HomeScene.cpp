@@ -27,8 +27,7 @@ void buildHomeScene(platform::Engine& engine) {
     UI_FreePlay& freePlay = home_scene::buildFreePlayPanel(engine, canvas);
     BasicListAdapterSong& songs = home_scene::buildSongList(engine, freePlay);
     PanelOptions& options = home_scene::buildOptionsPanel(engine, canvas);
-    ui_kit::button(engine, "BtnOptions", menu.object(), {640, -370}, {220, 110}, "Options", ui_kit::gold(),
-                   home_scene::on<PanelBase>(options, &PanelBase::OpenUI));
+    home_scene::optionsButton(engine, menu, home_scene::on<PanelBase>(options, &PanelBase::OpenUI));
     UI_MusicManager& shop = home_scene::buildShopPanel(engine, canvas);
 
     menu.uI_MusicManager = platform::Ref<UI_MusicManager>(&shop);

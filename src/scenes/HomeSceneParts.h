@@ -30,6 +30,8 @@ namespace home_scene {
 
 // The panels in drawing order: each is built closed, the home panel first.
 MenuHome& buildHomePanel(platform::Engine& engine, platform::SceneObject& canvas);
+// The home panel's Options button, last in its lower row; the options panel is built after the home panel.
+void optionsButton(platform::Engine& engine, MenuHome& menu, std::function<void()> onClick);
 PanelSelect& buildModePanel(platform::Engine& engine, platform::SceneObject& canvas);
 UI_Battle& buildStoryPanel(platform::Engine& engine, platform::SceneObject& canvas);
 UI_FreePlay& buildFreePlayPanel(platform::Engine& engine, platform::SceneObject& canvas);

@@ -12,6 +12,8 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"
+#include "state/ObjectPooling.h"
+#include "ui/MenuHome.h"
 #include "ui/PopupNoInternet.h"
 #include "ui/PopupNotLoadVideo.h"
 
@@ -30,6 +32,10 @@ constexpr int HOUSE_ADVERT_CANVAS_ORDER = 1100;
 // The card's right-hand column: song, tagline, call to action, progress.
 constexpr float COLUMN_X = 400.0f;
 constexpr float PROGRESS_WIDTH = 820.0f;
+
+// The medium rectangle, and its distance from the screen's edge and the banner.
+constexpr Vec2 MREC_SIZE{480, 400};
+constexpr float MREC_MARGIN = 24.0f;
 
 platform::CanvasGroup& hiddenGroup(SceneObject& node) {
     auto& group = node.addComponent<platform::CanvasGroup>();
@@ -74,15 +80,15 @@ void buildCard(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& v
     adBadge(engine, root, {-885, 495}, {110, 56});
     auto& icon = ui_kit::box(engine, "Icon", root, {COLUMN_X, 300}, {170, 170});
     view.imgIcon = Ref<platform::Image>(&ui_kit::picture(icon, Color::white()));
-    text(engine, "txtPresents", root, {COLUMN_X, 175}, {900, 60}, "NEW IN FREE PLAY", 40, ui_kit::accent(),
-         true);
+    view.txtPresents = text(engine, "txtPresents", root, {COLUMN_X, 175}, {900, 60}, "NEW IN FREE PLAY", 40,
+                            ui_kit::accent(), true);
     view.txtTitle =
         text(engine, "txtTitle", root, {COLUMN_X, 80}, {1000, 130}, "", 104, ui_kit::gold(), true);
     view.txtTagline = text(engine, "txtTagline", root, {COLUMN_X, -60}, {900, 150}, "", 46, ui_kit::paper());
     ui_kit::button(engine, "btn_PlayNow", root, {COLUMN_X, -210}, {560, 110}, "PLAY NOW", ui_kit::accent(),
-                   [&engine] {
-                       if (auto* house = platform::HouseAdvertService::find(engine))
-                           house->clickCard();
+                   [ref = Ref<HouseAdvertCard>(&view)] {
+                       if (auto* card = ref.get())
+                           card->Button_PlayNow();
                    });
 
     auto& bar = ui_kit::box(engine, "Progress", root, {COLUMN_X, -330}, {PROGRESS_WIDTH + 8, 30});
@@ -114,9 +120,9 @@ void buildBanner(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard&
     view.imgBannerBack = Ref<platform::Image>(&ui_kit::picture(strip, Color::black()));
     view.cgBanner = Ref<platform::CanvasGroup>(&hiddenGroup(strip));
     auto& tap = strip.addComponent<platform::Button>();
-    tap.onClick.addPersistentListener([&engine] {
-        if (auto* house = platform::HouseAdvertService::find(engine))
-            house->clickBanner();
+    tap.onClick.addPersistentListener([ref = Ref<HouseAdvertCard>(&view)] {
+        if (auto* card = ref.get())
+            card->Button_Banner();
     });
     auto& edge = ui_kit::box(engine, "Edge", strip, {0, STRIP.y / 2 - 2}, {0, 4});
     if (auto* rect = edge.getComponent<platform::RectTransform>()) {
@@ -128,6 +134,38 @@ void buildBanner(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard&
     auto& icon = ui_kit::box(engine, "Icon", strip, {-828, 0}, {62, 62});
     view.imgBannerIcon = Ref<platform::Image>(&ui_kit::picture(icon, Color::white()));
     view.txtBanner = text(engine, "txtBanner", strip, {40, 0}, {1600, 80}, "", 34, ui_kit::paper(), true);
+}
+
+// The medium rectangle: a small card of one song in the bottom-right corner,
+// above the banner, shown only while a popup asks for it.
+void buildMRec(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& view) {
+    auto& box = ui_kit::box(engine, "HouseAdvert_MRec", canvas, {0, 0}, MREC_SIZE);
+    if (auto* rect = box.getComponent<platform::RectTransform>()) {
+        rect->anchorMin = {1.0f, 0.0f};
+        rect->anchorMax = {1.0f, 0.0f};
+        rect->anchoredPosition = {-MREC_SIZE.x / 2 - MREC_MARGIN,
+                                  ui_kit::BANNER_HEIGHT + MREC_SIZE.y / 2 + MREC_MARGIN};
+    }
+    ui_kit::picture(box, ui_kit::ink());
+    view.cgMRec = Ref<platform::CanvasGroup>(&hiddenGroup(box));
+    auto& tap = box.addComponent<platform::Button>();
+    tap.onClick.addPersistentListener([ref = Ref<HouseAdvertCard>(&view)] {
+        if (auto* card = ref.get())
+            card->Button_MRec();
+    });
+    auto& backdrop = ui_kit::box(engine, "Backdrop", box, {0, 0}, {MREC_SIZE.x - 8, MREC_SIZE.y - 8});
+    view.imgMRecBackdrop = Ref<platform::Image>(&ui_kit::picture(backdrop, Color{0.55f, 0.5f, 0.65f, 1.0f}));
+    auto& shade = ui_kit::box(engine, "Shade", box, {0, -70}, {MREC_SIZE.x - 8, 200});
+    ui_kit::picture(shade, Color::fromBytes(12, 8, 28, 210));
+    adBadge(engine, box, {-MREC_SIZE.x / 2 + 44, MREC_SIZE.y / 2 - 28}, {64, 36});
+    auto& icon = ui_kit::box(engine, "Icon", box, {MREC_SIZE.x / 2 - 60, MREC_SIZE.y / 2 - 60}, {90, 90});
+    view.imgMRecIcon = Ref<platform::Image>(&ui_kit::picture(icon, Color::white()));
+    view.txtMRecTitle =
+        text(engine, "txtTitle", box, {0, -20}, {MREC_SIZE.x - 30, 60}, "", 44, ui_kit::gold(), true);
+    view.txtMRecTagline =
+        text(engine, "txtTagline", box, {0, -95}, {MREC_SIZE.x - 30, 80}, "", 24, ui_kit::paper());
+    text(engine, "txtPlay", box, {0, -150}, {MREC_SIZE.x - 30, 40}, "TAP TO PLAY", 28, ui_kit::accent(),
+         true);
 }
 
 // The overlay shown while a rewarded advert is awaited.
@@ -155,7 +193,13 @@ Ref<AdvertManager> buildAdvertManager(platform::Engine& engine) {
     engine.dontDestroyOnLoad(house);
     auto& view = house.addComponent<HouseAdvertCard>();
     buildBanner(engine, house, view);
+    buildMRec(engine, house, view);
     buildCard(engine, house, view);
+    view.isSongLocked = [&engine](const std::string& song) { return MenuHome::IsSongLocked(engine, song); };
+    view.showSong = [](const std::string& song) {
+        auto* menu = ObjectPooling::MenuHome.as<MenuHome>().get();
+        return menu != nullptr && menu->ShowAdvertisedSong(song);
+    };
     if (auto* service = platform::HouseAdvertService::find(engine))
         service->setView(Ref<platform::Component>(&view));
 

@@ -23,3 +23,13 @@ void AdvertRequests::showRewarded(TYPE_REWARD purpose, std::function<void()> onR
     if (onSkipped)
         onSkipped();
 }
+
+void AdvertRequests::offerRewardedInterstitial(TYPE_REWARD purpose, std::function<void()> onReward) {
+    if (auto* manager = ObjectPooling::adverts())
+        manager->offerRewardedInterstitial(purpose, std::move(onReward));
+}
+
+void AdvertRequests::showMediumRectangle(bool visible) {
+    if (auto* manager = ObjectPooling::adverts())
+        manager->showMediumRectangle(visible);
+}

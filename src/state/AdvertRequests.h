@@ -14,4 +14,7 @@ class AdvertRequests {
     // A rewarded advert for `purpose`; `onReward` only if the reward is earned.
     static void showRewarded(TYPE_REWARD purpose, std::function<void()> onReward,
                              std::function<void()> onSkipped = {});
+    // The next interstitial may be a rewarded one, granting `onReward` if watched.
+    static void offerRewardedInterstitial(TYPE_REWARD purpose, std::function<void()> onReward);
+    static void showMediumRectangle(bool visible);
 };

@@ -17,4 +17,11 @@ class IAdvertRequests {
     // earns the reward, `onSkipped` when the advert could not be shown.
     virtual void showRewarded(TYPE_REWARD purpose, std::function<void()> onReward,
                               std::function<void()> onSkipped) = 0;
+    // Serves the next interstitial request with a rewarded interstitial when
+    // one is ready: its transition runs as an interstitial's would, and
+    // `onReward` too when the viewer watches it to its end. Without such a
+    // format the offer is dropped.
+    virtual void offerRewardedInterstitial(TYPE_REWARD /*purpose*/, std::function<void()> /*onReward*/) {}
+    // Shows or hides the medium rectangle, where there is one.
+    virtual void showMediumRectangle(bool /*visible*/) {}
 };

@@ -1,6 +1,7 @@
 #include "ui/BasicListAdapterSong.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
@@ -58,7 +59,10 @@ void BasicListAdapterSong::SetItems(std::vector<MyListItemModel> items) {
 }
 void BasicListAdapterSong::OnDataRetrieved(std::vector<MyListItemModel> newItems) {
     Data->append(std::move(newItems));
-    ShowPick();
+    if (wantedPosition_ > 0)
+        ShowSong(std::exchange(wantedPosition_, 0));
+    else
+        ShowPick();
 }
 
 void BasicListAdapterSong::ShowPick() {
@@ -75,6 +79,18 @@ void BasicListAdapterSong::ShowPick() {
             setScrollPosition(static_cast<float>(row) * (settings.rowHeight + settings.spacing));
         return;
     }
+}
+
+void BasicListAdapterSong::ShowSong(int position) {
+    // Row i shows table position i + 1.
+    const int row = position - 1;
+    if (row < 0)
+        return;
+    if (row >= itemCount()) {
+        wantedPosition_ = position;
+        return;
+    }
+    setScrollPosition(static_cast<float>(row) * (settings.rowHeight + settings.spacing));
 }
 
 void BasicListAdapterSong::NotifyDataChanged() {

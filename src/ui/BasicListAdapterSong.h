@@ -46,6 +46,9 @@ class BasicListAdapterSong : public platform::ListView<MyListItemViewsHolder>, p
     // Scrolls the row of the song picked in the song shop (the user record's
     // song) into view at the top, when the list has it.
     void ShowPick();
+    // Scrolls the row of song-table position `position` into view at the top,
+    // now or as soon as the rows arrive.
+    void ShowSong(int position);
 
   protected:
     std::unique_ptr<MyListItemViewsHolder> CreateViewsHolder(int itemIndex) override;
@@ -53,4 +56,6 @@ class BasicListAdapterSong : public platform::ListView<MyListItemViewsHolder>, p
 
   private:
     platform::Sequence FetchMoreItemsFromDataSourceAndUpdate(int count);
+    // A position asked for before the rows arrived.
+    int wantedPosition_ = 0;
 };

@@ -1,7 +1,11 @@
 #include "ui/MenuHome.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
@@ -9,6 +13,7 @@
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/BasicListAdapterSong.h"
+#include "ui/DecimalText.h"
 #include "ui/Loading.h"
 #include "ui/MenuServices.h"
 #include "ui/PanelSelect.h"
@@ -57,6 +62,17 @@ void MenuHome::start() {
 
     if (!showMenu)
         firstRun_ = startSequence(GoStraightTutorial());
+}
+
+void MenuHome::update() {
+    // Written only when they change, so an idle menu leaves its labels alone.
+    const auto show = [](platform::Text* label, std::string text) {
+        if (label != nullptr && label->text != text)
+            label->text = std::move(text);
+    };
+    show(txtCoin.get(), std::to_string(engine().prefs().getInt(ObjectTag::COIN, 0)));
+    if (const auto* pool = ObjectPooling::THIS.get())
+        show(txtShopCoin.get(), shortestDecimal(pool->m_dataUser.sumCoin));
 }
 
 std::optional<MenuHome::StartPanel> MenuHome::startPanelNamed(std::string_view name) {
@@ -249,6 +265,58 @@ void MenuHome::OpenStorySelection() {
         story->StartSetData();
         story->OpenUI();
     }
+}
+
+int MenuHome::SongPosition(const std::string& textName) {
+    const auto* pool = ObjectPooling::THIS.get();
+    if (pool == nullptr || textName.empty())
+        return -1;
+    const auto& songs = pool->dataSong.listSong;
+    for (std::size_t position = 0; position < songs.size(); ++position) {
+        if (pool->textName(songs[position].idSong) == textName)
+            return static_cast<int>(position);
+    }
+    return -1;
+}
+
+bool MenuHome::IsSongLocked(platform::Engine& engine, const std::string& textName) {
+    const int position = SongPosition(textName);
+    return position >= 1 && !engine.prefs().getBool(ObjectTag::songKey(position), false);
+}
+
+bool MenuHome::ShowAdvertisedSong(const std::string& textName) {
+    auto* pool = ObjectPooling::THIS.get();
+    const int position = SongPosition(textName);
+    if (pool == nullptr || position < 0)
+        return true;
+    if (engine().scenes().loading())
+        return false;
+    if (firstRun_)
+        stopSequence(firstRun_);
+    if (!isOpen())
+        OpenUI();
+    if (position >= 1) {
+        ChoosePlayType(TypeForPlaying::FreePlay);
+        if (auto* freePlay = uiFreePlay.get()) {
+            freePlay->SetData();
+            if (!freePlay->isOpen())
+                freePlay->OpenUI();
+        }
+        if (auto* list = listSong.get())
+            list->ShowSong(position);
+        return true;
+    }
+    // Free play has no row for the first song: its story shows it.
+    const ID_MUSIC song = pool->dataSong.listSong[static_cast<std::size_t>(position)].idSong;
+    for (const auto& story : pool->dataStory.listStory) {
+        if (std::find(story.listTracks.begin(), story.listTracks.end(), song) == story.listTracks.end())
+            continue;
+        pool->typeForPlaying = TypeForPlaying::StoryMode;
+        pool->idStory = story.idStory;
+        OpenStorySelection();
+        break;
+    }
+    return true;
 }
 
 IFreePlayPanel* MenuHome::freePlayPanel() {

@@ -4,11 +4,13 @@
 // way back into the panel the player left for a song, and the first run that
 // goes straight into the tutorial. Publishes itself as ObjectPooling::MenuHome.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Ref.h"
 #include "platform/scene/Sequence.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "state/ID_Scene.h"
 #include "state/IHomeMenu.h"
 #include "state/TypeForPlaying.h"
@@ -49,10 +51,15 @@ class MenuHome : public PanelBase, public IHomeMenu {
     platform::Ref<platform::Button> btnTutorial;
     platform::Ref<platform::Button> btnFreePlay;
     platform::Ref<platform::Button> btnStoryMode;
+    // The two balances: free play's "COIN" and the song shop's own sumCoin.
+    platform::Ref<platform::Text> txtCoin;
+    platform::Ref<platform::Text> txtShopCoin;
 
     // Registers, turns the menu music on, reopens the panel of idScene, and
     // opens itself, or starts the tutorial on the very first run.
     void start() override;
+    // Keeps both balances current, whichever panel changed them.
+    void update() override;
     // The first run: the tutorial song after FIRST_RUN_DELAY, without the menu.
     platform::Sequence GoStraightTutorial();
 
@@ -75,6 +82,15 @@ class MenuHome : public PanelBase, public IHomeMenu {
     // Opens the home panel with `panel` over it, as its button would but
     // without flash or advert, in place of the first run's tutorial.
     void OpenAtStart(StartPanel panel);
+
+    // The song-table position of the song with that text name, or -1.
+    static int SongPosition(const std::string& textName);
+    // Whether free play still has that song locked (an unknown song is not).
+    static bool IsSongLocked(platform::Engine& engine, const std::string& textName);
+    // An advert's PLAY NOW: free play opens scrolled to the song, or, for a
+    // song free play does not list, story selection on its story. False when
+    // the scene is on its way out, so the caller keeps the song for the next menu.
+    bool ShowAdvertisedSong(const std::string& textName);
 
     IFreePlayPanel* freePlayPanel() override;
     IFreePlayList* freePlayList() override;

@@ -88,7 +88,7 @@ void HouseAdvertService::setFault(AdvertFault fault) {
 
 void HouseAdvertService::setView(Ref<Component> view) {
     view_ = view;
-    drawBanner();
+    drawViews();
 }
 
 HouseAdvertView* HouseAdvertService::view() const {
@@ -196,8 +196,9 @@ bool HouseAdvertService::interstitialCapped() const {
 
 bool HouseAdvertService::isReady(AdFormat format, const std::string& unit) const {
     const auto& target = slot(format);
-    // A capped interstitial stays loaded but is not offered, as with no fill.
-    if (format == AdFormat::Interstitial && interstitialCapped())
+    // A capped interstitial stays loaded but is not offered, as with no fill;
+    // a rewarded interstitial comes between screens too and counts as one.
+    if (format != AdFormat::Rewarded && interstitialCapped())
         return false;
     return target.loaded && target.unit == unit && !card_.format;
 }
@@ -218,7 +219,7 @@ void HouseAdvertService::show(AdFormat format, const std::string& unit) {
     ++target.shows;
     if (fault_ == AdvertFault::FailDisplay || (fault_ == AdvertFault::Flaky && target.shows % 2 == 1))
         return fail(AdErrorCode::DisplayFailed);
-    if (format == AdFormat::Interstitial)
+    if (format != AdFormat::Rewarded)
         lastInterstitial_ = running_;
 
     card_ = Card{format, unit, nextAdvert_++ % settings_.adverts.size(), 0.0f, {}};
@@ -237,7 +238,9 @@ void HouseAdvertService::show(AdFormat format, const std::string& unit) {
 void HouseAdvertService::stepCard(float seconds) {
     const AdFormat format = *card_.format;
     const bool rewarded = format != AdFormat::Interstitial;
-    const float length = rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds;
+    const float length = format == AdFormat::Rewarded               ? settings_.rewardedSeconds
+                         : format == AdFormat::RewardedInterstitial ? settings_.rewardedInterstitialSeconds
+                                                                    : settings_.interstitialSeconds;
     card_.elapsed += seconds;
     auto& state = card_.state;
     state.secondsLeft = std::max(0.0f, length - card_.elapsed);
@@ -259,6 +262,10 @@ void HouseAdvertService::stepCard(float seconds) {
 void HouseAdvertService::closeCard() {
     if (!card_.format || !card_.state.closable)
         return;
+    endCard();
+}
+
+void HouseAdvertService::endCard() {
     auto& target = slot(*card_.format);
     const AdInfo info = infoFor(card_.unit, card_.advert);
     const std::string unit = card_.unit;
@@ -279,15 +286,34 @@ void HouseAdvertService::clickCard() {
         if (target.events.onClicked)
             target.events.onClicked(unit, info);
     });
+    endCard();
+}
+
+const HouseAdvert* HouseAdvertService::cardAdvert() const {
+    if (!card_.format || settings_.adverts.empty())
+        return nullptr;
+    return &settings_.adverts[card_.advert];
+}
+
+const HouseAdvert* HouseAdvertService::bannerAdvert() const {
+    return viewAdvert(AdViewFormat::Banner);
 }
 
 void HouseAdvertService::clickBanner() {
-    auto& banner = slot(AdViewFormat::Banner);
-    if (!bannerVisible())
+    clickView(AdViewFormat::Banner);
+}
+
+void HouseAdvertService::clickMRec() {
+    clickView(AdViewFormat::MRec);
+}
+
+void HouseAdvertService::clickView(AdViewFormat format) {
+    if (!viewVisible(format))
         return;
-    post([&banner, info = infoFor(banner.unit, banner.advert)] {
-        if (banner.events.onClicked)
-            banner.events.onClicked(banner.unit, info);
+    auto& target = slot(format);
+    post([&target, info = infoFor(target.unit, target.advert)] {
+        if (target.events.onClicked)
+            target.events.onClicked(target.unit, info);
     });
 }
 
@@ -312,7 +338,7 @@ void HouseAdvertService::setViewBackgroundColor(AdViewFormat format, const std::
     if (target.unit != unit)
         return;
     target.background = color;
-    drawBanner();
+    drawViews();
 }
 
 void HouseAdvertService::showView(AdViewFormat format, const std::string& unit) {
@@ -320,7 +346,7 @@ void HouseAdvertService::showView(AdViewFormat format, const std::string& unit) 
     if (target.unit != unit)
         return;
     target.visible = true;
-    drawBanner();
+    drawViews();
 }
 
 void HouseAdvertService::hideView(AdViewFormat format, const std::string& unit) {
@@ -328,12 +354,30 @@ void HouseAdvertService::hideView(AdViewFormat format, const std::string& unit) 
     if (target.unit != unit)
         return;
     target.visible = false;
-    drawBanner();
+    drawViews();
+}
+
+bool HouseAdvertService::viewVisible(AdViewFormat format) const {
+    const auto& target = slot(format);
+    return target.created && target.loaded && target.visible && !settings_.adverts.empty();
 }
 
 bool HouseAdvertService::bannerVisible() const {
-    const auto& banner = views_[static_cast<std::size_t>(AdViewFormat::Banner)];
-    return banner.created && banner.loaded && banner.visible;
+    return viewVisible(AdViewFormat::Banner);
+}
+
+bool HouseAdvertService::mRecVisible() const {
+    return viewVisible(AdViewFormat::MRec);
+}
+
+const HouseAdvert* HouseAdvertService::viewAdvert(AdViewFormat format) const {
+    if (!viewVisible(format))
+        return nullptr;
+    return &settings_.adverts[slot(format).advert % settings_.adverts.size()];
+}
+
+const HouseAdvert* HouseAdvertService::mRecAdvert() const {
+    return viewAdvert(AdViewFormat::MRec);
 }
 
 void HouseAdvertService::stepView(ViewSlot& target, float seconds) {
@@ -344,7 +388,8 @@ void HouseAdvertService::stepView(ViewSlot& target, float seconds) {
         return;
     // A view reloads by itself: the next house advert after each refresh
     // interval, and again after a failed load.
-    target.nextLoad = settings_.bannerRefreshSeconds;
+    target.nextLoad =
+        &target == &slot(AdViewFormat::MRec) ? settings_.mRecRefreshSeconds : settings_.bannerRefreshSeconds;
     if (const auto code = loadFault(++target.loads)) {
         post([&target, code = *code] {
             if (target.events.onLoadFailed)
@@ -354,23 +399,25 @@ void HouseAdvertService::stepView(ViewSlot& target, float seconds) {
     }
     target.loaded = true;
     target.advert = nextAdvert_++ % settings_.adverts.size();
-    if (&target == &slot(AdViewFormat::Banner))
-        drawBanner();
+    drawViews();
     post([this, &target] {
         if (target.events.onLoaded)
             target.events.onLoaded(target.unit, infoFor(target.unit, target.advert));
     });
 }
 
-void HouseAdvertService::drawBanner() {
+void HouseAdvertService::drawViews() {
     auto* drawn = view();
     if (drawn == nullptr)
         return;
-    const auto& banner = slot(AdViewFormat::Banner);
-    if (bannerVisible())
-        drawn->showBanner(settings_.adverts[banner.advert], banner.background);
+    if (const auto* banner = bannerAdvert())
+        drawn->showBanner(*banner, slot(AdViewFormat::Banner).background);
     else
         drawn->hideBanner();
+    if (const auto* mRec = mRecAdvert())
+        drawn->showMRec(*mRec);
+    else
+        drawn->hideMRec();
 }
 
 AdInfo HouseAdvertService::infoFor(const std::string& unit, std::size_t advert) const {

@@ -55,11 +55,24 @@ class HouseAdvertService : public AdvertService {
     const HouseCardState& cardState() const { return card_.state; }
     // The player's close (or skip) button; nothing until the card can be closed.
     void closeCard();
-    // The player taps the card's call to action, or the banner.
+    // The player taps the card's call to action: the service reports the
+    // click and the card goes, as the player leaves for what it offers (a
+    // rewarded advert not yet watched to its end grants nothing).
     void clickCard();
+    // The player taps the banner; it stays.
     void clickBanner();
+    // The advert the banner shows, while it is visible.
+    const HouseAdvert* bannerAdvert() const;
+    // The advert on the card, while one shows.
+    const HouseAdvert* cardAdvert() const;
     // True while the banner is loaded and shown.
     bool bannerVisible() const;
+    // True while the medium rectangle is loaded and shown.
+    bool mRecVisible() const;
+    // The advert the medium rectangle shows, while it is visible.
+    const HouseAdvert* mRecAdvert() const;
+    // The player taps the medium rectangle; it stays.
+    void clickMRec();
     const HouseAdvertSettings& settings() const { return settings_; }
 
     // One frame: advances loads, the card and the banner, then delivers the
@@ -112,13 +125,20 @@ class HouseAdvertService : public AdvertService {
     void finishLoad(FullScreenSlot& slot);
     void stepCard(float seconds);
     void stepView(ViewSlot& slot, float seconds);
-    void drawBanner();
+    // Redraws the banner and the medium rectangle as their slots are.
+    void drawViews();
+    bool viewVisible(AdViewFormat format) const;
+    const HouseAdvert* viewAdvert(AdViewFormat format) const;
+    void clickView(AdViewFormat format);
+    // Takes the card down and reports it hidden.
+    void endCard();
     AdInfo infoFor(const std::string& unit, std::size_t advert) const;
     HouseAdvertView* view() const;
     void post(std::function<void()> event) { pending_.push_back(std::move(event)); }
     FullScreenSlot& slot(AdFormat format) { return slots_[static_cast<std::size_t>(format)]; }
     const FullScreenSlot& slot(AdFormat format) const { return slots_[static_cast<std::size_t>(format)]; }
     ViewSlot& slot(AdViewFormat format) { return views_[static_cast<std::size_t>(format)]; }
+    const ViewSlot& slot(AdViewFormat format) const { return views_[static_cast<std::size_t>(format)]; }
 
     Engine& engine_;
     std::string settingsPath_;

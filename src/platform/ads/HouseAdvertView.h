@@ -1,5 +1,6 @@
 #pragma once
-// What draws the house adverts: a full-screen card and a banner strip. The
+// What draws the house adverts: a full-screen card, a banner strip and a
+// medium rectangle. The
 // service decides what is shown and when; the view only shows it, and tells
 // the service when the player closes or taps the card.
 #include "platform/ads/AdvertService.h"
@@ -27,6 +28,9 @@ class HouseAdvertView {
     // Shows the banner strip with this advert over a background colour.
     virtual void showBanner(const HouseAdvert& advert, Color background) = 0;
     virtual void hideBanner() = 0;
+    // Shows the medium rectangle with this advert.
+    virtual void showMRec(const HouseAdvert& advert) = 0;
+    virtual void hideMRec() = 0;
 };
 
 } // namespace platform

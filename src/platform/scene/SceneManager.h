@@ -41,6 +41,8 @@ class SceneManager {
     // Switches to `name` at the end of this frame, with no progress.
     void loadScene(const std::string& name);
     const std::string& activeSceneName() const { return active_; }
+    // True from a load request until its scene is active.
+    bool loading() const { return pending_ != nullptr || !immediate_.empty(); }
 
     // Advances the pending load; activates it when allowed (engine, frame end).
     void advance();

@@ -55,6 +55,7 @@ ENTRIES = [
     ("tutorial", "TUTORIAL", "#2fb85a", "mic"),
     ("modes", "MODES", "#b04dff", "grid"),
     ("shop", "SHOP", "#ffb21f", "bag"),
+    ("options", "OPTIONS", "#19c2b0", "gear"),
 ]
 
 
