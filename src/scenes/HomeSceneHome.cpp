@@ -33,8 +33,10 @@ MenuHome& buildHomePanel(platform::Engine& engine, platform::SceneObject& canvas
     auto& logo = ui_kit::box(engine, "Logo", root, {0, 260}, {900, 360});
     ui_kit::picture(logo, platform::Color::white(), "art/ui/logo");
 
-    menu.txtCoin = balance(engine, root, "FreePlayCoins", FREE_PLAY_COINS, "FREE PLAY COINS");
-    menu.txtShopCoin = balance(engine, root, "ShopCoins", SHOP_COINS, "SHOP COINS");
+    auto& balances = ui_kit::fill(engine, "Balances", root);
+    menu.balances = platform::Ref<platform::SceneObject>(&balances);
+    menu.txtCoin = balance(engine, balances, "FreePlayCoins", FREE_PLAY_COINS, "FREE PLAY COINS");
+    menu.txtShopCoin = balance(engine, balances, "ShopCoins", SHOP_COINS, "SHOP COINS");
 
     menu.btnStoryMode = platform::Ref<platform::Button>(
         &ui_kit::button(engine, "BtnStoryMode", root, {COLUMN_LEFT, ROW_PLAY}, ENTRY_BUTTON,

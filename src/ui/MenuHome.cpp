@@ -8,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelStack.h"
 #include "platform/ui/UiTweens.h"
 #include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
@@ -70,6 +71,11 @@ void MenuHome::update() {
         if (label != nullptr && label->text != text)
             label->text = std::move(text);
     };
+    if (auto* node = balances.get()) {
+        const bool onTop = platform::PanelStack::of(engine()).top().get() == &object();
+        if (node->activeSelf() != onTop)
+            node->setActive(onTop);
+    }
     show(txtCoin.get(), std::to_string(engine().prefs().getInt(ObjectTag::COIN, 0)));
     if (const auto* pool = ObjectPooling::THIS.get())
         show(txtShopCoin.get(), shortestDecimal(pool->m_dataUser.sumCoin));
@@ -295,6 +301,15 @@ bool MenuHome::ShowAdvertisedSong(const std::string& textName) {
         stopSequence(firstRun_);
     if (!isOpen())
         OpenUI();
+    // The song shows on top: the panels drawn above free play or story selection close.
+    if (auto* shop = uI_MusicManager.get(); shop != nullptr && shop->isOpen()) {
+        shop->Pause_Demo();
+        shop->CloseUI();
+    }
+    for (PanelBase* panel :
+         {static_cast<PanelBase*>(panelOptions.get()), static_cast<PanelBase*>(panelSelect.get())})
+        if (panel != nullptr && panel->isOpen())
+            panel->CloseUI();
     if (position >= 1) {
         ChoosePlayType(TypeForPlaying::FreePlay);
         if (auto* freePlay = uiFreePlay.get()) {

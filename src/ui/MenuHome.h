@@ -54,6 +54,9 @@ class MenuHome : public PanelBase, public IHomeMenu {
     // The two balances: free play's "COIN" and the song shop's own sumCoin.
     platform::Ref<platform::Text> txtCoin;
     platform::Ref<platform::Text> txtShopCoin;
+    // What holds both; shown while no other panel lies over this one, as
+    // the panels show the balance they spend themselves.
+    platform::Ref<platform::SceneObject> balances;
 
     // Registers, turns the menu music on, reopens the panel of idScene, and
     // opens itself, or starts the tutorial on the very first run.

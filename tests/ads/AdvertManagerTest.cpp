@@ -14,6 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "scenes/Templates.h"
 #include "state/ObjectPooling.h"
 #include "ui/GameWorld.h"
@@ -125,6 +126,81 @@ TEST_F(AdvertManagerTest, TakesTheAdvertSlotAndShowsTheBannerForTheRun) {
     EXPECT_TRUE(logged("Banner ad loaded"));
     EXPECT_TRUE(logged("Interstitial loaded"));
     EXPECT_TRUE(logged("Rewarded ad loaded"));
+    EXPECT_TRUE(logged("Rewarded interstitial ad loaded"));
+    ASSERT_GT(world.runUntil([&] { return logged("MRec ad loaded"); }), -1);
+    EXPECT_FALSE(house.mRecVisible()) << "the medium rectangle waits until a popup asks for it";
+}
+
+TEST_F(AdvertManagerTest, TheMediumRectangleShowsWhileAskedForAndGoesWhenNoLongerWanted) {
+    boot(AdvertFault::Ok);
+    ASSERT_GT(world.runUntil([&] { return logged("MRec ad loaded"); }), -1);
+    const auto* group = engine.find("HouseAdvert_MRec")->getComponent<platform::CanvasGroup>();
+    // Asking twice in a row must not toggle it off again.
+    for (const bool wanted : {true, true, false, false, true}) {
+        SCOPED_TRACE(wanted);
+        manager->showMediumRectangle(wanted);
+        EXPECT_EQ(house.mRecVisible(), wanted);
+        EXPECT_EQ(manager->isMRecShowing, wanted);
+        EXPECT_EQ(group->alpha, wanted ? 1.0f : 0.0f);
+    }
+}
+
+// What a rewarded interstitial offered for the next transition does: it
+// serves that transition when one is ready, pays only once watched to its
+// end, and the transition follows it either way.
+struct RewardedInterstitialCase {
+    const char* name;
+    AdvertFault fault;
+    bool watched;
+    AdFormat shown;
+    int rewards;
+};
+
+TEST_F(AdvertManagerTest, AnOfferedRewardedInterstitialServesTheTransitionAndPaysOnlyWhenWatched) {
+    const RewardedInterstitialCase cases[] = {
+        {"watched", AdvertFault::Ok, true, AdFormat::RewardedInterstitial, 1},
+        {"skipped", AdvertFault::Ok, false, AdFormat::RewardedInterstitial, 0},
+    };
+    boot(AdvertFault::Ok);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        waitUntilReady(AdFormat::RewardedInterstitial, manager->account.RewardedInterstitialAdUnitId);
+        rewards = 0;
+        loader->sceneCur.clear();
+        manager->offerRewardedInterstitial(TYPE_REWARD::Get100Coin, [this] { ++rewards; });
+        interstitialTo(TYPE_INTER::BACKHOME, "Home");
+        ASSERT_EQ(house.showing(), c.shown);
+        if (c.watched) {
+            ASSERT_GT(world.runUntil([&] { return house.cardState().rewardEarned; }), 0);
+            engine.frame();
+            EXPECT_TRUE(logged("Rewarded interstitial ad received reward"));
+        } else {
+            world.frames(30);
+        }
+        EXPECT_EQ(loader->sceneCur, "") << "the transition waits for the advert";
+        tapClose();
+        world.frames(2);
+        EXPECT_EQ(loader->sceneCur, "Home");
+        EXPECT_EQ(rewards, c.rewards);
+        EXPECT_TRUE(logged("Rewarded interstitial ad dismissed"));
+        ASSERT_GT(world.runUntil([&] { return loader->cgThis->alpha == 0.0f; }), 0);
+    }
+    // An offer holds for one request only; and a rewarded interstitial shown
+    // counts toward the cap, so the next plain interstitial waits.
+    waitUntilReady(AdFormat::RewardedInterstitial, manager->account.RewardedInterstitialAdUnitId);
+    EXPECT_TRUE(house.interstitialCapped());
+    interstitialTo(TYPE_INTER::BACKHOME, "Home");
+    EXPECT_FALSE(house.showing().has_value());
+}
+
+TEST_F(AdvertManagerTest, AnOfferWithNoRewardedInterstitialReadyLeavesTheTransitionAsItWas) {
+    boot(AdvertFault::NoFill);
+    manager->offerRewardedInterstitial(TYPE_REWARD::Get100Coin, [this] { ++rewards; });
+    interstitialTo(TYPE_INTER::REPLAYGAME, "GamePlay");
+    EXPECT_FALSE(house.showing().has_value());
+    engine.frame();
+    EXPECT_EQ(loader->sceneCur, "GamePlay");
+    EXPECT_EQ(rewards, 0);
 }
 
 TEST_F(AdvertManagerTest, WithNothingLoadedTheTransitionRunsAtTheNextFrame) {
@@ -287,14 +363,22 @@ TEST_F(AdvertManagerTest, FailedLoadsAreRetriedAfterADoublingDelayThatStopsAt64S
     boot(AdvertFault::NoFill);
     const float load = house.settings().loadSeconds;
     const std::string failed = "Interstitial failed to load with error code: 204";
+    const std::string failedRewardedInterstitial =
+        "Rewarded interstitial ad failed to load with error code: 204";
     ASSERT_GT(world.runUntil([&] { return timesOf(failed).size() == 8; }, 60 * 200), 0);
-    const auto times = timesOf(failed);
+    world.frames(2);
     EXPECT_EQ(manager->interstitialRetryAttempt, 8);
+    EXPECT_EQ(manager->rewardedInterstitialRetryAttempt, 8);
     const double expected[] = {2, 4, 8, 16, 32, 64, 64};
-    for (std::size_t i = 0; i < 7; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_NEAR(times[i + 1] - times[i] - load, expected[i], 1.5 / 60.0);
+    for (const std::string& line : {failed, failedRewardedInterstitial}) {
+        const auto times = timesOf(line);
+        ASSERT_GE(times.size(), 8u) << line;
+        for (std::size_t i = 0; i < 7; ++i) {
+            SCOPED_TRACE(line + " retry " + std::to_string(i));
+            EXPECT_NEAR(times[i + 1] - times[i] - load, expected[i], 1.5 / 60.0);
+        }
     }
+    EXPECT_TRUE(logged("MRec ad failed to load with error code: 204"));
     EXPECT_TRUE(logged("Rewarded ad failed to load with error code: 204"));
     EXPECT_TRUE(logged("Banner ad failed to load with error code: 204"));
 }

@@ -24,11 +24,17 @@
 #include "platform/ui/Text.h"
 #include "state/AdvertRequests.h"
 #include "state/ObjectPooling.h"
+#include "state/ObjectTag.h"
+#include "ui/BasicListAdapterSong.h"
 #include "ui/Loading.h"
+#include "ui/MenuHome.h"
 #include "ui/PopupNoInternet.h"
 #include "ui/Popup_Conversation.h"
 #include "ui/Popup_FailGame.h"
+#include "ui/Popup_PauseGame.h"
 #include "ui/Popup_WinGame.h"
+#include "ui/UI_FreePlay.h"
+#include "ui/UI_MusicManager.h"
 
 namespace {
 
@@ -271,6 +277,142 @@ TEST(AdvertCapTest, TheFirstMinuteOfTheFirstLaunchShowsNoInterstitial) {
     askAndPlay(game, tally, 10);
     EXPECT_EQ(tally.cards, 1);
     EXPECT_EQ(tally.continued, 3);
+}
+
+// Presses a button as a tap would.
+void tapButton(platform::Engine& engine, const std::string& name) {
+    auto* button = engine.find(name)->getComponent<platform::Button>();
+    button->press();
+    button->release(true);
+}
+
+TEST(AdvertPlacesTest, ThePausePopupCarriesAMediumRectangleOnlyWhileItIsOpen) {
+    InProcessGame game(freePlay("ok", true));
+    ASSERT_TRUE(game.runUntil(
+        [&] { return GameManger::THIS && GameManger::THIS->state_Game == State_Game::Playing; }, 30));
+    game.runUntil([] { return false; }, 2);
+    EXPECT_FALSE(game.house->mRecVisible());
+    GameManger::THIS->Button_Pause();
+    game.runUntil([] { return false; }, 0.1);
+    EXPECT_TRUE(game.house->mRecVisible());
+    findPopup<Popup_PauseGame>(game.engine)->Button_Continune();
+    game.runUntil([] { return false; }, 0.1);
+    EXPECT_FALSE(game.house->mRecVisible());
+
+    // Leaving from the pause takes it down with the song.
+    GameManger::THIS->Button_Pause();
+    game.runUntil([] { return false; }, 0.1);
+    ASSERT_TRUE(game.house->mRecVisible());
+    findPopup<Popup_PauseGame>(game.engine)->Button_Home();
+    ASSERT_TRUE(game.runUntil([&] { return game.atHome(); }, 30));
+    EXPECT_FALSE(game.house->mRecVisible());
+}
+
+TEST(AdvertPlacesTest, LeavingALostSongMayShowARewardedInterstitialThatPaysShopCoinsOnlyWhenWatched) {
+    for (const bool watched : {true, false}) {
+        SCOPED_TRACE(watched ? "watched" : "skipped");
+        InProcessGame game(story("ok", false));
+        game.house->setViewer(false);
+        game.house->setFirstLaunch(false);
+        ASSERT_TRUE(game.runUntil([&] {
+            if (game.house->showing() && game.house->cardState().closable)
+                game.house->closeCard();
+            return game.failPopupOpen() && !game.house->showing();
+        }));
+        ASSERT_TRUE(game.runUntil([&] { return game.house->isLoaded(AdFormat::RewardedInterstitial); }, 5));
+        const float before = game.pool().m_dataUser.sumCoin;
+        const std::string savedBefore = game.engine.prefs().getString("DATA_USER", "");
+
+        findPopup<Popup_FailGame>(game.engine)->Button_Home();
+        ASSERT_EQ(game.house->showing(), AdFormat::RewardedInterstitial);
+        if (watched) {
+            ASSERT_TRUE(game.runUntil([&] { return game.house->cardState().rewardEarned; }, 10));
+        }
+        game.engine.frame();
+        game.closeCard();
+        ASSERT_TRUE(game.runUntil([&] { return game.atHome(); }, 30));
+        EXPECT_EQ(game.pool().m_dataUser.sumCoin, before + (watched ? 100.0f : 0.0f));
+        EXPECT_EQ(game.engine.prefs().getString("DATA_USER", "") != savedBefore, watched)
+            << "the new balance is saved";
+    }
+}
+
+// Where an advert's song opens: the card's PLAY NOW and a tap on the banner
+// both lead to the song's row in free play, over whatever panel was open.
+struct PlayNowCase {
+    const char* name;
+    bool banner;
+    bool songUnlocked;
+};
+
+TEST(AdvertPlacesTest, PlayNowAndTheBannerOpenTheAdvertisedSongInFreePlay) {
+    const PlayNowCase cases[] = {
+        {"card, locked song", false, false},
+        {"card, unlocked song", false, true},
+        {"banner", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandLine options;
+        options.open = "shop";
+        InProcessGame game(options);
+        game.house->setViewer(false);
+        game.house->setFirstLaunch(false);
+        ASSERT_TRUE(game.runUntil([&] { return game.atHome(); }, 30));
+        auto* shop = findPopup<UI_MusicManager>(game.engine);
+        ASSERT_TRUE(shop->isOpen());
+        const int songs = static_cast<int>(game.pool().dataSong.listSong.size());
+        for (int n = 1; n < songs; ++n)
+            game.engine.prefs().setBool(ObjectTag::songKey(n), c.songUnlocked);
+
+        std::string song;
+        if (c.banner) {
+            ASSERT_TRUE(game.runUntil([&] { return game.house->bannerVisible(); }, 30));
+            song = game.house->bannerAdvert()->song;
+            tapButton(game.engine, "HouseAdvert_Banner");
+        } else {
+            ASSERT_TRUE(game.runUntil(
+                [&] {
+                    return game.house->isReady(AdFormat::Interstitial,
+                                               game.adverts().account.InterstitialAdUnitId);
+                },
+                5));
+            AdvertRequests::showInterstitial(TYPE_INTER::None);
+            ASSERT_EQ(game.house->showing(), AdFormat::Interstitial);
+            song = game.house->cardAdvert()->song;
+            EXPECT_EQ(game.engine.find("txtPresents")->getComponent<platform::Text>()->text,
+                      c.songUnlocked ? "PLAY IT IN FREE PLAY" : "NEW IN FREE PLAY");
+            tapButton(game.engine, "btn_PlayNow");
+            EXPECT_TRUE(game.runUntil([&] { return !game.house->showing(); }, 0.1))
+                << "the card goes with the tap";
+        }
+        const int position = MenuHome::SongPosition(song);
+        ASSERT_GE(position, 1) << song;
+        auto* freePlay = findPopup<UI_FreePlay>(game.engine);
+        ASSERT_TRUE(game.runUntil([&] { return freePlay->isOpen(); }, 2));
+        EXPECT_FALSE(shop->isOpen());
+        EXPECT_EQ(game.pool().typeForPlaying, TypeForPlaying::FreePlay);
+        auto& list = *BasicListAdapterSong::THIS;
+        const float row =
+            static_cast<float>(position - 1) * (list.settings.rowHeight + list.settings.spacing);
+        EXPECT_TRUE(game.runUntil([&] { return list.scrollPosition() == row; }, 2)) << "scrolled to " << song;
+    }
+}
+
+TEST(AdvertPlacesTest, ABannerTappedDuringASongOpensItsSongOnceTheMenusAreBack) {
+    InProcessGame game(freePlay("ok", true));
+    ASSERT_TRUE(game.runUntil([&] { return game.house->bannerVisible() && GameManger::THIS; }, 30));
+    const std::string song = game.house->bannerAdvert()->song;
+    tapButton(game.engine, "HouseAdvert_Banner");
+    ASSERT_TRUE(game.runUntil([&] { return game.winPopupOpen(); }));
+    findPopup<Popup_WinGame>(game.engine)->Button_Home();
+    ASSERT_TRUE(game.runUntil([&] { return game.atHome(); }, 30));
+    auto* freePlay = findPopup<UI_FreePlay>(game.engine);
+    ASSERT_TRUE(game.runUntil([&] { return freePlay->isOpen(); }, 2));
+    auto& list = *BasicListAdapterSong::THIS;
+    const float row = static_cast<float>(MenuHome::SongPosition(song) - 1) *
+                      (list.settings.rowHeight + list.settings.spacing);
+    EXPECT_TRUE(game.runUntil([&] { return list.scrollPosition() == row; }, 2)) << "scrolled to " << song;
 }
 
 } // namespace

@@ -151,6 +151,32 @@ TEST_F(MenuHomeTest, TheShopButtonOpensNothingYet) {
     EXPECT_EQ(world.gamePlayEntries, 0);
 }
 
+TEST_F(MenuHomeTest, ShowsBothBalancesWhileNoPanelLiesOverIt) {
+    auto& menu = world.menu();
+    world.engine.prefs().setInt(ObjectTag::COIN, 250);
+    world.pool().m_dataUser.sumCoin = 300.5f;
+    world.frames(1);
+    EXPECT_EQ(menu.txtCoin->text, "250");
+    EXPECT_EQ(menu.txtShopCoin->text, "300.5");
+    EXPECT_TRUE(menu.balances->activeInHierarchy());
+
+    // A balance spent elsewhere shows at once.
+    world.engine.prefs().setInt(ObjectTag::COIN, 50);
+    world.pool().m_dataUser.sumCoin = 0.0f;
+    world.frames(1);
+    EXPECT_EQ(menu.txtCoin->text, "50");
+    EXPECT_EQ(menu.txtShopCoin->text, "0");
+
+    // Under a panel that shows its own balance they give way, and come back with the menu.
+    ASSERT_TRUE(world.tap("MenuHome/BtnFreePlay"));
+    ASSERT_GT(world.runUntil([&] { return menu.uiFreePlay->isOpen(); }), 0);
+    world.frames(2);
+    EXPECT_FALSE(menu.balances->activeInHierarchy());
+    menu.uiFreePlay->Btn_Back_Home();
+    world.frames(2);
+    EXPECT_TRUE(menu.balances->activeInHierarchy());
+}
+
 struct ReturnCase {
     ID_Scene idScene;
     bool storyOpen;

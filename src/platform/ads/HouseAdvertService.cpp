@@ -196,9 +196,10 @@ bool HouseAdvertService::interstitialCapped() const {
 
 bool HouseAdvertService::isReady(AdFormat format, const std::string& unit) const {
     const auto& target = slot(format);
-    // A capped interstitial stays loaded but is not offered, as with no fill;
-    // a rewarded interstitial comes between screens too and counts as one.
-    if (format != AdFormat::Rewarded && interstitialCapped())
+    // A capped interstitial stays loaded but is not offered, as with no fill.
+    // A rewarded interstitial pays the viewer and is not held back, but it
+    // comes between screens too and so counts toward the cap when shown.
+    if (format == AdFormat::Interstitial && interstitialCapped())
         return false;
     return target.loaded && target.unit == unit && !card_.format;
 }

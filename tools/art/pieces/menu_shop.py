@@ -48,7 +48,8 @@ def _coin_advert(w=320, h=120):
     """Watch an advert for 100 coins: the coin, "+100" and the AD badge."""
     defs, body = button_face(w, h, "#b04dff", "cad")
     body += (coin(22, 16, h - 40)
-             + words("+100", (w + 90) / 2, h / 2 + 14, 48, "#ffffff", outline=INK, outline_width=10)
+             # clear of the AD badge in the top-right corner
+             + words("+100", (w + 40) / 2, h / 2 + 16, 48, "#ffffff", outline=INK, outline_width=10)
              + badge("AD", w - 4))
     return document(w, h, body, defs=defs)
 
