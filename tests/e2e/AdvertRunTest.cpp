@@ -269,11 +269,15 @@ TEST(AdvertCapTest, TheFirstMinuteOfTheFirstLaunchShowsNoInterstitial) {
     InProcessGame game(CommandLine{});
     game.house->setViewer(true);
     game.runUntil([] { return false; }, 5);
+    const std::string rewardedInterstitial = game.adverts().account.RewardedInterstitialAdUnitId;
+    ASSERT_TRUE(game.house->isLoaded(AdFormat::RewardedInterstitial));
+    EXPECT_FALSE(game.house->isReady(AdFormat::RewardedInterstitial, rewardedInterstitial));
     CapTally tally;
     askAndPlay(game, tally, 10);
     askAndPlay(game, tally, 50);
     EXPECT_EQ(tally.cards, 0);
     EXPECT_EQ(tally.continued, 2);
+    EXPECT_TRUE(game.house->isReady(AdFormat::RewardedInterstitial, rewardedInterstitial));
     askAndPlay(game, tally, 10);
     EXPECT_EQ(tally.cards, 1);
     EXPECT_EQ(tally.continued, 3);

@@ -201,6 +201,10 @@ bool HouseAdvertService::isReady(AdFormat format, const std::string& unit) const
     // comes between screens too and so counts toward the cap when shown.
     if (format == AdFormat::Interstitial && interstitialCapped())
         return false;
+    // The very first minute stays free of both kinds that come unasked.
+    if (format == AdFormat::RewardedInterstitial && firstLaunch_ &&
+        running_ < settings_.firstLaunchQuietSeconds)
+        return false;
     return target.loaded && target.unit == unit && !card_.format;
 }
 
