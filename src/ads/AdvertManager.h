@@ -56,6 +56,8 @@ class AdvertManager : public platform::Component, public IAdvertRequests {
                       std::function<void()> onSkipped) override;
     void offerRewardedInterstitial(TYPE_REWARD purpose, std::function<void()> onReward) override;
     void showMediumRectangle(bool visible) override;
+    // What the rewarded interstitial on screen pays for, None when none shows.
+    TYPE_REWARD RewardedInterstitialPurpose() const { return typeRewardInterCur_; }
     // Ask the service for one advert of that format (also called by name by the retry).
     void LoadInterstitial();
     void LoadRewardedAd();

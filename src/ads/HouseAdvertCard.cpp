@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "ads/AdvertManager.h"
 #include "platform/ads/HouseAdvertService.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/PanelStack.h"
+#include "state/ObjectPooling.h"
 
 namespace {
 
@@ -36,6 +38,12 @@ void HouseAdvertCard::showCard(const platform::HouseAdvert& advert, platform::Ad
     if (auto* label = txtPresents.get()) {
         const bool locked = isSongLocked && isSongLocked(advert.song);
         label->text = locked ? "NEW IN FREE PLAY" : "PLAY IT IN FREE PLAY";
+        // A rewarded interstitial comes unasked, so it says what watching it earns.
+        if (format == platform::AdFormat::RewardedInterstitial) {
+            const auto* manager = ObjectPooling::advertManager.as<AdvertManager>().get();
+            if (manager != nullptr && manager->RewardedInterstitialPurpose() == TYPE_REWARD::Get100Coin)
+                label->text = "WATCH IT ALL FOR 100 SHOP COINS";
+        }
     }
     if (auto* label = txtTagline.get())
         label->text = advert.tagline;

@@ -329,6 +329,8 @@ TEST(AdvertPlacesTest, LeavingALostSongMayShowARewardedInterstitialThatPaysShopC
 
         findPopup<Popup_FailGame>(game.engine)->Button_Home();
         ASSERT_EQ(game.house->showing(), AdFormat::RewardedInterstitial);
+        EXPECT_EQ(game.engine.find("txtPresents")->getComponent<platform::Text>()->text,
+                  "WATCH IT ALL FOR 100 SHOP COINS");
         if (watched) {
             ASSERT_TRUE(game.runUntil([&] { return game.house->cardState().rewardEarned; }, 10));
         }
