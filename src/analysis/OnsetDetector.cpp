@@ -16,6 +16,9 @@ struct Layout {
     // Bins [first[b], first[b + 1]) make up band b; the bands are contiguous.
     std::vector<int> first;
     int bands = 0;
+    // The short window, and the first band taken from it.
+    int shortWindow = 0;
+    int shortFrom = 0;
 };
 
 Layout layoutFor(const platform::AudioClip& clip, const OnsetSettings& settings) {
@@ -51,6 +54,14 @@ Layout layoutFor(const platform::AudioClip& clip, const OnsetSettings& settings)
         }
     }
     layout.bands = band + 1;
+    layout.shortWindow =
+        std::max(16, static_cast<int>(std::lround(settings.shortWindow * rate / 48000.0 / 2.0)) * 2);
+    layout.shortFrom = layout.bands;
+    for (int b = 0; b < layout.bands; ++b)
+        if (layout.first[static_cast<std::size_t>(b)] * rate / layout.window >= settings.shortFromHz) {
+            layout.shortFrom = b;
+            break;
+        }
     return layout;
 }
 
@@ -82,6 +93,23 @@ std::vector<float> bandSpectrogram(const std::vector<float>& mono, const OnsetSe
     std::vector<float> block(static_cast<std::size_t>(window));
     std::vector<float> magnitudes(static_cast<std::size_t>(window / 2 + 1));
     std::vector<float> out(static_cast<std::size_t>(layout.frames) * static_cast<std::size_t>(layout.bands));
+    // The treble bands come from a short window as well: a hat's tick rises within a few
+    // milliseconds over the tail of the last one, which the long window smears into the noise.
+    const int shortWindow = layout.shortWindow;
+    platform::RealFft shortFft(shortWindow);
+    std::vector<float> shortHann(static_cast<std::size_t>(shortWindow));
+    for (int n = 0; n < shortWindow; ++n)
+        shortHann[static_cast<std::size_t>(n)] =
+            static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * n / shortWindow));
+    std::vector<float> shortBlock(static_cast<std::size_t>(shortWindow));
+    std::vector<float> shortMagnitudes(static_cast<std::size_t>(shortWindow / 2 + 1));
+    // Magnitudes grow with the window's length; the short window's are brought level with the long one's.
+    const float shortGain = static_cast<float>(window) / static_cast<float>(shortWindow);
+    std::vector<int> shortFirst(layout.first.size());
+    for (std::size_t b = 0; b < layout.first.size(); ++b)
+        shortFirst[b] =
+            static_cast<int>(std::lround(static_cast<double>(layout.first[b]) * shortWindow / window));
+    const int shortFrom = layout.shortFrom;
     for (int frame = 0; frame < layout.frames; ++frame) {
         // The frame is centred on its time.
         const long centre = std::lround(frame * layout.hop);
@@ -107,6 +135,24 @@ std::vector<float> bandSpectrogram(const std::vector<float>& mono, const OnsetSe
                  k < layout.first[static_cast<std::size_t>(b) + 1]; ++k)
                 sum += magnitudes[static_cast<std::size_t>(k)];
             bands[b] = std::log1p(settings.compression * sum);
+        }
+        if (shortFrom < layout.bands) {
+            const long shortStart = centre - shortWindow / 2;
+            for (int n = 0; n < shortWindow; ++n) {
+                const long at = shortStart + n;
+                shortBlock[static_cast<std::size_t>(n)] =
+                    at >= 0 && at < total
+                        ? mono[static_cast<std::size_t>(at)] * shortHann[static_cast<std::size_t>(n)]
+                        : 0.0f;
+            }
+            shortFft.magnitudes(shortBlock, shortMagnitudes);
+            for (int b = shortFrom; b < layout.bands; ++b) {
+                float sum = 0.0f;
+                for (int k = shortFirst[static_cast<std::size_t>(b)];
+                     k < shortFirst[static_cast<std::size_t>(b) + 1]; ++k)
+                    sum += shortMagnitudes[static_cast<std::size_t>(k)];
+                bands[b] = std::log1p(settings.compression * sum * shortGain);
+            }
         }
     }
     return out;
@@ -228,6 +274,24 @@ OnsetAnalysis OnsetDetector::Analyse(const platform::AudioClip& clip, const Onse
     std::vector<double> prefix(flux.size() + 1, 0.0);
     for (std::size_t i = 0; i < flux.size(); ++i)
         prefix[i + 1] = prefix[i] + flux[i];
+    const auto averageAt = [&](int frame) {
+        const int lo = std::max(0, frame - averageBefore), hi = std::min(frames - 1, frame + averageAfter);
+        return (prefix[static_cast<std::size_t>(hi + 1)] - prefix[static_cast<std::size_t>(lo)]) /
+               static_cast<double>(hi - lo + 1);
+    };
+    const auto onsetAt = [&](int frame, double average) {
+        const double value = flux[static_cast<std::size_t>(frame)];
+        // The peak's top between frames, from the parabola through it and its neighbours.
+        const double left = flux[static_cast<std::size_t>(frame - 1)],
+                     right = flux[static_cast<std::size_t>(frame + 1)];
+        const double curve = left - 2.0 * value + right;
+        const double shift = curve < 0.0 ? std::clamp(0.5 * (left - right) / curve, -0.5, 0.5) : 0.0;
+        double time = std::max(0.0, (frame + shift) / fps - settings.latency);
+        if (settings.refine)
+            time = attackNear(mono, clip.sampleRate, time, settings);
+        return Onset{time, static_cast<float>((value - average) / mean),
+                     pitchOf(spectrogram, layout, frame, settings.lag)};
+    };
     double last = -1e9;
     for (int frame = 1; frame + 1 < frames; ++frame) {
         const float value = flux[static_cast<std::size_t>(frame)];
@@ -238,30 +302,19 @@ OnsetAnalysis OnsetDetector::Analyse(const platform::AudioClip& clip, const Onse
                     (n >= frame && flux[static_cast<std::size_t>(n)] <= value);
         if (!isMax)
             continue;
-        const int alo = std::max(0, frame - averageBefore), ahi = std::min(frames - 1, frame + averageAfter);
-        const double average =
-            (prefix[static_cast<std::size_t>(ahi + 1)] - prefix[static_cast<std::size_t>(alo)]) /
-            static_cast<double>(ahi - alo + 1);
+        const double average = averageAt(frame);
         if (value < average + threshold || value - average < settings.minRise)
             continue;
-        // The peak's top between frames, from the parabola through it and its neighbours.
-        const double left = flux[static_cast<std::size_t>(frame - 1)],
-                     right = flux[static_cast<std::size_t>(frame + 1)];
-        const double curve = left - 2.0 * value + right;
-        const double shift = curve < 0.0 ? std::clamp(0.5 * (left - right) / curve, -0.5, 0.5) : 0.0;
-        double time = std::max(0.0, (frame + shift) / fps - settings.latency);
-        if (settings.refine)
-            time = attackNear(mono, clip.sampleRate, time, settings);
-        const auto strength = static_cast<float>((value - average) / mean);
+        const Onset onset = onsetAt(frame, average);
         // Two peaks closer than the gap are one attack: the stronger one times it.
-        if (time - last < settings.minGap) {
-            if (strength > onsets.back().strength)
-                onsets.back() = Onset{time, strength, pitchOf(spectrogram, layout, frame, settings.lag)};
+        if (onset.time - last < settings.minGap) {
+            if (onset.strength > onsets.back().strength)
+                onsets.back() = onset;
             last = onsets.back().time;
             continue;
         }
-        onsets.push_back(Onset{time, strength, pitchOf(spectrogram, layout, frame, settings.lag)});
-        last = time;
+        onsets.push_back(onset);
+        last = onset.time;
     }
     return analysis;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Finds where notes begin in a song's audio, for charts made from any song: a
-// spectral flux over log-spaced bands at 100 frames per second, each band
+// spectral flux over log-spaced bands at 100 frames per second (the treble from
+// a short window, the rest from a long one), each band
 // compared with the loudest of its neighbours a frame before (so vibrato and
 // slides do not read as new notes), then peaks picked above a moving average,
 // each moved to the fastest rise of the waveform's energy near it. Works on
@@ -24,6 +25,9 @@ struct Onset {
 struct OnsetSettings {
     // Analysis window in samples at 48 kHz (scaled to the clip's rate).
     int window = 2048;
+    // The short window (samples at 48 kHz) that the bands from `shortFromHz` up are taken from.
+    int shortWindow = 512;
+    double shortFromHz = 4000.0;
     // Frames per second of the onset curve.
     double framesPerSecond = 100.0;
     // Bands per octave of the filter bank, and its range in Hz.

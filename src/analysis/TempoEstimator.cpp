@@ -27,6 +27,51 @@ double correlationAt(const std::vector<double>& acf, double lag) {
     return acf[whole] * (1.0 - part) + acf[whole + 1] * part;
 }
 
+// Swings tried, as a share of a sixteenth: straight, light, a triplet shuffle, heavy.
+constexpr double SWINGS[] = {0.0, 0.1, 0.2, 0.3, 0.4};
+
+// How near an onset `offset` seconds past a beat lies to the sixteenths of a beat `beat` seconds
+// long: 1 on a sixteenth, falling to 0 at `near` seconds from the nearest one.
+double onGrid(double offset, double beat, double swing, double near) {
+    const double sixteenth = beat / 4.0;
+    double best = near;
+    for (int step = 0; step <= 4; ++step) {
+        const double at = sixteenth * (step + ((step & 1) != 0 ? swing : 0.0));
+        best = std::min(best, std::abs(offset - at));
+    }
+    return 1.0 - best / near;
+}
+
+// The share of onsets that lie on the sixteenths of `bpm`. Each stretch of a few seconds takes its
+// own best phase and swing, so a tempo that is a hair off (the curve's estimate) still scores as
+// well as it should.
+double gridCoverage(const std::vector<Onset>& onsets, double bpm) {
+    constexpr double STRETCH_SECONDS = 8.0;
+    constexpr int PHASES = 48;
+    constexpr double NEAR = 0.02;
+    const double beat = 60.0 / bpm;
+    double covered = 0.0;
+    std::size_t first = 0;
+    while (first < onsets.size()) {
+        std::size_t last = first;
+        while (last < onsets.size() && onsets[last].time < onsets[first].time + STRETCH_SECONDS)
+            ++last;
+        double best = 0.0;
+        for (int p = 0; p < PHASES; ++p) {
+            const double phase = beat * p / PHASES;
+            for (double swing : SWINGS) {
+                double sum = 0.0;
+                for (std::size_t i = first; i < last; ++i)
+                    sum += onGrid(std::fmod(onsets[i].time - phase + beat * 1e6, beat), beat, swing, NEAR);
+                best = std::max(best, sum);
+            }
+        }
+        covered += best;
+        first = last;
+    }
+    return onsets.empty() ? 0.0 : covered / static_cast<double>(onsets.size());
+}
+
 } // namespace
 
 Tempo TempoEstimator::Estimate(const std::vector<float>& flux, double framesPerSecond,
@@ -94,7 +139,24 @@ void TempoEstimator::AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onset
     constexpr double TEMPO_RANGE = 0.003;
     constexpr int PHASES = 100;
     constexpr double NEAR = 0.03;
-    const double estimate = tempo.bpm;
+    // A gallop or a dotted rhythm repeats every three eighths or every three quarters, which the
+    // curve's self-similarity can take for the beat; the tempo whose grid holds the song's onsets
+    // is the one they are played on. The other must hold clearly more to win: a coarser grid
+    // always holds a little less.
+    constexpr double CLEARLY_MORE = 0.15;
+    constexpr double MIN_BPM = 60.0, MAX_BPM = 200.0;
+    double estimate = tempo.bpm;
+    double coverage = gridCoverage(onsets, estimate);
+    for (double ratio : {1.5, 2.0 / 3.0}) {
+        const double other = tempo.bpm * ratio;
+        if (other < MIN_BPM || other > MAX_BPM)
+            continue;
+        const double held = gridCoverage(onsets, other);
+        if (held > coverage + CLEARLY_MORE) {
+            coverage = held;
+            estimate = other;
+        }
+    }
     double bestSum = -1.0;
     for (int t = -TEMPO_STEPS; t <= TEMPO_STEPS; ++t) {
         const double bpm = estimate * (1.0 + TEMPO_RANGE * t / TEMPO_STEPS);
@@ -118,4 +180,23 @@ void TempoEstimator::AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onset
             }
         }
     }
+    // The swing: where the onsets between the eighths fall on the fitted grid.
+    constexpr double SWING_NEAR = 0.012;
+    const double beat = 60.0 / tempo.bpm;
+    std::vector<double> held;
+    for (int percent = 0; percent <= 45; ++percent) {
+        const double swing = percent / 100.0;
+        double sum = 0.0;
+        for (const Onset& onset : onsets) {
+            const double offset = std::fmod(onset.time - tempo.firstBeat + beat * 1e6, beat / 2.0);
+            sum += std::max(0.0, 1.0 - std::abs(offset - beat / 4.0 * (1.0 + swing)) / SWING_NEAR);
+        }
+        held.push_back(sum);
+    }
+    // Straight unless a swing holds clearly more of the onsets between the eighths, and enough of
+    // them to be a groove rather than a few stray attacks.
+    const auto most = std::max_element(held.begin(), held.end());
+    tempo.swing = *most > 1.5 * held.front() && *most >= 0.05 * static_cast<double>(onsets.size())
+                      ? static_cast<double>(most - held.begin()) / 100.0
+                      : 0.0;
 }

@@ -160,10 +160,9 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
     std::printf("mean over %d songs: F %.3f at +-50 ms, F %.3f at +-25 ms\n", songs, sum50 / songs,
                 sum25 / songs);
     std::printf("tempo within 0.1%% on %d of %d songs\n", tempoRight, songs);
-    // Thunder Road's galloping kicks still read as a dotted-quarter beat (2/3 of its tempo).
-    EXPECT_GE(tempoRight, songs - 1);
-    EXPECT_GE(sum50 / songs, 0.86);
-    EXPECT_GE(sum25 / songs, 0.80);
+    EXPECT_EQ(tempoRight, songs);
+    EXPECT_GE(sum50 / songs, 0.90);
+    EXPECT_GE(sum25 / songs, 0.84);
 }
 
 TEST(TempoEstimator, FindsTheTempoAndFirstBeatOfARegularPulse) {
@@ -185,4 +184,36 @@ TEST(TempoEstimator, FindsTheTempoAndFirstBeatOfARegularPulse) {
     EXPECT_EQ(TempoEstimator::Estimate(std::vector<float>(1000, 0.0f), 100.0).bpm, 0.0)
         << "silence has no beat";
     EXPECT_EQ(TempoEstimator::Estimate({}, 100.0).bpm, 0.0);
+}
+
+TEST(TempoEstimator, FitsTheGridAGallopAndASwingArePlayedOn) {
+    // A gallop repeats every three sixteenths, which the curve alone takes for a slower beat; a
+    // shuffle delays every second sixteenth.
+    struct Case {
+        const char* what;
+        double bpm;
+        const char* bar;
+        double swing;
+    } cases[] = {{"gallop", 170.0, "X.XXX.XXX.XXX.XX", 0.0},
+                 {"straight sixteenths", 128.0, "X.XXX.X.X.XXX.X.", 0.0},
+                 {"shuffled sixteenths", 100.0, "X.XXX.XXX.XXX.XX", 0.3}};
+    for (const Case& c : cases) {
+        const double sixteenth = 60.0 / c.bpm / 4.0;
+        std::vector<double> starts;
+        for (int step = 0; step * sixteenth < 15.0; ++step)
+            if (c.bar[step % 16] == 'X')
+                starts.push_back(0.2 + sixteenth * (step + (step % 2 == 1 ? c.swing : 0.0)));
+        const platform::AudioClip clip = plucks(48000, 2, 15.5f, starts);
+        const OnsetSettings settings;
+        const OnsetAnalysis analysis = OnsetDetector::Analyse(clip, settings);
+        Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
+        TempoEstimator::AlignToOnsets(tempo, analysis.onsets);
+        // Equal plucks fit every octave of their tempo alike, but never two thirds or three halves of it.
+        const double octaves = std::log2(tempo.bpm / c.bpm);
+        EXPECT_NEAR(octaves, std::round(octaves), 0.003) << c.what << ": " << tempo.bpm << " bpm";
+        if (std::round(octaves) == 0.0) {
+            EXPECT_NEAR(tempo.swing, c.swing, 0.05) << c.what;
+        }
+        EXPECT_NEAR(tempo.stepTime(4) - tempo.stepTime(0), tempo.beatSeconds(), 1e-9) << c.what;
+    }
 }
