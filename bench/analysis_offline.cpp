@@ -1,6 +1,8 @@
 // The offline analyser's three stages on a three-minute Ogg song, split into
 // decode, spectrum (the band recording) and the peak and note stages. The
 // "realtime" counter is seconds of song analysed per second: the target is 500.
+// Charts from audio on the same song (decode included) must take under 0.5 s.
+#include "analysis/AnalysisAudio.h"
 #include "analysis/ChartMaker.h"
 #include "analysis/OfflineAnalysis.h"
 #include "analysis/OnsetDetector.h"
@@ -33,9 +35,21 @@ const std::string& songFile() {
     return path;
 }
 
+constexpr int RATE = 48000;
+
+// The song as the mixer plays it (both channels at the mixer's rate).
 std::shared_ptr<const platform::AudioClip> decoded() {
     static const std::shared_ptr<const platform::AudioClip> clip = [] {
-        auto result = platform::decodeAudioFile(songFile(), 48000);
+        auto result = platform::decodeAudioFile(songFile(), RATE);
+        return result ? std::shared_ptr<const platform::AudioClip>(std::move(*result)) : nullptr;
+    }();
+    return clip;
+}
+
+// The channel the mixer's spectrum reads, as singoff-analyse decodes it.
+std::shared_ptr<const platform::AudioClip> firstChannel() {
+    static const std::shared_ptr<const platform::AudioClip> clip = [] {
+        auto result = AnalysisAudio::FirstChannel(songFile(), RATE);
         return result ? std::shared_ptr<const platform::AudioClip>(std::move(*result)) : nullptr;
     }();
     return clip;
@@ -54,20 +68,41 @@ bool ready(benchmark::State& state) {
     return false;
 }
 
+// Decoding for playback: both channels, resampled to the mixer's rate.
 void BM_Decode(benchmark::State& state) {
     if (!ready(state))
         return;
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::decodeAudioFile(songFile(), 48000));
+        benchmark::DoNotOptimize(platform::decodeAudioFile(songFile(), RATE));
     countSong(state);
 }
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
+
+// Decoding for the offline analyser: the first channel alone, resampled to the mixer's rate.
+void BM_DecodeFirstChannel(benchmark::State& state) {
+    if (!ready(state))
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AnalysisAudio::FirstChannel(songFile(), RATE));
+    countSong(state);
+}
+BENCHMARK(BM_DecodeFirstChannel)->Unit(benchmark::kMillisecond);
+
+// Decoding for charts: the channels' mean at the file's own rate, no resampling.
+void BM_DecodeMonoMix(benchmark::State& state) {
+    if (!ready(state))
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AnalysisAudio::MonoMix(songFile()));
+    countSong(state);
+}
+BENCHMARK(BM_DecodeMonoMix)->Unit(benchmark::kMillisecond);
 
 void BM_Spectrum(benchmark::State& state) {
     if (!ready(state))
         return;
     for (auto _ : state)
-        benchmark::DoNotOptimize(OfflineAnalysis::RecordBands(decoded(), "bench", false));
+        benchmark::DoNotOptimize(OfflineAnalysis::RecordBands(firstChannel(), "bench", false));
     countSong(state);
 }
 BENCHMARK(BM_Spectrum)->Unit(benchmark::kMillisecond);
@@ -75,7 +110,7 @@ BENCHMARK(BM_Spectrum)->Unit(benchmark::kMillisecond);
 void BM_PeaksAndNotes(benchmark::State& state) {
     if (!ready(state))
         return;
-    const auto bands = OfflineAnalysis::RecordBands(decoded(), "bench", false);
+    const auto bands = OfflineAnalysis::RecordBands(firstChannel(), "bench", false);
     for (auto _ : state) {
         auto copy = std::make_shared<SO_Bands>(*bands);
         benchmark::DoNotOptimize(OfflineAnalysis::Derive(copy, "bench", AnalysisSettings{}));
@@ -88,7 +123,7 @@ void BM_WholeAnalysis(benchmark::State& state) {
     if (!ready(state))
         return;
     for (auto _ : state) {
-        auto clip = platform::decodeAudioFile(songFile(), 48000);
+        auto clip = AnalysisAudio::FirstChannel(songFile(), RATE);
         std::shared_ptr<const platform::AudioClip> shared = std::move(*clip);
         benchmark::DoNotOptimize(
             OfflineAnalysis::Derive(OfflineAnalysis::RecordBands(shared, "bench", false), "bench", {}));
@@ -97,16 +132,18 @@ void BM_WholeAnalysis(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeAnalysis)->Unit(benchmark::kMillisecond);
 
-// The onset detector on the same song, decoded beforehand (charts from audio
-// must be made in well under half a second, decode included).
+// The onset detector on the same song, decoded beforehand: on the clip the game
+// plays (stereo at the mixer's rate) and on the mono mix at the file's rate.
 void BM_Onsets(benchmark::State& state) {
     if (!ready(state))
         return;
+    static const auto mono = AnalysisAudio::MonoMix(songFile());
+    const platform::AudioClip& clip = state.range(0) != 0 ? **mono : *decoded();
     for (auto _ : state)
-        benchmark::DoNotOptimize(OnsetDetector::Detect(*decoded()));
+        benchmark::DoNotOptimize(OnsetDetector::Detect(clip));
     countSong(state);
 }
-BENCHMARK(BM_Onsets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Onsets)->ArgName("monoMix")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The tempo and beat grid from the detector's onset curve (computed beforehand).
 void BM_Tempo(benchmark::State& state) {
@@ -120,13 +157,15 @@ void BM_Tempo(benchmark::State& state) {
 }
 BENCHMARK(BM_Tempo)->Unit(benchmark::kMillisecond);
 
-// Charts from audio as singoff-chart makes them: decode, onsets and their
-// curve, tempo, and the three difficulties (the target is under 0.5 s).
+// Charts from audio: decode (as the game plays it, or the mono mix alone),
+// onsets and their curve, tempo, and the three difficulties (the target is
+// under 0.5 s).
 void BM_ChartsFromAudio(benchmark::State& state) {
     if (!ready(state))
         return;
     for (auto _ : state) {
-        auto clip = platform::decodeAudioFile(songFile(), 48000);
+        auto clip = state.range(0) != 0 ? AnalysisAudio::MonoMix(songFile())
+                                        : platform::decodeAudioFile(songFile(), RATE);
         const OnsetSettings settings;
         const OnsetAnalysis analysis = OnsetDetector::Analyse(**clip, settings);
         Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
@@ -137,7 +176,7 @@ void BM_ChartsFromAudio(benchmark::State& state) {
     }
     countSong(state);
 }
-BENCHMARK(BM_ChartsFromAudio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartsFromAudio)->ArgName("monoMix")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The live recorder's share of one game frame, late in the song (the curves
 // hold two and a half minutes of keys): one spectrum query, the band sums and
@@ -167,6 +206,44 @@ void BM_RecorderFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecorderFrame)->Unit(benchmark::kMicrosecond);
+
+// The live recorder's share of a frame on the densest song (final-boss, the
+// most onsets a second), streamed from its file as the game plays it, late in
+// the song: the mixer's frame is not counted, only the spectrum query, the band
+// sums and the keys added.
+void BM_RecorderFrameDensestSong(benchmark::State& state) {
+    platform::Log::setEnabled(false);
+    const std::string file = platform::builtInDataFolder() + "/Music/final-boss.ogg";
+    auto clip = platform::loadAudioClipFile(file, RATE);
+    if (!clip) {
+        state.SkipWithError(("the densest song is missing: " + clip.error()).c_str());
+        return;
+    }
+    platform::AudioMixer mixer(platform::AudioBackend::Null);
+    const int voice = mixer.createVoice();
+    constexpr double START = 60.0;
+    mixer.playVoice(voice, *clip, START, false, 1.0f);
+    SpectrumExtractor extractor;
+    extractor.Init(
+        [&](std::span<float, SpectrumExtractor::NUM_SAMPLES> out) { mixer.voiceSpectrum(voice, out); });
+    SO_Bands bands;
+    bands.Init("bench", (*clip)->length(), SpectrumExtractor::NUM_BANDS, false);
+    // A minute of keys already in the curves, as at this point of a recording.
+    std::array<float, SpectrumExtractor::NUM_BANDS> values{};
+    float time = 0.0f;
+    for (; time < START; time += OfflineAnalysis::FRAME_SECONDS)
+        bands.Add(time, values);
+    for (auto _ : state) {
+        state.PauseTiming();
+        mixer.beginFrame(OfflineAnalysis::FRAME_SECONDS);
+        if (!mixer.voicePlaying(voice))
+            mixer.playVoice(voice, *clip, START, false, 1.0f);
+        time += OfflineAnalysis::FRAME_SECONDS;
+        state.ResumeTiming();
+        bands.Add(time, extractor.SampleCurrentBands());
+    }
+}
+BENCHMARK(BM_RecorderFrameDensestSong)->Unit(benchmark::kMicrosecond);
 
 // A full save at the end of a three-minute recording: the smoothing pass (on
 // or off) and the copy into the curves the later stages read. The recorder

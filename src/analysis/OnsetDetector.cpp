@@ -1,6 +1,7 @@
 #include "analysis/OnsetDetector.h"
 
 #include "platform/audio/RealFft.h"
+#include "platform/audio/Resampler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,59 +10,73 @@
 
 namespace {
 
+// Two windows share the work: a long one on the clip brought down to about
+// 12 kHz for the bands below the treble (their bins are as fine as a 2048-point
+// window's at 48 kHz, for a sixteenth of the cost), and a short one at the
+// clip's own rate for the treble.
 struct Layout {
+    int rate = 0;
+    int decimation = 1;
+    int lowRate = 0;
     int window = 0;
+    int shortWindow = 0;
+    // Clip samples between frames.
     double hop = 0.0;
     int frames = 0;
-    // Bins [first[b], first[b + 1]) make up band b; the bands are contiguous.
-    std::vector<int> first;
+    // Band b is made of the bins [first[b], last[b]) of the long window's spectrum below
+    // `shortFrom`, of the short window's from there on.
+    std::vector<int> first, last;
     int bands = 0;
-    // The short window, and the first band taken from it.
-    int shortWindow = 0;
     int shortFrom = 0;
 };
 
+// The power of two nearest to `samples` (an FFT of that size is the fastest there is).
+int powerOfTwoNear(double samples, int least) {
+    return std::max(least, 1 << static_cast<int>(std::lround(std::log2(std::max(samples, 1.0)))));
+}
+
 Layout layoutFor(const platform::AudioClip& clip, const OnsetSettings& settings) {
     Layout layout;
-    const double rate = clip.sampleRate;
-    // An even window of about the same length in seconds at any rate.
-    layout.window = std::max(64, static_cast<int>(std::lround(settings.window * rate / 48000.0 / 2.0)) * 2);
-    layout.hop = rate / settings.framesPerSecond;
-    // Frames stop where the window would run past the end: a sound cut off there splatters over
-    // every band and would read as an attack. (Before the start the window reads silence, so a
-    // sound that starts at once has its onset.)
-    const double lastCentre = static_cast<double>(clip.frames() - layout.window / 2);
+    layout.rate = clip.sampleRate;
+    layout.decimation = std::max(1, static_cast<int>(std::lround(clip.sampleRate / 12000.0)));
+    layout.lowRate = clip.sampleRate / layout.decimation;
+    // Windows of about the same length in seconds at any rate.
+    layout.window = powerOfTwoNear(settings.window * layout.lowRate / 48000.0, 64);
+    layout.shortWindow = powerOfTwoNear(settings.shortWindow * clip.sampleRate / 48000.0, 16);
+    layout.hop = clip.sampleRate / settings.framesPerSecond;
+    // Frames stop where the long window would run past the end: a sound cut off there splatters
+    // over every band and would read as an attack. (Before the start the window reads silence, so
+    // a sound that starts at once has its onset.)
+    const double lastCentre =
+        static_cast<double>(clip.frames()) - 0.5 * layout.window * static_cast<double>(layout.decimation);
     layout.frames = lastCentre < 0.0 ? 0 : static_cast<int>(std::floor(lastCentre / layout.hop)) + 1;
-    const int bins = layout.window / 2 + 1;
-    int band = -1;
-    int lastRaw = -1;
-    for (int k = 1; k < bins; ++k) {
-        const double hz = k * rate / layout.window;
-        if (hz < settings.lowHz || hz > settings.highHz)
-            continue;
-        // Low bands narrower than one bin collapse into the bin's own band.
-        const int raw =
-            static_cast<int>(std::floor(settings.bandsPerOctave * std::log2(hz / settings.lowHz)));
-        // The bank's bins are contiguous, so each band ends where the next begins.
-        if (raw != lastRaw) {
-            ++band;
-            lastRaw = raw;
-            if (layout.first.empty())
+    // The treble starts at the first band edge above shortFromHz.
+    const double bandsPerOctave = settings.bandsPerOctave;
+    const double treble =
+        settings.lowHz *
+        std::exp2(std::ceil(bandsPerOctave * std::log2(settings.shortFromHz / settings.lowHz)) /
+                  bandsPerOctave);
+    const auto addBins = [&](int window, double binHz, double fromHz, double toHz) {
+        int lastRaw = -1;
+        for (int k = 1; k <= window / 2; ++k) {
+            const double hz = k * binHz;
+            if (hz < fromHz || hz >= toHz || hz > settings.highHz)
+                continue;
+            // Low bands narrower than one bin collapse into the bin's own band.
+            const int raw = static_cast<int>(std::floor(bandsPerOctave * std::log2(hz / settings.lowHz)));
+            if (raw != lastRaw) {
+                lastRaw = raw;
                 layout.first.push_back(k);
-            layout.first.push_back(k + 1);
-        } else {
-            layout.first.back() = k + 1;
+                layout.last.push_back(k + 1);
+            } else {
+                layout.last.back() = k + 1;
+            }
         }
-    }
-    layout.bands = band + 1;
-    layout.shortWindow =
-        std::max(16, static_cast<int>(std::lround(settings.shortWindow * rate / 48000.0 / 2.0)) * 2);
-    layout.shortFrom = layout.bands;
-    for (int b = 0; b < layout.bands; ++b)
-        if (layout.first[static_cast<std::size_t>(b)] * rate / layout.window >= settings.shortFromHz) {
-            layout.shortFrom = b;
-            break;
-        }
+    };
+    addBins(layout.window, static_cast<double>(layout.lowRate) / layout.window, settings.lowHz, treble);
+    layout.shortFrom = static_cast<int>(layout.first.size());
+    addBins(layout.shortWindow, static_cast<double>(clip.sampleRate) / layout.shortWindow, treble, 1e12);
+    layout.bands = static_cast<int>(layout.first.size());
     return layout;
 }
 
@@ -79,80 +94,77 @@ std::vector<float> monoOf(const platform::AudioClip& clip) {
     return mono;
 }
 
+// A Hann window of `size` samples.
+std::vector<float> hannOf(int size) {
+    std::vector<float> hann(static_cast<std::size_t>(size));
+    for (int n = 0; n < size; ++n)
+        hann[static_cast<std::size_t>(n)] =
+            static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * n / size));
+    return hann;
+}
+
+// The windowed block of `samples` centred on `centre` (silence beyond either end).
+void windowed(const std::vector<float>& samples, long centre, const std::vector<float>& window,
+              std::vector<float>& block) {
+    const auto size = static_cast<long>(window.size());
+    const auto total = static_cast<long>(samples.size());
+    const long start = centre - size / 2;
+    if (start >= 0 && start + size <= total) {
+        const float* from = &samples[static_cast<std::size_t>(start)];
+        for (long n = 0; n < size; ++n)
+            block[static_cast<std::size_t>(n)] = from[n] * window[static_cast<std::size_t>(n)];
+        return;
+    }
+    for (long n = 0; n < size; ++n) {
+        const long at = start + n;
+        block[static_cast<std::size_t>(n)] = at >= 0 && at < total ? samples[static_cast<std::size_t>(at)] *
+                                                                         window[static_cast<std::size_t>(n)]
+                                                                   : 0.0f;
+    }
+}
+
+// The clip brought down to the long window's rate.
+std::vector<float> decimated(const std::vector<float>& mono, const Layout& layout) {
+    if (layout.decimation == 1)
+        return mono;
+    platform::Resampler resampler(1, layout.rate, layout.lowRate);
+    std::vector<float> low;
+    low.reserve(mono.size() / static_cast<std::size_t>(layout.decimation) + 4096);
+    resampler.process(mono.data(), static_cast<long>(mono.size()), low);
+    resampler.finish(low);
+    return low;
+}
+
 // Log-compressed band magnitudes of every frame, frame-major.
 std::vector<float> bandSpectrogram(const std::vector<float>& mono, const OnsetSettings& settings,
                                    const Layout& layout) {
-    const auto total = static_cast<long>(mono.size());
-
-    const int window = layout.window;
-    std::vector<float> hann(static_cast<std::size_t>(window));
-    for (int n = 0; n < window; ++n)
-        hann[static_cast<std::size_t>(n)] =
-            static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * n / window));
-    platform::RealFft fft(window);
-    std::vector<float> block(static_cast<std::size_t>(window));
-    std::vector<float> magnitudes(static_cast<std::size_t>(window / 2 + 1));
-    std::vector<float> out(static_cast<std::size_t>(layout.frames) * static_cast<std::size_t>(layout.bands));
-    // The treble bands come from a short window as well: a hat's tick rises within a few
-    // milliseconds over the tail of the last one, which the long window smears into the noise.
-    const int shortWindow = layout.shortWindow;
-    platform::RealFft shortFft(shortWindow);
-    std::vector<float> shortHann(static_cast<std::size_t>(shortWindow));
-    for (int n = 0; n < shortWindow; ++n)
-        shortHann[static_cast<std::size_t>(n)] =
-            static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * n / shortWindow));
-    std::vector<float> shortBlock(static_cast<std::size_t>(shortWindow));
-    std::vector<float> shortMagnitudes(static_cast<std::size_t>(shortWindow / 2 + 1));
-    // Magnitudes grow with the window's length; the short window's are brought level with the long one's.
-    const float shortGain = static_cast<float>(window) / static_cast<float>(shortWindow);
-    std::vector<int> shortFirst(layout.first.size());
-    for (std::size_t b = 0; b < layout.first.size(); ++b)
-        shortFirst[b] =
-            static_cast<int>(std::lround(static_cast<double>(layout.first[b]) * shortWindow / window));
-    const int shortFrom = layout.shortFrom;
+    const std::vector<float> low = decimated(mono, layout);
+    const std::vector<float> hann = hannOf(layout.window), shortHann = hannOf(layout.shortWindow);
+    platform::RealFft fft(layout.window), shortFft(layout.shortWindow);
+    std::vector<float> block(hann.size()), shortBlock(shortHann.size());
+    std::vector<float> magnitudes(hann.size() / 2 + 1), shortMagnitudes(shortHann.size() / 2 + 1);
+    // Magnitudes grow with the window's length in samples: both are brought to the level of a long
+    // window at the clip's own rate, so the compression works alike at any rate.
+    const auto longGain = static_cast<float>(layout.decimation);
+    const float shortGain =
+        static_cast<float>(layout.window * layout.decimation) / static_cast<float>(layout.shortWindow);
+    const auto bands = static_cast<std::size_t>(layout.bands);
+    std::vector<float> out(static_cast<std::size_t>(layout.frames) * bands);
+    const double lowHop = layout.hop / layout.decimation;
     for (int frame = 0; frame < layout.frames; ++frame) {
-        // The frame is centred on its time.
-        const long centre = std::lround(frame * layout.hop);
-        const long start = centre - window / 2;
-        if (start >= 0 && start + window <= total) {
-            const float* samples = &mono[static_cast<std::size_t>(start)];
-            for (int n = 0; n < window; ++n)
-                block[static_cast<std::size_t>(n)] = samples[n] * hann[static_cast<std::size_t>(n)];
-        } else {
-            for (int n = 0; n < window; ++n) {
-                const long at = start + n;
-                block[static_cast<std::size_t>(n)] =
-                    at >= 0 && at < total
-                        ? mono[static_cast<std::size_t>(at)] * hann[static_cast<std::size_t>(n)]
-                        : 0.0f;
-            }
-        }
+        // Each frame is centred on its time.
+        windowed(low, std::lround(frame * lowHop), hann, block);
         fft.magnitudes(block, magnitudes);
-        float* bands = &out[static_cast<std::size_t>(frame) * static_cast<std::size_t>(layout.bands)];
-        for (int b = 0; b < layout.bands; ++b) {
+        windowed(mono, std::lround(frame * layout.hop), shortHann, shortBlock);
+        shortFft.magnitudes(shortBlock, shortMagnitudes);
+        float* values = &out[static_cast<std::size_t>(frame) * bands];
+        for (std::size_t b = 0; b < bands; ++b) {
+            const bool treble = static_cast<int>(b) >= layout.shortFrom;
+            const std::vector<float>& from = treble ? shortMagnitudes : magnitudes;
             float sum = 0.0f;
-            for (int k = layout.first[static_cast<std::size_t>(b)];
-                 k < layout.first[static_cast<std::size_t>(b) + 1]; ++k)
-                sum += magnitudes[static_cast<std::size_t>(k)];
-            bands[b] = std::log1p(settings.compression * sum);
-        }
-        if (shortFrom < layout.bands) {
-            const long shortStart = centre - shortWindow / 2;
-            for (int n = 0; n < shortWindow; ++n) {
-                const long at = shortStart + n;
-                shortBlock[static_cast<std::size_t>(n)] =
-                    at >= 0 && at < total
-                        ? mono[static_cast<std::size_t>(at)] * shortHann[static_cast<std::size_t>(n)]
-                        : 0.0f;
-            }
-            shortFft.magnitudes(shortBlock, shortMagnitudes);
-            for (int b = shortFrom; b < layout.bands; ++b) {
-                float sum = 0.0f;
-                for (int k = shortFirst[static_cast<std::size_t>(b)];
-                     k < shortFirst[static_cast<std::size_t>(b) + 1]; ++k)
-                    sum += shortMagnitudes[static_cast<std::size_t>(k)];
-                bands[b] = std::log1p(settings.compression * sum * shortGain);
-            }
+            for (int k = layout.first[b]; k < layout.last[b]; ++k)
+                sum += from[static_cast<std::size_t>(k)];
+            values[b] = std::log1p(settings.compression * sum * (treble ? shortGain : longGain));
         }
     }
     return out;

@@ -3,7 +3,7 @@
 #include "AudioFileCheck.h"
 
 #include "analysis/AnalysisAssetFiles.h"
-#include "platform/audio/AudioDecoder.h"
+#include "analysis/AnalysisAudio.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 
@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     if (platform::Status whole = checkComplete(options->file); !whole)
         return fail(whole.error());
     const int rate = platform::AudioMixer(platform::AudioBackend::Null).sampleRate();
-    auto decoded = platform::decodeAudioFile(options->file, rate);
+    // The recorder reads the first channel alone, so that is all the analyser decodes.
+    auto decoded = AnalysisAudio::FirstChannel(options->file, rate);
     if (!decoded)
         return fail(decoded.error());
     std::shared_ptr<const platform::AudioClip> clip = std::move(*decoded);
