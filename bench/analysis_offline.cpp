@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -55,6 +56,12 @@ std::shared_ptr<const platform::AudioClip> firstChannel() {
     return clip;
 }
 
+// The fastest repetition: on a machine that others share, the one least disturbed
+// (run with --benchmark_repetitions=5 and read the "_min" rows).
+double fastest(const std::vector<double>& times) {
+    return times.empty() ? 0.0 : *std::min_element(times.begin(), times.end());
+}
+
 void countSong(benchmark::State& state) {
     state.counters["realtime"] = benchmark::Counter(SONG_SECONDS * static_cast<double>(state.iterations()),
                                                     benchmark::Counter::kIsRate);
@@ -62,7 +69,7 @@ void countSong(benchmark::State& state) {
 
 bool ready(benchmark::State& state) {
     platform::Log::setEnabled(false);
-    if (decoded())
+    if (decoded() && firstChannel())
         return true;
     state.SkipWithError("the three-minute song could not be made with sox from the data folder");
     return false;
@@ -76,7 +83,7 @@ void BM_Decode(benchmark::State& state) {
         benchmark::DoNotOptimize(platform::decodeAudioFile(songFile(), RATE));
     countSong(state);
 }
-BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Decode)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 
 // Decoding for the offline analyser: the first channel alone, resampled to the mixer's rate.
 void BM_DecodeFirstChannel(benchmark::State& state) {
@@ -86,7 +93,7 @@ void BM_DecodeFirstChannel(benchmark::State& state) {
         benchmark::DoNotOptimize(AnalysisAudio::FirstChannel(songFile(), RATE));
     countSong(state);
 }
-BENCHMARK(BM_DecodeFirstChannel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeFirstChannel)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 
 // Decoding for charts: the channels' mean at the file's own rate, no resampling.
 void BM_DecodeMonoMix(benchmark::State& state) {
@@ -96,7 +103,7 @@ void BM_DecodeMonoMix(benchmark::State& state) {
         benchmark::DoNotOptimize(AnalysisAudio::MonoMix(songFile()));
     countSong(state);
 }
-BENCHMARK(BM_DecodeMonoMix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeMonoMix)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 
 void BM_Spectrum(benchmark::State& state) {
     if (!ready(state))
@@ -105,7 +112,7 @@ void BM_Spectrum(benchmark::State& state) {
         benchmark::DoNotOptimize(OfflineAnalysis::RecordBands(firstChannel(), "bench", false));
     countSong(state);
 }
-BENCHMARK(BM_Spectrum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Spectrum)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 
 void BM_PeaksAndNotes(benchmark::State& state) {
     if (!ready(state))
@@ -117,7 +124,7 @@ void BM_PeaksAndNotes(benchmark::State& state) {
     }
     countSong(state);
 }
-BENCHMARK(BM_PeaksAndNotes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeaksAndNotes)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 
 void BM_WholeAnalysis(benchmark::State& state) {
     if (!ready(state))
@@ -130,7 +137,7 @@ void BM_WholeAnalysis(benchmark::State& state) {
     }
     countSong(state);
 }
-BENCHMARK(BM_WholeAnalysis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeAnalysis)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 
 // The onset detector on the same song, decoded beforehand: on the clip the game
 // plays (stereo at the mixer's rate) and on the mono mix at the file's rate.
@@ -143,7 +150,12 @@ void BM_Onsets(benchmark::State& state) {
         benchmark::DoNotOptimize(OnsetDetector::Detect(clip));
     countSong(state);
 }
-BENCHMARK(BM_Onsets)->ArgName("monoMix")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Onsets)
+    ->ArgName("monoMix")
+    ->Arg(0)
+    ->Arg(1)
+    ->ComputeStatistics("min", fastest)
+    ->Unit(benchmark::kMillisecond);
 
 // The tempo and beat grid from the detector's onset curve (computed beforehand).
 void BM_Tempo(benchmark::State& state) {
@@ -155,7 +167,7 @@ void BM_Tempo(benchmark::State& state) {
         benchmark::DoNotOptimize(TempoEstimator::Estimate(flux, settings.framesPerSecond));
     countSong(state);
 }
-BENCHMARK(BM_Tempo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tempo)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 
 // Charts from audio: decode (as the game plays it, or the mono mix alone),
 // onsets and their curve, tempo, and the three difficulties (the target is
@@ -176,7 +188,12 @@ void BM_ChartsFromAudio(benchmark::State& state) {
     }
     countSong(state);
 }
-BENCHMARK(BM_ChartsFromAudio)->ArgName("monoMix")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartsFromAudio)
+    ->ArgName("monoMix")
+    ->Arg(0)
+    ->Arg(1)
+    ->ComputeStatistics("min", fastest)
+    ->Unit(benchmark::kMillisecond);
 
 // The live recorder's share of one game frame, late in the song (the curves
 // hold two and a half minutes of keys): one spectrum query, the band sums and
@@ -205,7 +222,7 @@ void BM_RecorderFrame(benchmark::State& state) {
         bands.Add(time, extractor.SampleCurrentBands());
     }
 }
-BENCHMARK(BM_RecorderFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecorderFrame)->ComputeStatistics("min", fastest)->Unit(benchmark::kMicrosecond);
 
 // The live recorder's share of a frame on the densest song (final-boss, the
 // most onsets a second), streamed from its file as the game plays it, late in
@@ -243,7 +260,7 @@ void BM_RecorderFrameDensestSong(benchmark::State& state) {
         bands.Add(time, extractor.SampleCurrentBands());
     }
 }
-BENCHMARK(BM_RecorderFrameDensestSong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecorderFrameDensestSong)->ComputeStatistics("min", fastest)->Unit(benchmark::kMicrosecond);
 
 // A full save at the end of a three-minute recording: the smoothing pass (on
 // or off) and the copy into the curves the later stages read. The recorder
@@ -257,6 +274,10 @@ void BM_RecorderSaveAfterTheEnd(benchmark::State& state) {
     for (auto _ : state)
         recorded->Save();
 }
-BENCHMARK(BM_RecorderSaveAfterTheEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecorderSaveAfterTheEnd)
+    ->Arg(0)
+    ->Arg(1)
+    ->ComputeStatistics("min", fastest)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

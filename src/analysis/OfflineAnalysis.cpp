@@ -2,6 +2,10 @@
 
 #include "analysis/SpectrumExtractor.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/Spectrum.h"
+
+#include <algorithm>
+#include <array>
 
 platform::Status OfflineAnalysis::Check(const platform::AudioClip& clip, const std::string& file) {
     if (clip.frames() == 0 || clip.channels < 1)
@@ -13,24 +17,49 @@ platform::Status OfflineAnalysis::Check(const platform::AudioClip& clip, const s
 
 std::shared_ptr<SO_Bands> OfflineAnalysis::RecordBands(std::shared_ptr<const platform::AudioClip> clip,
                                                        const std::string& song, bool smooth) {
-    platform::AudioMixer mixer(platform::AudioBackend::Null);
-    const int voice = mixer.createVoice();
     auto bands = std::make_shared<SO_Bands>();
     bands->name = BandsName(song);
     bands->Init(clip->name, clip->length(), SpectrumExtractor::NUM_BANDS, smooth);
+    // The mixer's clock without its mixing, which the recorder never hears: a silent mixer steps a
+    // playing clip by the frames a frame's time holds at its rate, carrying the fraction over; its
+    // spectrum is the 2048 samples of channel 0 before the position; a clip is over once a step
+    // asks for a frame past its end, and from then on its spectrum is silence.
+    const double rate = platform::AudioMixer(platform::AudioBackend::Null).sampleRate();
+    const long total = clip->frames();
+    const int channels = clip->channels;
+    long position = 0;
+    double pending = 0.0;
+    bool playing = true;
+    platform::Spectrum spectrum;
+    std::array<float, platform::Spectrum::SIZE> block{};
     SpectrumExtractor extractor;
-    extractor.Init(
-        [&](std::span<float, SpectrumExtractor::NUM_SAMPLES> out) { mixer.voiceSpectrum(voice, out); });
-    mixer.playVoice(voice, std::move(clip), 0.0, false, 1.0f);
+    extractor.Init([&](std::span<float, SpectrumExtractor::NUM_SAMPLES> out) {
+        if (!playing) {
+            std::fill(out.begin(), out.end(), 0.0f);
+            return;
+        }
+        const long first = position - platform::Spectrum::SIZE;
+        for (long n = 0; n < platform::Spectrum::SIZE; ++n) {
+            const long frame = first + n;
+            block[static_cast<std::size_t>(n)] =
+                frame >= 0 && frame < total ? clip->samples[static_cast<std::size_t>(frame * channels)]
+                                            : 0.0f;
+        }
+        spectrum.compute(block, out);
+    });
     // The frame that starts the song samples it at 0; the last sample is the
     // frame that finds it finished, as the recorder in the game sees it.
     while (true) {
-        bands->Add(static_cast<float>(mixer.voiceTime(voice)), extractor.SampleCurrentBands());
-        if (!mixer.voicePlaying(voice))
+        bands->Add(static_cast<float>(static_cast<double>(position) / rate), extractor.SampleCurrentBands());
+        if (!playing)
             break;
-        mixer.beginFrame(FRAME_SECONDS);
+        pending += static_cast<double>(FRAME_SECONDS) * rate;
+        const auto step = static_cast<long>(pending);
+        pending -= static_cast<double>(step);
+        if (position + step > total)
+            playing = false;
+        position = std::min(position + step, total);
     }
-    mixer.destroyVoice(voice);
     bands->Save();
     return bands;
 }
