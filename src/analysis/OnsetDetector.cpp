@@ -1,5 +1,7 @@
 #include "analysis/OnsetDetector.h"
 
+#include "analysis/TempoEstimator.h"
+
 #include "platform/audio/RealFft.h"
 #include "platform/audio/Resampler.h"
 
@@ -243,6 +245,96 @@ float pitchOf(const std::vector<float>& spectrogram, const Layout& layout, int f
     return weight > 0.0 ? static_cast<float>(sum / weight / static_cast<double>(bands - 1)) : 0.5f;
 }
 
+// The highest frame of the curve within `reach` frames of `frame`.
+int highestNear(const std::vector<float>& flux, int frame, int reach) {
+    const int lo = std::max(1, frame - reach);
+    const int hi = std::min(static_cast<int>(flux.size()) - 2, frame + reach);
+    int best = -1;
+    for (int n = lo; n <= hi; ++n)
+        if (best < 0 || flux[static_cast<std::size_t>(n)] > flux[static_cast<std::size_t>(best)])
+            best = n;
+    return best;
+}
+
+// The second look along the beat grid. In music played on a grid, the onset
+// curve between the sixteenths holds only the noise of what rings on; a soft
+// attack on a sixteenth that the first pass left (a hat under a loud beat)
+// still stands well above that noise, while a song that leaves its sixteenths
+// empty shows nothing there that the noise between them does not show too.
+template <typename OnsetAt>
+void addGridOnsets(OnsetAnalysis& analysis, const Tempo& tempo, const OnsetAt& onsetAt,
+                   const OnsetSettings& settings) {
+    // Only music that keeps to its grid gets the second look: most of what the first pass found
+    // must lie on a sixteenth.
+    const double sixteenth = tempo.beatSeconds() / 4.0;
+    int onGrid = 0;
+    for (const Onset& onset : analysis.onsets) {
+        const auto step = static_cast<long>(std::floor((onset.time - tempo.firstBeat) / sixteenth));
+        for (long s = step - 1; s <= step + 2; ++s)
+            if (std::abs(onset.time - tempo.stepTime(s)) <= settings.gridFit) {
+                ++onGrid;
+                break;
+            }
+    }
+    if (analysis.onsets.size() < static_cast<std::size_t>(settings.gridLeastOnsets) ||
+        onGrid < settings.gridShare * static_cast<double>(analysis.onsets.size()))
+        return;
+    const std::vector<float>& flux = analysis.flux;
+    const double fps = settings.framesPerSecond;
+    const auto frames = static_cast<int>(flux.size());
+    const double end = static_cast<double>(frames) / fps;
+    const auto frameAt = [&](double seconds) { return static_cast<int>(std::lround(seconds * fps)); };
+    const int reach = std::max(1, static_cast<int>(std::lround(settings.gridReach * fps)));
+    const int averageBefore = static_cast<int>(std::lround(settings.averageBefore * fps));
+    const int averageAfter = static_cast<int>(std::lround(settings.averageAfter * fps));
+    std::vector<double> prefix(flux.size() + 1, 0.0);
+    for (std::size_t i = 0; i < flux.size(); ++i)
+        prefix[i + 1] = prefix[i] + flux[i];
+    // The curve's top midway between each pair of sixteenths.
+    std::vector<float> between;
+    long steps = 0;
+    for (; tempo.stepTime(steps + 1) < end; ++steps) {
+        const int at =
+            highestNear(flux, frameAt(0.5 * (tempo.stepTime(steps) + tempo.stepTime(steps + 1))), 1);
+        between.push_back(at < 0 ? 0.0f : flux[static_cast<std::size_t>(at)]);
+    }
+    const std::vector<Onset>& onsets = analysis.onsets;
+    std::vector<Onset> found;
+    std::size_t next = 0;
+    constexpr long SPAN_STEPS = 16;
+    std::vector<float> near;
+    for (long step = 0; step < steps; ++step) {
+        const double at = tempo.stepTime(step);
+        while (next < onsets.size() && onsets[next].time < at - settings.minGap)
+            ++next;
+        if (next < onsets.size() && onsets[next].time <= at + settings.minGap)
+            continue;
+        const int best = highestNear(flux, frameAt(at), reach);
+        if (best < 0)
+            continue;
+        const float value = flux[static_cast<std::size_t>(best)];
+        if (value < flux[static_cast<std::size_t>(best - 1)] ||
+            value < flux[static_cast<std::size_t>(best + 1)])
+            continue;
+        // The noise over about a bar around the step: the median of the curve between its sixteenths.
+        near.assign(between.begin() + std::max(0L, step - SPAN_STEPS),
+                    between.begin() + std::min(steps, step + SPAN_STEPS));
+        std::nth_element(near.begin(), near.begin() + static_cast<long>(near.size() / 2), near.end());
+        const int lo = std::max(0, best - averageBefore), hi = std::min(frames - 1, best + averageAfter);
+        const double average =
+            (prefix[static_cast<std::size_t>(hi + 1)] - prefix[static_cast<std::size_t>(lo)]) /
+            static_cast<double>(hi - lo + 1);
+        if (value < settings.gridContrast * near[near.size() / 2] || value - average < settings.gridMinRise)
+            continue;
+        found.push_back(onsetAt(best));
+    }
+    if (found.empty())
+        return;
+    std::vector<Onset>& all = analysis.onsets;
+    all.insert(all.end(), found.begin(), found.end());
+    std::sort(all.begin(), all.end(), [](const Onset& a, const Onset& b) { return a.time < b.time; });
+}
+
 bool usable(const platform::AudioClip& clip) {
     return clip.frames() > 0 && clip.channels >= 1 && clip.sampleRate >= 1;
 }
@@ -327,6 +419,13 @@ OnsetAnalysis OnsetDetector::Analyse(const platform::AudioClip& clip, const Onse
         }
         onsets.push_back(onset);
         last = onset.time;
+    }
+    if (settings.gridPass && !onsets.empty()) {
+        Tempo tempo = TempoEstimator::Estimate(flux, fps);
+        TempoEstimator::AlignToOnsets(tempo, onsets);
+        if (tempo.bpm > 0.0)
+            addGridOnsets(
+                analysis, tempo, [&](int frame) { return onsetAt(frame, averageAt(frame)); }, settings);
     }
     return analysis;
 }

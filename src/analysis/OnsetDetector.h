@@ -57,6 +57,19 @@ struct OnsetSettings {
     // before and after its flux peak.
     bool refine = true;
     double refineBefore = 0.015, refineAfter = 0.015;
+    // Once the tempo is known, a second look at every sixteenth of the beat grid that has no onset
+    // yet: the curve's top within `gridReach` seconds of it is an onset when it stands
+    // `gridContrast` times above the curve's noise between the sixteenths of that bar, and
+    // `gridMinRise` above its moving average.
+    // The look is taken only when at least `gridLeastOnsets` onsets were found and `gridShare` of
+    // them lie within `gridFit` seconds of a sixteenth.
+    bool gridPass = true;
+    int gridLeastOnsets = 32;
+    double gridShare = 0.75;
+    double gridFit = 0.015;
+    double gridReach = 0.012;
+    float gridContrast = 2.0f;
+    float gridMinRise = 0.2f;
 };
 
 // The onsets of a clip and the curve they were picked from (the tempo is found on the curve).

@@ -161,8 +161,8 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
                 sum25 / songs);
     std::printf("tempo within 0.1%% on %d of %d songs\n", tempoRight, songs);
     EXPECT_EQ(tempoRight, songs);
-    EXPECT_GE(sum50 / songs, 0.90);
-    EXPECT_GE(sum25 / songs, 0.84);
+    EXPECT_GE(sum50 / songs, 0.91);
+    EXPECT_GE(sum25 / songs, 0.85);
 }
 
 TEST(TempoEstimator, FindsTheTempoAndFirstBeatOfARegularPulse) {
