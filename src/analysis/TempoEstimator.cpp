@@ -3,6 +3,7 @@
 #include "analysis/OnsetDetector.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -25,6 +26,12 @@ double correlationAt(const std::vector<double>& acf, double lag) {
         return 0.0;
     const double part = lag - static_cast<double>(whole);
     return acf[whole] * (1.0 - part) + acf[whole + 1] * part;
+}
+
+// Seconds from the last beat of a grid (beats `beat` apart, one at `phase`) to `time`, 0 to one beat.
+double pastBeat(double time, double phase, double beat) {
+    const double x = time - phase;
+    return x - beat * std::floor(x / beat);
 }
 
 // Swings tried, as a share of a sixteenth: straight, light, a triplet shuffle, heavy.
@@ -59,12 +66,13 @@ double gridCoverage(const std::vector<Onset>& onsets, double bpm) {
         double best = 0.0;
         for (int p = 0; p < PHASES; ++p) {
             const double phase = beat * p / PHASES;
-            for (double swing : SWINGS) {
-                double sum = 0.0;
-                for (std::size_t i = first; i < last; ++i)
-                    sum += onGrid(std::fmod(onsets[i].time - phase + beat * 1e6, beat), beat, swing, NEAR);
-                best = std::max(best, sum);
+            std::array<double, std::size(SWINGS)> sums{};
+            for (std::size_t i = first; i < last; ++i) {
+                const double offset = pastBeat(onsets[i].time, phase, beat);
+                for (std::size_t s = 0; s < sums.size(); ++s)
+                    sums[s] += onGrid(offset, beat, SWINGS[s], NEAR);
             }
+            best = std::max(best, *std::max_element(sums.begin(), sums.end()));
         }
         covered += best;
         first = last;
@@ -157,6 +165,11 @@ void TempoEstimator::AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onset
             estimate = other;
         }
     }
+    // Nearer onsets count more, so the phase settles on them rather than on a window's edge;
+    // bass-heavy attacks count most.
+    std::vector<double> weights;
+    for (const Onset& onset : onsets)
+        weights.push_back(onset.strength * (1.0f - onset.pitch) * (1.0f - onset.pitch));
     double bestSum = -1.0;
     for (int t = -TEMPO_STEPS; t <= TEMPO_STEPS; ++t) {
         const double bpm = estimate * (1.0 + TEMPO_RANGE * t / TEMPO_STEPS);
@@ -164,14 +177,11 @@ void TempoEstimator::AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onset
         for (int p = 0; p < PHASES; ++p) {
             const double phase = beat * p / PHASES;
             double sum = 0.0;
-            for (const Onset& onset : onsets) {
-                const double offset = std::fmod(onset.time - phase + beat * 1e6, beat);
+            for (std::size_t i = 0; i < onsets.size(); ++i) {
+                const double offset = pastBeat(onsets[i].time, phase, beat);
                 const double distance = std::min(offset, beat - offset);
-                // Nearer onsets count more, so the phase settles on them rather than on a window's
-                // edge; bass-heavy attacks count most.
                 if (distance <= NEAR)
-                    sum += (1.0 - distance / NEAR) * onset.strength * (1.0f - onset.pitch) *
-                           (1.0f - onset.pitch);
+                    sum += (1.0 - distance / NEAR) * weights[i];
             }
             if (sum > bestSum) {
                 bestSum = sum;
