@@ -355,7 +355,11 @@ OnsetAnalysis OnsetDetector::Analyse(const platform::AudioClip& clip, const Onse
     OnsetAnalysis analysis;
     if (!usable(clip))
         return analysis;
-    const std::vector<float> mono = monoOf(clip);
+    // A mono clip is read where it lies: copying a song's samples costs more than most of a pass.
+    std::vector<float> mixed;
+    if (clip.channels != 1)
+        mixed = monoOf(clip);
+    const std::vector<float>& mono = clip.channels == 1 ? clip.samples : mixed;
     const Layout layout = layoutFor(clip, settings);
     const std::vector<float> spectrogram = bandSpectrogram(mono, settings, layout);
     analysis.flux = fluxOf(spectrogram, settings, layout);
