@@ -8,10 +8,37 @@
 
 namespace {
 
+// The game's arrow geometry, world units: a receptor's box is 0.2 tall, a tap arrow's 3 in its own
+// units, drawn at 0.6 on the player's side (the opponent's are smaller, so the player's rule
+// serves both). A sustain past 0.44 s is drawn as a trail starting 0.22 s into it, 10 units a second.
+constexpr double ARROW_SCALE = 0.6;
+constexpr double RECEPTOR_HALF = 0.1;
+constexpr double TAP_HALF = 1.5;
+constexpr double TRAIL_FROM = 0.44;
+constexpr double TRAIL_START = 0.22;
+constexpr double TRAIL_UNITS_PER_SECOND = 10.0;
+// A finger lets go a little after a trail's end has passed; a frame or two of room on top.
+constexpr double RELEASE_AFTER = 0.1;
+constexpr double ROOM = 0.05;
+// Loudness is measured this long after an attack to know the tone's level.
+constexpr double ATTACK_SECONDS = 0.06;
+// Onsets at least this strong (a share of the strongest) break a held tone.
+constexpr float BREAKS_HOLD = 0.5f;
+// The strongest onsets on a beat, by this share of the song's onsets, make chords in hard.
+constexpr double CHORD_SHARE = 0.08;
+constexpr float ACCENT_OVER_MEDIAN = 1.5f;
+// A long note needs a new tone: its attack this much louder than the moment before it.
+constexpr float ATTACK_RISE = 1.4f;
+constexpr double BEFORE_ATTACK = 0.03;
+
 struct Candidate {
     double time = 0.0;
     float score = 0.0f;
+    float strength = 0.0f;
     float pitch = 0.5f;
+    // Its onset's index, to find the attacks after it.
+    std::size_t onset = 0;
+    bool beat = false;
 };
 
 double snapped(double time, double step) {
@@ -44,27 +71,136 @@ std::vector<Candidate> pick(std::vector<Candidate> phrase, double seconds, const
     return kept;
 }
 
+// How long the tone begun by `c` rings on at its level before it fades or the next real attack
+// comes, in whole sixteenths; 0 when that is too short for a long note.
+double heldFor(const Candidate& c, const std::vector<Onset>& onsets, const Loudness& loudness,
+               double sixteenth, double songEnd, const ChartMakerLevel& level) {
+    if (loudness.rms.empty() || loudness.framesPerSecond <= 0.0)
+        return 0.0;
+    double next = songEnd;
+    for (std::size_t i = c.onset + 1; i < onsets.size(); ++i)
+        if (onsets[i].time > c.time + 0.02 && onsets[i].strength >= BREAKS_HOLD * c.strength) {
+            next = onsets[i].time;
+            break;
+        }
+    const double fps = loudness.framesPerSecond;
+    const auto frames = static_cast<long>(loudness.rms.size());
+    const auto frameAt = [&](double seconds) {
+        return std::clamp(static_cast<long>(seconds * fps), 0L, frames);
+    };
+    float attack = 0.0f;
+    for (long f = frameAt(c.time); f < frameAt(c.time + ATTACK_SECONDS); ++f)
+        attack = std::max(attack, loudness.rms[static_cast<std::size_t>(f)]);
+    const float before =
+        loudness.rms[static_cast<std::size_t>(std::min(frames - 1, frameAt(c.time - BEFORE_ATTACK)))];
+    if (attack <= 1e-4f || attack < ATTACK_RISE * before)
+        return 0.0;
+    double end = c.time + ATTACK_SECONDS;
+    for (long f = frameAt(end), last = frameAt(next); f < last; ++f) {
+        if (loudness.rms[static_cast<std::size_t>(f)] < ChartMaker::HOLD_LEVEL * attack)
+            break;
+        end = static_cast<double>(f + 1) / fps;
+    }
+    // It ends a sixteenth before the next attack, so the finger is free for it.
+    const double length = std::min(end, next - sixteenth) - c.time;
+    const double steps = std::floor(length / sixteenth + 1e-6) * sixteenth;
+    return steps >= level.shortestHold ? steps : 0.0;
+}
+
+// The strength from which an onset is among the song's strongest.
+float accentStrength(const std::vector<Onset>& onsets) {
+    if (onsets.empty())
+        return 0.0f;
+    std::vector<float> strengths;
+    strengths.reserve(onsets.size());
+    for (const Onset& onset : onsets)
+        strengths.push_back(onset.strength);
+    const auto at = static_cast<std::size_t>(static_cast<double>(strengths.size()) * (1.0 - CHORD_SHARE));
+    const auto nth = [&](std::size_t index) {
+        index = std::min(index, strengths.size() - 1);
+        std::nth_element(strengths.begin(), strengths.begin() + static_cast<std::ptrdiff_t>(index),
+                         strengths.end());
+        return strengths[index];
+    };
+    // Well above the ordinary attack too, so a song of even attacks has no chords.
+    const float median = nth(strengths.size() / 2);
+    return std::max(nth(at), ACCENT_OVER_MEDIAN * median);
+}
+
+struct PlacedNote {
+    double time = 0.0;
+    int lane = 0;
+    double sustain = 0.0;
+};
+
 } // namespace
 
+Loudness Loudness::Of(const platform::AudioClip& clip, double framesPerSecond) {
+    Loudness loudness;
+    loudness.framesPerSecond = framesPerSecond;
+    if (clip.sampleRate <= 0 || clip.channels <= 0 || clip.samples.empty())
+        return loudness;
+    const auto hop = std::max<long>(1, std::lround(clip.sampleRate / framesPerSecond));
+    const long frames = clip.frames();
+    const auto channels = static_cast<std::size_t>(clip.channels);
+    loudness.rms.reserve(static_cast<std::size_t>(frames / hop + 1));
+    for (long from = 0; from < frames; from += hop) {
+        const long to = std::min(frames, from + hop);
+        double sum = 0.0;
+        for (long f = from; f < to; ++f) {
+            float mono = 0.0f;
+            for (std::size_t ch = 0; ch < channels; ++ch)
+                mono += clip.samples[static_cast<std::size_t>(f) * channels + ch];
+            sum += static_cast<double>(mono) * mono;
+        }
+        loudness.rms.push_back(static_cast<float>(std::sqrt(sum / static_cast<double>(to - from))));
+    }
+    return loudness;
+}
+
 ChartMakerLevel ChartMaker::Level(int difficulty) {
-    // The same-lane gaps are the receptors' crossing times at each difficulty's arrow speed, with a
-    // frame or two of room.
+    // The arrow speeds are the game's travel of 8.6 units in 2.4 s times each difficulty's speed
+    // factor; the same-lane gaps are the receptors' crossing times at them, with a frame or two of room.
     switch (difficulty) {
     case 1:
         return {.notesPerSecond = 2.0,
                 .minGap = 0.25,
                 .sameLaneGap = 0.65,
                 .onBeatBonus = 0.0f,
-                .beatsOnly = true};
+                .beatsOnly = true,
+                .arrowSpeed = 8.6 / 2.4};
     case 3:
-        return {.notesPerSecond = 8.0, .minGap = 0.06, .sameLaneGap = 0.48, .onBeatBonus = 0.0f};
+        return {.notesPerSecond = 8.0,
+                .minGap = 0.06,
+                .sameLaneGap = 0.48,
+                .onBeatBonus = 0.0f,
+                .arrowSpeed = 8.6 / (2.4 * 0.7),
+                .notesDuringHolds = true,
+                .chords = true};
     default:
-        return {.notesPerSecond = 4.0, .minGap = 0.12, .sameLaneGap = 0.56, .onBeatBonus = 0.5f};
+        return {.notesPerSecond = 4.0,
+                .minGap = 0.12,
+                .sameLaneGap = 0.56,
+                .onBeatBonus = 0.5f,
+                .arrowSpeed = 8.6 / (2.4 * 0.85)};
     }
 }
 
+double ChartMaker::LaneFreeAt(double time, double sustainSeconds, const ChartMakerLevel& level) {
+    const double speed = level.arrowSpeed;
+    // The next arrow of the lane touches the receptor this long before its time.
+    const double nextAhead = (TAP_HALF * ARROW_SCALE + RECEPTOR_HALF) / speed;
+    if (sustainSeconds <= TRAIL_FROM)
+        return time + std::max(level.sameLaneGap,
+                               (TAP_HALF * ARROW_SCALE + RECEPTOR_HALF) / speed + ROOM + nextAhead);
+    const double trail = (sustainSeconds - TRAIL_START) * TRAIL_UNITS_PER_SECOND * ARROW_SCALE;
+    const double leaves = (trail + RECEPTOR_HALF) / speed;
+    const double released = trail / speed + RELEASE_AFTER;
+    return time + std::max(leaves, released) + ROOM + nextAhead;
+}
+
 RootBattle ChartMaker::Make(const std::vector<Onset>& onsets, const Tempo& tempo, double seconds,
-                            int difficulty, const std::string& songName) {
+                            int difficulty, const std::string& songName, const Loudness* loudness) {
     const ChartMakerLevel level = Level(difficulty);
     // Without a beat the grid is a plain 120 bpm, so the chart still has phrases.
     const double bpm = tempo.bpm > 0.0 ? tempo.bpm : 120.0;
@@ -73,6 +209,8 @@ RootBattle ChartMaker::Make(const std::vector<Onset>& onsets, const Tempo& tempo
     const double sixteenth = beat / 4.0;
     const double first = tempo.bpm > 0.0 ? tempo.firstBeat : 0.0;
     const int bars = std::max(1, static_cast<int>(std::ceil(seconds / bar)));
+    const double lastNote = seconds - 0.5;
+    const float accent = level.chords ? accentStrength(onsets) : 0.0f;
 
     RootBattle root;
     SongBattle& song = root.song;
@@ -83,32 +221,42 @@ RootBattle ChartMaker::Make(const std::vector<Onset>& onsets, const Tempo& tempo
     song.player2 = "Rocco";
     song.speed = 1.0 + 0.3 * (difficulty - 1);
     song.validScore = true;
-    for (int b = 0; b < bars; ++b) {
-        NoteBattle section;
-        section.lengthInSteps = 16;
-        section.bpm = song.bpm;
-        section.mustHitSection = (b / PHRASE_BARS) % 2 == 1;
-        song.notes.push_back(section);
-    }
 
     std::array<double, 4> laneFree{-1e9, -1e9, -1e9, -1e9};
     int lane = 0, run = 0;
     float lastPitch = 0.5f;
+    // The end of the long note being held, for levels that keep the other lanes quiet meanwhile.
+    double heldUntil = -1e9;
+    // Chords stay rare enough to mark accents: at most one every two beats.
+    double lastChord = -1e9;
     const int phrases = (bars + PHRASE_BARS - 1) / PHRASE_BARS;
+    std::vector<std::vector<PlacedNote>> phraseNotes(static_cast<std::size_t>(phrases));
     for (int p = 0; p < phrases; ++p) {
         const double from = p * PHRASE_BARS * bar, to = (p + 1) * PHRASE_BARS * bar;
         std::vector<Candidate> phrase;
-        for (const Onset& onset : onsets) {
+        for (std::size_t i = 0; i < onsets.size(); ++i) {
+            const Onset& onset = onsets[i];
             // A phrase (and its side) holds the notes whose snapped time falls in it.
             const double time = std::max(0.0, snapped(onset.time - first, sixteenth) + first);
-            if (time < from || time >= to || time >= seconds - 0.5)
+            if (time < from || time >= to || time >= lastNote)
                 continue;
             const bool beatNote = onBeat(time, beat, first);
             if (level.beatsOnly && !beatNote)
                 continue;
-            phrase.push_back({time, onset.strength + (beatNote ? level.onBeatBonus : 0.0f), onset.pitch});
+            phrase.push_back({.time = time,
+                              .score = onset.strength + (beatNote ? level.onBeatBonus : 0.0f),
+                              .strength = onset.strength,
+                              .pitch = onset.pitch,
+                              .onset = i,
+                              .beat = beatNote});
         }
-        for (const Candidate& c : pick(std::move(phrase), to - from, level)) {
+        std::vector<Candidate> kept = pick(std::move(phrase), to - from, level);
+        const auto most = static_cast<std::size_t>(std::floor(level.notesPerSecond * (to - from)));
+        std::size_t placedCount = 0;
+        auto& placed = phraseNotes[static_cast<std::size_t>(p)];
+        for (const Candidate& c : kept) {
+            if (!level.notesDuringHolds && c.time < heldUntil)
+                continue;
             // Higher attacks move right, lower ones left; a lane is never held three times running.
             const float change = c.pitch - lastPitch;
             int step = change > 0.02f ? 1 : change < -0.02f ? -1 : (run >= 1 ? 1 : 0);
@@ -124,28 +272,69 @@ RootBattle ChartMaker::Make(const std::vector<Onset>& onsets, const Tempo& tempo
             run = chosen == lane ? run + 1 : 0;
             lane = chosen;
             lastPitch = c.pitch;
-            laneFree[static_cast<std::size_t>(lane)] = c.time + level.sameLaneGap;
-            const auto section =
-                static_cast<std::size_t>(std::clamp(static_cast<int>(c.time / bar), 0, bars - 1));
-            song.notes[section].sectionNotes.push_back(NoteEntry{
-                .strumTime = c.time * 1000.0, .noteData = static_cast<double>(lane), .sustainLength = 0.0});
+            double sustain = loudness ? heldFor(c, onsets, *loudness, sixteenth, lastNote, level) : 0.0;
+            // A strong accent on the beat is doubled on the far lane when that one is free.
+            const auto partner = static_cast<std::size_t>((lane + 2) % 4);
+            const bool chord = level.chords && sustain == 0.0 && c.beat && c.strength >= accent &&
+                               placedCount + 1 < most && c.time >= laneFree[partner] &&
+                               c.time - lastChord >= 2.0 * beat - 1e-6;
+            placed.push_back({c.time, lane, sustain});
+            laneFree[static_cast<std::size_t>(lane)] = LaneFreeAt(c.time, sustain, level);
+            ++placedCount;
+            if (sustain > 0.0)
+                heldUntil = c.time + sustain;
+            if (chord) {
+                placed.push_back({c.time, static_cast<int>(partner), 0.0});
+                laneFree[partner] = LaneFreeAt(c.time, 0.0, level);
+                lastChord = c.time;
+                ++placedCount;
+            }
         }
     }
+
+    // The phrases with notes go to the opponent and the player in turn, the opponent first, so
+    // a quiet opening or break never leaves one side without a turn.
+    std::vector<bool> playerPhrase(static_cast<std::size_t>(phrases), false);
+    bool player = false;
+    for (std::size_t p = 0; p < phraseNotes.size(); ++p) {
+        playerPhrase[p] = player;
+        if (!phraseNotes[p].empty())
+            player = !player;
+    }
+    for (int b = 0; b < bars; ++b) {
+        NoteBattle section;
+        section.lengthInSteps = 16;
+        section.bpm = song.bpm;
+        section.mustHitSection = playerPhrase[static_cast<std::size_t>(b / PHRASE_BARS)];
+        song.notes.push_back(section);
+    }
+    for (const auto& notes : phraseNotes)
+        for (const PlacedNote& note : notes) {
+            const auto section =
+                static_cast<std::size_t>(std::clamp(static_cast<int>(note.time / bar), 0, bars - 1));
+            song.notes[section].sectionNotes.push_back(NoteEntry{.strumTime = note.time * 1000.0,
+                                                                 .noteData = static_cast<double>(note.lane),
+                                                                 .sustainLength = note.sustain * 1000.0});
+        }
     // Sections follow the bars from time 0; the phrases' sides do too.
     song.sections = static_cast<std::int32_t>(song.notes.size());
     root.bpm = song.bpm;
     return root;
 }
 
-ChartMaker::Charts ChartMaker::FromAudio(const platform::AudioClip& clip, const std::string& songName) {
+ChartMaker::Charts ChartMaker::FromAudio(const platform::AudioClip& clip, const std::string& songName,
+                                         double bpm) {
     const OnsetSettings settings;
     const OnsetAnalysis analysis = OnsetDetector::Analyse(clip, settings);
     Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
+    if (bpm > 0.0)
+        tempo.bpm = bpm;
     TempoEstimator::AlignToOnsets(tempo, analysis.onsets);
+    const Loudness loudness = Loudness::Of(clip);
     Charts charts;
     charts.onsets = analysis.onsets.size();
     for (int difficulty = 1; difficulty <= 3; ++difficulty)
         charts.levels[static_cast<std::size_t>(difficulty - 1)] =
-            Make(analysis.onsets, tempo, clip.length(), difficulty, songName);
+            Make(analysis.onsets, tempo, clip.length(), difficulty, songName, &loudness);
     return charts;
 }

@@ -4,10 +4,13 @@
 // favours the beats), snaps them to the sixteenth grid where they lie within
 // a few milliseconds of it, and lays them on lanes that follow where in the
 // spectrum the attacks rise (higher goes right) without crowding a lane
-// faster than its receptor can take arrows. The song is split into phrases of
-// four bars, the opponent's and the player's in turn.
+// faster than its receptor can take arrows. A tone that rings on at its level
+// until the next attack becomes a long note; hard doubles its strongest
+// accents on the beat into chords. The song is split into phrases of four
+// bars, given to the opponent and the player in turn (phrases without notes
+// skipped, so both sides sing).
 //
-// Not yet: long notes on sustained tones, chords on accents, tempo changes.
+// Not yet: tempo changes (one tempo per song).
 #include "analysis/OnsetDetector.h"
 #include "analysis/TempoEstimator.h"
 #include "chart/BattleChart.h"
@@ -31,6 +34,23 @@ struct ChartMakerLevel {
     float onBeatBonus = 0.0f;
     // Only onsets on a beat are kept (easy).
     bool beatsOnly = false;
+    // Arrow speed at this difficulty, world units a second: how long an arrow, or a long note's
+    // trail, takes to pass its receptor.
+    double arrowSpeed = 8.6 / 2.4;
+    // Shortest long note, seconds: shorter sustains play as taps in the game.
+    double shortestHold = 0.5;
+    // Whether notes of other lanes may come while a long note is held.
+    bool notesDuringHolds = false;
+    // Whether the strongest accents on a beat become two-note chords.
+    bool chords = false;
+};
+
+// How loud the song is over time, for long notes: one RMS value a frame.
+struct Loudness {
+    double framesPerSecond = 100.0;
+    std::vector<float> rms;
+    // The RMS of a clip's mix (mono sum) at `framesPerSecond`.
+    static Loudness Of(const platform::AudioClip& clip, double framesPerSecond = 100.0);
 };
 
 class ChartMaker {
@@ -42,13 +62,20 @@ class ChartMaker {
 
     // The settings of difficulty 1 (easy), 2 (normal) or 3 (hard).
     static ChartMakerLevel Level(int difficulty);
-    // The chart of a song `seconds` long at one difficulty.
+    // A tone must hold at least this share of its attack's loudness to be a long note.
+    static constexpr float HOLD_LEVEL = 0.45f;
+
+    // The chart of a song `seconds` long at one difficulty; without its loudness every note is a tap.
     static RootBattle Make(const std::vector<Onset>& onsets, const Tempo& tempo, double seconds,
-                           int difficulty, const std::string& songName);
+                           int difficulty, const std::string& songName, const Loudness* loudness = nullptr);
+    // When the receptor of a note's lane can take the next arrow there, seconds: after the arrow (or
+    // its trail) has left the receptor and the finger has let go, plus the next arrow's half-size.
+    static double LaneFreeAt(double time, double sustainSeconds, const ChartMakerLevel& level);
     // The easy, normal and hard charts of a whole clip, and how many onsets they were made from.
     struct Charts {
         std::array<RootBattle, 3> levels;
         std::size_t onsets = 0;
     };
-    static Charts FromAudio(const platform::AudioClip& clip, const std::string& songName);
+    // `bpm` above 0 is the song's tempo as its player gave it; the beat grid is still fitted to the audio.
+    static Charts FromAudio(const platform::AudioClip& clip, const std::string& songName, double bpm = 0.0);
 };

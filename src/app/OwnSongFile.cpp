@@ -1,5 +1,6 @@
 #include "app/OwnSongFile.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "chart/ChartJson.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDecoder.h"
+#include "platform/core/Log.h"
 #include "platform/json/JsonRecord.h"
 #include "state/OwnSong.h"
 
@@ -104,13 +106,14 @@ fs::path ownSongCacheFolder(const fs::path& storeFolder) {
     return storeFolder / "own-charts";
 }
 
-platform::Result<PreparedOwnSong> prepareOwnSong(const std::string& file, const fs::path& storeFolder,
-                                                 int sampleRate) {
-    std::error_code error;
-    if (!fs::exists(file, error))
-        return platform::Error{file + ": no such file"};
-    if (!fs::is_regular_file(file, error))
-        return platform::Error{file + ": not an audio file"};
+platform::Result<PreparedOwnSong> prepareFolderSong(const FolderSong& found, const fs::path& storeFolder,
+                                                    int sampleRate, const OwnSongRequest& request) {
+    const auto report = [&](float done, const char* step) {
+        if (request.progress)
+            request.progress(done, step);
+    };
+    const std::string& file = found.audio;
+    report(0.0f, "decoding");
     // Opening checks the file and tells its length without decoding it.
     auto opened = platform::openStreamedClip(file, sampleRate);
     if (!opened)
@@ -123,7 +126,6 @@ platform::Result<PreparedOwnSong> prepareOwnSong(const std::string& file, const 
                                " minutes long; songs of up to " +
                                std::to_string(static_cast<int>(OWN_SONG_MAX_SECONDS / 60.0)) +
                                " minutes are played"};
-
     // The music is decoded whole: the chart maker reads it all anyway, and a
     // whole clip plays at once without a decoder to wait for.
     auto whole = platform::decodeAudioFile(file, sampleRate);
@@ -131,20 +133,53 @@ platform::Result<PreparedOwnSong> prepareOwnSong(const std::string& file, const 
         return platform::Error{file + ": not a playable audio file (" + whole.error() + ")"};
     auto song = std::make_shared<OwnSong>();
     song->file = file;
-    song->title = fs::path(file).stem().string();
-    song->music = *whole;
+    song->title = found.description.title.empty() ? fs::path(file).stem().string() : found.description.title;
+    // Chart files are named after the audio file: a title may hold anything.
+    const std::string stem = fs::path(file).stem().string();
     const fs::path folder = ownSongCacheFolder(storeFolder) / cacheKey(file);
-    song->charts = chartPaths(folder, song->title);
-    if (allExist(song->charts))
-        return PreparedOwnSong{std::move(song), true};
-
-    const ChartMaker::Charts charts = ChartMaker::FromAudio(**whole, song->title);
-    if (charts.onsets < LEAST_ONSETS)
-        return platform::Error{file + ": no notes to chart (silence?)"};
-    for (const RootBattle& level : charts.levels)
-        if (noteCount(level) == 0)
+    const std::array<std::string, 3> cached = chartPaths(folder, stem);
+    song->music = *whole;
+    const bool brought = std::all_of(found.charts.begin(), found.charts.end(),
+                                     [](const std::string& chart) { return !chart.empty(); });
+    const bool reuse = brought || (!request.regenerate && allExist(cached));
+    if (!reuse) {
+        report(0.3f, "charting");
+        const ChartMaker::Charts charts = ChartMaker::FromAudio(**whole, song->title, found.description.bpm);
+        if (charts.onsets < LEAST_ONSETS)
             return platform::Error{file + ": no notes to chart (silence?)"};
-    if (platform::Status written = writeCharts(charts, folder, song->title); !written)
-        return platform::Error{written.error()};
-    return PreparedOwnSong{std::move(song), false};
+        for (const RootBattle& level : charts.levels)
+            if (noteCount(level) == 0)
+                return platform::Error{file + ": no notes to chart (silence?)"};
+        report(0.9f, "saving");
+        if (platform::Status written = writeCharts(charts, folder, stem); !written)
+            return platform::Error{written.error()};
+    }
+    for (std::size_t level = 0; level < song->charts.size(); ++level)
+        song->charts[level] = found.charts[level].empty() ? cached[level] : found.charts[level];
+    report(1.0f, "ready");
+    return PreparedOwnSong{std::move(song), reuse};
+}
+
+platform::Result<PreparedOwnSong> prepareOwnSong(const std::string& path, const fs::path& storeFolder,
+                                                 int sampleRate) {
+    std::error_code error;
+    if (!fs::exists(path, error))
+        return platform::Error{path + ": no such file"};
+    std::vector<std::string> notices;
+    const fs::path entry = fs::path(path).lexically_normal();
+    const bool folder = fs::is_directory(entry, error);
+    if (!folder && !fs::is_regular_file(entry, error))
+        return platform::Error{path + ": not an audio file"};
+    // A song folder's broken song.json or chart is said, and the song plays without it.
+    std::optional<FolderSong> found =
+        scanSongEntry(folder && !entry.has_filename() ? entry.parent_path() : entry, notices);
+    if (!found) {
+        std::string lines;
+        for (const std::string& notice : notices)
+            lines += (lines.empty() ? "" : "\n") + notice;
+        return platform::Error{lines.empty() ? path + ": not a playable audio file" : lines};
+    }
+    for (const std::string& notice : notices)
+        platform::Log::problem(notice);
+    return prepareFolderSong(*found, storeFolder, sampleRate);
 }

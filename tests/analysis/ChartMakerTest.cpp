@@ -19,17 +19,31 @@ struct Placed {
     double seconds;
     int lane;
     bool player;
+    double sustain = 0.0;
 };
 
 std::vector<Placed> placed(const RootBattle& chart) {
     std::vector<Placed> notes;
     for (const NoteBattle& section : chart.song.notes)
         for (const NoteEntry& entry : section.sectionNotes)
-            notes.push_back(
-                {entry.strumTime / 1000.0, static_cast<int>(entry.noteData), section.mustHitSection});
+            notes.push_back({entry.strumTime / 1000.0, static_cast<int>(entry.noteData),
+                             section.mustHitSection, entry.sustainLength / 1000.0});
     std::sort(notes.begin(), notes.end(),
               [](const Placed& a, const Placed& b) { return a.seconds < b.seconds; });
     return notes;
+}
+
+// Nothing the receptors make impossible: each note of a lane arrives after the one before it has
+// left the receptor (a long note's trail included) and its finger has let go.
+void expectFairLanes(const std::vector<Placed>& notes, const ChartMakerLevel& level, int difficulty) {
+    std::array<double, 4> laneFree{-1e9, -1e9, -1e9, -1e9};
+    for (const Placed& n : notes) {
+        ASSERT_GE(n.lane, 0);
+        ASSERT_LE(n.lane, 3);
+        const auto lane = static_cast<std::size_t>(n.lane);
+        EXPECT_GE(n.seconds, laneFree[lane] - 1e-9) << "difficulty " << difficulty << " at " << n.seconds;
+        laneFree[lane] = ChartMaker::LaneFreeAt(n.seconds, n.sustain, level);
+    }
 }
 
 // Sixteenths at 120 bpm for 32 s, each a little off the grid, accented on the beats, their
@@ -59,7 +73,7 @@ TEST(ChartMaker, EachDifficultyKeepsItsDensityAndEveryLaneFair) {
         // 8 s phrases (four bars at 120 bpm).
         std::array<int, 4> perPhrase{};
         std::array<double, 4> lastOfLane{-1e9, -1e9, -1e9, -1e9};
-        int sameLaneRun = 0;
+        int sameLaneRun = 0, chords = 0;
         for (std::size_t i = 0; i < notes.size(); ++i) {
             const Placed& n = notes[i];
             ++perPhrase[static_cast<std::size_t>(std::min(3, static_cast<int>(n.seconds / 8.0)))];
@@ -67,16 +81,25 @@ TEST(ChartMaker, EachDifficultyKeepsItsDensityAndEveryLaneFair) {
                 << "phrases alternate, opponent first";
             EXPECT_NEAR(n.seconds * 8.0, std::round(n.seconds * 8.0), 1e-6)
                 << "within the snap of the grid, so on it: " << n.seconds;
-            ASSERT_GE(n.lane, 0);
-            ASSERT_LE(n.lane, 3);
             EXPECT_GE(n.seconds - lastOfLane[static_cast<std::size_t>(n.lane)], level.sameLaneGap - 1e-9)
                 << "difficulty " << difficulty << " at " << n.seconds;
             lastOfLane[static_cast<std::size_t>(n.lane)] = n.seconds;
-            if (i > 0) {
+            if (i > 0 && n.seconds == notes[i - 1].seconds) {
+                // A chord: hard only, two notes on an accented beat.
+                EXPECT_EQ(difficulty, 3) << n.seconds;
+                EXPECT_NE(n.lane, notes[i - 1].lane);
+                EXPECT_NEAR(n.seconds * 2.0, std::round(n.seconds * 2.0), 1e-6) << n.seconds;
+                EXPECT_TRUE(i < 2 || notes[i - 2].seconds != n.seconds) << "at most two at once";
+                ++chords;
+            } else if (i > 0) {
                 EXPECT_GE(n.seconds - notes[i - 1].seconds, level.minGap - 1e-9);
                 sameLaneRun = n.lane == notes[i - 1].lane ? sameLaneRun + 1 : 0;
                 EXPECT_LT(sameLaneRun, 2) << "no lane three times running";
             }
+        }
+        expectFairLanes(notes, level, difficulty);
+        if (difficulty == 3) {
+            EXPECT_GT(chords, 0) << "the accents of hard are doubled";
         }
         for (int phrase : perPhrase)
             EXPECT_LE(phrase, static_cast<int>(level.notesPerSecond * 8.0)) << difficulty;
@@ -141,4 +164,67 @@ TEST(ChartMaker, ChartsFromAudioArePlayableAtEveryDifficulty) {
                                                                    << report.dump();
         }
     }
+}
+
+// A tone that rings on at its level becomes a long note of whole sixteenths, ending a sixteenth
+// before the next attack at the latest; a pluck that dies away stays a tap, and so does a tone too
+// short for the game to draw as a trail.
+TEST(ChartMaker, SustainedTonesBecomeLongNotesThatLeaveTheirLaneFree) {
+    const Tempo tempo{.bpm = 120.0, .firstBeat = 0.0};
+    Loudness loudness;
+    loudness.rms.assign(2000, 0.01f);
+    const auto ring = [&](double from, double to, float level) {
+        for (auto f = static_cast<std::size_t>(from * 100); f < static_cast<std::size_t>(to * 100); ++f)
+            loudness.rms[f] = level;
+    };
+    ring(1.0, 2.5, 0.5f); // rings 1.5 s, then fades
+    ring(3.0, 3.1, 0.5f); // a pluck
+    ring(4.0, 5.5, 0.4f); // rings into the next attack at 5.5
+    ring(5.5, 5.6, 0.6f);
+    ring(7.0, 7.3, 0.5f); // 0.3 s: a tap in the game
+    std::vector<Onset> onsets;
+    for (double t : {1.0, 3.0, 4.0, 5.5, 7.0})
+        onsets.push_back({.time = t, .strength = 1.0f, .pitch = 0.5f});
+    // A faint tick inside the first tone neither ends it nor starts a long note of its own.
+    onsets.insert(onsets.begin() + 1, Onset{.time = 1.75, .strength = 0.2f, .pitch = 0.9f});
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+        SCOPED_TRACE(difficulty);
+        const std::vector<Placed> notes =
+            placed(ChartMaker::Make(onsets, tempo, 20.0, difficulty, "rings", &loudness));
+        std::vector<std::pair<double, double>> holds;
+        for (const Placed& n : notes)
+            holds.emplace_back(n.seconds, n.sustain);
+        const std::vector<std::pair<double, double>> expected =
+            difficulty == 3 ? std::vector<std::pair<double, double>>{{1.0, 1.5},   {1.75, 0.0}, {3.0, 0.0},
+                                                                     {4.0, 1.375}, {5.5, 0.0},  {7.0, 0.0}}
+                            : std::vector<std::pair<double, double>>{
+                                  {1.0, 1.5}, {3.0, 0.0}, {4.0, 1.375}, {5.5, 0.0}, {7.0, 0.0}};
+        // Easy keeps beats only, and the tick (off the beat) is not one; normal leaves the other
+        // lanes quiet while a note is held; hard plays the tick beside the long note.
+        EXPECT_EQ(holds, expected);
+        expectFairLanes(notes, ChartMaker::Level(difficulty), difficulty);
+    }
+    // Without the loudness every note is a tap.
+    for (const Placed& n : placed(ChartMaker::Make(onsets, tempo, 20.0, 3, "taps")))
+        EXPECT_EQ(n.sustain, 0.0) << n.seconds;
+}
+
+// The phrases go to the opponent and the player in turn, skipping phrases without notes, so a
+// long quiet passage never leaves one side without its turn.
+TEST(ChartMaker, QuietPhrasesDoNotCostASideItsTurn) {
+    std::vector<Onset> onsets;
+    // 120 bpm: four-bar phrases of 8 s. Notes in the first and third phrases only.
+    for (double t = 0.5; t < 8.0; t += 1.0)
+        onsets.push_back({.time = t, .strength = 1.0f});
+    for (double t = 16.5; t < 24.0; t += 1.0)
+        onsets.push_back({.time = t, .strength = 1.0f});
+    const std::vector<Placed> notes = placed(ChartMaker::Make(onsets, {.bpm = 120.0}, 32.0, 2, "gap"));
+    ASSERT_FALSE(notes.empty());
+    int opponent = 0, player = 0;
+    for (const Placed& n : notes) {
+        EXPECT_EQ(n.player, n.seconds > 16.0) << n.seconds;
+        ++(n.player ? player : opponent);
+    }
+    EXPECT_GT(opponent, 0);
+    EXPECT_GT(player, 0);
 }

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Files, OwnSongBadInputTest,
                                                      fs::create_directories(folder / "album.d");
                                                      return folder / "album.d";
                                                  },
-                                                 "not an audio file"},
+                                                 "no audio file"},
                                          BadFile{"Silence",
                                                  [](const fs::path& folder) {
                                                      writeFlatWav(folder / "quiet.wav", 30.0, 8000);

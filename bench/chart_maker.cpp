@@ -1,0 +1,128 @@
+// Charts from audio and the songs folder's scan, the two waits a player of
+// their own music meets. A three-minute song decoded, analysed and charted at
+// every difficulty should take under 0.5 s of one core; a songs folder of 500
+// files should be scanned in under 1 s.
+#include "analysis/ChartMaker.h"
+#include "platform/AudioFixtures.h"
+#include "platform/audio/AudioDecoder.h"
+#include "platform/core/Log.h"
+#include "platform/files/DataFolder.h"
+#include "state/SongsFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double SONG_SECONDS = 180.0;
+
+// Two of the game's songs, music and voices mixed, joined and cut to three minutes by sox, made once.
+const std::string& threeMinutes() {
+    static const std::string path = [] {
+        const std::string out = (fs::temp_directory_path() / "singoff-bench-chart-3min.ogg").string();
+        const std::string data = platform::builtInDataFolder();
+        const std::string song = "'|sox -m " + data + "/Music/paper-planes.ogg " + data +
+                                 "/Voices/paper-planes.ogg -p' '|sox -m " + data + "/Music/last-stand.ogg " +
+                                 data + "/Voices/last-stand.ogg -p'";
+        const std::string command =
+            "sox " + song + " '" + out + "' trim 0 " + std::to_string(SONG_SECONDS) + " 2>/dev/null";
+        return std::system(command.c_str()) == 0 ? out : std::string();
+    }();
+    return path;
+}
+
+void BM_ChartsFromAudio(benchmark::State& state) {
+    platform::Log::setEnabled(false);
+    if (threeMinutes().empty()) {
+        state.SkipWithError("the three-minute song could not be made with sox from the data folder");
+        return;
+    }
+    std::size_t notes = 0;
+    for (auto _ : state) {
+        auto clip = platform::decodeAudioFile(threeMinutes(), 48000);
+        const ChartMaker::Charts charts = ChartMaker::FromAudio(**clip, "bench");
+        notes = 0;
+        for (const RootBattle& level : charts.levels)
+            for (const NoteBattle& section : level.song.notes)
+                notes += section.sectionNotes.size();
+    }
+    state.counters["notes"] = static_cast<double>(notes);
+}
+BENCHMARK(BM_ChartsFromAudio)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The chart-making step alone (the analysis done beforehand), all three difficulties.
+void BM_MakeCharts(benchmark::State& state) {
+    platform::Log::setEnabled(false);
+    if (threeMinutes().empty()) {
+        state.SkipWithError("the three-minute song could not be made with sox from the data folder");
+        return;
+    }
+    auto clip = platform::decodeAudioFile(threeMinutes(), 48000);
+    const OnsetSettings settings;
+    const OnsetAnalysis analysis = OnsetDetector::Analyse(**clip, settings);
+    Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
+    TempoEstimator::AlignToOnsets(tempo, analysis.onsets);
+    for (auto _ : state) {
+        const Loudness loudness = Loudness::Of(**clip);
+        for (int difficulty = 1; difficulty <= 3; ++difficulty)
+            benchmark::DoNotOptimize(
+                ChartMaker::Make(analysis.onsets, tempo, (*clip)->length(), difficulty, "bench", &loudness));
+    }
+}
+BENCHMARK(BM_MakeCharts)->Unit(benchmark::kMillisecond);
+
+// `count` songs of 5 s in the given formats (all five when empty), and `folders` song folders each
+// holding audio, a song.json and a chart; made once per shape in the temporary folder.
+fs::path songsFolder(const std::string& name, const std::vector<audio_fixtures::Format>& formats, int count,
+                     int folders) {
+    const fs::path songs = fs::temp_directory_path() / ("singoff-bench-songs-" + name);
+    if (fs::exists(songs))
+        return songs;
+    fs::create_directories(songs);
+    const std::vector<float> tone = audio_fixtures::sine(48000, 2, 5.0, 440.0);
+    for (int i = 0; i < count; ++i) {
+        const audio_fixtures::Format& format = formats[static_cast<std::size_t>(i) % formats.size()];
+        audio_fixtures::writeAudio((songs / ("song " + std::to_string(i) + format.extension)).string(),
+                                   format.sndfileFormat, 48000, 2, tone);
+    }
+    for (int i = 0; i < folders; ++i) {
+        const fs::path folder = songs / ("album song " + std::to_string(i));
+        fs::create_directories(folder);
+        audio_fixtures::writeAudio((folder / "track.flac").string(), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000,
+                                   2, tone);
+        std::ofstream(folder / "song.json") << R"({"title":"Album song )" << i << R"(","bpm":120})";
+        std::ofstream(folder / "track-hard.json")
+            << R"({"song":{"song":"x","bpm":120,"notes":[{"lengthInSteps":16,"sectionNotes":[[500,1,0]]}]}})";
+    }
+    return songs;
+}
+
+void scan(benchmark::State& state, const fs::path& folder) {
+    std::size_t songs = 0;
+    for (auto _ : state)
+        songs = scanSongsFolder(folder).songs.size();
+    state.counters["songs"] = static_cast<double>(songs);
+}
+
+// 500 files: 400 songs, 80 in each format, and 50 song folders of audio, song.json and a chart.
+void BM_ScanSongsFolder(benchmark::State& state) {
+    scan(state, songsFolder("mixed", audio_fixtures::allFormats(), 400, 50));
+}
+BENCHMARK(BM_ScanSongsFolder)->Unit(benchmark::kMillisecond);
+
+// 100 songs of one format, to see which costs the most to check.
+void BM_ScanSongsOfOneFormat(benchmark::State& state) {
+    const audio_fixtures::Format& format =
+        audio_fixtures::allFormats()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(format.extension);
+    scan(state, songsFolder(std::string(format.extension + 1), {format}, 100, 0));
+}
+BENCHMARK(BM_ScanSongsOfOneFormat)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+} // namespace

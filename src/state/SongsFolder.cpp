@@ -1,0 +1,252 @@
+#include "state/SongsFolder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+
+#include "chart/ChartReader.h"
+#include "platform/files/TextFile.h"
+#include "platform/json/JsonRecord.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<const char*, 3> FOLDER_CHART_SUFFIX = {"easy", "normal", "hard"};
+// A song.json is a few lines; anything bigger is not one.
+constexpr std::size_t SONG_JSON_MAX_BYTES = 64 * 1024;
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool hidden(const fs::path& entry) {
+    const std::string name = entry.filename().string();
+    return name.empty() || name.front() == '.';
+}
+
+// The entries of a folder, sorted by name; an error names the folder.
+std::vector<fs::path> listed(const fs::path& folder, std::string& problem) {
+    std::vector<fs::path> entries;
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error))
+        if (!hidden(it->path()))
+            entries.push_back(it->path());
+    if (error)
+        problem = folder.string() + ": cannot be read (" + error.message() + ")";
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// Whether the file starts as audio in a format the game plays: a WAV (RIFF, RF64), FLAC, Ogg
+// (Vorbis, Opus) or MP3 (an ID3 tag or a frame) file. The full check (its header read through, its
+// length, a file cut short) waits for the song to be played: opening an MP3 reads it all, and a
+// scan must stay quick on a folder of hundreds. Nothing, with a notice, when it is not audio.
+bool looksLikeAudio(const fs::path& file, std::vector<std::string>& notices) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 12> head{};
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (!in && got == 0) {
+        notices.push_back(file.string() + (in.is_open() ? ": empty, not a playable audio file"
+                                                        : ": cannot be read, not a playable audio file"));
+        return false;
+    }
+    const auto starts = [&](std::string_view magic, std::size_t at = 0) {
+        return got >= at + magic.size() &&
+               std::equal(magic.begin(), magic.end(), head.begin() + static_cast<std::ptrdiff_t>(at),
+                          [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
+    };
+    const bool wav = (starts("RIFF") || starts("RF64")) && starts("WAVE", 8);
+    const bool mpegFrame = got >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
+    if (wav || starts("fLaC") || starts("OggS") || starts("ID3") || mpegFrame)
+        return true;
+    notices.push_back(file.string() + ": not a playable audio file (not WAV, FLAC, Ogg, Opus or MP3 data)");
+    return false;
+}
+
+// The charts a song folder brings for `names` (the audio's and the folder's names), each read
+// through; a broken one is left out with a notice, and the chart maker fills its place.
+std::array<std::string, 3> folderCharts(const fs::path& folder, const std::vector<std::string>& names,
+                                        std::vector<std::string>& notices) {
+    std::array<std::string, 3> charts;
+    std::error_code error;
+    for (std::size_t level = 0; level < charts.size(); ++level) {
+        for (const std::string& name : names) {
+            const fs::path chart = folder / (name + "-" + FOLDER_CHART_SUFFIX[level] + ".json");
+            if (!fs::exists(chart, error))
+                continue;
+            if (auto read = readBattleChart(chart.string()); read)
+                charts[level] = chart.string();
+            else
+                notices.push_back(read.error() + "; the " + FOLDER_CHART_SUFFIX[level] +
+                                  " chart is made from the audio instead");
+            break;
+        }
+    }
+    return charts;
+}
+
+// What song.json says, or the defaults with a notice when it does not read.
+SongDescription described(const fs::path& file, std::vector<std::string>& notices) {
+    std::error_code error;
+    if (!fs::exists(file, error))
+        return {};
+    auto text = platform::readTextFile(file.string(), SONG_JSON_MAX_BYTES);
+    if (!text) {
+        notices.push_back(text.error() + "; the song plays without it");
+        return {};
+    }
+    auto description = platform::parseRecord<SongDescription>(*text);
+    if (!description) {
+        notices.push_back(file.string() + ": " + description.error() + "; the song plays without it");
+        return {};
+    }
+    if (!std::isfinite(description->bpm) || description->bpm < 0.0 || description->bpm > 400.0) {
+        notices.push_back(file.string() + ": bpm " + std::to_string(description->bpm) +
+                          " is not a tempo; the chart maker finds the song's own");
+        description->bpm = 0.0;
+    }
+    return *description;
+}
+
+// The audio file of a song folder: the one named as the folder if there is one, else the first.
+std::optional<fs::path> folderAudio(const std::vector<fs::path>& entries, const fs::path& folder) {
+    std::optional<fs::path> first;
+    std::error_code error;
+    for (const fs::path& entry : entries) {
+        if (!hasAudioExtension(entry) || !fs::is_regular_file(entry, error))
+            continue;
+        if (entry.stem() == folder.filename())
+            return entry;
+        if (!first)
+            first = entry;
+    }
+    return first;
+}
+
+} // namespace
+
+fs::path songsFolderIn(const fs::path& storeFolder) {
+    return storeFolder / "songs";
+}
+
+bool hasAudioExtension(const fs::path& file) {
+    const std::string extension = lowered(file.extension().string());
+    for (const char* known : {".wav", ".flac", ".ogg", ".oga", ".opus", ".mp3"})
+        if (extension == known)
+            return true;
+    return false;
+}
+
+std::optional<FolderSong> scanSongEntry(const fs::path& entry, std::vector<std::string>& notices) {
+    std::error_code error;
+    FolderSong song;
+    song.key = entry.filename().string();
+    if (fs::is_directory(entry, error)) {
+        std::string problem;
+        const std::vector<fs::path> inside = listed(entry, problem);
+        if (!problem.empty()) {
+            notices.push_back(problem);
+            return std::nullopt;
+        }
+        const std::optional<fs::path> audio = folderAudio(inside, entry);
+        if (!audio) {
+            notices.push_back(entry.string() +
+                              ": no audio file (WAV, FLAC, Ogg, Opus or MP3) in this song folder");
+            return std::nullopt;
+        }
+        song.audio = audio->string();
+        song.description = described(entry / "song.json", notices);
+        std::vector<std::string> names{audio->stem().string()};
+        if (entry.filename() != audio->stem())
+            names.push_back(entry.filename().string());
+        song.charts = folderCharts(entry, names, notices);
+    } else if (fs::is_regular_file(entry, error)) {
+        if (!hasAudioExtension(entry)) {
+            notices.push_back(entry.string() +
+                              ": not a song (WAV, FLAC, Ogg, Opus or MP3 files and song folders are)");
+            return std::nullopt;
+        }
+        song.audio = entry.string();
+    } else {
+        // Gone since it was listed, a broken link, a device: nothing to play.
+        notices.push_back(entry.string() +
+                          ": cannot be read (gone, a broken link, or neither a file nor a folder)");
+        return std::nullopt;
+    }
+    if (!looksLikeAudio(song.audio, notices))
+        return std::nullopt;
+    if (song.description.title.empty())
+        song.description.title = fs::path(song.audio).stem().string();
+    return song;
+}
+
+SongsFolderScan scanSongsFolder(const fs::path& folder) {
+    SongsFolderScan scan;
+    scan.folder = folder.string();
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (!fs::exists(status)) {
+        scan.state = SongsFolderState::Missing;
+        return scan;
+    }
+    if (!fs::is_directory(status)) {
+        scan.state = SongsFolderState::NotAFolder;
+        scan.notices.push_back(folder.string() + ": the songs folder is a file, not a folder");
+        return scan;
+    }
+    std::string problem;
+    const std::vector<fs::path> entries = listed(folder, problem);
+    if (!problem.empty()) {
+        scan.state = SongsFolderState::Unreadable;
+        scan.notices.push_back(problem);
+        return scan;
+    }
+    scan.state = SongsFolderState::Found;
+    for (const fs::path& entry : entries)
+        if (auto song = scanSongEntry(entry, scan.notices))
+            scan.songs.push_back(std::move(*song));
+    std::sort(scan.songs.begin(), scan.songs.end(), [](const FolderSong& a, const FolderSong& b) {
+        const std::string left = lowered(a.description.title), right = lowered(b.description.title);
+        return left != right ? left < right : a.key < b.key;
+    });
+    return scan;
+}
+
+SongsFolderScanner::~SongsFolderScanner() {
+    join();
+}
+
+void SongsFolderScanner::join() {
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void SongsFolderScanner::start(fs::path folder) {
+    join();
+    {
+        std::lock_guard lock(mutex_);
+        result_.reset();
+    }
+    running_ = true;
+    worker_ = std::thread([this, folder = std::move(folder)] {
+        SongsFolderScan scan = scanSongsFolder(folder);
+        std::lock_guard lock(mutex_);
+        result_ = std::move(scan);
+    });
+}
+
+std::optional<SongsFolderScan> SongsFolderScanner::take() {
+    std::lock_guard lock(mutex_);
+    if (!result_)
+        return std::nullopt;
+    std::optional<SongsFolderScan> done = std::move(result_);
+    result_.reset();
+    running_ = false;
+    return done;
+}

@@ -1,0 +1,171 @@
+// The songs folder scan: what makes a song (an audio file, or a folder with
+// one and its optional charts and song.json), what each kind of bad entry
+// says, that the rest still loads and that nothing is written; the worker
+// delivers its result to the thread that asks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/AudioFixtures.h"
+#include "platform/TempFolder.h"
+#include "state/SongsFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeTone(const fs::path& path, double seconds = 1.0) {
+    fs::create_directories(path.parent_path());
+    ASSERT_TRUE(audio_fixtures::writeAudio(path.string(), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1,
+                                           audio_fixtures::sine(22050, 1, seconds, 440.0)));
+}
+
+// A battle chart with one note, as a chart author would write it.
+constexpr const char* GOOD_CHART =
+    R"({"song":{"song":"x","bpm":100,"notes":[{"lengthInSteps":16,"mustHitSection":true,)"
+    R"("sectionNotes":[[1000,1,0]]}]}})";
+
+// Every file under the folder with its size and time: what a scan must leave as it found it.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> snapshot(const fs::path& folder) {
+    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_symlink())
+            files[entry.path().string()] = {};
+        else
+            files[entry.path().string()] = {entry.is_regular_file() ? entry.file_size() : 0,
+                                            fs::last_write_time(entry.path())};
+    }
+    return files;
+}
+
+bool anyNoticeHas(const SongsFolderScan& scan, const std::string& file, const std::string& says) {
+    return std::any_of(scan.notices.begin(), scan.notices.end(), [&](const std::string& notice) {
+        return notice.find(file) != std::string::npos && notice.find(says) != std::string::npos;
+    });
+}
+
+} // namespace
+
+TEST(SongsFolder, FindsFilesAndFoldersAndNamesEveryEntryItCannotUse) {
+    TempFolder temp;
+    const fs::path songs = songsFolderIn(temp.path());
+    EXPECT_EQ(songs, temp.path() / "songs");
+    // Songs: a lone file, a folder with its description and charts, a folder whose audio is named
+    // otherwise than the folder, and one whose song.json and easy chart are broken.
+    writeTone(songs / "zebra crossing.wav");
+    writeTone(songs / "Night Drive" / "Night Drive.wav");
+    temp.write("songs/Night Drive/song.json",
+               R"j({"title":"Night Drive (live)","artist":"The Owls","opponent":"Marlo","bpm":128})j");
+    temp.write("songs/Night Drive/Night Drive-hard.json", GOOD_CHART);
+    temp.write("songs/Night Drive/cover.txt", "art goes here");
+    writeTone(songs / "second" / "take.wav");
+    temp.write("songs/second/second-normal.json", GOOD_CHART);
+    writeTone(songs / "mended" / "mended.wav");
+    temp.write("songs/mended/song.json", R"({"title": 12})");
+    temp.write("songs/mended/mended-easy.json", "{ not json");
+    // Not songs.
+    temp.write("songs/readme.txt", "drop songs here");
+    temp.write("songs/words.mp3", "these are words, not music");
+    temp.write("songs/empty.flac", "");
+    fs::create_directories(songs / "no audio");
+    temp.write("songs/no audio/lyrics.txt", "la la");
+    temp.write("songs/.cache/abc/x.json", "{}");
+    fs::create_symlink(songs / "gone.ogg", songs / "dangling.ogg");
+
+    const auto before = snapshot(temp.path());
+    const SongsFolderScan scan = scanSongsFolder(songs);
+    EXPECT_EQ(snapshot(temp.path()), before) << "a scan writes nothing";
+
+    EXPECT_EQ(scan.state, SongsFolderState::Found);
+    std::vector<std::string> titles;
+    for (const FolderSong& song : scan.songs)
+        titles.push_back(song.description.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"mended", "Night Drive (live)", "take", "zebra crossing"}));
+
+    const FolderSong& mended = scan.songs[0];
+    EXPECT_EQ(mended.key, "mended");
+    EXPECT_EQ(mended.charts, (std::array<std::string, 3>{})) << "the broken chart is left to the chart maker";
+
+    const FolderSong& night = scan.songs[1];
+    EXPECT_EQ(night.key, "Night Drive");
+    EXPECT_EQ(night.audio, (songs / "Night Drive" / "Night Drive.wav").string());
+    EXPECT_EQ(night.description.artist, "The Owls");
+    EXPECT_EQ(night.description.opponent, "Marlo");
+    EXPECT_DOUBLE_EQ(night.description.bpm, 128.0);
+    EXPECT_EQ(night.charts[0], "");
+    EXPECT_EQ(night.charts[2], (songs / "Night Drive" / "Night Drive-hard.json").string());
+
+    // A chart named after the folder serves an audio file named otherwise.
+    EXPECT_EQ(scan.songs[2].charts[1], (songs / "second" / "second-normal.json").string());
+    EXPECT_EQ(scan.songs[3].key, "zebra crossing.wav");
+    EXPECT_EQ(scan.songs[3].audio, (songs / "zebra crossing.wav").string());
+
+    EXPECT_TRUE(anyNoticeHas(scan, "mended/song.json", "title: expected a string")) << scan.notices.front();
+    EXPECT_TRUE(anyNoticeHas(scan, "mended-easy.json", "made from the audio instead"));
+    EXPECT_TRUE(anyNoticeHas(scan, "readme.txt", "not a song"));
+    EXPECT_TRUE(anyNoticeHas(scan, "words.mp3", "not a playable audio file"));
+    EXPECT_TRUE(anyNoticeHas(scan, "empty.flac", "not a playable audio file"));
+    EXPECT_TRUE(anyNoticeHas(scan, "no audio", "no audio file"));
+    EXPECT_TRUE(anyNoticeHas(scan, "dangling.ogg", "cannot be read"));
+    EXPECT_EQ(scan.notices.size(), 7u) << "one notice per problem, none for the hidden cache or the cover";
+}
+
+TEST(SongsFolder, AFolderThatIsMissingOrAFileHoldsNoSongs) {
+    TempFolder temp;
+    const SongsFolderScan missing = scanSongsFolder(temp.path() / "songs");
+    EXPECT_EQ(missing.state, SongsFolderState::Missing);
+    EXPECT_TRUE(missing.songs.empty());
+    EXPECT_TRUE(missing.notices.empty()) << "no songs folder yet is not a problem";
+    EXPECT_FALSE(fs::exists(temp.path() / "songs")) << "nor is it made";
+
+    const fs::path file = temp.write("songs", "not a folder");
+    const SongsFolderScan notFolder = scanSongsFolder(file);
+    EXPECT_EQ(notFolder.state, SongsFolderState::NotAFolder);
+    ASSERT_EQ(notFolder.notices.size(), 1u);
+    EXPECT_NE(notFolder.notices[0].find(file.string()), std::string::npos);
+
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every folder";
+    const fs::path locked = temp.path() / "locked";
+    writeTone(locked / "a.wav");
+    fs::permissions(locked, fs::perms::none);
+    const SongsFolderScan unreadable = scanSongsFolder(locked);
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_EQ(unreadable.state, SongsFolderState::Unreadable);
+    EXPECT_EQ(unreadable.notices.size(), 1u);
+}
+
+TEST(SongsFolder, TheScannerDeliversItsResultOnceToTheThreadThatTakesIt) {
+    TempFolder temp;
+    for (int i = 0; i < 5; ++i)
+        writeTone(temp.path() / "songs" / ("song " + std::to_string(i) + ".wav"));
+    SongsFolderScanner scanner;
+    EXPECT_FALSE(scanner.busy());
+    EXPECT_FALSE(scanner.take());
+    scanner.start(temp.path() / "songs");
+    EXPECT_TRUE(scanner.busy());
+    std::optional<SongsFolderScan> scan;
+    // A menu's frames: asks once a frame until the worker is done (a generous cap that fails loudly).
+    for (int frame = 0; frame < 6000 && !scan; ++frame) {
+        scan = scanner.take();
+        if (!scan)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(scan) << "the scan never finished";
+    EXPECT_EQ(scan->songs.size(), 5u);
+    EXPECT_FALSE(scanner.busy());
+    EXPECT_FALSE(scanner.take()) << "delivered once";
+
+    // A scanner destroyed mid-scan waits for its worker rather than leaving it running.
+    auto early = std::make_unique<SongsFolderScanner>();
+    early->start(temp.path() / "songs");
+    early.reset();
+}
