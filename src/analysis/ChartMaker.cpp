@@ -24,12 +24,19 @@ constexpr double ROOM = 0.05;
 constexpr double ATTACK_SECONDS = 0.06;
 // Onsets at least this strong (a share of the strongest) break a held tone.
 constexpr float BREAKS_HOLD = 0.5f;
+// ... when they rise in the same register: a kick or a hat does not stop a sung note.
+constexpr float SAME_REGISTER = 0.25f;
 // The strongest onsets on a beat, by this share of the song's onsets, make chords in hard.
 constexpr double CHORD_SHARE = 0.08;
 constexpr float ACCENT_OVER_MEDIAN = 1.5f;
 // A long note needs a new tone: its attack this much louder than the moment before it.
 constexpr float ATTACK_RISE = 1.4f;
 constexpr double BEFORE_ATTACK = 0.03;
+// The span after an attack whose loudness is the tone's own, and the least share of the attack's
+// it keeps there.
+constexpr double BODY_FROM = 0.08, BODY_TO = 0.16;
+constexpr float BODY_SHARE = 0.35f;
+constexpr int DIP_FRAMES = 4;
 
 struct Candidate {
     double time = 0.0;
@@ -79,7 +86,8 @@ double heldFor(const Candidate& c, const std::vector<Onset>& onsets, const Loudn
         return 0.0;
     double next = songEnd;
     for (std::size_t i = c.onset + 1; i < onsets.size(); ++i)
-        if (onsets[i].time > c.time + 0.02 && onsets[i].strength >= BREAKS_HOLD * c.strength) {
+        if (onsets[i].time > c.time + 0.02 && onsets[i].strength >= BREAKS_HOLD * c.strength &&
+            std::abs(onsets[i].pitch - c.pitch) <= SAME_REGISTER) {
             next = onsets[i].time;
             break;
         }
@@ -88,17 +96,33 @@ double heldFor(const Candidate& c, const std::vector<Onset>& onsets, const Loudn
     const auto frameAt = [&](double seconds) {
         return std::clamp(static_cast<long>(seconds * fps), 0L, frames);
     };
+    const auto rms = [&](long f) { return loudness.rms[static_cast<std::size_t>(f)]; };
     float attack = 0.0f;
     for (long f = frameAt(c.time); f < frameAt(c.time + ATTACK_SECONDS); ++f)
-        attack = std::max(attack, loudness.rms[static_cast<std::size_t>(f)]);
-    const float before =
-        loudness.rms[static_cast<std::size_t>(std::min(frames - 1, frameAt(c.time - BEFORE_ATTACK)))];
+        attack = std::max(attack, rms(f));
+    const float before = rms(std::min(frames - 1, frameAt(c.time - BEFORE_ATTACK)));
     if (attack <= 1e-4f || attack < ATTACK_RISE * before)
         return 0.0;
-    double end = c.time + ATTACK_SECONDS;
-    for (long f = frameAt(end), last = frameAt(next); f < last; ++f) {
-        if (loudness.rms[static_cast<std::size_t>(f)] < ChartMaker::HOLD_LEVEL * attack)
-            break;
+    // The tone's body, once the attack's click has passed: a pluck has all but died by then.
+    const long bodyFrom = frameAt(c.time + BODY_FROM), bodyTo = frameAt(c.time + BODY_TO);
+    if (bodyTo <= bodyFrom)
+        return 0.0;
+    float body = 0.0f;
+    for (long f = bodyFrom; f < bodyTo; ++f)
+        body += rms(f) / static_cast<float>(bodyTo - bodyFrom);
+    if (body < BODY_SHARE * attack)
+        return 0.0;
+    // It rings while it keeps near its body's level; a dip shorter than a few frames (a drum's
+    // decay between two hits) does not end it.
+    double end = c.time + BODY_TO;
+    int below = 0;
+    for (long f = bodyTo, last = frameAt(next); f < last; ++f) {
+        if (rms(f) < ChartMaker::HOLD_LEVEL * body) {
+            if (++below >= DIP_FRAMES)
+                break;
+            continue;
+        }
+        below = 0;
         end = static_cast<double>(f + 1) / fps;
     }
     // It ends a sixteenth before the next attack, so the finger is free for it.

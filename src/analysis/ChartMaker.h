@@ -62,8 +62,8 @@ class ChartMaker {
 
     // The settings of difficulty 1 (easy), 2 (normal) or 3 (hard).
     static ChartMakerLevel Level(int difficulty);
-    // A tone must hold at least this share of its attack's loudness to be a long note.
-    static constexpr float HOLD_LEVEL = 0.45f;
+    // A tone must keep at least this share of its loudness just after the attack to be a long note.
+    static constexpr float HOLD_LEVEL = 0.6f;
 
     // The chart of a song `seconds` long at one difficulty; without its loudness every note is a tap.
     static RootBattle Make(const std::vector<Onset>& onsets, const Tempo& tempo, double seconds,
