@@ -347,18 +347,27 @@ RootBattle ChartMaker::Make(const std::vector<Onset>& onsets, const Tempo& tempo
 }
 
 ChartMaker::Charts ChartMaker::FromAudio(const platform::AudioClip& clip, const std::string& songName,
-                                         double bpm) {
+                                         double bpm, const std::function<void(float)>& progress) {
+    const auto report = [&](float done) {
+        if (progress)
+            progress(done);
+    };
+    // The shares are the steps' measured costs on a three-minute song.
     const OnsetSettings settings;
     const OnsetAnalysis analysis = OnsetDetector::Analyse(clip, settings);
+    report(0.8f);
     Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
     if (bpm > 0.0)
         tempo.bpm = bpm;
     TempoEstimator::AlignToOnsets(tempo, analysis.onsets);
+    report(0.9f);
     const Loudness loudness = Loudness::Of(clip);
     Charts charts;
     charts.onsets = analysis.onsets.size();
-    for (int difficulty = 1; difficulty <= 3; ++difficulty)
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         charts.levels[static_cast<std::size_t>(difficulty - 1)] =
             Make(analysis.onsets, tempo, clip.length(), difficulty, songName, &loudness);
+        report(0.9f + 0.1f * static_cast<float>(difficulty) / 3.0f);
+    }
     return charts;
 }

@@ -16,6 +16,7 @@
 #include "chart/BattleChart.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -77,5 +78,7 @@ class ChartMaker {
         std::size_t onsets = 0;
     };
     // `bpm` above 0 is the song's tempo as its player gave it; the beat grid is still fitted to the audio.
-    static Charts FromAudio(const platform::AudioClip& clip, const std::string& songName, double bpm = 0.0);
+    // `progress` hears how far it has come, 0 to 1, after each step.
+    static Charts FromAudio(const platform::AudioClip& clip, const std::string& songName, double bpm = 0.0,
+                            const std::function<void(float)>& progress = {});
 };

@@ -24,6 +24,7 @@
 #include "state/ContentTables.h"
 #include "state/ObjectTag.h"
 #include "state/OwnSong.h"
+#include "state/OwnSongLibrary.h"
 #include "state/PlayerOptions.h"
 
 #include <chrono>
@@ -95,6 +96,9 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options)
         StartAnalysis(folder);
         return;
     }
+    // The songs folder's songs for free play, charted (into the store folder's cache) when picked.
+    engine.emplaceService<OwnSongLibrary>(songsFolderIn(folder),
+                                          ownSongPreparer(folder, engine.audio().sampleRate()));
     registerGame(engine);
     engine.scenes().loadScene(BOOT_SCENE);
     // Start-up is over: a normal run prints problems only.

@@ -144,7 +144,10 @@ platform::Result<PreparedOwnSong> prepareFolderSong(const FolderSong& found, con
     const bool reuse = brought || (!request.regenerate && allExist(cached));
     if (!reuse) {
         report(0.3f, "charting");
-        const ChartMaker::Charts charts = ChartMaker::FromAudio(**whole, song->title, found.description.bpm);
+        // The chart maker's own steps fill the bar from 0.3 to 0.9.
+        const ChartMaker::Charts charts =
+            ChartMaker::FromAudio(**whole, song->title, found.description.bpm,
+                                  [&](float done) { report(0.3f + 0.6f * done, "charting"); });
         if (charts.onsets < LEAST_ONSETS)
             return platform::Error{file + ": no notes to chart (silence?)"};
         for (const RootBattle& level : charts.levels)
@@ -158,6 +161,23 @@ platform::Result<PreparedOwnSong> prepareFolderSong(const FolderSong& found, con
         song->charts[level] = found.charts[level].empty() ? cached[level] : found.charts[level];
     report(1.0f, "ready");
     return PreparedOwnSong{std::move(song), reuse};
+}
+
+OwnSongLibrary::Preparer ownSongPreparer(const fs::path& storeFolder, int sampleRate) {
+    return [storeFolder, sampleRate](
+               const FolderSong& found, bool regenerate,
+               const OwnSongLibrary::Progress& progress) -> platform::Result<std::shared_ptr<const OwnSong>> {
+        OwnSongRequest request;
+        request.regenerate = regenerate;
+        request.progress = [progress](float done, const std::string&) {
+            if (progress)
+                progress(done);
+        };
+        auto prepared = prepareFolderSong(found, storeFolder, sampleRate, request);
+        if (!prepared)
+            return platform::Error{prepared.error()};
+        return prepared->song;
+    };
 }
 
 platform::Result<PreparedOwnSong> prepareOwnSong(const std::string& path, const fs::path& storeFolder,

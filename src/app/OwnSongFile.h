@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/core/Result.h"
+#include "state/OwnSongLibrary.h"
 #include "state/SongsFolder.h"
 
 struct OwnSong;
@@ -48,6 +49,9 @@ struct OwnSongRequest {
 platform::Result<PreparedOwnSong> prepareFolderSong(const FolderSong& found,
                                                     const std::filesystem::path& storeFolder, int sampleRate,
                                                     const OwnSongRequest& request = {});
+
+// The songs folder's way to prepare a song on the menus' worker, with the cache under `storeFolder`.
+OwnSongLibrary::Preparer ownSongPreparer(const std::filesystem::path& storeFolder, int sampleRate);
 
 // Opens `path`, an audio file or a song folder, the same way.
 platform::Result<PreparedOwnSong> prepareOwnSong(const std::string& path,
