@@ -233,7 +233,9 @@ RootBattle ChartMaker::Make(const std::vector<Onset>& onsets, const Tempo& tempo
     const double sixteenth = beat / 4.0;
     const double first = tempo.bpm > 0.0 ? tempo.firstBeat : 0.0;
     const int bars = std::max(1, static_cast<int>(std::ceil(seconds / bar)));
-    const double lastNote = seconds - 0.5;
+    // The song ends with its music: a note in the last second and a half would still be on its way
+    // (or its trail in the receptor) when the result shows.
+    const double lastNote = seconds - 1.5;
     const float accent = level.chords ? accentStrength(onsets) : 0.0f;
 
     RootBattle root;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,118 @@ TEST(OwnSongTest, FlacAndOggFilesArePlayedToo) {
         EXPECT_EQ(run.report["sick"], run.report["playerNotes"]) << run.report.dump(2);
         EXPECT_GT(run.report["playerNotes"].get<int>(), 5);
     }
+}
+
+// A song folder: its song.json names it, its own hard chart is played as written, and the
+// difficulties it brings no chart for are made from its audio. A broken part is said and left out.
+TEST(OwnSongTest, ASongFolderPlaysWithItsDescriptionAndItsOwnCharts) {
+    TempDataDir dir;
+    const fs::path folder = dir.path() / "Night Drive";
+    fs::create_directories(folder);
+    fs::rename(renderSong(dir.path()), folder / "night.wav");
+    std::ofstream(folder / "song.json") << R"({"title": "Night Drive", "artist": "The Owls"})";
+    // Three player notes, hand-placed on the plucks, in the second bar (a player's section).
+    std::ofstream(folder / "night-hard.json")
+        << R"({"song":{"song":"Night Drive","bpm":120,"notes":[)"
+        << R"({"lengthInSteps":16,"mustHitSection":false,"sectionNotes":[]},)"
+        << R"({"lengthInSteps":16,"mustHitSection":true,"sectionNotes":[[2500,0,0],[3000,1,0],[3500,2,0]]}]}})";
+    std::ofstream(folder / "night-easy.json") << "{ broken";
+
+    const GameRun hard = runGame(dir, {"--play", folder.string(), "--difficulty", "hard", "--autoplay"});
+    ASSERT_EQ(hard.exitCode, 0) << hard.output;
+    EXPECT_NE(hard.output.find((folder / "night-easy.json").string()), std::string::npos) << hard.output;
+    EXPECT_EQ(hard.report["songs"][0]["song"], "Night Drive") << hard.report.dump(2);
+    EXPECT_EQ(hard.report["result"], "win") << hard.report.dump(2);
+    EXPECT_EQ(hard.report["playerNotes"], 3) << "the folder's own hard chart";
+    EXPECT_EQ(hard.report["sick"], 3);
+
+    for (const char* difficulty : {"easy", "normal"}) {
+        const GameRun made =
+            runGame(dir, {"--play", folder.string(), "--difficulty", difficulty, "--autoplay"});
+        ASSERT_EQ(made.exitCode, 0) << made.output;
+        EXPECT_EQ(made.report["result"], "win") << made.report.dump(2);
+        EXPECT_GT(made.report["playerNotes"].get<int>(), 5) << difficulty << ": made from the audio";
+        EXPECT_EQ(made.report["sick"], made.report["playerNotes"]);
+    }
+    // The made charts went to the cache, nothing into the song's folder.
+    std::vector<fs::path> inFolder;
+    for (const auto& entry : fs::directory_iterator(folder))
+        inFolder.push_back(entry.path().filename());
+    std::sort(inFolder.begin(), inFolder.end());
+    EXPECT_EQ(inFolder,
+              (std::vector<fs::path>{"night-easy.json", "night-hard.json", "night.wav", "song.json"}));
+}
+
+// Notes a second each difficulty keeps to over a four-bar phrase (the chart maker's limits).
+constexpr std::array<double, 3> MOST_NOTES_PER_SECOND = {2.0, 4.0, 8.0};
+
+// Checks a made chart keeps its difficulty's density in every four-bar phrase; the notes it holds.
+int expectDensity(const fs::path& chart, int level) {
+    std::ifstream in(chart);
+    const auto song = nlohmann::json::parse(in).at("song");
+    const double phrase = 4 * 4 * 60.0 / song.at("bpm").get<double>();
+    std::map<int, int> perPhrase;
+    int notes = 0;
+    for (const auto& section : song.at("notes"))
+        for (const auto& note : section.at("sectionNotes")) {
+            ++perPhrase[static_cast<int>(note.at(0).get<double>() / 1000.0 / phrase)];
+            ++notes;
+        }
+    for (const auto& [index, count] : perPhrase)
+        EXPECT_LE(count, MOST_NOTES_PER_SECOND[static_cast<std::size_t>(level)] * phrase * 1.02 + 1)
+            << chart << " phrase " << index;
+    return notes;
+}
+
+// One of the game's rendered songs (music and voices mixed, its first minute) encoded by the
+// Debian encoders as FLAC, MP3 and Opus: each is charted and an autoplay run of each difficulty
+// wins with every judgement Sick, within the density limits.
+TEST(OwnSongTest, ARenderedSongAsFlacMp3AndOpusWinsEveryDifficultyAllSick) {
+    const fs::path music = dataFolder() / "Music" / "sunny-side.ogg";
+    if (!fs::exists(music))
+        GTEST_SKIP() << "no rendered songs in " << dataFolder();
+    TempDataDir dir;
+    const fs::path wav = dir.path() / "sunny.wav";
+    const std::string mix = "sox -m '" + music.string() + "' '" +
+                            (dataFolder() / "Voices" / "sunny-side.ogg").string() + "' '" + wav.string() +
+                            "' trim 0 60";
+    ASSERT_EQ(std::system(mix.c_str()), 0) << mix;
+    struct Encoding {
+        const char* extension;
+        std::string command;
+    };
+    const std::vector<Encoding> encodings = {
+        {".flac", "sox '%in' '%out'"},
+        {".mp3", "lame --quiet -V 2 '%in' '%out'"},
+        {".opus", "opusenc --quiet '%in' '%out'"},
+    };
+    for (const Encoding& encoding : encodings) {
+        SCOPED_TRACE(encoding.extension);
+        const fs::path encoded = dir.path() / (std::string("sunny") + encoding.extension);
+        std::string command = encoding.command;
+        command.replace(command.find("%in"), 3, wav.string());
+        command.replace(command.find("%out"), 4, encoded.string());
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        for (const char* difficulty : {"easy", "normal", "hard"}) {
+            SCOPED_TRACE(difficulty);
+            const GameRun run =
+                runGame(dir, {"--play", encoded.string(), "--difficulty", difficulty, "--autoplay"});
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            EXPECT_EQ(run.report["result"], "win") << run.report.dump(2);
+            EXPECT_GT(run.report["playerNotes"].get<int>(), 20);
+            EXPECT_EQ(run.report["sick"], run.report["playerNotes"]) << run.report.dump(2);
+            EXPECT_EQ(run.report["misses"], 0);
+        }
+    }
+    int charts = 0;
+    for (const fs::path& path : entries(dir.path() / "own-charts"))
+        for (int level = 0; level < 3; ++level)
+            if (path.filename().string().ends_with(std::string("-") +
+                                                   std::array{"easy", "normal", "hard"}[level] + ".json")) {
+                EXPECT_GT(expectDensity(path, level), 20) << path;
+                ++charts;
+            }
+    EXPECT_EQ(charts, 9) << "three charts for each of the three files";
 }
 
 struct BadFile {
