@@ -144,10 +144,10 @@ platform::Result<PreparedOwnSong> prepareFolderSong(const FolderSong& found, con
     const bool reuse = brought || (!request.regenerate && allExist(cached));
     if (!reuse) {
         report(0.3f, "charting");
-        // The chart maker's own steps fill the bar from 0.3 to 0.9.
+        // The chart maker's own steps fill the bar from 0.3 to 0.85.
         const ChartMaker::Charts charts =
             ChartMaker::FromAudio(**whole, song->title, found.description.bpm,
-                                  [&](float done) { report(0.3f + 0.6f * done, "charting"); });
+                                  [&](float done) { report(0.3f + 0.55f * done, "charting"); });
         if (charts.onsets < LEAST_ONSETS)
             return platform::Error{file + ": no notes to chart (silence?)"};
         for (const RootBattle& level : charts.levels)
