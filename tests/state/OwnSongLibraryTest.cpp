@@ -16,14 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeTone(const fs::path& path) {
+void writeLibraryTone(const fs::path& path) {
     fs::create_directories(path.parent_path());
     ASSERT_TRUE(audio_fixtures::writeAudio(path.string(), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1,
                                            audio_fixtures::sine(22050, 1, 0.5, 440.0)));
 }
 
 // Frames of a menu: calls `step` until it holds, sleeping between (a generous cap that fails loudly).
-bool frames(const std::function<bool()>& step) {
+bool libraryFrames(const std::function<bool()>& step) {
     for (int frame = 0; frame < 6000; ++frame) {
         if (step())
             return true;
@@ -37,14 +37,14 @@ bool frames(const std::function<bool()>& step) {
 TEST(OwnSongLibrary, AScanIsTakenBetweenFramesAndItsNoticesAreShownOnce) {
     TempFolder temp;
     const fs::path songs = temp.path() / "songs";
-    writeTone(songs / "one.wav");
+    writeLibraryTone(songs / "one.wav");
     temp.write("songs/junk.mp3", "no music here");
     OwnSongLibrary library(songs, {});
     EXPECT_EQ(library.folder(), songs);
     EXPECT_FALSE(library.scanned());
     library.rescan();
     bool changed = false;
-    ASSERT_TRUE(frames([&] { return (changed = library.poll()) || library.scanned(); }));
+    ASSERT_TRUE(libraryFrames([&] { return (changed = library.poll()) || library.scanned(); }));
     EXPECT_TRUE(changed);
     ASSERT_EQ(library.songs().size(), 1u);
     ASSERT_NE(library.find("one.wav"), nullptr);
@@ -57,15 +57,15 @@ TEST(OwnSongLibrary, AScanIsTakenBetweenFramesAndItsNoticesAreShownOnce) {
     // The same folder again: nothing changed, nothing new to say. A new song: the list changes.
     library.rescan();
     changed = false;
-    ASSERT_TRUE(frames([&] {
+    ASSERT_TRUE(libraryFrames([&] {
         changed = library.poll() || changed;
         return !library.scanning();
     }));
     EXPECT_FALSE(changed);
     EXPECT_TRUE(library.takeNotices().empty());
-    writeTone(songs / "two.wav");
+    writeLibraryTone(songs / "two.wav");
     library.rescan();
-    ASSERT_TRUE(frames([&] { return library.poll(); }));
+    ASSERT_TRUE(libraryFrames([&] { return library.poll(); }));
     EXPECT_EQ(library.songs().size(), 2u);
 }
 
@@ -91,7 +91,7 @@ TEST(OwnSongLibrary, APreparationReportsItsProgressAndDeliversItsResultOnce) {
     EXPECT_TRUE(library.preparing());
     EXPECT_EQ(library.preparingKey(), "good");
     std::optional<platform::Result<std::shared_ptr<const OwnSong>>> done;
-    ASSERT_TRUE(frames([&] { return (done = library.takePrepared()).has_value(); }));
+    ASSERT_TRUE(libraryFrames([&] { return (done = library.takePrepared()).has_value(); }));
     ASSERT_TRUE(*done);
     EXPECT_EQ((**done)->title, "Good Song");
     EXPECT_TRUE(regenerated);
@@ -103,7 +103,7 @@ TEST(OwnSongLibrary, APreparationReportsItsProgressAndDeliversItsResultOnce) {
     bad.key = "bad";
     bad.audio = "/music/bad.mp3";
     library.prepare(bad, false);
-    ASSERT_TRUE(frames([&] { return (done = library.takePrepared()).has_value(); }));
+    ASSERT_TRUE(libraryFrames([&] { return (done = library.takePrepared()).has_value(); }));
     ASSERT_FALSE(*done);
     EXPECT_EQ(done->error(), "/music/bad.mp3: no notes to chart");
 }

@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeTone(const fs::path& path, double seconds = 1.0) {
+void writeFolderTone(const fs::path& path, double seconds = 1.0) {
     fs::create_directories(path.parent_path());
     ASSERT_TRUE(audio_fixtures::writeAudio(path.string(), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1,
                                            audio_fixtures::sine(22050, 1, seconds, 440.0)));
@@ -34,7 +34,7 @@ constexpr const char* GOOD_CHART =
     R"("sectionNotes":[[1000,1,0]]}]}})";
 
 // Every file under the folder with its size and time: what a scan must leave as it found it.
-std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> snapshot(const fs::path& folder) {
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> folderSnapshot(const fs::path& folder) {
     std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_symlink())
@@ -60,15 +60,15 @@ TEST(SongsFolder, FindsFilesAndFoldersAndNamesEveryEntryItCannotUse) {
     EXPECT_EQ(songs, temp.path() / "songs");
     // Songs: a lone file, a folder with its description and charts, a folder whose audio is named
     // otherwise than the folder, and one whose song.json and easy chart are broken.
-    writeTone(songs / "zebra crossing.wav");
-    writeTone(songs / "Night Drive" / "Night Drive.wav");
+    writeFolderTone(songs / "zebra crossing.wav");
+    writeFolderTone(songs / "Night Drive" / "Night Drive.wav");
     temp.write("songs/Night Drive/song.json",
                R"j({"title":"Night Drive (live)","artist":"The Owls","opponent":"Marlo","bpm":128})j");
     temp.write("songs/Night Drive/Night Drive-hard.json", GOOD_CHART);
     temp.write("songs/Night Drive/cover.txt", "art goes here");
-    writeTone(songs / "second" / "take.wav");
+    writeFolderTone(songs / "second" / "take.wav");
     temp.write("songs/second/second-normal.json", GOOD_CHART);
-    writeTone(songs / "mended" / "mended.wav");
+    writeFolderTone(songs / "mended" / "mended.wav");
     temp.write("songs/mended/song.json", R"({"title": 12})");
     temp.write("songs/mended/mended-easy.json", "{ not json");
     // Not songs.
@@ -80,9 +80,9 @@ TEST(SongsFolder, FindsFilesAndFoldersAndNamesEveryEntryItCannotUse) {
     temp.write("songs/.cache/abc/x.json", "{}");
     fs::create_symlink(songs / "gone.ogg", songs / "dangling.ogg");
 
-    const auto before = snapshot(temp.path());
+    const auto before = folderSnapshot(temp.path());
     const SongsFolderScan scan = scanSongsFolder(songs);
-    EXPECT_EQ(snapshot(temp.path()), before) << "a scan writes nothing";
+    EXPECT_EQ(folderSnapshot(temp.path()), before) << "a scan writes nothing";
 
     EXPECT_EQ(scan.state, SongsFolderState::Found);
     std::vector<std::string> titles;
@@ -135,7 +135,7 @@ TEST(SongsFolder, AFolderThatIsMissingOrAFileHoldsNoSongs) {
     if (geteuid() == 0)
         GTEST_SKIP() << "the superuser reads every folder";
     const fs::path locked = temp.path() / "locked";
-    writeTone(locked / "a.wav");
+    writeFolderTone(locked / "a.wav");
     fs::permissions(locked, fs::perms::none);
     const SongsFolderScan unreadable = scanSongsFolder(locked);
     fs::permissions(locked, fs::perms::owner_all);
@@ -146,7 +146,7 @@ TEST(SongsFolder, AFolderThatIsMissingOrAFileHoldsNoSongs) {
 TEST(SongsFolder, TheScannerDeliversItsResultOnceToTheThreadThatTakesIt) {
     TempFolder temp;
     for (int i = 0; i < 5; ++i)
-        writeTone(temp.path() / "songs" / ("song " + std::to_string(i) + ".wav"));
+        writeFolderTone(temp.path() / "songs" / ("song " + std::to_string(i) + ".wav"));
     SongsFolderScanner scanner;
     EXPECT_FALSE(scanner.busy());
     EXPECT_FALSE(scanner.take());
