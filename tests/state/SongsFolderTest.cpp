@@ -131,9 +131,12 @@ TEST(SongsFolder, AFolderThatIsMissingOrAFileHoldsNoSongs) {
     EXPECT_EQ(notFolder.state, SongsFolderState::NotAFolder);
     ASSERT_EQ(notFolder.notices.size(), 1u);
     EXPECT_NE(notFolder.notices[0].find(file.string()), std::string::npos);
+}
 
+TEST(SongsFolder, AFolderThatCannotBeReadIsSaid) {
     if (geteuid() == 0)
         GTEST_SKIP() << "the superuser reads every folder";
+    TempFolder temp;
     const fs::path locked = temp.path() / "locked";
     writeFolderTone(locked / "a.wav");
     fs::permissions(locked, fs::perms::none);
