@@ -134,6 +134,10 @@ platform::Result<PreparedOwnSong> prepareFolderSong(const FolderSong& found, con
     auto song = std::make_shared<OwnSong>();
     song->file = file;
     song->title = found.description.title.empty() ? fs::path(file).stem().string() : found.description.title;
+    song->artist = found.description.artist;
+    song->key = found.key;
+    song->opponent = found.description.opponent;
+    song->background = found.description.background;
     // Chart files are named after the audio file: a title may hold anything.
     const std::string stem = fs::path(file).stem().string();
     const fs::path folder = ownSongCacheFolder(storeFolder) / cacheKey(file);
@@ -201,5 +205,12 @@ platform::Result<PreparedOwnSong> prepareOwnSong(const std::string& path, const 
     }
     for (const std::string& notice : notices)
         platform::Log::problem(notice);
-    return prepareFolderSong(*found, storeFolder, sampleRate);
+    auto prepared = prepareFolderSong(*found, storeFolder, sampleRate);
+    if (!prepared)
+        return prepared;
+    // Named on the command line, not found in the songs folder: it keeps no best score.
+    auto named = std::make_shared<OwnSong>(*prepared->song);
+    named->key.clear();
+    prepared->song = std::move(named);
+    return prepared;
 }

@@ -27,6 +27,7 @@
 #include "state/Difficulties.h"
 #include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
+#include "state/OwnSong.h"
 
 platform::Ref<GameManger> GameManger::THIS;
 Type_Arrow GameManger::type_ArrowCur = Type_Arrow::None;
@@ -206,8 +207,9 @@ void GameManger::GenerateNote() {
         bar->setValue(SongScore::HEALTH_START);
     }
     const SongEmpty* entry = songEntry(pool);
+    // A song of the player's own shows its own title, not the one of the song lending its stage.
     if (auto* label = hud_.txtNameSong.get())
-        label->text = entry != nullptr ? entry->nameSong : std::string{};
+        label->text = pool.ownSong ? pool.ownSong->title : entry != nullptr ? entry->nameSong : std::string{};
     if (auto* label = hud_.txtDifficult.get()) {
         if (const DifficultyEntry* difficulty = findDifficulty(pool.typeDifficult)) {
             label->text = std::string(difficulty->name);

@@ -60,6 +60,11 @@ void buildRow(platform::Engine& engine, SceneObject& root) {
                            "art/ui/freeplay/button_coin_unlock");
     // The price label must stay the coin button's first child.
     menuLabel(engine, "TxtPrice", coin.object(), {45, 0}, {130, 70}, "", 44);
+    // The "My songs" heading's: the next play of each of the player's songs charts it afresh.
+    ui_kit::button(engine, MyListItemViewsHolder::BUTTON_REGENERATE, root, {330, 0}, {420, 100},
+                   "Regenerate charts", ui_kit::gold(), [] {})
+        .object()
+        .setActive(false);
 }
 
 } // namespace

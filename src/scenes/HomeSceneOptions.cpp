@@ -62,6 +62,9 @@ PanelOptions& buildOptionsPanel(platform::Engine& engine, platform::SceneObject&
     panel.txtCalibration = platform::Ref<platform::Text>(
         &ui_kit::label(engine, "TxtCalibration", pad.object(), {0, 0}, {960, 110}, "", 36, ui_kit::ink()));
 
+    panel.txtSongsFolder = platform::Ref<platform::Text>(
+        &ui_kit::label(engine, "TxtSongsFolder", frame, {0, -428}, {1500, 44}, "", 30, ui_kit::paper()));
+
     auto& click = panel.object().addComponent<platform::AudioSource>();
     click.group = platform::AudioGroup::Effect;
     panel.clickTrack = platform::Ref<platform::AudioSource>(&click);

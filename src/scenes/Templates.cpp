@@ -181,6 +181,8 @@ Ref<Loading> buildLoadingOverlay(platform::Engine& engine) {
 
     auto& loading = root.addComponent<Loading>();
     loading.sliderProgress = Ref<platform::Slider>(&slider);
+    loading.txtStatus = Ref<platform::Text>(
+        &ui_kit::label(engine, "TxtStatus", root, {0, -320}, {1400, 80}, "", 48, ui_kit::paper()));
     loading.popupNotice = buildNoticePopup(engine, root);
     loading.characterOf = [](SceneObject& instance) -> platform::Component* {
         return instance.getComponent<BaseEnemy>();

@@ -25,11 +25,13 @@
 #include "state/ID_MODE.h"
 #include "state/ID_Scene.h"
 #include "state/List_Data_Song.h"
+#include "state/SongsFolder.h"
 #include "state/TypeForPlaying.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,15 @@ class ObjectPooling : public platform::Component {
     std::shared_ptr<const platform::AudioClip> acVoicespCache;
     // The player's own song in play, from an audio file; null for a song of the table.
     std::shared_ptr<const OwnSong> ownSong;
+    // The opponent its song.json named; None for its host song's.
+    ID_ENEMY ownSongOpponent = ID_ENEMY::None;
+    // A songs-folder song picked in free play, waiting for the loader to make it ready (decode
+    // and chart it); cleared once it plays.
+    std::optional<FolderSong> pendingFolderSong;
+    // Whether that preparation makes its charts afresh ("Regenerate charts").
+    bool regenerateFolderSong = false;
+    // The songs-folder song picked in the free-play list (its key), for the free-play panel to start.
+    std::string ownSongSelected;
     // The opponent's BaseEnemy component, made by the loader under this object.
     platform::Ref<platform::Component> enemyCache;
     // The background instance, made by the loader under this object.
@@ -200,6 +211,8 @@ class ObjectPooling : public platform::Component {
 
     // Starts the free-play song at table position index, after an interstitial.
     void SelectSong(int index);
+    // Starts the songs-folder song with `key` the same way.
+    void SelectOwnSong(const std::string& key);
     // Unlocks the free-play song at index for CoinUnlockPrice coins, if there are enough.
     void CoinUnLockSong(int index);
     // Marks songSelectedToUnlock unlocked and redraws the free-play list.

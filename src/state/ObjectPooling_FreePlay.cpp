@@ -10,9 +10,21 @@
 
 void ObjectPooling::SelectSong(int index) {
     songSelectedToPlay = index;
+    ownSongSelected.clear();
     if (ISoundManager* sound = sounds())
         sound->PlaySoundFX("tap_start", false);
     // The free-play panel starts the song, with its difficulty, after the advert.
+    AdvertRequests::showInterstitial(TYPE_INTER::LOADGAME, [] {
+        if (IFreePlayPanel* panel = freePlayPanel())
+            panel->Button_Start_Success();
+    });
+}
+
+void ObjectPooling::SelectOwnSong(const std::string& key) {
+    songSelectedToPlay = -1;
+    ownSongSelected = key;
+    if (ISoundManager* sound = sounds())
+        sound->PlaySoundFX("tap_start", false);
     AdvertRequests::showInterstitial(TYPE_INTER::LOADGAME, [] {
         if (IFreePlayPanel* panel = freePlayPanel())
             panel->Button_Start_Success();

@@ -82,6 +82,8 @@ ID_BG ObjectPooling::GetIDBg() const {
 }
 
 ID_ENEMY ObjectPooling::GetIDEnemy() const {
+    if (ownSong && ownSongOpponent != ID_ENEMY::None)
+        return ownSongOpponent;
     return isTest ? idEnemy_Test : GetIDEnemy(iD_MUSIC);
 }
 

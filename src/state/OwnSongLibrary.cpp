@@ -47,6 +47,20 @@ std::vector<std::string> OwnSongLibrary::takeNotices() {
     return std::exchange(notices_, {});
 }
 
+void OwnSongLibrary::regenerateAll() {
+    for (const FolderSong& song : scan_.songs)
+        if (std::find(regenerate_.begin(), regenerate_.end(), song.key) == regenerate_.end())
+            regenerate_.push_back(song.key);
+}
+
+bool OwnSongLibrary::takeRegenerate(const std::string& key) {
+    const auto found = std::find(regenerate_.begin(), regenerate_.end(), key);
+    if (found == regenerate_.end())
+        return false;
+    regenerate_.erase(found);
+    return true;
+}
+
 void OwnSongLibrary::joinPreparation() {
     if (worker_.joinable())
         worker_.join();

@@ -52,6 +52,11 @@ class OwnSongLibrary {
     // The scan's notices not yet shown to the player; each is handed out once.
     std::vector<std::string> takeNotices();
 
+    // "Regenerate charts": each song of the last scan makes its charts afresh at its next preparation.
+    void regenerateAll();
+    // Whether the song with `key` is to make its charts afresh; asked once per preparation.
+    bool takeRegenerate(const std::string& key);
+
     // Starts making `song` ready to play; a preparation already running is let finish first.
     void prepare(const FolderSong& song, bool regenerate);
     bool preparing() const { return preparing_; }
@@ -71,6 +76,7 @@ class OwnSongLibrary {
     SongsFolderScan scan_;
     bool scanned_ = false;
     std::vector<std::string> notices_;
+    std::vector<std::string> regenerate_;
 
     std::thread worker_;
     std::atomic<bool> preparing_{false};

@@ -10,6 +10,8 @@
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "state/OwnSong.h"
+#include "state/OwnSongStage.h"
+#include "state/SongsFolder.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ Run::Run(ObjectPooling& pool, platform::PreferenceStore& prefs, ChartReader read
     : pool_(pool), prefs_(prefs), readChart_(std::move(readChart)) {}
 
 void Run::begin(TypeForPlaying type, DIFFICULT difficulty) {
+    // A folder song still waiting for the loader is dropped by any new start.
+    pool_.pendingFolderSong.reset();
     pool_.typeForPlaying = type;
     pool_.typeDifficult = difficulty;
     // Story marks a song started from a menu (or the command line).
@@ -73,17 +77,31 @@ bool Run::startFreePlay(int position, DIFFICULT difficulty) {
 }
 
 bool Run::startOwnSong(std::shared_ptr<const OwnSong> song, DIFFICULT difficulty) {
-    for (const SongEmpty& host : pool_.dataSong.listSong) {
-        if (usesVersion4Form(static_cast<int>(host.idSong)))
-            continue;
-        pool_.ownSong = std::move(song);
-        begin(TypeForPlaying::FreePlay, difficulty);
-        // No row of the free-play list: nothing to show a best score on.
-        pool_.songSelectedToPlay = -1;
-        play(host.idSong, 0.0f);
-        return true;
-    }
-    return false;
+    const OwnSongStage stage = ownSongStage(pool_, song->opponent, song->background);
+    for (const std::string& notice : stage.notices)
+        platform::Log::problem(song->file + ": song.json: " + notice);
+    if (stage.host == ID_MUSIC::None)
+        return false;
+    pool_.ownSong = std::move(song);
+    pool_.ownSongOpponent = stage.opponent;
+    begin(TypeForPlaying::FreePlay, difficulty);
+    // No row of the table's songs: its best score, if any, is kept under its own key.
+    pool_.songSelectedToPlay = -1;
+    play(stage.host, 0.0f);
+    return true;
+}
+
+void Run::startFolderSong(const FolderSong& song, DIFFICULT difficulty, bool regenerate) {
+    pool_.ownSong = nullptr;
+    pool_.ownSongOpponent = ID_ENEMY::None;
+    begin(TypeForPlaying::FreePlay, difficulty);
+    pool_.songSelectedToPlay = -1;
+    pool_.pendingFolderSong = song;
+    pool_.regenerateFolderSong = regenerate;
+}
+
+bool Run::ownSongReady(std::shared_ptr<const OwnSong> song) {
+    return startOwnSong(std::move(song), pool_.typeDifficult);
 }
 
 bool Run::startStory(ID_STORY id, DIFFICULT difficulty) {
@@ -149,8 +167,20 @@ void Run::recordResult(float runScore) {
     if (saveChanged)
         ObjectPooling::WriteStorySave(prefs_, pool_.dataStorySave);
     pool_.idScene = returnScene(pool_.typeForPlaying);
-    if (pool_.typeForPlaying != TypeForPlaying::FreePlay || pool_.ownSong)
+    if (pool_.typeForPlaying != TypeForPlaying::FreePlay)
         return;
+    if (pool_.ownSong) {
+        // A song of the songs folder keeps its best by its entry there; a file named on the
+        // command line keeps none.
+        if (pool_.ownSong->key.empty())
+            return;
+        const std::string best = ownSongBestKey(pool_.ownSong->key);
+        if (runScore > static_cast<float>(prefs_.getInt(best, 0))) {
+            prefs_.setInt(best, static_cast<int>(runScore));
+            ObjectPooling::FlushStore(prefs_);
+        }
+        return;
+    }
     const std::string key = ObjectTag::highScoreSongKey(pool_.songSelectedToPlay);
     if (runScore > static_cast<float>(prefs_.getInt(key, 0))) {
         prefs_.setInt(key, static_cast<int>(runScore));

@@ -19,6 +19,7 @@ namespace platform {
 class PreferenceStore;
 }
 class ObjectPooling;
+struct FolderSong;
 struct OwnSong;
 
 class Run {
@@ -36,6 +37,12 @@ class Run {
     // table song whose chart is in the battle form; false when there is none.
     // Its charts are its own and its score is never saved.
     bool startOwnSong(std::shared_ptr<const OwnSong> song, DIFFICULT difficulty);
+    // A song of the songs folder, picked in free play: selected now for the loader, which makes it
+    // ready (decodes it, charts it where it has no charts) and hands it to ownSongReady.
+    void startFolderSong(const FolderSong& song, DIFFICULT difficulty, bool regenerate = false);
+    // The folder song the loader made ready: its chart is read and it plays as startOwnSong's;
+    // false when the table lends no stage.
+    bool ownSongReady(std::shared_ptr<const OwnSong> song);
     // The first song of `story`'s track list, from 0; false for a story without tracks.
     bool startStory(ID_STORY story, DIFFICULT difficulty);
 

@@ -1,14 +1,19 @@
 #include "ui/BasicListAdapterSong.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "platform/assets/AssetLoader.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
+#include "state/ISceneLoader.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
+#include "state/OwnSongLibrary.h"
+#include "state/OwnSongStage.h"
 #include "ui/MenuServices.h"
 
 namespace {
@@ -26,6 +31,9 @@ void bindClick(platform::Button* button, std::function<void()> action) {
     button->onClick.addListener(std::move(action));
 }
 
+// The icon of the player's own songs: the shop's note badge.
+constexpr const char* MY_SONG_ICON = "art/ui/shop/current";
+
 } // namespace
 
 platform::Ref<BasicListAdapterSong> BasicListAdapterSong::THIS;
@@ -37,6 +45,9 @@ void BasicListAdapterSong::awake() {
 void BasicListAdapterSong::start() {
     Data = std::make_unique<platform::ListItemStore<MyListItemModel>>(*this, true);
     startView();
+    // The songs folder is read again each time the list opens: songs dropped in meanwhile appear.
+    if (auto* library = engine().findService<OwnSongLibrary>())
+        library->rescan();
     auto* pool = ObjectPooling::THIS.get();
     if (pool == nullptr)
         return;
@@ -59,10 +70,49 @@ void BasicListAdapterSong::SetItems(std::vector<MyListItemModel> items) {
 }
 void BasicListAdapterSong::OnDataRetrieved(std::vector<MyListItemModel> newItems) {
     Data->append(std::move(newItems));
+    tableRowsIn_ = true;
+    mySongRows_ = 0;
+    RefreshMySongs();
     if (wantedPosition_ > 0)
         ShowSong(std::exchange(wantedPosition_, 0));
     else
         ShowPick();
+}
+
+int BasicListAdapterSong::TableRows() const {
+    const auto* pool = ObjectPooling::THIS.get();
+    return pool != nullptr ? std::max(0, static_cast<int>(pool->dataSong.listSong.size()) - 1) : 0;
+}
+
+void BasicListAdapterSong::update() {
+    auto* library = engine().findService<OwnSongLibrary>();
+    if (library == nullptr)
+        return;
+    const bool wasScanning = library->scanning();
+    if (library->poll() || (wasScanning && !library->scanning()))
+        RefreshMySongs();
+    if (const std::vector<std::string> notices = library->takeNotices(); !notices.empty()) {
+        std::string text;
+        for (const std::string& notice : notices)
+            text += (text.empty() ? "" : "\n") + notice;
+        platform::Log::problem(text);
+        if (ISceneLoader* loader = ObjectPooling::sceneLoader())
+            loader->ShowNotice("My songs", text);
+    }
+}
+
+void BasicListAdapterSong::RefreshMySongs() {
+    if (!tableRowsIn_ || !Data)
+        return;
+    const auto* library = engine().findService<OwnSongLibrary>();
+    // The heading always shows: it tells where songs go, even while the folder is empty.
+    const int wanted = library != nullptr ? 1 + static_cast<int>(library->songs().size()) : 0;
+    if (wanted > mySongRows_)
+        Data->append(std::vector<MyListItemModel>(static_cast<std::size_t>(wanted - mySongRows_)));
+    else if (wanted < mySongRows_)
+        Data->removeRange(TableRows() + wanted, mySongRows_ - wanted);
+    mySongRows_ = wanted;
+    Data->notifyDataChanged();
 }
 
 void BasicListAdapterSong::ShowPick() {
@@ -117,10 +167,68 @@ std::unique_ptr<MyListItemViewsHolder> BasicListAdapterSong::CreateViewsHolder(i
     return row;
 }
 
+void BasicListAdapterSong::BindMySongsRow(MyListItemViewsHolder& row, int index) {
+    auto* library = engine().findService<OwnSongLibrary>();
+    if (library == nullptr)
+        return;
+    const bool heading = index == 0;
+    const FolderSong* song = heading || index > static_cast<int>(library->songs().size())
+                                 ? nullptr
+                                 : &library->songs()[static_cast<std::size_t>(index - 1)];
+    if (auto* image = row.background.get())
+        image->picture = sprOn;
+    if (auto* image = row.iconEnemy.get()) {
+        image->picture = engine().assets().picture(MY_SONG_ICON);
+        image->setNativeSize();
+    }
+    SetShown(row.iconEnemy.get(), !heading);
+    SetShown(row.txtNameSong.get(), true);
+    SetShown(row.txtNameSongLock.get(), false);
+    SetShown(row.txtHighScore.get(), true);
+    SetShown(row.btnPlay.get(), song != nullptr);
+    SetShown(row.btnAdsUnlock.get(), false);
+    SetShown(row.btnCoinUnlock.get(), false);
+    SetShown(row.btnRegenerate.get(), heading && !library->songs().empty());
+    if (auto* root = row.root.get())
+        if (const auto mark = root->findChild(PICK_MARK))
+            mark->setActive(false);
+    if (heading) {
+        setText(row.txtNameSong.get(), "MY SONGS");
+        const std::string folder = library->folder().string();
+        setText(row.txtHighScore.get(), library->songs().empty()
+                                            ? (library->scanning() ? "Reading " : "Drop songs into ") + folder
+                                            : folder);
+        bindClick(row.btnRegenerate.get(), [library] {
+            library->regenerateAll();
+            if (ISceneLoader* loader = ObjectPooling::sceneLoader())
+                loader->ShowNotice("My songs",
+                                   "Each of your songs is charted afresh the next time you play it.");
+        });
+        return;
+    }
+    if (song == nullptr)
+        return;
+    const std::string& artist = song->description.artist;
+    setText(row.txtNameSong.get(), song->description.title + (artist.empty() ? "" : " - " + artist));
+    setText(row.txtHighScore.get(),
+            "Score " + std::to_string(engine().prefs().getInt(ownSongBestKey(song->key), 0)));
+    const platform::Ref<ObjectPooling> state = ObjectPooling::THIS;
+    bindClick(row.btnPlay.get(), [state, key = song->key] {
+        if (auto* game = state.get())
+            game->SelectOwnSong(key);
+    });
+}
+
 void BasicListAdapterSong::UpdateViewsHolder(MyListItemViewsHolder& row) {
     const auto* pool = ObjectPooling::THIS.get();
     if (pool == nullptr)
         return;
+    SetShown(row.btnRegenerate.get(), false);
+    if (tableRowsIn_ && row.itemIndex >= TableRows()) {
+        BindMySongsRow(row, row.itemIndex - TableRows());
+        return;
+    }
+    SetShown(row.iconEnemy.get(), true);
     const int position = row.itemIndex + 1;
     const auto& songs = pool->dataSong.listSong;
     if (position >= static_cast<int>(songs.size()))

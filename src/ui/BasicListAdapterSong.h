@@ -1,7 +1,10 @@
 #pragma once
 // The free-play song list: one recycled row per song of the song table but the
 // first. An unlocked row plays its song and shows its best score; a locked
-// row offers an unlock for coins or one play after a rewarded advert.
+// row offers an unlock for coins or one play after a rewarded advert. Below
+// them, the "My songs" group: a heading (the songs folder, and "Regenerate
+// charts") and a row per song of the player's songs folder, always unlocked,
+// filled as the folder's scan comes in.
 #include <memory>
 #include <vector>
 
@@ -33,6 +36,8 @@ class BasicListAdapterSong : public platform::ListView<MyListItemViewsHolder>, p
     static constexpr const char* PICK_MARK = "PickMark";
 
     void awake() override;
+    // Takes the songs folder's scan when it is in, and tells the player what in it could not be used.
+    void update() override;
     // Starts the view, fetches one row per song and writes the free unlocks.
     void start() override;
 
@@ -49,6 +54,10 @@ class BasicListAdapterSong : public platform::ListView<MyListItemViewsHolder>, p
     // Scrolls the row of song-table position `position` into view at the top,
     // now or as soon as the rows arrive.
     void ShowSong(int position);
+    // Rows of the song table's songs; the "My songs" group follows them.
+    int TableRows() const;
+    // The row of the "My songs" heading, or -1 before the table's rows are in.
+    int MySongsRow() const { return tableRowsIn_ ? TableRows() : -1; }
 
   protected:
     std::unique_ptr<MyListItemViewsHolder> CreateViewsHolder(int itemIndex) override;
@@ -58,4 +67,10 @@ class BasicListAdapterSong : public platform::ListView<MyListItemViewsHolder>, p
     platform::Sequence FetchMoreItemsFromDataSourceAndUpdate(int count);
     // A position asked for before the rows arrived.
     int wantedPosition_ = 0;
+    // Grows or shrinks the "My songs" group to the library's songs.
+    void RefreshMySongs();
+    void BindMySongsRow(MyListItemViewsHolder& row, int index);
+
+    bool tableRowsIn_ = false;
+    int mySongRows_ = 0;
 };

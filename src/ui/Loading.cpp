@@ -7,6 +7,9 @@
 #include "platform/ui/UiTweens.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
+#include "state/OwnSong.h"
+#include "state/OwnSongLibrary.h"
+#include "state/Run.h"
 #include "ui/PopupNotice.h"
 
 void Loading::awake() {
@@ -55,6 +58,35 @@ platform::Sequence Loading::LoadScene(std::string sceneName, bool /*isActive*/) 
     const bool isGamePlay = sceneName.find(ObjectTag::Scene_GamePlay) != std::string::npos;
     if (isGamePlay) {
         loadProblem_.clear();
+        // A song of the player's songs folder is decoded, and charted when it has no charts yet,
+        // on the library's worker while the bar shows how far it has come.
+        if (auto* pool = ObjectPooling::THIS.get(); pool != nullptr && pool->pendingFolderSong) {
+            auto* library = engine().findService<OwnSongLibrary>();
+            if (library == nullptr) {
+                GiveUpSong("songs of the songs folder cannot be played here");
+                co_return;
+            }
+            library->prepare(*pool->pendingFolderSong, pool->regenerateFolderSong);
+            std::optional<platform::Result<std::shared_ptr<const OwnSong>>> done;
+            while (!(done = library->takePrepared())) {
+                ShowPreparation(*library);
+                co_await platform::nextFrame();
+            }
+            SetStatus("");
+            auto* state = ObjectPooling::THIS.get();
+            if (state == nullptr) {
+                GiveUpSong("the song could not be made ready");
+                co_return;
+            }
+            if (!*done) {
+                GiveUpSong(done->error());
+                co_return;
+            }
+            if (!state->run().ownSongReady(**done)) {
+                GiveUpSong("no song in the song table lends its stage to " + (**done)->title);
+                co_return;
+            }
+        }
         StartSongAssetLoads(flags);
     }
 
@@ -99,6 +131,22 @@ platform::Sequence Loading::LoadScene(std::string sceneName, bool /*isActive*/) 
         co_return;
     }
     FadeOverlay(0.0f);
+}
+
+void Loading::ShowPreparation(const OwnSongLibrary& library) {
+    const float done = library.progress();
+    if (auto* bar = sliderProgress.get())
+        bar->setValue(done);
+    const auto* pool = ObjectPooling::THIS.get();
+    const std::string title =
+        pool != nullptr && pool->pendingFolderSong ? pool->pendingFolderSong->description.title : "";
+    SetStatus((done < 0.3f ? "Opening " : "Charting ") + title + "  " +
+              std::to_string(static_cast<int>(done * 100.0f)) + " %");
+}
+
+void Loading::SetStatus(const std::string& text) {
+    if (auto* label = txtStatus.get())
+        label->text = text;
 }
 
 void Loading::ClearLoadedAssets() {

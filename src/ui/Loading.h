@@ -18,14 +18,18 @@
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "state/ISceneLoader.h"
 #include "ui/LoadingAssetHandle.h"
 
+class OwnSongLibrary;
 class PopupNotice;
 
 class Loading : public platform::Component, public ISceneLoader {
   public:
     platform::Ref<platform::Slider> sliderProgress;
+    // What the overlay is doing when it takes a while: a song of the player's being charted.
+    platform::Ref<platform::Text> txtStatus;
     platform::Ref<platform::CanvasGroup> cgThis;
     bool isFirstStartLoadingGame = true;
     std::string sceneCur;
@@ -84,6 +88,9 @@ class Loading : public platform::Component, public ISceneLoader {
     };
 
     platform::Sequence IeWaitLoadingScene();
+    // Shows how far the folder song's preparation has come.
+    void ShowPreparation(const OwnSongLibrary& library);
+    void SetStatus(const std::string& text);
     void StartSongAssetLoads(const std::shared_ptr<LoadFlags>& flags);
     bool SongReady(const LoadFlags& flags) const;
     std::string SongProblem(const LoadFlags& flags) const;

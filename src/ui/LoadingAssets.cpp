@@ -150,6 +150,8 @@ std::string Loading::SongName() const {
         return {};
     if (pool->ownSong)
         return pool->ownSong->title;
+    if (pool->pendingFolderSong)
+        return pool->pendingFolderSong->description.title;
     const SongEmpty* entry = songEntry(*pool);
     return entry != nullptr ? entry->nameSong : pool->textName(pool->iD_MUSIC);
 }

@@ -22,4 +22,5 @@ void MyListItemViewsHolder::collectViews() {
     btnPlay = viewAt<platform::Button>(*row, BUTTON_PLAY);
     btnAdsUnlock = viewAt<platform::Button>(*row, BUTTON_ADS_UNLOCK);
     btnCoinUnlock = viewAt<platform::Button>(*row, BUTTON_COIN_UNLOCK);
+    btnRegenerate = viewAt<platform::Button>(*row, BUTTON_REGENERATE);
 }

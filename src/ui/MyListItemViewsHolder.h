@@ -16,6 +16,8 @@ class MyListItemViewsHolder : public platform::ListRowHolder {
     platform::Ref<platform::Button> btnPlay;
     platform::Ref<platform::Button> btnAdsUnlock;
     platform::Ref<platform::Button> btnCoinUnlock;
+    // On the "My songs" heading only.
+    platform::Ref<platform::Button> btnRegenerate;
 
     // Child paths of the views under the row root.
     static constexpr const char* BACKGROUND = "Background";
@@ -26,6 +28,7 @@ class MyListItemViewsHolder : public platform::ListRowHolder {
     static constexpr const char* BUTTON_PLAY = "ButtonPlay";
     static constexpr const char* BUTTON_ADS_UNLOCK = "ButtonAdsUnLock";
     static constexpr const char* BUTTON_COIN_UNLOCK = "ButtonCoinUnlock";
+    static constexpr const char* BUTTON_REGENERATE = "ButtonRegenerate";
 
     void collectViews() override;
 };

@@ -1,5 +1,7 @@
 #include "ui/PanelOptions.h"
 
+#include "state/OwnSongLibrary.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -57,6 +59,9 @@ void PanelOptions::FirstOpenPanel() {
     options_ = PlayerOptions::load(engine().prefs());
     if (auto* label = txtCalibration.get())
         label->text = "Calibrate: tap on the beat";
+    if (auto* label = txtSongsFolder.get())
+        if (const auto* library = engine().findService<OwnSongLibrary>())
+            label->text = "Your songs: " + library->folder().string();
     Show();
 }
 

@@ -34,6 +34,8 @@ class PanelOptions : public PanelBase {
     // What calibration asks for and what it found.
     platform::Ref<platform::Text> txtCalibration;
     std::array<platform::Ref<platform::Text>, 4> txtLaneKeys;
+    // Where the player's own songs go (the songs folder).
+    platform::Ref<platform::Text> txtSongsFolder;
     // The click track's player.
     platform::Ref<platform::AudioSource> clickTrack;
 

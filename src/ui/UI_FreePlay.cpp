@@ -7,6 +7,7 @@
 #include "state/ISceneLoader.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
+#include "state/OwnSongLibrary.h"
 #include "state/Run.h"
 #include "ui/MenuServices.h"
 
@@ -38,6 +39,17 @@ void UI_FreePlay::StepDifficult(DIFFICULT next) {
 
 void UI_FreePlay::Button_Start_Success() {
     auto* pool = ObjectPooling::THIS.get();
+    // A song of the songs folder: the loader makes it ready (and charts it) before it plays.
+    if (pool != nullptr && !pool->ownSongSelected.empty()) {
+        auto* library = engine().findService<OwnSongLibrary>();
+        const FolderSong* song = library != nullptr ? library->find(pool->ownSongSelected) : nullptr;
+        if (song == nullptr)
+            return;
+        pool->run().startFolderSong(*song, typeDifficult, library->takeRegenerate(song->key));
+        if (ISceneLoader* loader = ObjectPooling::sceneLoader())
+            loader->LoadNewScene(ObjectTag::Scene_GamePlay, false);
+        return;
+    }
     // Row 0 shows position 1; a position outside the table starts nothing.
     if (pool == nullptr || !pool->run().startFreePlay(pool->songSelectedToPlay, typeDifficult))
         return;
