@@ -37,6 +37,8 @@ constexpr double BEFORE_ATTACK = 0.03;
 constexpr double BODY_FROM = 0.08, BODY_TO = 0.16;
 constexpr float BODY_SHARE = 0.35f;
 constexpr int DIP_FRAMES = 4;
+// How near an eighth of the grid an onset must lie to count as on it, seconds.
+constexpr double GRID_NEAR = 0.025;
 
 struct Candidate {
     double time = 0.0;
@@ -348,6 +350,17 @@ RootBattle ChartMaker::Make(const std::vector<Onset>& onsets, const Tempo& tempo
     return root;
 }
 
+float ChartMaker::OnGridShare(const std::vector<Onset>& onsets, const Tempo& tempo) {
+    if (tempo.bpm <= 0.0 || onsets.empty())
+        return 0.0f;
+    const double eighth = tempo.beatSeconds() / 2.0;
+    const auto near = std::count_if(onsets.begin(), onsets.end(), [&](const Onset& onset) {
+        const double phase = std::fmod(onset.time - tempo.firstBeat + eighth * 1e6, eighth);
+        return std::min(phase, eighth - phase) <= GRID_NEAR;
+    });
+    return static_cast<float>(near) / static_cast<float>(onsets.size());
+}
+
 ChartMaker::Charts ChartMaker::FromAudio(const platform::AudioClip& clip, const std::string& songName,
                                          double bpm, const std::function<void(float)>& progress) {
     const auto report = [&](float done) {
@@ -366,6 +379,7 @@ ChartMaker::Charts ChartMaker::FromAudio(const platform::AudioClip& clip, const 
     const Loudness loudness = Loudness::Of(clip);
     Charts charts;
     charts.onsets = analysis.onsets.size();
+    charts.onGrid = OnGridShare(analysis.onsets, tempo);
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         charts.levels[static_cast<std::size_t>(difficulty - 1)] =
             Make(analysis.onsets, tempo, clip.length(), difficulty, songName, &loudness);

@@ -76,8 +76,13 @@ class ChartMaker {
     struct Charts {
         std::array<RootBattle, 3> levels;
         std::size_t onsets = 0;
+        // The share of the onsets within 25 ms of the beat grid's eighths: two thirds and more for
+        // music, near the fifth chance gives for noise, which has no beat to chart.
+        float onGrid = 0.0f;
     };
     // `bpm` above 0 is the song's tempo as its player gave it; the beat grid is still fitted to the audio.
+    // The share of `onsets` within 25 ms of an eighth of `tempo`'s grid (0 without a tempo).
+    static float OnGridShare(const std::vector<Onset>& onsets, const Tempo& tempo);
     // `progress` hears how far it has come, 0 to 1, after each step.
     static Charts FromAudio(const platform::AudioClip& clip, const std::string& songName, double bpm = 0.0,
                             const std::function<void(float)>& progress = {});

@@ -22,6 +22,9 @@ namespace {
 constexpr std::array<const char*, 3> LEVEL_SUFFIX = {"easy", "normal", "hard"};
 // Fewer onsets than this is silence or a hum: nothing a chart could follow.
 constexpr std::size_t LEAST_ONSETS = 8;
+// Music puts about two thirds of its attacks near the eighths of its beat grid; noise, at chance,
+// a fifth to a quarter.
+constexpr float LEAST_ON_GRID = 0.4f;
 
 // FNV-1a, 64 bits: a stable name for a file's cache folder.
 std::uint64_t hashed(std::string_view text) {
@@ -154,6 +157,10 @@ platform::Result<PreparedOwnSong> prepareFolderSong(const FolderSong& found, con
                                   [&](float done) { report(0.3f + 0.55f * done, "charting"); });
         if (charts.onsets < LEAST_ONSETS)
             return platform::Error{file + ": no notes to chart (silence?)"};
+        if (charts.onGrid < LEAST_ON_GRID)
+            return platform::Error{file + ": no beat to chart (noise?): " +
+                                   std::to_string(static_cast<int>(charts.onGrid * 100.0f)) +
+                                   " % of its attacks are on a beat grid"};
         for (const RootBattle& level : charts.levels)
             if (noteCount(level) == 0)
                 return platform::Error{file + ": no notes to chart (silence?)"};

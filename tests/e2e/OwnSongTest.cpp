@@ -305,6 +305,16 @@ INSTANTIATE_TEST_SUITE_P(Files, OwnSongBadInputTest,
                                                      return folder / "quiet.wav";
                                                  },
                                                  "no notes to chart"},
+                                         BadFile{"Noise",
+                                                 [](const fs::path& folder) {
+                                                     const fs::path noise = folder / "hiss.wav";
+                                                     const std::string command =
+                                                         "sox -n -r 22050 -c 1 '" + noise.string() +
+                                                         "' synth 20 whitenoise vol 0.3";
+                                                     EXPECT_EQ(std::system(command.c_str()), 0);
+                                                     return noise;
+                                                 },
+                                                 "no beat to chart"},
                                          BadFile{"TooLong",
                                                  [](const fs::path& folder) {
                                                      writeFlatWav(folder / "long.wav", 21 * 60.0, 8000);
