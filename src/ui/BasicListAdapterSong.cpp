@@ -91,13 +91,16 @@ void BasicListAdapterSong::update() {
     const bool wasScanning = library->scanning();
     if (library->poll() || (wasScanning && !library->scanning()))
         RefreshMySongs();
+    // The notices wait for the loader, whose notice shows them (it registers once the menu is in).
+    ISceneLoader* loader = ObjectPooling::sceneLoader();
+    if (loader == nullptr)
+        return;
     if (const std::vector<std::string> notices = library->takeNotices(); !notices.empty()) {
         std::string text;
         for (const std::string& notice : notices)
             text += (text.empty() ? "" : "\n") + notice;
         platform::Log::problem(text);
-        if (ISceneLoader* loader = ObjectPooling::sceneLoader())
-            loader->ShowNotice("My songs", text);
+        loader->ShowNotice("My songs", text);
     }
 }
 

@@ -27,7 +27,9 @@
 #include "state/OwnSongLibrary.h"
 #include "state/OwnSongStage.h"
 #include "ui/BasicListAdapterSong.h"
+#include "ui/Loading.h"
 #include "ui/MenuHome.h"
+#include "ui/PopupNotice.h"
 #include "ui/Popup_WinGame.h"
 #include "ui/UI_FreePlay.h"
 
@@ -182,4 +184,44 @@ TEST(MySongsTest, ARenderedSongAsFlacMp3AndOpusAppearsInFreePlayAndWinsEveryDiff
             }
     EXPECT_EQ(charts, 9);
     EXPECT_EQ(std::distance(fs::directory_iterator(songs), fs::directory_iterator()), 3);
+}
+
+// A songs folder with a file that is not audio and a song of silence: free play says which file it
+// skipped, lists the silent song, and picking it tells the player why it cannot be played and goes
+// back to the menu, writing neither charts nor a score.
+TEST(MySongsTest, WhatCannotBePlayedIsSaidAndTheMenuGoesOn) {
+    HomeGame game(false);
+    const fs::path songs = game.store.path() / "songs";
+    fs::create_directories(songs);
+    std::ofstream(songs / "lyrics.txt") << "la la la";
+    const std::string silence = "sox -n -r 22050 -c 1 '" + (songs / "Quiet.wav").string() + "' trim 0 20";
+    ASSERT_EQ(std::system(silence.c_str()), 0) << silence;
+
+    // The scan comes in with the menu: the notice names the file it skipped.
+    ASSERT_TRUE(game.awaitHome());
+    const auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
+    ASSERT_NE(loader, nullptr);
+    const PopupNotice* notice = loader->generalNotice.get();
+    ASSERT_TRUE(playUntil(
+        game, [&] { return !notice->txtMessage->text.empty(); }, 600));
+    EXPECT_NE(notice->txtMessage->text.find((songs / "lyrics.txt").string()), std::string::npos)
+        << notice->txtMessage->text;
+    loader->generalNotice.get()->Button_Ok();
+
+    const std::string saveBefore = game.saveText();
+    ASSERT_TRUE(game.tap("MenuHome/BtnFreePlay"));
+    ASSERT_TRUE(playUntil(
+        game, [&] { return mySongRow(game, "Quiet") != nullptr; }, 600));
+    ASSERT_TRUE(game.tap(*mySongRow(game, "Quiet")->btnPlay));
+    ASSERT_TRUE(playUntil(
+        game, [&] { return !loader->loadProblem().empty(); }, 600));
+    EXPECT_NE(loader->loadProblem().find((songs / "Quiet.wav").string()), std::string::npos)
+        << loader->loadProblem();
+    EXPECT_NE(loader->loadProblem().find("no notes to chart"), std::string::npos) << loader->loadProblem();
+    // Its notice closed, the player is back on the menu.
+    loader->popupNotice.get()->Button_Ok();
+    EXPECT_TRUE(game.awaitHome());
+    EXPECT_FALSE(fs::exists(game.store.path() / "own-charts"));
+    EXPECT_EQ(game.engine.prefs().getInt(ownSongBestKey("Quiet.wav"), -1), -1);
+    EXPECT_EQ(game.saveText(), saveBefore) << "the save is untouched";
 }
