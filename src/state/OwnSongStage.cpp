@@ -21,10 +21,13 @@ OwnSongStage ownSongStage(const ObjectPooling& pool, const std::string& opponent
                           const std::string& background) {
     OwnSongStage stage;
     const auto& songs = pool.dataSong.listSong;
-    for (const SongEmpty& song : songs)
-        if (battleForm(song.idSong)) {
-            stage.host = song.idSong;
-            break;
+    // The first song of free play's list (the table's first song, the warm-up, has no row and its
+    // opponent is the partner); the table's first battle song when there is no other.
+    for (std::size_t position = 0; position < songs.size(); ++position)
+        if (battleForm(songs[position].idSong) && (stage.host == ID_MUSIC::None || position >= 1)) {
+            stage.host = songs[position].idSong;
+            if (position >= 1)
+                break;
         }
     if (!background.empty()) {
         ID_MUSIC found = ID_MUSIC::None;

@@ -2,9 +2,9 @@
 // Where a song of the player's own is sung, and against whom: its song.json
 // may name an opponent (a character's text name, "Marlo") and a background
 // (a song's text name whose stage it borrows, "sunny-side", or a stage,
-// "BG_7"). A song of the table in the battle form hosts it: its stage, and
-// its opponent unless one is named. A name the content does not know is said
-// and the game's choice kept.
+// "BG_7"). A song of the table in the battle form hosts it (by default the
+// first of free play's list): its stage, and its opponent unless one is named. A name the content does not
+// know is said and the game's choice kept.
 #include <string>
 #include <vector>
 

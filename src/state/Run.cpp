@@ -88,6 +88,8 @@ bool Run::startOwnSong(std::shared_ptr<const OwnSong> song, DIFFICULT difficulty
     // No row of the table's songs: its best score, if any, is kept under its own key.
     pool_.songSelectedToPlay = -1;
     play(stage.host, 0.0f);
+    if (stage.opponent != ID_ENEMY::None)
+        pool_.idEnemy = stage.opponent;
     return true;
 }
 

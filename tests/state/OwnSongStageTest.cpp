@@ -10,8 +10,9 @@ namespace {
 struct OwnSongStageTest : ::testing::Test {
     ObjectPooling pool;
     void SetUp() override {
-        // Songs 1 and 2 in the battle form on stages 7 and 2; 2 sung by Vexa.
-        pool.dataSong.listSong = {{"One", ID_MUSIC{1}}, {"Two", ID_MUSIC{2}}};
+        // The warm-up first (no row in free play), then songs 1 and 2 in the battle form on stages
+        // 7 and 2; 2 sung by Vexa.
+        pool.dataSong.listSong = {{"Warm-up", ID_MUSIC{22}}, {"One", ID_MUSIC{1}}, {"Two", ID_MUSIC{2}}};
         pool.dataBackground.listBg = {{ID_MUSIC{1}, {}, ID_ENEMY{2}, ID_BG{7}},
                                       {ID_MUSIC{2}, {}, ID_ENEMY{3}, ID_BG{2}}};
         pool.contentNames.songs = {{1, "one"}, {2, "two"}};
