@@ -67,6 +67,13 @@ TEST(OwnSongLibrary, AScanIsTakenBetweenFramesAndItsNoticesAreShownOnce) {
     library.rescan();
     ASSERT_TRUE(libraryFrames([&] { return library.poll(); }));
     EXPECT_EQ(library.songs().size(), 2u);
+
+    // "Regenerate charts" marks every song once: its next preparation only.
+    EXPECT_FALSE(library.takeRegenerate("one.wav"));
+    library.regenerateAll();
+    EXPECT_TRUE(library.takeRegenerate("one.wav"));
+    EXPECT_FALSE(library.takeRegenerate("one.wav"));
+    EXPECT_TRUE(library.takeRegenerate("two.wav"));
 }
 
 TEST(OwnSongLibrary, APreparationReportsItsProgressAndDeliversItsResultOnce) {
