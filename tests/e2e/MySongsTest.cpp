@@ -2,10 +2,11 @@
 // encoded by the Debian encoders as FLAC, MP3 and Opus into a fresh songs
 // folder, shows in free play's "My songs" group, is charted when picked, and an
 // autoplay run of each difficulty wins with every judgement Sick, keeps its
-// best score, and keeps to the difficulty's density. The whole game runs
+// best score, and keeps to the difficulty's density and the receptors' rules. The whole game runs
 // in-process (HomeGame).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HomeGame.h"
+#include "analysis/ChartMaker.h"
 #include "gameplay/SongReports.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/RectTransform.h"
@@ -80,17 +82,31 @@ bool playUntil(HomeGame& game, const std::function<bool()>& done, int frames) {
     return false;
 }
 
-void expectDensity(const fs::path& chart, std::size_t level) {
+// Checks a made chart keeps its difficulty's density in every four-bar phrase, and that no note
+// reaches its receptor before the lane's previous arrow (or long note and finger) has left.
+void expectPlayable(const fs::path& chart, std::size_t level) {
     std::ifstream in(chart);
     const auto song = nlohmann::json::parse(in).at("song");
     const double phrase = 16 * 60.0 / song.at("bpm").get<double>();
     std::map<int, int> perPhrase;
+    std::vector<std::array<double, 3>> notes;
     for (const auto& section : song.at("notes"))
-        for (const auto& note : section.at("sectionNotes"))
-            ++perPhrase[static_cast<int>(note.at(0).get<double>() / 1000.0 / phrase)];
+        for (const auto& note : section.at("sectionNotes")) {
+            const double seconds = note.at(0).get<double>() / 1000.0;
+            ++perPhrase[static_cast<int>(seconds / phrase)];
+            notes.push_back({seconds, note.at(1).get<double>(), note.at(2).get<double>() / 1000.0});
+        }
     EXPECT_FALSE(perPhrase.empty()) << chart;
     for (const auto& [index, count] : perPhrase)
         EXPECT_LE(count, MY_SONG_DENSITY[level] * phrase * 1.02 + 1) << chart << " phrase " << index;
+    std::sort(notes.begin(), notes.end());
+    const ChartMakerLevel rules = ChartMaker::Level(static_cast<int>(level) + 1);
+    std::array<double, 4> laneFree{-1e9, -1e9, -1e9, -1e9};
+    for (const auto& [seconds, lane, sustain] : notes) {
+        auto& free = laneFree[static_cast<std::size_t>(lane)];
+        EXPECT_GE(seconds, free - 1e-6) << chart << " at " << seconds;
+        free = ChartMaker::LaneFreeAt(seconds, sustain, rules);
+    }
 }
 
 } // namespace
@@ -179,7 +195,7 @@ TEST(MySongsTest, ARenderedSongAsFlacMp3AndOpusAppearsInFreePlayAndWinsEveryDiff
         for (std::size_t level = 0; level < 3; ++level)
             if (entry.path().string().ends_with(
                     std::array{"-easy.json", "-normal.json", "-hard.json"}[level])) {
-                expectDensity(entry.path(), level);
+                expectPlayable(entry.path(), level);
                 ++charts;
             }
     EXPECT_EQ(charts, 9);
