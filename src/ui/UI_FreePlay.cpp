@@ -14,6 +14,9 @@
 void UI_FreePlay::SetData() {
     if (const auto* pool = ObjectPooling::THIS.get())
         typeDifficult = pool->typeDifficult;
+    // Songs dropped into the songs folder since the list was filled come in with the next scan.
+    if (auto* library = engine().findService<OwnSongLibrary>())
+        library->rescan();
     DifficultChooser::showPicture(imgDifficult.get(), listDifficult, typeDifficult);
     SetTextCoin();
 }

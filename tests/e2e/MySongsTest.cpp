@@ -240,4 +240,11 @@ TEST(MySongsTest, WhatCannotBePlayedIsSaidAndTheMenuGoesOn) {
     EXPECT_FALSE(fs::exists(game.store.path() / "own-charts"));
     EXPECT_EQ(game.engine.prefs().getInt(ownSongBestKey("Quiet.wav"), -1), -1);
     EXPECT_EQ(game.saveText(), saveBefore) << "the save is untouched";
+
+    // A song dropped in meanwhile is there the next time free play opens.
+    const std::string late = "sox -n -r 22050 -c 1 '" + (songs / "Late.wav").string() + "' synth 5 sine 440";
+    ASSERT_EQ(std::system(late.c_str()), 0) << late;
+    ASSERT_TRUE(game.tap("MenuHome/BtnFreePlay"));
+    EXPECT_TRUE(playUntil(
+        game, [&] { return mySongRow(game, "Late") != nullptr; }, 600));
 }
