@@ -30,13 +30,15 @@ void BM_PlayToFirstPlayingFrame(benchmark::State& state) {
         state.ResumeTiming();
 
         auto engine = std::make_unique<platform::Engine>(platform::EngineConfig{});
-        GameSession session(*engine, options);
+        auto session = std::make_unique<GameSession>(*engine, options);
         while (!(GameManger::THIS && GameManger::THIS->state_Game == State_Game::Playing) &&
                engine->time().frameCount < 100000)
             engine->frame();
         frames = engine->time().frameCount;
 
         state.PauseTiming();
+        // The session saves into the engine's store as it closes, so it goes first.
+        session.reset();
         engine.reset();
         state.ResumeTiming();
     }

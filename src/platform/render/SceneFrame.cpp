@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlyphCache.h"
+#include "platform/render/PictureFile.h"
 #include "platform/render/RichText.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
@@ -154,6 +155,14 @@ void buildSceneFrame(Engine& engine, Vec2 screenSize, GlyphCache* glyphs, SceneF
         if (const Text* text = e.object->getComponent<Text>(); text && text->enabled() && glyphs)
             addText(*text, e, *glyphs, frame);
     }
+}
+
+void decodeFramePictures(const SceneFrame& frame, std::vector<const Picture*>& scratch) {
+    scratch.clear();
+    for (const DrawQuad& q : frame.quads)
+        if (q.picture && q.picture->needsDecoding())
+            scratch.push_back(q.picture);
+    decodePixels(scratch);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/render/SdlWindow.h"
 
+#include "platform/render/PictureFile.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -86,15 +88,21 @@ void SdlWindow::toggleFullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+bool SdlWindow::uploaded(const Picture& picture) const {
+    auto it = textures_.find(&picture);
+    return it != textures_.end() && it->second.texture && it->second.serial == picture.serial;
+}
+
 SDL_Texture* SdlWindow::texture(const Picture& picture) {
     CachedTexture& cached = textures_[&picture];
     // A picture freed and another allocated at the same address must not reuse the old texture.
-    if (cached.texture && (cached.pixels != picture.pixels.data() || cached.width != picture.width ||
-                           cached.height != picture.height)) {
+    if (cached.texture && cached.serial != picture.serial) {
         SDL_DestroyTexture(cached.texture);
         cached.texture = nullptr;
     }
     if (!cached.texture) {
+        if (!picture.hasPixels())
+            return nullptr;
         cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            picture.width, picture.height);
         if (!cached.texture)
@@ -102,9 +110,9 @@ SDL_Texture* SdlWindow::texture(const Picture& picture) {
         SDL_UpdateTexture(cached.texture, nullptr, picture.pixels.data(), picture.width * 4);
         SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(cached.texture, picture.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        cached.pixels = picture.pixels.data();
-        cached.width = picture.width;
-        cached.height = picture.height;
+        cached.serial = picture.serial;
+        // The texture is the copy from now on; a picture of a file decodes again if it is evicted.
+        picture.dropPixels();
     }
     cached.lastUsed = frame_;
     return cached.texture;
@@ -132,6 +140,8 @@ void SdlWindow::drawQuad(const DrawQuad& q) {
         return;
     }
     SDL_Texture* tex = q.picture ? texture(*q.picture) : nullptr;
+    if (q.picture && !tex)
+        return;
     const SDL_Color color{toByte(q.r), toByte(q.g), toByte(q.b), toByte(q.a)};
     const float us[4] = {q.u0, q.u1, q.u1, q.u0}, vs[4] = {q.v0, q.v0, q.v1, q.v1};
     SDL_Vertex vertices[4];
@@ -160,6 +170,11 @@ void SdlWindow::evictUnused() {
 
 void SdlWindow::present(const std::vector<DrawQuad>& quads, float r, float g, float b) {
     ++frame_;
+    undecoded_.clear();
+    for (const DrawQuad& q : quads)
+        if (q.picture && q.picture->needsDecoding() && !uploaded(*q.picture))
+            undecoded_.push_back(q.picture);
+    decodePixels(undecoded_);
     SDL_SetRenderDrawColor(renderer_, toByte(r), toByte(g), toByte(b), 255);
     SDL_RenderClear(renderer_);
     for (const DrawQuad& q : quads)

@@ -4,6 +4,7 @@
 #include "platform/core/Result.h"
 #include "platform/render/DrawQuad.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -34,12 +35,13 @@ class SdlWindow {
   private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
-        const void* pixels = nullptr;
-        int width = 0, height = 0;
+        std::uint64_t serial = 0;
         long lastUsed = 0;
     };
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
+    // Uploads a picture that holds its pixels on first use, then keeps it in texture memory only.
     SDL_Texture* texture(const Picture& picture);
+    bool uploaded(const Picture& picture) const;
     void drawQuad(const DrawQuad& quad);
     void evictUnused();
 
@@ -48,6 +50,7 @@ class SdlWindow {
     bool vsync_;
     long frame_ = 0;
     std::map<const Picture*, CachedTexture> textures_;
+    std::vector<const Picture*> undecoded_;
 };
 
 } // namespace platform
