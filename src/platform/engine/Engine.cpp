@@ -234,12 +234,26 @@ void Engine::onPhase(FramePhase phase, std::function<void()> step) {
 void Engine::runPhase(FramePhase phase) {
     for (std::size_t i = 0; i < phaseSteps_.size(); ++i)
         if (phaseSteps_[i].first == phase) {
-            auto step = phaseSteps_[i].second;
-            step();
+            // By reference: copying the step's function would allocate every frame.
+            phaseSteps_[i].second();
         }
 }
 
+const std::vector<void*>& Engine::componentsOfType(const void* key, TypeCast cast) const {
+    TypeList& list = typeLists_[key];
+    if (list.generation != componentsGeneration_) {
+        list.items.clear();
+        for (const auto& c : components_)
+            if (Component* live = c.get())
+                if (void* t = cast(*live))
+                    list.items.push_back(t);
+        list.generation = componentsGeneration_;
+    }
+    return list.items;
+}
+
 void Engine::registerComponent(Component& component) {
+    ++componentsGeneration_;
     components_.emplace_back(&component);
     if (awakeBatchDepth_ > 0)
         awaitingAwake_.emplace_back(&component);
@@ -413,6 +427,8 @@ void Engine::destroyComponentNow(Component& component) {
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != list.end())
         list.erase(it);
+    // After the removal: an onDestroy that looked components up must not leave this one listed.
+    ++componentsGeneration_;
 }
 
 void Engine::destroyNow(SceneObject& object) {
@@ -436,6 +452,7 @@ void Engine::destroyNow(SceneObject& object) {
         std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
     if (it != objects_.end())
         objects_.erase(it);
+    ++componentsGeneration_;
 }
 
 void Engine::clearScene() {
