@@ -10,6 +10,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Presentation.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenSystem.h"
 
@@ -75,6 +76,9 @@ std::string Engine::dataPath(std::string_view relative) const {
 }
 
 void Engine::pace() {
+    // Presenting has already waited for the display's refresh: sleeping as well would halve the rate.
+    if (const Renderer* renderer = findService<Renderer>(); renderer && renderer->pacesFrames())
+        return;
     clock_->pace(time_.targetFrameRate);
 }
 

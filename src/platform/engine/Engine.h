@@ -162,7 +162,8 @@ class Engine {
     // Asks the main loop to stop after this frame.
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // Waits for the next frame if the clock paces (windowed runs).
+    // Waits for the next frame if the clock paces (windowed runs), unless the
+    // renderer's presenting waits for the display's refresh already.
     void pace();
     // The frame clock's steady counter now, in seconds (the base of frame and input stamps).
     double now() const;

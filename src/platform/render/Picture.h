@@ -3,15 +3,14 @@
 // to bottom. Shared read-only between every renderer. A picture read from a
 // file knows its size at once but holds its pixels only while something needs
 // them: a renderer decodes them when it first draws the picture, and the
-// window gives them back once they live in texture memory.
+// window gives them back once they live in texture memory, whose copy then
+// lives as long as the picture.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
-
-// A number no other picture of the process carries.
-std::uint64_t nextPictureSerial();
 
 struct Picture {
     // Pixel size of the image.
@@ -30,8 +29,8 @@ struct Picture {
     std::string file;
     // Set once decoding the file failed (and was reported): it is drawn as nothing.
     mutable bool unreadable = false;
-    // Tells this picture from one that later takes its address (a renderer's texture cache).
-    std::uint64_t serial = nextPictureSerial();
+    // The window's copy in texture memory (opaque here), freed with the picture.
+    mutable std::shared_ptr<void> texture;
 
     // World size at scale 1.
     float worldWidth() const { return static_cast<float>(width) / pixelsPerUnit; }

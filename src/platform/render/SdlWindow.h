@@ -4,8 +4,6 @@
 #include "platform/core/Result.h"
 #include "platform/render/DrawQuad.h"
 
-#include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -33,15 +31,11 @@ class SdlWindow {
     void present(const std::vector<DrawQuad>& quads, float r, float g, float b);
 
   private:
-    struct CachedTexture {
-        SDL_Texture* texture = nullptr;
-        std::uint64_t serial = 0;
-        long lastUsed = 0;
-    };
+    struct TextureSlot;
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
     // Uploads a picture that holds its pixels on first use, then keeps it in texture memory only.
     SDL_Texture* texture(const Picture& picture);
-    bool uploaded(const Picture& picture) const;
+    TextureSlot* slotOf(const Picture& picture) const;
     void drawQuad(const DrawQuad& quad);
     void evictUnused();
 
@@ -49,7 +43,10 @@ class SdlWindow {
     SDL_Renderer* renderer_;
     bool vsync_;
     long frame_ = 0;
-    std::map<const Picture*, CachedTexture> textures_;
+    // Pictures' textures go with the renderer; a picture that outlives it must not free its texture again.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+    // Every texture uploaded, for the eviction of those not drawn for long.
+    std::vector<std::weak_ptr<TextureSlot>> slots_;
     std::vector<const Picture*> undecoded_;
 };
 
