@@ -76,10 +76,11 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const char* title, int width,
         return Error{"cannot create a renderer: " + why};
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    // Only a renderer that says it waits for the display's refresh paces the frames by itself.
+    // Only an accelerated renderer that says it waits for the display's refresh paces the frames by
+    // itself: SDL's software renderer claims vsync too, but presents at once.
     SDL_RendererInfo info{};
-    const bool vsync =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const Uint32 pacing = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & pacing) == pacing;
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, vsync));
 }
 
