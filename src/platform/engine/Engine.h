@@ -88,9 +88,8 @@ class Engine {
     }
     // The same into `found` (emptied first), which keeps its capacity from call to call.
     template <typename T> void findObjectsOfType(std::vector<T*>& found) const {
-        const std::vector<void*>& list = componentsOfType(typeKey<T>(), [](Component& c) -> void* {
-            return dynamic_cast<T*>(&c);
-        });
+        const std::vector<void*>& list =
+            componentsOfType(typeKey<T>(), [](Component& c) -> void* { return dynamic_cast<T*>(&c); });
         found.clear();
         found.reserve(list.size());
         for (void* t : list)

@@ -44,7 +44,6 @@ Status checkPngHeader(std::string_view bytes, const std::string& name) {
     return Error{"cannot read picture " + name + ": the file is cut short or corrupt"};
 }
 
-
 // Pixels of PNG bytes whose header was checked, as RGBA rows.
 struct DecodedPixels {
     int width = 0, height = 0;
@@ -113,7 +112,8 @@ Result<std::vector<std::uint8_t>> decodeFileOf(const Picture& picture) {
     if (!decoded)
         return Error{decoded.error()};
     if (decoded->width != picture.width || decoded->height != picture.height)
-        return Error{"cannot read picture " + picture.file + ": the file changed its size while the game ran"};
+        return Error{"cannot read picture " + picture.file +
+                     ": the file changed its size while the game ran"};
     return std::move(decoded->rgba);
 }
 

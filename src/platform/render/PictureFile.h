@@ -6,8 +6,8 @@
 #include "platform/render/Picture.h"
 
 #include <memory>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace platform {
