@@ -327,11 +327,13 @@ void Engine::stopSequencesWhere(const std::function<bool(const RunningSequence&)
 }
 
 void Engine::resumeSequences() {
-    std::vector<std::uint64_t> ids;
-    ids.reserve(sequences_.size());
+    // A member, so that resuming allocates nothing once warm; sequences resumed here may start others.
+    std::vector<std::uint64_t>& ids = resumeIds_;
+    ids.clear();
     for (const auto& s : sequences_)
         ids.push_back(s.id);
-    for (std::uint64_t id : ids) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::uint64_t id = ids[i];
         RunningSequence* running = findSequence(id);
         if (!running || running->cancelled)
             continue;

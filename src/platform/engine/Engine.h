@@ -80,6 +80,14 @@ class Engine {
     void dontDestroyOnLoad(SceneObject& object);
     bool isPersistent(const SceneObject& object) const;
 
+    // The first live component of type T, in creation order, for which `accepts`
+    // holds (it only reads: adding or removing components in it is not allowed).
+    template <typename T, typename Accepts> T* findFirstObjectOfType(Accepts accepts) const {
+        for (void* t : componentsOfType(typeKey<T>(), [](Component& c) -> void* { return dynamic_cast<T*>(&c); }))
+            if (accepts(*static_cast<T*>(t)))
+                return static_cast<T*>(t);
+        return nullptr;
+    }
     // Every live component of type T, in creation order.
     template <typename T> std::vector<T*> findObjectsOfType() const {
         std::vector<T*> found;
@@ -246,6 +254,7 @@ class Engine {
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<TimedDestroy> timedDestroy_;
     std::vector<RunningSequence> sequences_;
+    std::vector<std::uint64_t> resumeIds_;
     std::vector<DelayedCall> delayedCalls_;
     std::vector<Ref<Component>> awaitingAwake_;
     int awakeBatchDepth_ = 0;
