@@ -405,18 +405,22 @@ void Engine::countDownTimedDestroys() {
 
 void Engine::processDestroys() {
 
+    // Swapped with lists kept from frame to frame, so removing allocates nothing once warm;
+    // removals asked for by onDestroy land in the emptied lists and run in the next round.
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
-        auto components = std::move(pendingComponentDestroy_);
-        pendingComponentDestroy_.clear();
-        for (auto& ref : components)
+        destroyingComponents_.clear();
+        destroyingComponents_.swap(pendingComponentDestroy_);
+        for (auto& ref : destroyingComponents_)
             if (Component* c = ref.get())
                 destroyComponentNow(*c);
-        auto objects = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
-        for (auto& ref : objects)
+        destroyingObjects_.clear();
+        destroyingObjects_.swap(pendingDestroy_);
+        for (auto& ref : destroyingObjects_)
             if (SceneObject* o = ref.get())
                 destroyNow(*o);
     }
+    destroyingComponents_.clear();
+    destroyingObjects_.clear();
     std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
     std::erase_if(persistentRoots_, [](const Ref<SceneObject>& r) { return !r; });
 }
@@ -439,7 +443,9 @@ void Engine::destroyComponentNow(Component& component) {
 
 void Engine::destroyNow(SceneObject& object) {
     object.destroying_ = true;
-    const auto kids = object.children_;
+    // Moved out rather than copied: each child would take itself off the list as it goes anyway.
+    const auto kids = std::move(object.children_);
+    object.children_.clear();
     for (const auto& k : kids)
         if (SceneObject* child = k.get())
             destroyNow(*child);

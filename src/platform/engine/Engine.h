@@ -83,7 +83,8 @@ class Engine {
     // The first live component of type T, in creation order, for which `accepts`
     // holds (it only reads: adding or removing components in it is not allowed).
     template <typename T, typename Accepts> T* findFirstObjectOfType(Accepts accepts) const {
-        for (void* t : componentsOfType(typeKey<T>(), [](Component& c) -> void* { return dynamic_cast<T*>(&c); }))
+        for (void* t :
+             componentsOfType(typeKey<T>(), [](Component& c) -> void* { return dynamic_cast<T*>(&c); }))
             if (accepts(*static_cast<T*>(t)))
                 return static_cast<T*>(t);
         return nullptr;
@@ -252,6 +253,8 @@ class Engine {
     std::vector<Ref<SceneObject>> persistentRoots_;
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
+    std::vector<Ref<SceneObject>> destroyingObjects_;
+    std::vector<Ref<Component>> destroyingComponents_;
     std::vector<TimedDestroy> timedDestroy_;
     std::vector<RunningSequence> sequences_;
     std::vector<std::uint64_t> resumeIds_;

@@ -3,6 +3,8 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace platform {
 namespace {
@@ -13,9 +15,21 @@ enum class Edge { Enter, Exit };
 // first because a callback may add components, and each target is checked
 // because a callback may remove them.
 void report(Edge edge, const Ref<BoxCollider2D>& self, const Ref<BoxCollider2D>& other) {
-    std::vector<Ref<Component>> listeners;
-    for (const auto& component : self->object().components())
-        listeners.emplace_back(component.get());
+    // Objects have a handful of components: those fit on the stack, so a contact allocates nothing.
+    constexpr std::size_t INLINE_LISTENERS = 8;
+    std::array<Ref<Component>, INLINE_LISTENERS> inlineListeners;
+    std::vector<Ref<Component>> moreListeners;
+    const auto& components = self->object().components();
+    std::span<Ref<Component>> listeners;
+    if (components.size() <= INLINE_LISTENERS) {
+        for (std::size_t i = 0; i < components.size(); ++i)
+            inlineListeners[i] = Ref<Component>(components[i].get());
+        listeners = std::span(inlineListeners.data(), components.size());
+    } else {
+        for (const auto& component : components)
+            moreListeners.emplace_back(component.get());
+        listeners = moreListeners;
+    }
     for (const Ref<Component>& listener : listeners) {
         Component* component = listener.get();
         BoxCollider2D* otherBox = other.get();
@@ -79,9 +93,11 @@ void Physics2D::step() {
     // The lists are members so that a step of unchanged contacts allocates nothing.
     overlaps(now_);
     ended_.clear();
-    std::set_difference(contacts_.begin(), contacts_.end(), now_.begin(), now_.end(), std::back_inserter(ended_));
+    std::set_difference(contacts_.begin(), contacts_.end(), now_.begin(), now_.end(),
+                        std::back_inserter(ended_));
     began_.clear();
-    std::set_difference(now_.begin(), now_.end(), contacts_.begin(), contacts_.end(), std::back_inserter(began_));
+    std::set_difference(now_.begin(), now_.end(), contacts_.begin(), contacts_.end(),
+                        std::back_inserter(began_));
     // Stored before any callback runs: a callback that changes the scene is
     // seen by the next step, never half-way through this one.
     std::swap(contacts_, now_);

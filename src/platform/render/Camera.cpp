@@ -28,7 +28,8 @@ Vec3 Camera::screenToWorld(Vec2 point) const {
 }
 
 Camera* Camera::main(Engine& engine) {
-    return engine.findFirstObjectOfType<Camera>([](const Camera& camera) { return camera.isActiveAndEnabled(); });
+    return engine.findFirstObjectOfType<Camera>(
+        [](const Camera& camera) { return camera.isActiveAndEnabled(); });
 }
 
 } // namespace platform
