@@ -1,7 +1,8 @@
 // Heap allocations of a steady gameplay frame: the autoplay bot playing the
 // densest built-in hard chart, headless and in a window (run under xvfb-run
 // without a display). Every operator new of the process is counted; a frame
-// in which arrows spawned is left out, as spawning makes objects.
+// in which more arrows are on screen than before is left out, as spawning
+// makes objects (a pooled arrow taken again is not seen, nor is a judgement).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -72,7 +73,7 @@ void BM_SteadyGameplayFrameAllocations(benchmark::State& state) {
         engine->frame();
     for (int i = 0; i < 600; ++i)
         engine->frame();
-    long steadyFrames = 0, steadyAllocations = 0, worst = 0;
+    long steadyFrames = 0, steadyAllocations = 0, worst = 0, framesWithoutAllocation = 0;
     std::vector<ArrowMove*> arrows;
     for (auto _ : state) {
         engine->findObjectsOfType(arrows);
@@ -80,6 +81,8 @@ void BM_SteadyGameplayFrameAllocations(benchmark::State& state) {
         const long start = allocations.load();
         engine->frame();
         const long made = allocations.load() - start;
+        if (made == 0)
+            ++framesWithoutAllocation;
         engine->findObjectsOfType(arrows);
         if (arrows.size() > before)
             continue;
@@ -91,6 +94,8 @@ void BM_SteadyGameplayFrameAllocations(benchmark::State& state) {
     state.counters["allocs_per_steady_frame"] =
         steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0;
     state.counters["worst_steady_frame"] = static_cast<double>(worst);
+    // Of every frame measured, spawning and judging ones included.
+    state.counters["frames_without_allocation"] = static_cast<double>(framesWithoutAllocation);
     session.reset();
     engine.reset();
     std::filesystem::remove_all(folder);

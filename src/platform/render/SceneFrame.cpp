@@ -113,7 +113,7 @@ void addImage(const Image& image, const UiElement& e, SceneFrame& frame) {
 }
 
 void addText(const Text& text, const UiElement& e, GlyphCache& glyphs, SceneFrame& frame) {
-    const std::vector<StyledChar> chars = parseRichText(text.text);
+    const std::vector<StyledChar>& chars = text.styledChars();
     TextStyle style;
     style.pixelSize = text.fontSize * e.scale;
     style.scale = e.scale;
