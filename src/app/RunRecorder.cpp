@@ -3,6 +3,7 @@
 #include "gameplay/SongReports.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/PanelStack.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/Loading.h"
@@ -23,6 +24,12 @@ template <typename Popup> bool anyOpen(platform::Engine& engine) {
 } // namespace
 
 void RunRecorder::awake() {
+    // Popups are heard of as they open, rather than looked for every frame.
+    platform::PanelStack::of(engine()).onPanelOpened(
+        [self = platform::Ref<RunRecorder>(this)](platform::SceneObject& panel) {
+            if (auto* recorder = self.get())
+                recorder->PanelOpened(panel);
+        });
     auto* reports = engine().findService<SongReports>();
     if (reports == nullptr)
         reports = &engine().emplaceService<SongReports>();
@@ -45,18 +52,20 @@ void RunRecorder::RecordError(const std::string& message) {
     End("error", message);
 }
 
-void RunRecorder::WatchWinPopups() {
-    const bool open = anyOpen<Popup_WinGame>(engine());
-    if (open && !winPopupOpen_)
+void RunRecorder::PanelOpened(platform::SceneObject& panel) {
+    if (ended_)
+        return;
+    if (panel.getComponent<Popup_WinGame>() != nullptr) {
         ++winPopups_;
-    winPopupOpen_ = open;
+        lastWinPopup_ = platform::Ref<platform::SceneObject>(&panel);
+    }
+    if (panel.getComponent<PopupNotice>() != nullptr)
+        noticeSeen_ = true;
 }
 
 void RunRecorder::update() {
     if (ended_)
         return;
-    WatchWinPopups();
-    noticeSeen_ = noticeSeen_ || anyOpen<PopupNotice>(engine());
     // A song the loader gave up on ends the run once its notice has taken
     // the player back to the menu.
     const auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
@@ -69,8 +78,18 @@ void RunRecorder::update() {
 void RunRecorder::End(const std::string& result, const std::string& message) {
     if (ended_)
         return;
-    WatchWinPopups();
-    if (winPopupOpen_) {
+    // A popup opened in this very frame is on the panel stack only at the frame's end.
+    bool winOpen = false;
+    for (const auto* popup : engine().findObjectsOfType<Popup_WinGame>()) {
+        if (!popup->isOpen())
+            continue;
+        winOpen = true;
+        if (&popup->object() != lastWinPopup_.get())
+            ++winPopups_;
+    }
+    if (noticeSeen_ || anyOpen<PopupNotice>(engine()))
+        noticeSeen_ = true;
+    if (winOpen) {
         popup_ = "win";
     } else if (anyOpen<Popup_FailGame>(engine())) {
         popup_ = "fail";

@@ -2,7 +2,9 @@
 // Keeps the outcome of every song of a run (a story plays several in a row)
 // for a caller that wants a summary, such as the command line's report. The
 // app puts it on a persistent object; it hears of each song's end through the
-// engine's SongReports service. Without one, nothing is recorded.
+// engine's SongReports service, and of popups as the panel stack opens them,
+// so it never searches the scene while the song plays. Without one, nothing
+// is recorded.
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,7 +15,8 @@
 
 namespace platform {
 class Engine;
-}
+class SceneObject;
+} // namespace platform
 
 class RunRecorder : public platform::Component {
   public:
@@ -43,12 +46,13 @@ class RunRecorder : public platform::Component {
 
   private:
     void End(const std::string& result, const std::string& message);
-    // Counts a win popup that has just opened.
-    void WatchWinPopups();
+    // Counts a win popup or a notice that has just opened.
+    void PanelOpened(platform::SceneObject& panel);
 
     bool ended_ = false;
     std::string popup_;
     int winPopups_ = 0;
-    bool winPopupOpen_ = false;
+    // The win popup whose opening was counted last.
+    platform::Ref<platform::SceneObject> lastWinPopup_;
     bool noticeSeen_ = false;
 };

@@ -7,6 +7,7 @@
 #include "chart/SwagSong.h"
 #include "chart/Version4Chart.h"
 #include "platform/json/JsonRecord.h"
+#include "platform/json/JsonStream.h"
 
 #include <string>
 
@@ -15,6 +16,11 @@
 template <> struct platform::JsonField<NoteEntry> {
     static platform::Status read(const platform::Json& value, NoteEntry& out, std::string& path);
     static platform::Json write(const NoteEntry& entry);
+};
+
+// The same entries read straight from the text; false leaves the entry to the reader above.
+template <> struct platform::JsonStreamField<NoteEntry> {
+    static bool read(platform::JsonCursor& in, NoteEntry& out);
 };
 
 template <class Fields> void describe(Fields& f, NoteBattle& r) {

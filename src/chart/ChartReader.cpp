@@ -4,11 +4,19 @@
 #include "chart/ChartPath.h"
 #include "platform/files/TextFile.h"
 
+#include <optional>
+
 namespace {
 template <class Root> platform::Result<Root> parseChart(std::string_view text, std::string_view sourceName) {
     const auto fail = [&](const std::string& reason) {
         return platform::Error{"chart " + std::string(sourceName) + ": " + reason};
     };
+    // Straight into the records; a chart the fast road does not take (and every
+    // broken one) goes through the document, which says what is wrong.
+    if (text.size() <= CHART_JSON_LIMITS.maxBytes &&
+        platform::jsonNestingDepth(text, CHART_JSON_LIMITS.maxDepth) <= CHART_JSON_LIMITS.maxDepth)
+        if (std::optional<Root> streamed = platform::streamRecord<Root>(text))
+            return std::move(*streamed);
     platform::Result<platform::Json> json = platform::parseJson(text, CHART_JSON_LIMITS);
     if (!json)
         return fail(json.error());

@@ -36,3 +36,28 @@ Status platform::JsonField<NoteEntry>::read(const Json& value, NoteEntry& out, s
 Json platform::JsonField<NoteEntry>::write(const NoteEntry& entry) {
     return Json::array({entry.strumTime, entry.noteData, entry.sustainLength});
 }
+
+bool platform::JsonStreamField<NoteEntry>::read(platform::JsonCursor& in, NoteEntry& out) {
+    if (!in.take('['))
+        return false;
+    double numbers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && !in.take(','))
+            return false;
+        const auto n = in.number();
+        if (!n)
+            return false;
+        numbers[i] = n->asDouble();
+        const double bound = i == 1 ? MAX_ABS_LANE : MAX_ABS_NOTE_MS;
+        if (!std::isfinite(numbers[i]) || std::fabs(numbers[i]) > bound)
+            return false;
+    }
+    // Chart editors put note kinds and other data after the three numbers.
+    while (in.take(','))
+        if (!in.skipValue())
+            return false;
+    if (!in.take(']'))
+        return false;
+    out = {numbers[0], numbers[1], numbers[2]};
+    return true;
+}

@@ -83,8 +83,9 @@ void ArrowMove::Move(float TimeMove, float _timeTrail, std::int32_t idArrow, con
     const float distance = game != nullptr ? game->travel().distanceTwoArrow : 0.0f;
     const float overshoot = game != nullptr ? game->travel().distanceTwoArrowOffset : 0.0f;
     speedMove = TimeMove > 0.0f ? distance / TimeMove : 0.0f;
-    platform::Log::line("_timeTrail = " +
-                        std::to_string(shape.hasTrail ? _timeTrail - TRAIL_START_SECONDS : 0.0f));
+    if (platform::Log::listening())
+        platform::Log::line("_timeTrail = " +
+                            std::to_string(shape.hasTrail ? _timeTrail - TRAIL_START_SECONDS : 0.0f));
 
     const float scale = isPlayer ? PLAYER_SCALE : OPPONENT_SCALE;
     object().setLocalScale({scale, scale, scale});

@@ -47,7 +47,8 @@ void GameManger::GetArrow(std::int32_t index) {
     if (index < 0 || index >= notes_.countNote)
         return;
     const Note& note = notes_.unspawnNotes[static_cast<std::size_t>(index)];
-    platform::Log::line("unspawnNotes[lastId].noteData = " + std::to_string(note.noteData));
+    if (platform::Log::listening())
+        platform::Log::line("unspawnNotes[lastId].noteData = " + std::to_string(note.noteData));
     // A note of a lane that does not exist spends its arrow id but shows nothing.
     const SongLane* lane =
         isPlayableLane(note.noteData) ? &hud_.lanes[static_cast<std::size_t>(note.noteData)] : nullptr;

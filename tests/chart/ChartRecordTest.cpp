@@ -1,7 +1,11 @@
 #include "chart/ChartJson.h"
 #include "chart/ChartReader.h"
+#include "platform/files/DataFolder.h"
+#include "platform/files/TextFile.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 RootBattle battle(const std::string& text) {
@@ -121,4 +125,28 @@ TEST(ChartRecord, WriterRoundTripsTheBattleForm) {
     ASSERT_TRUE(again.ok()) << again.error();
     EXPECT_EQ(platform::recordText(*again), platform::recordText(root));
     EXPECT_EQ(again->song.notes[0].sectionNotes[0], (NoteEntry{1.5, 2, 0}));
+}
+
+TEST(ChartRecord, EveryBuiltInChartReadsStraightIntoItsRecordAsThroughTheDocument) {
+    int charts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::builtInDataFolder() + "/Data")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        auto text = platform::readTextFile(entry.path().string(), CHART_JSON_LIMITS.maxBytes);
+        ASSERT_TRUE(text.ok()) << text.error();
+        // Both forms are tried on every file: a field of the other form is simply unknown there.
+        const auto battle = platform::streamRecord<RootBattle>(*text);
+        const auto version4 = platform::streamRecord<Version4::Root>(*text);
+        ASSERT_TRUE(battle && version4) << entry.path() << " left the fast road";
+        const auto json = platform::parseJson(*text, CHART_JSON_LIMITS);
+        ASSERT_TRUE(json.ok()) << json.error();
+        EXPECT_EQ(platform::writeRecord(*battle),
+                  platform::writeRecord(*platform::readRecord<RootBattle>(*json)))
+            << entry.path();
+        EXPECT_EQ(platform::writeRecord(*version4),
+                  platform::writeRecord(*platform::readRecord<Version4::Root>(*json)))
+            << entry.path();
+        ++charts;
+    }
+    EXPECT_GT(charts, 0) << "no chart in the data folder";
 }

@@ -1,8 +1,9 @@
 // Fuzz target of the chart reader: any bytes go through all three chart forms,
 // the note-list builder, the playability check and the tempo map. Beyond "no
 // crash, no sanitizer report" it checks that a chart that reads cleanly writes
-// back to text that reads to the same record, and that the built list is sorted
-// with every prevNote inside it.
+// back to text that reads to the same record, that the one-pass reader never
+// takes a text the document reader refuses nor reads it differently, and that
+// the built list is sorted with every prevNote inside it.
 #include "chart/ChartJson.h"
 #include "chart/ChartReader.h"
 #include "chart/Conductor.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -41,11 +43,29 @@ void roundTrip(const Root& root, platform::Result<Root> (*parse)(std::string_vie
     require(again.ok(), "written chart reads back");
     require(platform::recordText(*again) == text, "written chart reads back unchanged");
 }
+
+// The one-pass reader either gives up or reads exactly what the document reader reads.
+template <class Root> void sameAsDocument(std::string_view text) {
+    const std::optional<Root> streamed = platform::streamRecord<Root>(text);
+    if (!streamed)
+        return;
+    const platform::Result<platform::Json> json = platform::parseJson(text, CHART_JSON_LIMITS);
+    require(json.ok(), "the one-pass reader takes only JSON");
+    const platform::Result<Root> read = platform::readRecord<Root>(*json);
+    require(read.ok(), "the one-pass reader takes only charts the document reader takes");
+    require(platform::recordText(*streamed) == platform::recordText(*read),
+            "both readers read the same chart");
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     platform::Log::setEnabled(false);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (size <= CHART_JSON_LIMITS.maxBytes &&
+        platform::jsonNestingDepth(text, CHART_JSON_LIMITS.maxDepth) <= CHART_JSON_LIMITS.maxDepth) {
+        sameAsDocument<RootBattle>(text);
+        sameAsDocument<Version4::Root>(text);
+    }
 
     if (auto battle = parseBattleChart(text, "fuzz")) {
         checkList(buildNoteList(battle->song));

@@ -136,3 +136,37 @@ TEST(SceneObject, DelayedCallByNameRunsOnceAndDiesWithItsComponent) {
         engine.frame();
     EXPECT_EQ(calls, 1);
 }
+
+namespace {
+// Looks every Partner up as it goes, so the lookup runs while an object is being removed.
+struct PartnerCounter : Component {
+    std::size_t* seen;
+    explicit PartnerCounter(std::size_t* s) : seen(s) {}
+    void onDestroy() override { *seen = engine().findObjectsOfType<Partner>().size(); }
+};
+} // namespace
+
+TEST(SceneObject, LookingUpComponentsOfATypeFollowsEveryArrivalAndRemoval) {
+    Engine engine;
+    auto partners = [&] { return engine.findObjectsOfType<Partner>(); };
+    SceneObject& a = engine.createObject("a");
+    Partner& first = a.addComponent<Partner>();
+    EXPECT_EQ(partners(), std::vector<Partner*>{&first});
+    SceneObject& b = engine.createObject("b");
+    Partner& second = b.addComponent<Partner>();
+    std::size_t seenWhileGoing = 0;
+    b.addComponent<PartnerCounter>(&seenWhileGoing);
+    // Creation order, and a type that is not a component's own is found through it.
+    EXPECT_EQ(partners(), (std::vector<Partner*>{&first, &second}));
+    EXPECT_EQ(engine.findObjectsOfType<Component>().size(), 3u);
+    engine.destroy(Ref<SceneObject>(&b));
+    engine.frame();
+    EXPECT_EQ(seenWhileGoing, 2u) << "onDestroy still sees its own object's components";
+    EXPECT_EQ(partners(), std::vector<Partner*>{&first}) << "a list read during the removal went stale";
+    std::vector<Partner*> reused{nullptr, nullptr, nullptr};
+    engine.findObjectsOfType(reused);
+    EXPECT_EQ(reused, std::vector<Partner*>{&first});
+    engine.destroy(Ref<SceneObject>(&a));
+    engine.frame();
+    EXPECT_TRUE(partners().empty());
+}

@@ -167,7 +167,7 @@ AsyncOperationHandle<AudioClip> AssetLoader::loadAudioClip(std::string_view addr
 
 AsyncOperationHandle<Picture> AssetLoader::loadPicture(std::string_view address) {
     return loadFile(address, &CacheEntry::picture,
-                    [](const std::filesystem::path& file) { return loadPictureFile(file.string()); });
+                    [](const std::filesystem::path& file) { return openPictureFile(file.string()); });
 }
 
 void AssetLoader::registerTemplateProvider(std::string prefix, TemplateProvider provider) {
@@ -256,7 +256,8 @@ std::shared_ptr<Picture> AssetLoader::picture(std::string_view path) {
     if (auto* entry = cached(path); entry && (entry->picture || entry->missing))
         return entry->picture;
     auto file = locate(dataFolder_, path);
-    auto loaded = file ? loadPictureFile(*file) : Result<std::shared_ptr<Picture>>(Error{file.error()});
+    // Only the header is read here: a picture nobody draws (headless, an unopened panel) is never decoded.
+    auto loaded = file ? openPictureFile(*file) : Result<std::shared_ptr<Picture>>(Error{file.error()});
     auto& entry = cache_[std::string(path)];
     if (!entry)
         entry = std::make_unique<CacheEntry>();

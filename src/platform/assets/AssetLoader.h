@@ -62,7 +62,8 @@ class AssetLoader {
     // An animation controller by resource name (Animators/<name>.json), cached.
     Result<std::shared_ptr<const AnimatorController>> loadAnimatorController(std::string_view name);
     // The one picture cache of the game: a picture by path ("art/ui/x"),
-    // decoded now on first use and shared by everything that shows it until
+    // its header read now on first use (the pixels are decoded when a
+    // renderer first draws it) and shared by everything that shows it until
     // nothing does. A missing or unreadable file is reported once and reads
     // as nullptr; an empty path is nullptr without a report.
     std::shared_ptr<Picture> picture(std::string_view path);

@@ -28,6 +28,9 @@ void Log::setEnabled(bool enabled) {
 bool Log::enabled() {
     return g_enabled;
 }
+bool Log::listening() {
+    return g_enabled || g_sink != nullptr;
+}
 void Log::setSink(Sink sink) {
     g_sink = sink;
 }

@@ -21,6 +21,8 @@ class Log {
     // the game sets it through Engine::setLogPolicy).
     static void setEnabled(bool enabled);
     static bool enabled();
+    // Whether a diagnostic line goes anywhere: a caller skips building one nobody reads.
+    static bool listening();
     // Test hook: every line, diagnostic or problem, is also passed here.
     using Sink = void (*)(std::string_view text, bool isProblem);
     static void setSink(Sink sink);

@@ -10,6 +10,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Presentation.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenSystem.h"
 
@@ -75,6 +76,9 @@ std::string Engine::dataPath(std::string_view relative) const {
 }
 
 void Engine::pace() {
+    // Presenting has already waited for the display's refresh: sleeping as well would halve the rate.
+    if (const Renderer* renderer = findService<Renderer>(); renderer && renderer->pacesFrames())
+        return;
     clock_->pace(time_.targetFrameRate);
 }
 
@@ -234,12 +238,26 @@ void Engine::onPhase(FramePhase phase, std::function<void()> step) {
 void Engine::runPhase(FramePhase phase) {
     for (std::size_t i = 0; i < phaseSteps_.size(); ++i)
         if (phaseSteps_[i].first == phase) {
-            auto step = phaseSteps_[i].second;
-            step();
+            // By reference: copying the step's function would allocate every frame.
+            phaseSteps_[i].second();
         }
 }
 
+const std::vector<void*>& Engine::componentsOfType(const void* key, TypeCast cast) const {
+    TypeList& list = typeLists_[key];
+    if (list.generation != componentsGeneration_) {
+        list.items.clear();
+        for (const auto& c : components_)
+            if (Component* live = c.get())
+                if (void* t = cast(*live))
+                    list.items.push_back(t);
+        list.generation = componentsGeneration_;
+    }
+    return list.items;
+}
+
 void Engine::registerComponent(Component& component) {
+    ++componentsGeneration_;
     components_.emplace_back(&component);
     if (awakeBatchDepth_ > 0)
         awaitingAwake_.emplace_back(&component);
@@ -309,11 +327,13 @@ void Engine::stopSequencesWhere(const std::function<bool(const RunningSequence&)
 }
 
 void Engine::resumeSequences() {
-    std::vector<std::uint64_t> ids;
-    ids.reserve(sequences_.size());
+    // A member, so that resuming allocates nothing once warm; sequences resumed here may start others.
+    std::vector<std::uint64_t>& ids = resumeIds_;
+    ids.clear();
     for (const auto& s : sequences_)
         ids.push_back(s.id);
-    for (std::uint64_t id : ids) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::uint64_t id = ids[i];
         RunningSequence* running = findSequence(id);
         if (!running || running->cancelled)
             continue;
@@ -385,18 +405,22 @@ void Engine::countDownTimedDestroys() {
 
 void Engine::processDestroys() {
 
+    // Swapped with lists kept from frame to frame, so removing allocates nothing once warm;
+    // removals asked for by onDestroy land in the emptied lists and run in the next round.
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
-        auto components = std::move(pendingComponentDestroy_);
-        pendingComponentDestroy_.clear();
-        for (auto& ref : components)
+        destroyingComponents_.clear();
+        destroyingComponents_.swap(pendingComponentDestroy_);
+        for (auto& ref : destroyingComponents_)
             if (Component* c = ref.get())
                 destroyComponentNow(*c);
-        auto objects = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
-        for (auto& ref : objects)
+        destroyingObjects_.clear();
+        destroyingObjects_.swap(pendingDestroy_);
+        for (auto& ref : destroyingObjects_)
             if (SceneObject* o = ref.get())
                 destroyNow(*o);
     }
+    destroyingComponents_.clear();
+    destroyingObjects_.clear();
     std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
     std::erase_if(persistentRoots_, [](const Ref<SceneObject>& r) { return !r; });
 }
@@ -413,11 +437,15 @@ void Engine::destroyComponentNow(Component& component) {
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != list.end())
         list.erase(it);
+    // After the removal: an onDestroy that looked components up must not leave this one listed.
+    ++componentsGeneration_;
 }
 
 void Engine::destroyNow(SceneObject& object) {
     object.destroying_ = true;
-    const auto kids = object.children_;
+    // Moved out rather than copied: each child would take itself off the list as it goes anyway.
+    const auto kids = std::move(object.children_);
+    object.children_.clear();
     for (const auto& k : kids)
         if (SceneObject* child = k.get())
             destroyNow(*child);
@@ -436,6 +464,7 @@ void Engine::destroyNow(SceneObject& object) {
         std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
     if (it != objects_.end())
         objects_.erase(it);
+    ++componentsGeneration_;
 }
 
 void Engine::clearScene() {

@@ -13,10 +13,13 @@
 #include "platform/scene/Prefab.h"
 #include "platform/scene/SceneObject.h"
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -77,14 +80,29 @@ class Engine {
     void dontDestroyOnLoad(SceneObject& object);
     bool isPersistent(const SceneObject& object) const;
 
+    // The first live component of type T, in creation order, for which `accepts`
+    // holds (it only reads: adding or removing components in it is not allowed).
+    template <typename T, typename Accepts> T* findFirstObjectOfType(Accepts accepts) const {
+        for (void* t :
+             componentsOfType(typeKey<T>(), [](Component& c) -> void* { return dynamic_cast<T*>(&c); }))
+            if (accepts(*static_cast<T*>(t)))
+                return static_cast<T*>(t);
+        return nullptr;
+    }
     // Every live component of type T, in creation order.
     template <typename T> std::vector<T*> findObjectsOfType() const {
         std::vector<T*> found;
-        for (const auto& c : components_)
-            if (Component* live = c.get())
-                if (auto* t = dynamic_cast<T*>(live))
-                    found.push_back(t);
+        findObjectsOfType(found);
         return found;
+    }
+    // The same into `found` (emptied first), which keeps its capacity from call to call.
+    template <typename T> void findObjectsOfType(std::vector<T*>& found) const {
+        const std::vector<void*>& list =
+            componentsOfType(typeKey<T>(), [](Component& c) -> void* { return dynamic_cast<T*>(&c); });
+        found.clear();
+        found.reserve(list.size());
+        for (void* t : list)
+            found.push_back(static_cast<T*>(t));
     }
     // The first active object called name, in creation order; empty when none is.
     Ref<SceneObject> find(std::string_view name) const;
@@ -152,7 +170,8 @@ class Engine {
     // Asks the main loop to stop after this frame.
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // Waits for the next frame if the clock paces (windowed runs).
+    // Waits for the next frame if the clock paces (windowed runs), unless the
+    // renderer's presenting waits for the display's refresh already.
     void pace();
     // The frame clock's steady counter now, in seconds (the base of frame and input stamps).
     double now() const;
@@ -167,6 +186,18 @@ class Engine {
         static const char key = 0;
         return &key;
     }
+    template <typename T> static const void* typeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    // The live components one type's cast accepts (as that type's pointers), in
+    // creation order; rescanned only after components came or went.
+    using TypeCast = void* (*)(Component&);
+    const std::vector<void*>& componentsOfType(const void* key, TypeCast cast) const;
+    struct TypeList {
+        std::uint64_t generation = 0;
+        std::vector<void*> items;
+    };
     struct ServiceSlot {
         const void* key;
         std::shared_ptr<void> instance;
@@ -216,16 +247,23 @@ class Engine {
     double fixedAccumulator_ = 0;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Ref<Component>> components_;
+    // Counts every arrival and removal of a component, so a type's list knows when it is stale.
+    std::uint64_t componentsGeneration_ = 1;
+    mutable std::unordered_map<const void*, TypeList> typeLists_;
     std::vector<Ref<SceneObject>> persistentRoots_;
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
+    std::vector<Ref<SceneObject>> destroyingObjects_;
+    std::vector<Ref<Component>> destroyingComponents_;
     std::vector<TimedDestroy> timedDestroy_;
     std::vector<RunningSequence> sequences_;
+    std::vector<std::uint64_t> resumeIds_;
     std::vector<DelayedCall> delayedCalls_;
     std::vector<Ref<Component>> awaitingAwake_;
     int awakeBatchDepth_ = 0;
     std::uint64_t nextSequenceId_ = 1;
-    std::vector<std::pair<FramePhase, std::function<void()>>> phaseSteps_;
+    // A deque: a step may hook another phase while it runs without moving the one running.
+    std::deque<std::pair<FramePhase, std::function<void()>>> phaseSteps_;
     std::vector<ServiceSlot> services_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Random> random_;

@@ -3,6 +3,8 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace platform {
 namespace {
@@ -13,9 +15,21 @@ enum class Edge { Enter, Exit };
 // first because a callback may add components, and each target is checked
 // because a callback may remove them.
 void report(Edge edge, const Ref<BoxCollider2D>& self, const Ref<BoxCollider2D>& other) {
-    std::vector<Ref<Component>> listeners;
-    for (const auto& component : self->object().components())
-        listeners.emplace_back(component.get());
+    // Objects have a handful of components: those fit on the stack, so a contact allocates nothing.
+    constexpr std::size_t INLINE_LISTENERS = 8;
+    std::array<Ref<Component>, INLINE_LISTENERS> inlineListeners;
+    std::vector<Ref<Component>> moreListeners;
+    const auto& components = self->object().components();
+    std::span<Ref<Component>> listeners;
+    if (components.size() <= INLINE_LISTENERS) {
+        for (std::size_t i = 0; i < components.size(); ++i)
+            inlineListeners[i] = Ref<Component>(components[i].get());
+        listeners = std::span(inlineListeners.data(), components.size());
+    } else {
+        for (const auto& component : components)
+            moreListeners.emplace_back(component.get());
+        listeners = moreListeners;
+    }
     for (const Ref<Component>& listener : listeners) {
         Component* component = listener.get();
         BoxCollider2D* otherBox = other.get();
@@ -49,7 +63,7 @@ void Physics2D::add(BoxCollider2D& collider) {
     members_.push_back({Ref<BoxCollider2D>(collider), nextSerial_++});
 }
 
-std::vector<Physics2D::Contact> Physics2D::overlaps() {
+void Physics2D::overlaps(std::vector<Contact>& found) {
     std::erase_if(members_, [](const Member& m) { return !m.collider; });
     placed_.clear();
     for (std::size_t i = 0; i < members_.size(); ++i) {
@@ -60,7 +74,7 @@ std::vector<Physics2D::Contact> Physics2D::overlaps() {
     // Sweep along x: only boxes whose x ranges meet need the full test.
     std::sort(placed_.begin(), placed_.end(),
               [](const Placed& p, const Placed& q) { return p.box.min.x < q.box.min.x; });
-    std::vector<Contact> found;
+    found.clear();
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         for (std::size_t j = i + 1; j < placed_.size() && placed_[j].box.min.x < placed_[i].box.max.x; ++j) {
             if (!placed_[i].box.overlaps(placed_[j].box))
@@ -73,23 +87,23 @@ std::vector<Physics2D::Contact> Physics2D::overlaps() {
         }
     }
     std::sort(found.begin(), found.end());
-    return found;
 }
 
 void Physics2D::step() {
-    std::vector<Contact> now = overlaps();
-    std::vector<Contact> ended;
-    std::set_difference(contacts_.begin(), contacts_.end(), now.begin(), now.end(),
-                        std::back_inserter(ended));
-    std::vector<Contact> began;
-    std::set_difference(now.begin(), now.end(), contacts_.begin(), contacts_.end(),
-                        std::back_inserter(began));
+    // The lists are members so that a step of unchanged contacts allocates nothing.
+    overlaps(now_);
+    ended_.clear();
+    std::set_difference(contacts_.begin(), contacts_.end(), now_.begin(), now_.end(),
+                        std::back_inserter(ended_));
+    began_.clear();
+    std::set_difference(now_.begin(), now_.end(), contacts_.begin(), contacts_.end(),
+                        std::back_inserter(began_));
     // Stored before any callback runs: a callback that changes the scene is
     // seen by the next step, never half-way through this one.
-    contacts_ = std::move(now);
-    for (const Contact& contact : ended)
+    std::swap(contacts_, now_);
+    for (const Contact& contact : ended_)
         reportBoth(Edge::Exit, contact.a, contact.b);
-    for (const Contact& contact : began)
+    for (const Contact& contact : began_)
         reportBoth(Edge::Enter, contact.a, contact.b);
 }
 

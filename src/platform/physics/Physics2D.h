@@ -47,13 +47,15 @@ class Physics2D {
         std::size_t member;
     };
 
-    std::vector<Contact> overlaps();
+    // Every overlapping pair now, sorted, into `found`.
+    void overlaps(std::vector<Contact>& found);
 
     std::vector<Member> members_;
     std::vector<Contact> contacts_;
     std::uint64_t nextSerial_ = 1;
     // Reused from step to step so a step allocates nothing once warm.
     std::vector<Placed> placed_;
+    std::vector<Contact> now_, ended_, began_;
 };
 
 } // namespace platform

@@ -28,10 +28,8 @@ Vec3 Camera::screenToWorld(Vec2 point) const {
 }
 
 Camera* Camera::main(Engine& engine) {
-    for (Camera* camera : engine.findObjectsOfType<Camera>())
-        if (camera->isActiveAndEnabled())
-            return camera;
-    return nullptr;
+    return engine.findFirstObjectOfType<Camera>(
+        [](const Camera& camera) { return camera.isActiveAndEnabled(); });
 }
 
 } // namespace platform

@@ -70,7 +70,9 @@ void Framebuffer::clear(float r, float g, float b) {
 }
 
 void Framebuffer::draw(const DrawQuad& q) {
-    if (q.a <= 0.0f)
+    // A picture without pixels (not decoded, or unreadable) shows nothing rather than a flat block.
+    if (q.a <= 0.0f || (q.picture && q.picture->pixels.size() <
+                                         static_cast<std::size_t>(q.picture->width) * q.picture->height * 4))
         return;
     const ScreenPoint o = q.corners[0];
     // The quad is a parallelogram: local s runs along the top edge, t down the left edge.

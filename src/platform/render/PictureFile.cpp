@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -39,11 +44,13 @@ Status checkPngHeader(std::string_view bytes, const std::string& name) {
     return Error{"cannot read picture " + name + ": the file is cut short or corrupt"};
 }
 
-} // namespace
+// Pixels of PNG bytes whose header was checked, as RGBA rows.
+struct DecodedPixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
 
-Result<std::shared_ptr<Picture>> decodePicture(std::string_view bytes, const std::string& name) {
-    if (Status header = checkPngHeader(bytes, name); !header)
-        return Error{header.error()};
+Result<DecodedPixels> decodeRgba(std::string_view bytes, const std::string& name) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = source ? IMG_LoadPNG_RW(source) : nullptr;
     if (source)
@@ -54,23 +61,21 @@ Result<std::shared_ptr<Picture>> decodePicture(std::string_view bytes, const std
     SDL_FreeSurface(loaded);
     if (!rgba)
         return Error{"cannot convert picture " + name + ": " + SDL_GetError()};
-    auto picture = std::make_shared<Picture>();
-    picture->width = rgba->w;
-    picture->height = rgba->h;
-    picture->name = name;
-    picture->nearest = name.find("art/pixel/") != std::string::npos;
-    picture->pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    DecodedPixels out;
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&picture->pixels[static_cast<std::size_t>(y) * rgba->w * 4],
+        std::memcpy(&out.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
                     static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    return picture;
+    return out;
 }
 
-Result<std::shared_ptr<Picture>> loadPictureFile(const std::string& path) {
+Result<std::string> readPictureBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return Error{"cannot read picture " + path + ": cannot open the file"};
@@ -83,7 +88,100 @@ Result<std::shared_ptr<Picture>> loadPictureFile(const std::string& path) {
     std::string bytes(static_cast<std::size_t>(size), '\0');
     if (!in.read(bytes.data(), size))
         return Error{"cannot read picture " + path + ": read failed"};
-    return decodePicture(bytes, path);
+    return bytes;
+}
+
+std::shared_ptr<Picture> pictureOf(std::string_view bytes, const std::string& name) {
+    auto picture = std::make_shared<Picture>();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    picture->width = static_cast<int>(bigEndian(p + 16));
+    picture->height = static_cast<int>(bigEndian(p + 20));
+    picture->name = name;
+    picture->nearest = name.find("art/pixel/") != std::string::npos;
+    return picture;
+}
+
+// The pixels of a picture's file, or why they cannot be had.
+Result<std::vector<std::uint8_t>> decodeFileOf(const Picture& picture) {
+    auto bytes = readPictureBytes(picture.file);
+    if (!bytes)
+        return Error{bytes.error()};
+    if (Status header = checkPngHeader(*bytes, picture.file); !header)
+        return Error{header.error()};
+    auto decoded = decodeRgba(*bytes, picture.file);
+    if (!decoded)
+        return Error{decoded.error()};
+    if (decoded->width != picture.width || decoded->height != picture.height)
+        return Error{"cannot read picture " + picture.file +
+                     ": the file changed its size while the game ran"};
+    return std::move(decoded->rgba);
+}
+
+// Pictures decoded at once: enough to keep a scene change short, few enough to leave the audio its cores.
+constexpr unsigned MAX_DECODE_THREADS = 4;
+
+} // namespace
+
+Result<std::shared_ptr<Picture>> decodePicture(std::string_view bytes, const std::string& name) {
+    if (Status header = checkPngHeader(bytes, name); !header)
+        return Error{header.error()};
+    auto decoded = decodeRgba(bytes, name);
+    if (!decoded)
+        return Error{decoded.error()};
+    auto picture = pictureOf(bytes, name);
+    picture->width = decoded->width;
+    picture->height = decoded->height;
+    picture->pixels = std::move(decoded->rgba);
+    return picture;
+}
+
+Result<std::shared_ptr<Picture>> openPictureFile(const std::string& path) {
+    auto bytes = readPictureBytes(path);
+    if (!bytes)
+        return Error{bytes.error()};
+    if (Status header = checkPngHeader(*bytes, path); !header)
+        return Error{header.error()};
+    auto picture = pictureOf(*bytes, path);
+    picture->file = path;
+    return picture;
+}
+
+void decodePixels(std::span<const Picture* const> pictures) {
+    std::vector<const Picture*> wanted;
+    for (const Picture* p : pictures)
+        if (p && p->needsDecoding() && std::find(wanted.begin(), wanted.end(), p) == wanted.end())
+            wanted.push_back(p);
+    if (wanted.empty())
+        return;
+    std::vector<Result<std::vector<std::uint8_t>>> results(wanted.size(), Error{});
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < wanted.size(); i = next++)
+            results[i] = decodeFileOf(*wanted[i]);
+    };
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min<std::size_t>({wanted.size(), cores - 1, MAX_DECODE_THREADS});
+    {
+        std::vector<std::jthread> workers;
+        workers.reserve(threads);
+        for (std::size_t t = 0; t < threads; ++t)
+            workers.emplace_back(work);
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (results[i]) {
+            wanted[i]->pixels = std::move(*results[i]);
+        } else {
+            wanted[i]->unreadable = true;
+            Log::problem("cannot show the picture " + wanted[i]->name + ": " + results[i].error());
+        }
+    }
+}
+
+Result<std::shared_ptr<Picture>> loadPictureFile(const std::string& path) {
+    auto bytes = readPictureBytes(path);
+    if (!bytes)
+        return Error{bytes.error()};
+    return decodePicture(*bytes, path);
 }
 
 } // namespace platform

@@ -1,10 +1,12 @@
 #pragma once
 // Reads PNG files into pictures. The size is checked from the header before
 // anything is decoded, so a small file claiming a huge picture costs nothing.
+// A picture opened from a file is its header alone until something draws it.
 #include "platform/core/Result.h"
 #include "platform/render/Picture.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,5 +20,13 @@ constexpr long long MAX_PICTURE_BYTES = 64LL << 20;
 Result<std::shared_ptr<Picture>> loadPictureFile(const std::string& path);
 // Decodes PNG bytes; `name` is the file they came from.
 Result<std::shared_ptr<Picture>> decodePicture(std::string_view bytes, const std::string& name);
+// Reads a PNG file's size and checks its chunks, without decoding the pixels:
+// the picture decodes them from `file` when it is first drawn.
+Result<std::shared_ptr<Picture>> openPictureFile(const std::string& path);
+// Gives every picture in `pictures` that needs decoding its pixels, decoded
+// side by side on worker threads; returns once all are done. A file that no
+// longer decodes to its header's size is reported once and marks its picture
+// unreadable. Called on the thread that draws.
+void decodePixels(std::span<const Picture* const> pictures);
 
 } // namespace platform

@@ -15,6 +15,8 @@ Status Renderer::saveScreenshot(Engine& engine, const std::string& path) {
     const Vec2 size = screenSize();
     SceneFrame frame;
     buildSceneFrame(engine, size, glyphs->get(), frame);
+    std::vector<const Picture*> undecoded;
+    decodeFramePictures(frame, undecoded);
     Framebuffer image(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
     image.clear(frame.r, frame.g, frame.b);
     for (const DrawQuad& q : frame.quads)

@@ -17,6 +17,9 @@ class Renderer {
     virtual Vec2 screenSize() const = 0;
     // Draws one frame of the engine's scene (frame step 9).
     virtual void render(Engine& engine) = 0;
+    // True when presenting a frame waits for the display's refresh, so the
+    // engine need not sleep to the frame-rate target as well.
+    virtual bool pacesFrames() const { return false; }
     // Draws the scene as it is now with the software rasteriser at screenSize() and writes a PNG.
     Status saveScreenshot(Engine& engine, const std::string& path);
 };

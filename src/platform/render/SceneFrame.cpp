@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlyphCache.h"
+#include "platform/render/PictureFile.h"
 #include "platform/render/RichText.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
@@ -49,20 +50,25 @@ ScreenClip bounds(const std::array<ScreenPoint, 4>& corners) {
 void addSprites(Engine& engine, const Camera& camera, SceneFrame& frame) {
     // Masked sprites show only inside a visible mask; with none shown they are hidden.
     std::optional<ScreenClip> mask;
-    for (SpriteMask* m : engine.findObjectsOfType<SpriteMask>()) {
-        if (!m->isActiveAndEnabled())
-            continue;
+    if (const SpriteMask* m = engine.findFirstObjectOfType<SpriteMask>(
+            [](const SpriteMask& m) { return m.isActiveAndEnabled(); }))
         mask = bounds(
             worldCorners(camera, m->object(), -m->size.x / 2, m->size.x / 2, -m->size.y / 2, m->size.y / 2));
-        break;
-    }
-    std::vector<SpriteRenderer*> sprites;
-    for (SpriteRenderer* s : engine.findObjectsOfType<SpriteRenderer>())
+    // Per thread and kept, so that drawing a frame allocates nothing once warm.
+    thread_local std::vector<SpriteRenderer*> found;
+    thread_local std::vector<std::pair<int, SpriteRenderer*>> sprites;
+    engine.findObjectsOfType(found);
+    sprites.clear();
+    for (SpriteRenderer* s : found)
         if (s->isActiveAndEnabled() && s->picture && s->color.a > 0 && (!s->maskedBySprite || mask))
-            sprites.push_back(s);
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
-    for (SpriteRenderer* s : sprites) {
+            sprites.emplace_back(static_cast<int>(sprites.size()), s);
+    // By drawing order, then creation order (a stable sort without its buffer).
+    std::sort(sprites.begin(), sprites.end(), [](const auto& a, const auto& b) {
+        return a.second->sortingOrder != b.second->sortingOrder
+                   ? a.second->sortingOrder < b.second->sortingOrder
+                   : a.first < b.first;
+    });
+    for (const auto& [position, s] : sprites) {
         const Vec2 size = s->worldSize();
         const float left = -s->pivot.x * size.x, bottom = -s->pivot.y * size.y;
         DrawQuad q;
@@ -112,7 +118,7 @@ void addImage(const Image& image, const UiElement& e, SceneFrame& frame) {
 }
 
 void addText(const Text& text, const UiElement& e, GlyphCache& glyphs, SceneFrame& frame) {
-    const std::vector<StyledChar> chars = parseRichText(text.text);
+    const std::vector<StyledChar>& chars = text.styledChars();
     TextStyle style;
     style.pixelSize = text.fontSize * e.scale;
     style.scale = e.scale;
@@ -146,7 +152,9 @@ void buildSceneFrame(Engine& engine, Vec2 screenSize, GlyphCache* glyphs, SceneF
         frame.b = camera->backgroundColor.b;
         addSprites(engine, *camera, frame);
     }
-    for (const UiElement& e : collectUi(engine, screenSize)) {
+    thread_local std::vector<UiElement> elements;
+    collectUi(engine, screenSize, elements);
+    for (const UiElement& e : elements) {
         if (e.alpha <= 0)
             continue;
         if (const Image* image = e.object->getComponent<Image>(); image && image->enabled())
@@ -154,6 +162,14 @@ void buildSceneFrame(Engine& engine, Vec2 screenSize, GlyphCache* glyphs, SceneF
         if (const Text* text = e.object->getComponent<Text>(); text && text->enabled() && glyphs)
             addText(*text, e, *glyphs, frame);
     }
+}
+
+void decodeFramePictures(const SceneFrame& frame, std::vector<const Picture*>& scratch) {
+    scratch.clear();
+    for (const DrawQuad& q : frame.quads)
+        if (q.picture && q.picture->needsDecoding())
+            scratch.push_back(q.picture);
+    decodePixels(scratch);
 }
 
 } // namespace platform

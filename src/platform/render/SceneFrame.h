@@ -19,5 +19,7 @@ struct SceneFrame {
 
 // Rebuilds `frame` for a screen of the given size; labels are skipped without glyphs.
 void buildSceneFrame(Engine& engine, Vec2 screenSize, GlyphCache* glyphs, SceneFrame& frame);
+// Decodes the pixels of every picture the frame draws that does not hold them yet.
+void decodeFramePictures(const SceneFrame& frame, std::vector<const Picture*>& scratch);
 
 } // namespace platform

@@ -1,9 +1,12 @@
 #include "platform/render/SdlWindow.h"
 
+#include "platform/render/PictureFile.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -29,6 +32,22 @@ bool clipped(const ScreenClip& c) {
     return c.left > -1e8f || c.top > -1e8f || c.right < 1e8f || c.bottom < 1e8f;
 }
 
+// Whether OpenGL would run on a graphics processor. Without one (a desktop
+// Linux with no render node: virtual machines, CI displays) Mesa draws with
+// llvmpipe, which costs about 100 MiB and several times the CPU of SDL's own
+// software renderer. Other systems always have one.
+bool graphicsProcessor() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD"))
+            return true;
+    return std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+    return true;
+#endif
+}
+
 } // namespace
 
 Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const char* title, int width, int height) {
@@ -41,13 +60,16 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const char* title, int width,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return Error{"cannot open the window: " + why};
     }
-    bool vsync = true;
+    // A renderer the player chose (SDL_RENDER_DRIVER) wins over the guess.
+    const bool software = SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && !graphicsProcessor();
+    if (software)
+        // Else SDL backs the software renderer's window with an OpenGL one all the same.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) {
-        vsync = false;
+        software ? nullptr
+                 : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
     if (!renderer) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(window);
@@ -55,6 +77,11 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const char* title, int width,
         return Error{"cannot create a renderer: " + why};
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // Only an accelerated renderer that says it waits for the display's refresh paces the frames by
+    // itself: SDL's software renderer claims vsync too, but presents at once.
+    SDL_RendererInfo info{};
+    const Uint32 pacing = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & pacing) == pacing;
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, vsync));
 }
 
@@ -62,8 +89,8 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
     : window_(window), renderer_(renderer), vsync_(vsync) {}
 
 SdlWindow::~SdlWindow() {
-    for (auto& [picture, cached] : textures_)
-        SDL_DestroyTexture(cached.texture);
+    // The renderer frees every texture it made, also those of pictures that live on.
+    alive_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -86,28 +113,54 @@ void SdlWindow::toggleFullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// A picture's texture, owned by the picture and made by one window.
+struct SdlWindow::TextureSlot {
+    const SdlWindow* owner = nullptr;
+    SDL_Texture* texture = nullptr;
+    std::weak_ptr<const bool> rendererAlive;
+    long lastUsed = 0;
+
+    void destroyTexture() {
+        if (texture && !rendererAlive.expired())
+            SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    ~TextureSlot() { destroyTexture(); }
+};
+
+SdlWindow::TextureSlot* SdlWindow::slotOf(const Picture& picture) const {
+    auto* slot = static_cast<TextureSlot*>(picture.texture.get());
+    // A window opened later at the same address is not the slot's window.
+    return slot && slot->owner == this && !slot->rendererAlive.expired() ? slot : nullptr;
+}
+
 SDL_Texture* SdlWindow::texture(const Picture& picture) {
-    CachedTexture& cached = textures_[&picture];
-    // A picture freed and another allocated at the same address must not reuse the old texture.
-    if (cached.texture && (cached.pixels != picture.pixels.data() || cached.width != picture.width ||
-                           cached.height != picture.height)) {
-        SDL_DestroyTexture(cached.texture);
-        cached.texture = nullptr;
-    }
-    if (!cached.texture) {
-        cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           picture.width, picture.height);
-        if (!cached.texture)
+    TextureSlot* slot = slotOf(picture);
+    if (!slot || !slot->texture) {
+        if (!picture.hasPixels())
             return nullptr;
-        SDL_UpdateTexture(cached.texture, nullptr, picture.pixels.data(), picture.width * 4);
-        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(cached.texture, picture.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        cached.pixels = picture.pixels.data();
-        cached.width = picture.width;
-        cached.height = picture.height;
+        SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              picture.width, picture.height);
+        if (!made)
+            return nullptr;
+        SDL_UpdateTexture(made, nullptr, picture.pixels.data(), picture.width * 4);
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made, picture.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        if (!slot) {
+            // Replaces a slot of another window, whose texture that window frees.
+            auto owned = std::make_shared<TextureSlot>();
+            owned->owner = this;
+            owned->rendererAlive = alive_;
+            slots_.push_back(owned);
+            picture.texture = owned;
+            slot = owned.get();
+        }
+        slot->texture = made;
+        // The texture is the copy from now on; a picture of a file decodes again if it is evicted.
+        picture.dropPixels();
     }
-    cached.lastUsed = frame_;
-    return cached.texture;
+    slot->lastUsed = frame_;
+    return slot->texture;
 }
 
 void SdlWindow::drawQuad(const DrawQuad& q) {
@@ -132,6 +185,8 @@ void SdlWindow::drawQuad(const DrawQuad& q) {
         return;
     }
     SDL_Texture* tex = q.picture ? texture(*q.picture) : nullptr;
+    if (q.picture && !tex)
+        return;
     const SDL_Color color{toByte(q.r), toByte(q.g), toByte(q.b), toByte(q.a)};
     const float us[4] = {q.u0, q.u1, q.u1, q.u0}, vs[4] = {q.v0, q.v0, q.v1, q.v1};
     SDL_Vertex vertices[4];
@@ -150,16 +205,23 @@ void SdlWindow::drawQuad(const DrawQuad& q) {
 }
 
 void SdlWindow::evictUnused() {
-    std::erase_if(textures_, [this](auto& entry) {
-        if (frame_ - entry.second.lastUsed < EVICT_AFTER_FRAMES)
-            return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
+    std::erase_if(slots_, [this](const std::weak_ptr<TextureSlot>& weak) {
+        auto slot = weak.lock();
+        if (!slot)
+            return true;
+        if (slot->texture && frame_ - slot->lastUsed >= EVICT_AFTER_FRAMES)
+            slot->destroyTexture();
+        return false;
     });
 }
 
 void SdlWindow::present(const std::vector<DrawQuad>& quads, float r, float g, float b) {
     ++frame_;
+    undecoded_.clear();
+    for (const DrawQuad& q : quads)
+        if (q.picture && q.picture->needsDecoding() && !(slotOf(*q.picture) && slotOf(*q.picture)->texture))
+            undecoded_.push_back(q.picture);
+    decodePixels(undecoded_);
     SDL_SetRenderDrawColor(renderer_, toByte(r), toByte(g), toByte(b), 255);
     SDL_RenderClear(renderer_);
     for (const DrawQuad& q : quads)

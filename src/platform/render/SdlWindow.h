@@ -4,7 +4,6 @@
 #include "platform/core/Result.h"
 #include "platform/render/DrawQuad.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -32,14 +31,11 @@ class SdlWindow {
     void present(const std::vector<DrawQuad>& quads, float r, float g, float b);
 
   private:
-    struct CachedTexture {
-        SDL_Texture* texture = nullptr;
-        const void* pixels = nullptr;
-        int width = 0, height = 0;
-        long lastUsed = 0;
-    };
+    struct TextureSlot;
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
+    // Uploads a picture that holds its pixels on first use, then keeps it in texture memory only.
     SDL_Texture* texture(const Picture& picture);
+    TextureSlot* slotOf(const Picture& picture) const;
     void drawQuad(const DrawQuad& quad);
     void evictUnused();
 
@@ -47,7 +43,11 @@ class SdlWindow {
     SDL_Renderer* renderer_;
     bool vsync_;
     long frame_ = 0;
-    std::map<const Picture*, CachedTexture> textures_;
+    // Pictures' textures go with the renderer; a picture that outlives it must not free its texture again.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+    // Every texture uploaded, for the eviction of those not drawn for long.
+    std::vector<std::weak_ptr<TextureSlot>> slots_;
+    std::vector<const Picture*> undecoded_;
 };
 
 } // namespace platform

@@ -18,6 +18,7 @@ Vec2 SoftwareRenderer::screenSize() const {
 
 void SoftwareRenderer::render(Engine& engine) {
     buildSceneFrame(engine, screenSize(), glyphs_.get(), frame_);
+    decodeFramePictures(frame_, undecoded_);
     image_.clear(frame_.r, frame_.g, frame_.b);
     for (const DrawQuad& q : frame_.quads)
         image_.draw(q);

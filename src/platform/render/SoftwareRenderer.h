@@ -23,6 +23,7 @@ class SoftwareRenderer : public Renderer {
     Framebuffer image_;
     std::unique_ptr<GlyphCache> glyphs_;
     SceneFrame frame_;
+    std::vector<const Picture*> undecoded_;
 };
 
 } // namespace platform

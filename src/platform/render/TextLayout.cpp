@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace platform {
 namespace {
@@ -23,20 +24,39 @@ int sizeOf(const StyledChar& c, const TextStyle& style) {
     return static_cast<int>(std::lround(c.size > 0 ? c.size * style.scale : style.pixelSize));
 }
 
-std::vector<Line> breakLines(const std::vector<StyledChar>& text, const TextStyle& style, float width,
-                             GlyphCache& glyphs) {
-    std::vector<Line> lines(1);
+// Lines kept from label to label: a line and its glyph list are reused, so laying out allocates
+// nothing once the longest label has been seen.
+struct Lines {
+    std::vector<Line> lines;
+    std::size_t count = 0;
+
+    // A new empty line at the end; references to earlier lines may move.
+    Line& add() {
+        if (count == lines.size())
+            lines.emplace_back();
+        Line& line = lines[count++];
+        line.glyphs.clear();
+        line.width = line.height = line.ascent = 0;
+        return line;
+    }
+    Line& back() { return lines[count - 1]; }
+};
+
+void breakLines(const std::vector<StyledChar>& text, const TextStyle& style, float width, GlyphCache& glyphs,
+                Lines& out) {
+    out.count = 0;
+    out.add();
     std::size_t lineStart = 0;
     std::size_t lastSpace = static_cast<std::size_t>(-1);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const StyledChar& c = text[i];
         const int px = sizeOf(c, style);
         const bool bold = style.bold || c.bold;
-        Line* line = &lines.back();
+        Line* line = &out.back();
         line->height = std::max(line->height, static_cast<float>(glyphs.lineHeight(px, bold)));
         line->ascent = std::max(line->ascent, static_cast<float>(glyphs.ascent(px, bold)));
         if (c.code == '\n') {
-            lines.emplace_back();
+            out.add();
             lineStart = i + 1;
             lastSpace = static_cast<std::size_t>(-1);
             continue;
@@ -45,7 +65,9 @@ std::vector<Line> breakLines(const std::vector<StyledChar>& text, const TextStyl
         if (style.wrap && line->width + g.advance > width && lastSpace != static_cast<std::size_t>(-1) &&
             lastSpace >= lineStart) {
             // Move the word after the last space down to a new line.
-            Line next;
+            const std::size_t current = out.count - 1;
+            Line& next = out.add();
+            line = &out.lines[current];
             const auto split = std::find_if(line->glyphs.begin(), line->glyphs.end(),
                                             [&](const Placed& p) { return p.index > lastSpace; });
             const float shift = split == line->glyphs.end() ? line->width : split->x;
@@ -56,8 +78,7 @@ std::vector<Line> breakLines(const std::vector<StyledChar>& text, const TextStyl
             next.ascent = line->ascent;
             line->glyphs.erase(split, line->glyphs.end());
             line->width = shift;
-            lines.push_back(std::move(next));
-            line = &lines.back();
+            line = &next;
             lineStart = lastSpace + 1;
             lastSpace = static_cast<std::size_t>(-1);
         }
@@ -66,14 +87,16 @@ std::vector<Line> breakLines(const std::vector<StyledChar>& text, const TextStyl
         line->glyphs.push_back({i, line->width, &g});
         line->width += static_cast<float>(g.advance);
     }
-    return lines;
 }
 
 } // namespace
 
 void layoutText(const std::vector<StyledChar>& text, const TextStyle& style, float left, float top,
                 float width, float height, GlyphCache& glyphs, std::vector<DrawQuad>& out) {
-    const std::vector<Line> lines = breakLines(text, style, width, glyphs);
+    // Per thread: labels are laid out on the thread that draws, one at a time.
+    thread_local Lines broken;
+    breakLines(text, style, width, glyphs, broken);
+    const std::span<const Line> lines(broken.lines.data(), broken.count);
     float total = 0;
     for (const Line& l : lines)
         total += l.height;

@@ -18,6 +18,7 @@ class WindowRenderer : public Renderer {
     void render(Engine& engine) override;
     // True when presenting waits for the display refresh (no extra pacing needed).
     bool vsync() const { return window_->vsync(); }
+    bool pacesFrames() const override { return vsync(); }
     void toggleFullscreen() { window_->toggleFullscreen(); }
 
   private:

@@ -67,6 +67,7 @@ void PanelStack::flush() {
         if (!request.panel)
             continue;
         Entry kept{request.panel, {}, {}};
+        const bool wasOpen = entryOf(request.panel.get()) != nullptr;
         if (Entry* entry = entryOf(request.panel.get())) {
             kept = std::move(*entry);
             entries_.erase(entries_.begin() + (entry - entries_.data()));
@@ -75,6 +76,10 @@ void PanelStack::flush() {
             continue;
         kept.onEscape = request.onEscape;
         entries_.push_back(std::move(kept));
+        if (!wasOpen)
+            for (std::size_t i = 0; i < openedListeners_.size(); ++i)
+                if (SceneObject* panel = request.panel.get())
+                    openedListeners_[i](*panel);
     }
     std::erase_if(entries_, [](const Entry& e) { return !e.panel; });
 
@@ -85,6 +90,10 @@ void PanelStack::flush() {
         covered->focus = focused;
     if (ui != nullptr)
         ui->setFocusedButton(after ? entryOf(after.get())->focus : Ref<Button>{});
+}
+
+void PanelStack::onPanelOpened(std::function<void(SceneObject& panel)> opened) {
+    openedListeners_.push_back(std::move(opened));
 }
 
 } // namespace platform

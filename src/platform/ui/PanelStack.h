@@ -35,6 +35,9 @@ class PanelStack {
     bool escape();
     // Applies the queued requests in order and moves the focus with the top.
     void flush();
+    // Calls `opened` with every panel that comes onto the stack, when its
+    // opening takes effect (a panel moved to the top was open already).
+    void onPanelOpened(std::function<void(SceneObject& panel)> opened);
 
   private:
     struct Entry {
@@ -54,6 +57,7 @@ class PanelStack {
     Engine& engine_;
     std::vector<Entry> entries_;
     std::vector<Request> requests_;
+    std::vector<std::function<void(SceneObject&)>> openedListeners_;
 };
 
 } // namespace platform

@@ -2,9 +2,11 @@
 // A text label inside its layout rectangle, with a small rich-text subset:
 // <color=#rrggbb>…</color>, <b>…</b>, <size=n>…</size>.
 #include "platform/core/Color.h"
+#include "platform/render/RichText.h"
 #include "platform/scene/Component.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -40,6 +42,22 @@ class Text : public Component {
     Color outlineColor = Color::fromBytes(0, 0, 0, 255);
     // Whether the label takes touches.
     bool raycastTarget = false;
+
+    // The characters of `text` with their markup applied, parsed again only
+    // when the text changed since the last call (the renderer reads it every frame).
+    const std::vector<StyledChar>& styledChars() const {
+        if (!parsed_ || parsedFrom_ != text) {
+            parsedFrom_ = text;
+            styled_ = parseRichText(text);
+            parsed_ = true;
+        }
+        return styled_;
+    }
+
+  private:
+    mutable std::string parsedFrom_;
+    mutable std::vector<StyledChar> styled_;
+    mutable bool parsed_ = false;
 };
 
 } // namespace platform

@@ -75,26 +75,39 @@ void walk(SceneObject& object, Inherited inherited, float scale, float screenHei
 } // namespace
 
 std::vector<UiElement> collectUi(Engine& engine, Vec2 screenSize) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : engine.findObjectsOfType<Canvas>())
-        if (canvas->isActiveAndEnabled())
-            canvases.push_back(canvas);
-    // Nested canvases are drawn as part of their parent's tree.
-    std::erase_if(canvases, [](Canvas* c) {
-        for (Ref<SceneObject> up = c->object().parent(); up; up = up->parent())
-            if (up->getComponent<Canvas>())
-                return true;
-        return false;
-    });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<UiElement> out;
-    for (Canvas* canvas : canvases) {
+    collectUi(engine, screenSize, out);
+    return out;
+}
+
+void collectUi(Engine& engine, Vec2 screenSize, std::vector<UiElement>& out) {
+    // Per thread and kept: the renderer collects every frame, and this keeps that free of allocations.
+    thread_local std::vector<std::pair<int, Canvas*>> canvases;
+    thread_local std::vector<Canvas*> found;
+    engine.findObjectsOfType(found);
+    canvases.clear();
+    for (Canvas* canvas : found) {
+        if (!canvas->isActiveAndEnabled())
+            continue;
+        // Nested canvases are drawn as part of their parent's tree.
+        bool nested = false;
+        for (Ref<SceneObject> up = canvas->object().parent(); up && !nested; up = up->parent())
+            nested = up->getComponent<Canvas>() != nullptr;
+        if (!nested)
+            canvases.emplace_back(static_cast<int>(canvases.size()), canvas);
+    }
+    // By drawing order, then creation order (a stable sort without its buffer).
+    std::sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
+        return a.second->sortingOrder != b.second->sortingOrder
+                   ? a.second->sortingOrder < b.second->sortingOrder
+                   : a.first < b.first;
+    });
+    out.clear();
+    for (const auto& [position, canvas] : canvases) {
         const CanvasScaler* scaler = canvas->object().getComponent<CanvasScaler>();
         const float scale = scaler ? scaler->scaleFactor(screenSize) : 1.0f;
         walk(canvas->object(), {}, scale, screenSize.y, out);
     }
-    return out;
 }
 
 } // namespace platform

@@ -36,5 +36,7 @@ struct UiElement {
 
 // Collected afresh for each use: the tree changes between frames.
 std::vector<UiElement> collectUi(Engine& engine, Vec2 screenSize);
+// The same into `out` (emptied first), which keeps its capacity from call to call.
+void collectUi(Engine& engine, Vec2 screenSize, std::vector<UiElement>& out);
 
 } // namespace platform
