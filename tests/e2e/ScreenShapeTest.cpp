@@ -1,5 +1,5 @@
 // Every screen shape from 4:3 to 21:9 keeps the song's HUD on screen, clear
-// of itself and above the advert banner.
+// of itself, above the advert banner and inside a phone's safe area.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ struct Shape {
     const char* name;
     int width;
     int height;
+    // Screen pixels kept clear along each edge (a notch, rounded corners).
+    platform::SafeArea safe{};
 };
 
 // A rectangle of `node` in screen pixels, y up.
@@ -43,6 +46,8 @@ TEST_P(ScreenShapeTest, TheHudIsOnScreenApartAndAboveTheBanner) {
     config.height = shape.height;
     SongInProcess run(builtInSongs().front(), {}, std::move(config));
     platform::Engine& engine = run.engine;
+    const platform::SafeArea safe = shape.safe;
+    engine.emplaceService<platform::SafeArea>(safe);
     ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
     GameManger* game = run.playUntil(0.0f);
     ASSERT_NE(game, nullptr);
@@ -59,13 +64,14 @@ TEST_P(ScreenShapeTest, TheHudIsOnScreenApartAndAboveTheBanner) {
     const char* const names[] = {"Time", "Pause", "SongName", "Difficulty", "HealthBar", "Score", "Miss"};
     std::vector<platform::Rect> rects;
     for (const char* name : names) {
-        const auto node = hud.findChild(name);
+        const auto node = hud.findChild(std::string("SafeArea/") + name);
         ASSERT_TRUE(node) << name;
         const platform::Rect rect = onScreen(*node, hud, screen);
         SCOPED_TRACE(name);
-        EXPECT_GE(rect.x, 0.0f);
-        EXPECT_LE(rect.x + rect.width, screen.x);
-        EXPECT_LE(rect.y + rect.height, screen.y);
+        EXPECT_GE(rect.x, safe.left);
+        EXPECT_LE(rect.x + rect.width, screen.x - safe.right);
+        EXPECT_LE(rect.y + rect.height, screen.y - safe.top);
+        EXPECT_GE(rect.y, safe.bottom);
         EXPECT_GE(rect.y, strip.y + strip.height) << "under the banner";
         for (std::size_t i = 0; i < rects.size(); ++i)
             EXPECT_FALSE(overlap(rect, rects[i])) << "overlaps " << names[i];
@@ -76,7 +82,12 @@ TEST_P(ScreenShapeTest, TheHudIsOnScreenApartAndAboveTheBanner) {
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
                          testing::Values(Shape{"Tablet4by3", 1440, 1080}, Shape{"Tablet16by10", 1728, 1080},
                                          Shape{"Desktop16by9", 1920, 1080}, Shape{"Phone19p5by9", 2340, 1080},
-                                         Shape{"Phone21by9", 2520, 1080}),
+                                         Shape{"Phone21by9", 2520, 1080},
+                                         // Landscape phones: the notch on one side, rounded corners,
+                                         // the home indicator along the bottom.
+                                         Shape{"NotchedPhone19p5by9", 2340, 1080, {132, 0, 48, 63}},
+                                         Shape{"NotchedPhone21by9", 2520, 1080, {48, 40, 160, 63}},
+                                         Shape{"NotchedTablet4by3", 1440, 1080, {0, 60, 0, 40}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
