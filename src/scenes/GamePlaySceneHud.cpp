@@ -182,8 +182,8 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     auto& song = label(engine, hud, "SongName", BOTTOM_LEFT, {30.0f, ui_kit::BANNER_HEIGHT + 60.0f},
                        {500.0f, 48.0f}, 34, "");
     song.alignment = platform::TextAlignment::MiddleLeft;
-    auto& difficulty = label(engine, hud, "Difficulty", BOTTOM_LEFT,
-                             {30.0f, ui_kit::BANNER_HEIGHT + 20.0f}, {500.0f, 40.0f}, 28, "");
+    auto& difficulty = label(engine, hud, "Difficulty", BOTTOM_LEFT, {30.0f, ui_kit::BANNER_HEIGHT + 20.0f},
+                             {500.0f, 40.0f}, 28, "");
     difficulty.alignment = platform::TextAlignment::MiddleLeft;
     game.hud().txtNameSong = platform::Ref<platform::Text>(&song);
     game.hud().txtDifficult = platform::Ref<platform::Text>(&difficulty);
