@@ -2,18 +2,24 @@
 // of itself, above the advert banner and inside a phone's safe area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "FindPopup.h"
 #include "GameRun.h"
 #include "SongInProcess.h"
 #include "gameplay/GameManger.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeArea.h"
+#include "ui/Popup_FailGame.h"
+#include "ui/Popup_PauseGame.h"
+#include "ui/Popup_WinGame.h"
 
 namespace {
 
@@ -77,6 +83,75 @@ TEST_P(ScreenShapeTest, TheHudIsOnScreenApartAndAboveTheBanner) {
             EXPECT_FALSE(overlap(rect, rects[i])) << "overlaps " << names[i];
         rects.push_back(rect);
     }
+}
+
+void collectButtons(const platform::SceneObject& node, std::vector<const platform::SceneObject*>& into) {
+    if (!node.activeSelf())
+        return;
+    if (node.getComponent<platform::Button>() != nullptr)
+        into.push_back(&node);
+    for (const auto& child : node.children())
+        if (child)
+            collectButtons(*child, into);
+}
+
+// The buttons of the pause, fail and win popups: whole on screen, clear of
+// the notch and above the banner, which never cuts one.
+TEST_P(ScreenShapeTest, ThePopupsButtonsAreOnScreenAndAboveTheBanner) {
+    const Shape& shape = GetParam();
+    platform::EngineConfig config;
+    config.width = shape.width;
+    config.height = shape.height;
+    SongInProcess run(builtInSongs().front(), {}, std::move(config));
+    platform::Engine& engine = run.engine;
+    const platform::SafeArea safe = shape.safe;
+    engine.emplaceService<platform::SafeArea>(safe);
+    ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
+    GameManger* game = run.playUntil(0.0f);
+    ASSERT_NE(game, nullptr);
+
+    const platform::Vec2 screen{static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    const platform::SceneObject& hud = *game->hud().objCanvas;
+    const auto banner = engine.find("HouseAdvert_Banner");
+    ASSERT_TRUE(banner);
+    const platform::Rect strip = onScreen(*banner, *engine.find("HouseAdverts"), screen);
+    auto check = [&](const PanelBase& popup) {
+        SCOPED_TRACE(popup.object().name);
+        std::vector<const platform::SceneObject*> buttons;
+        collectButtons(popup.object(), buttons);
+        EXPECT_FALSE(buttons.empty());
+        for (const platform::SceneObject* node : buttons) {
+            const platform::Rect rect = onScreen(*node, hud, screen);
+            SCOPED_TRACE(node->name);
+            EXPECT_GE(rect.x, safe.left);
+            EXPECT_LE(rect.x + rect.width, screen.x - safe.right);
+            EXPECT_LE(rect.y + rect.height, screen.y - safe.top);
+            EXPECT_GE(rect.y, std::max(safe.bottom, strip.y + strip.height));
+        }
+    };
+
+    game->Button_Pause();
+    engine.frame();
+    auto* pause = findPopup<Popup_PauseGame>(engine);
+    ASSERT_TRUE(pause != nullptr && pause->isOpen());
+    check(*pause);
+    pause->Button_Continune();
+    engine.frame();
+
+    game->Fail_Game();
+    for (int i = 0;
+         i < 600 && !(findPopup<Popup_FailGame>(engine) && findPopup<Popup_FailGame>(engine)->isOpen()); ++i)
+        engine.frame();
+    auto* fail = findPopup<Popup_FailGame>(engine);
+    ASSERT_TRUE(fail != nullptr && fail->isOpen());
+    check(*fail);
+    fail->CloseUI();
+
+    auto* win = findPopup<Popup_WinGame>(engine);
+    ASSERT_NE(win, nullptr);
+    win->OpenUI();
+    engine.frame();
+    check(*win);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
