@@ -17,6 +17,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeArea.h"
+#include "ui/Popup_Conversation.h"
 #include "ui/Popup_FailGame.h"
 #include "ui/Popup_PauseGame.h"
 #include "ui/Popup_WinGame.h"
@@ -95,8 +96,8 @@ void collectButtons(const platform::SceneObject& node, std::vector<const platfor
             collectButtons(*child, into);
 }
 
-// The buttons of the pause, fail and win popups: whole on screen, clear of
-// the notch and above the banner, which never cuts one.
+// The buttons of the dialogue and of the pause, fail and win popups: whole on
+// screen, clear of the notch and above the banner, which never cuts one.
 TEST_P(ScreenShapeTest, ThePopupsButtonsAreOnScreenAndAboveTheBanner) {
     const Shape& shape = GetParam();
     platform::EngineConfig config;
@@ -121,6 +122,9 @@ TEST_P(ScreenShapeTest, ThePopupsButtonsAreOnScreenAndAboveTheBanner) {
         collectButtons(popup.object(), buttons);
         EXPECT_FALSE(buttons.empty());
         for (const platform::SceneObject* node : buttons) {
+            // The dialogue's whole screen is its tap to go on.
+            if (node == &popup.object())
+                continue;
             const platform::Rect rect = onScreen(*node, hud, screen);
             SCOPED_TRACE(node->name);
             EXPECT_GE(rect.x, safe.left);
@@ -129,6 +133,11 @@ TEST_P(ScreenShapeTest, ThePopupsButtonsAreOnScreenAndAboveTheBanner) {
             EXPECT_GE(rect.y, std::max(safe.bottom, strip.y + strip.height));
         }
     };
+
+    // The dialogue's corner buttons stand where they will show, open or not.
+    auto* dialogue = findPopup<Popup_Conversation>(engine);
+    ASSERT_NE(dialogue, nullptr);
+    check(*dialogue);
 
     game->Button_Pause();
     engine.frame();
