@@ -13,37 +13,39 @@ namespace gameplay_layout {
 
 inline constexpr float CAMERA_SIZE = 5.0f;
 inline constexpr platform::Vec2 CANVAS_REFERENCE{1920.0f, 1080.0f};
-// The camera looks a banner's height (ui_kit::BANNER_HEIGHT of the reference
-// height) below the stage's centre, so the stage and the characters' feet
-// stand above the advert banner on every screen shape. The lanes sit that
-// much lower in the world, so they show where they would without the lift.
+// The advert banner (ui_kit::BANNER_HEIGHT of the reference height) covers
+// the bottom of the stage; the singers who stand on its floor stand that much
+// higher, so their feet show above it on every screen shape. The backdrops
+// keep the framing they were drawn with.
 inline constexpr float BANNER_SHARE = 72.0f / 1080.0f;
-inline constexpr float CAMERA_Y = -2.0f * CAMERA_SIZE * BANNER_SHARE;
+inline constexpr float STAGE_LIFT = 2.0f * CAMERA_SIZE * BANNER_SHARE;
 
 // One row of four lanes, shared by both sides, centred on the stage.
 inline constexpr std::array<float, 4> LANE_X{-1.8f, -0.6f, 0.6f, 1.8f};
 // Receptors near the top; spawn points just below the bottom edge, so an
 // arrow (about half a unit tall at its scale) enters from off screen.
-inline constexpr float RECEPTOR_Y = 3.5f + CAMERA_Y;
-inline constexpr float SPAWN_Y = -5.1f + CAMERA_Y;
+inline constexpr float RECEPTOR_Y = 3.5f;
+inline constexpr float SPAWN_Y = -5.1f;
 // The receptor's box is a thin line: an arrow is inside it only while it is
 // really crossing the receptor, so neighbouring notes of a lane stay apart.
 inline constexpr platform::Vec2 RECEPTOR_BOX{1.0f, 0.2f};
 // Receptor and player arrow heads are drawn at the same size.
 inline constexpr float RECEPTOR_SCALE = 0.6f;
 // Judgement words appear beside the lanes, towards the player.
-inline constexpr platform::Vec3 EFFECT_TEXT_AT{3.0f, 0.8f + CAMERA_Y, 0.0f};
+inline constexpr platform::Vec3 EFFECT_TEXT_AT{3.0f, 0.8f, 0.0f};
 
 inline constexpr float TRAVEL_SECONDS = 2.4f;
 inline constexpr float COUNTDOWN_SPEED = 1.0f;
 
 // Characters: the opponent left, the player right, the partner centre-back.
-// The partner's boots stand on the speaker's top edge of every backdrop.
-inline constexpr platform::Vec3 PLAYER_AT{4.6f, -2.1f, 0.0f};
-inline constexpr platform::Vec3 PLAYER_AT_VS_WIDE{5.4f, -2.1f, 0.0f};
+// The partner's boots stand on the speaker's top edge of every backdrop; the
+// player and the opponents (at their templates' places) are lifted clear of
+// the banner.
+inline constexpr platform::Vec3 PLAYER_AT{4.6f, -2.1f + STAGE_LIFT, 0.0f};
+inline constexpr platform::Vec3 PLAYER_AT_VS_WIDE{5.4f, -2.1f + STAGE_LIFT, 0.0f};
 inline constexpr platform::Vec3 PARTNER_AT{0.0f, 0.65f, 0.0f};
 inline constexpr platform::Vec3 PARTNER_AT_VS_WIDE{1.2f, 0.65f, 0.0f};
-inline constexpr platform::Vec3 COUNTDOWN_AT{0.0f, 0.3f + CAMERA_Y, 0.0f};
+inline constexpr platform::Vec3 COUNTDOWN_AT{0.0f, 0.3f, 0.0f};
 
 // Drawing orders (higher in front).
 inline constexpr int ORDER_PARTNER = -50;

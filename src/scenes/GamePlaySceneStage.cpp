@@ -49,7 +49,6 @@ platform::Animator& addAnimated(platform::Engine& engine, platform::SceneObject&
 platform::SceneObject& buildCamera(platform::Engine& engine) {
     auto& holder = engine.createObject("Main Camera");
     static_assert(BANNER_SHARE * CANVAS_REFERENCE.y == ui_kit::BANNER_HEIGHT);
-    holder.setPosition({0.0f, CAMERA_Y, 0.0f});
     auto& camera = holder.addComponent<platform::Camera>();
     camera.orthographicSize = CAMERA_SIZE;
     return holder;
