@@ -9,9 +9,15 @@
 #include "FindPopup.h"
 #include "GameRun.h"
 #include "SongInProcess.h"
+#include "gameplay/BaseEnemy.h"
 #include "gameplay/GameManger.h"
+#include "gameplay/PlayerController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Picture.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
@@ -84,6 +90,50 @@ TEST_P(ScreenShapeTest, TheHudIsOnScreenApartAndAboveTheBanner) {
             EXPECT_FALSE(overlap(rect, rects[i])) << "overlaps " << names[i];
         rects.push_back(rect);
     }
+}
+
+// How high above the screen's bottom edge, in pixels, the lowest drawn pixel
+// of `singer`'s frame shows: its feet.
+float feetAboveBottom(platform::Engine& engine, const platform::SceneObject& singer) {
+    const auto* sprite = singer.getComponent<platform::SpriteRenderer>();
+    const auto* camera = platform::Camera::main(engine);
+    if (sprite == nullptr || !sprite->picture || camera == nullptr)
+        return -1.0f;
+    const platform::Picture& frame = *sprite->picture;
+    int lowest = -1; // rows from the top
+    for (int row = 0; row < frame.height; ++row)
+        for (int column = 0; column < frame.width; ++column)
+            if (frame.pixels[static_cast<std::size_t>((row * frame.width + column) * 4 + 3)] > 0)
+                lowest = row;
+    const float scale = singer.lossyScale().y;
+    const float fromPivot = (static_cast<float>(frame.height - 1 - lowest) / frame.pixelsPerUnit -
+                             sprite->pivot.y * frame.worldHeight()) *
+                            scale;
+    const platform::Vec3 at = singer.position();
+    const platform::Vec2 feet = camera->worldToScreen({at.x, at.y + fromPivot, 0.0f});
+    return engine.renderer().screenSize().y - feet.y;
+}
+
+// The player's and the opponent's feet show above the banner.
+TEST_P(ScreenShapeTest, TheSingersFeetShowAboveTheBanner) {
+    const Shape& shape = GetParam();
+    platform::EngineConfig config;
+    config.width = shape.width;
+    config.height = shape.height;
+    SongInProcess run(builtInSongs().front(), {}, std::move(config));
+    platform::Engine& engine = run.engine;
+    ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
+    GameManger* game = run.playUntil(1.0f);
+    ASSERT_NE(game, nullptr);
+    const platform::Vec2 screen{static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    const auto banner = engine.find("HouseAdvert_Banner");
+    ASSERT_TRUE(banner);
+    const platform::Rect strip = onScreen(*banner, *engine.find("HouseAdverts"), screen);
+    const auto* player = game->hud().playerController_Main.get();
+    const auto* opponent = game->hud().baseEnemy.get();
+    ASSERT_TRUE(player != nullptr && opponent != nullptr);
+    EXPECT_GE(feetAboveBottom(engine, player->object()), strip.y + strip.height) << "the player";
+    EXPECT_GE(feetAboveBottom(engine, opponent->object()), strip.y + strip.height) << "the opponent";
 }
 
 void collectButtons(const platform::SceneObject& node, std::vector<const platform::SceneObject*>& into) {
