@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "FindPopup.h"
 #include "HomeGame.h"
@@ -59,16 +60,22 @@ class KeyboardPlayer {
     }
 
     // Moves the focus ring with the arrow keys until it is on a button that
-    // `wanted` picks, as a player looks for it: along each direction in turn.
+    // `wanted` picks, as a player scans a panel: down each column in turn
+    // (going round at its end) and one step across, then the same along the
+    // rows, each way.
     bool focusOn(const std::function<bool(const platform::Button&)>& wanted) {
-        for (int round = 0; round < 3; ++round) {
-            for (const Key direction : controls_.moves) {
+        const Key* moves = controls_.moves; // down, right, up, left
+        const std::pair<Key, Key> scans[] = {
+            {moves[0], moves[1]}, {moves[1], moves[0]}, {moves[2], moves[3]}, {moves[3], moves[2]}};
+        for (const auto& [along, across] : scans) {
+            for (int line = 0; line < 8; ++line) {
                 for (int step = 0; step < 8; ++step) {
                     const platform::Button* focused = game_.engine.ui().focusedButton().get();
                     if (focused != nullptr && wanted(*focused))
                         return true;
-                    press(direction);
+                    press(along);
                 }
+                press(across);
             }
         }
         return false;
