@@ -104,6 +104,30 @@ const std::vector<Option>& options() {
              c.height = static_cast<int>(h);
              return true;
          }},
+        {"--safe-area", "L,T,R,B",
+         "screen pixels the HUD keeps clear of along the left, top, right and bottom edges, for a "
+         "phone's notch and rounded corners (one number: every edge; default 0)",
+         [](CommandLine& c, const std::string& v) {
+             std::vector<std::uint64_t> edges;
+             for (std::size_t from = 0;;) {
+                 const auto comma = v.find(',', from);
+                 std::uint64_t n = 0;
+                 // At most a quarter of the largest --size along any edge.
+                 if (!parseUnsigned(v.substr(from, comma - from), n) || n > 1920)
+                     return false;
+                 edges.push_back(n);
+                 if (comma == std::string::npos)
+                     break;
+                 from = comma + 1;
+             }
+             if (edges.size() == 1)
+                 edges.assign(4, edges.front());
+             if (edges.size() != 4)
+                 return false;
+             for (std::size_t i = 0; i < 4; ++i)
+                 c.safeArea[i] = static_cast<int>(edges[i]);
+             return true;
+         }},
         {"--record-audio", "FILE", "with --headless: write everything the game plays to a WAV file",
          [](CommandLine& c, const std::string& v) {
              c.recordAudio = v;

@@ -1,6 +1,7 @@
 #pragma once
 // The options of the singoff binary. Every option is one row of a table, so a
 // new one is a new row (name, argument, help text, what it sets).
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ struct CommandLine {
     // The window's size, and the frame size of headless runs and screenshots.
     int width = 1280;
     int height = 720;
+    // Screen pixels the HUD keeps clear of: left, top, right, bottom.
+    std::array<int, 4> safeArea{};
     // Milliseconds the song clock runs behind the device clock, within ±500; in
     // place of the player's saved offset for this run.
     std::optional<int> audioOffsetMs;

@@ -16,6 +16,7 @@
 #include "platform/prefs/StoreFolder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/SafeArea.h"
 #include "scenes/AnalysisScene.h"
 #include "scenes/BootScene.h"
 #include "scenes/GamePlayScene.h"
@@ -92,6 +93,11 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options)
         adverts->setFirstLaunch(firstLaunch);
     }
 
+    if (const auto& edges = options.safeArea; edges != std::array<int, 4>{}) {
+        engine.emplaceService<platform::SafeArea>(
+            platform::SafeArea{static_cast<float>(edges[0]), static_cast<float>(edges[1]),
+                               static_cast<float>(edges[2]), static_cast<float>(edges[3])});
+    }
     if (!options.analyse.empty() || !options.demo.empty()) {
         StartAnalysis(folder);
         return;

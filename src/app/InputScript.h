@@ -3,6 +3,7 @@
 // they happen, for tests and tools. `#` starts a comment; each other line is
 //   <song-ms> <lane 0-3> down|up        on the song clock of the song in play
 //   <ms> key <SDL key name> down|up     milliseconds since start-up
+// where a controller's button is named "pad:" and SDL's name for it ("pad:a").
 // Lane lines belong to the first song of the run until a line `song <n>`
 // starts the block of the n-th song. Times never go back within a block, nor
 // from one key line to the next.

@@ -1,6 +1,7 @@
 #include "gameplay/BackdropCover.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -25,9 +26,12 @@ void BackdropCover::Cover() {
     const float height = sprite->picture->worldHeight();
     if (width <= 0.0f || height <= 0.0f)
         return;
-    const float viewHeight = 2.0f * camera->orthographicSize;
-    const float viewWidth = viewHeight * camera->aspect();
-    // The picture is centred on the stage, which the camera faces.
+    // The picture is centred on the stage; the camera may look a little
+    // beside that centre, and the picture must reach the far edge too.
+    const platform::Vec3 eye = camera->object().position();
+    const platform::Vec3 centre = object().position();
+    const float viewHeight = 2.0f * (camera->orthographicSize + std::abs(eye.y - centre.y));
+    const float viewWidth = 2.0f * (camera->orthographicSize * camera->aspect() + std::abs(eye.x - centre.x));
     const float scale = std::max({authoredScale_, viewWidth / width, viewHeight / height});
     object().setLocalScale({scale, scale, 1.0f});
 }

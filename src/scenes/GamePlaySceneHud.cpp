@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaFit.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/GamePlaySceneLayout.h"
@@ -170,20 +171,24 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     game.hud().objCanvas = platform::Ref<platform::SceneObject>(&canvas);
 
     buildLaneTouchZones(engine, canvas, game);
-    buildHealthBar(engine, canvas, game, pictures);
+    // The HUD keeps clear of a phone's notch and rounded corners; the lanes'
+    // touch zones, the overlay and the popups span the whole screen.
+    auto& hud = rect(engine, canvas, "SafeArea", STRETCH, {0.0f, 0.0f}, {0.0f, 0.0f});
+    hud.addComponent<platform::SafeAreaFit>();
+    buildHealthBar(engine, hud, game, pictures);
     game.hud().txtTime = platform::Ref<platform::Text>(
-        &label(engine, canvas, "Time", TOP_CENTRE, {0.0f, -12.0f}, {300.0f, 56.0f}, 44, "00:00"));
+        &label(engine, hud, "Time", TOP_CENTRE, {0.0f, -12.0f}, {300.0f, 56.0f}, 44, "00:00"));
     // Clear of the health bar in the middle on the narrowest screen (4:3 keeps the reference width).
-    auto& song = label(engine, canvas, "SongName", BOTTOM_LEFT, {30.0f, ui_kit::BANNER_HEIGHT + 60.0f},
+    auto& song = label(engine, hud, "SongName", BOTTOM_LEFT, {30.0f, ui_kit::BANNER_HEIGHT + 60.0f},
                        {500.0f, 48.0f}, 34, "");
     song.alignment = platform::TextAlignment::MiddleLeft;
-    auto& difficulty = label(engine, canvas, "Difficulty", BOTTOM_LEFT,
-                             {30.0f, ui_kit::BANNER_HEIGHT + 20.0f}, {500.0f, 40.0f}, 28, "");
+    auto& difficulty = label(engine, hud, "Difficulty", BOTTOM_LEFT, {30.0f, ui_kit::BANNER_HEIGHT + 20.0f},
+                             {500.0f, 40.0f}, 28, "");
     difficulty.alignment = platform::TextAlignment::MiddleLeft;
     game.hud().txtNameSong = platform::Ref<platform::Text>(&song);
     game.hud().txtDifficult = platform::Ref<platform::Text>(&difficulty);
 
-    auto& pause = picture(engine, canvas, "Pause", TOP_RIGHT, {-24.0f, -24.0f}, {110.0f, 110.0f},
+    auto& pause = picture(engine, hud, "Pause", TOP_RIGHT, {-24.0f, -24.0f}, {110.0f, 110.0f},
                           platform::Color::white());
     pause.picture = pictures->pauseButton;
     const platform::Ref<GameManger> controller(&game);

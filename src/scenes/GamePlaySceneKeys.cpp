@@ -18,6 +18,16 @@ using platform::Key;
 // The arrow keys always play the lanes, in lane order; the player's own four
 // keys (D F J K unless rebound in the options) play them too.
 constexpr std::array<Key, 4> ARROW_KEYS{Key::Left, Key::Down, Key::Up, Key::Right};
+// A controller plays the lanes on its d-pad and, for the other hand, on the
+// face buttons where they sit: X left, A down, Y up, B right.
+constexpr std::array<std::pair<Key, int>, 8> PAD_LANES{{{Key::PadLeft, 0},
+                                                        {Key::PadDown, 1},
+                                                        {Key::PadUp, 2},
+                                                        {Key::PadRight, 3},
+                                                        {Key::PadX, 0},
+                                                        {Key::PadA, 1},
+                                                        {Key::PadY, 2},
+                                                        {Key::PadB, 3}}};
 } // namespace
 
 platform::Key GamePlaySceneKeys::laneKey(int lane) {
@@ -35,16 +45,13 @@ void GamePlaySceneKeys::start() {
         if (own && std::find(ARROW_KEYS.begin(), ARROW_KEYS.end(), *own) == ARROW_KEYS.end())
             laneKeys.emplace_back(*own, lane);
     }
+    laneKeys.insert(laneKeys.end(), PAD_LANES.begin(), PAD_LANES.end());
     auto& stack = platform::PanelStack::of(engine());
     for (const auto& [key, lane] : laneKeys) {
         auto& held = held_[static_cast<std::size_t>(key)];
         bindings_.push_back(input.bindKey(
             key,
-            // Over an open panel the arrows move its focus ring instead; a
-            // press there is no lane press, and its release no lane release.
-            [lane = lane, &stack, &held] {
-                if (stack.top())
-                    return;
+            [lane = lane, &held] {
                 held = true;
                 if (auto* game = GameManger::THIS.get())
                     game->PressLane(lane);
@@ -55,18 +62,27 @@ void GamePlaySceneKeys::start() {
                 held = false;
                 if (auto* game = GameManger::THIS.get())
                     game->ReleaseLane(lane);
-            }));
+            },
+            // Over an open panel the arrows (and the pad, as its menu keys)
+            // move its focus ring instead; a press there is no lane press, and
+            // its release no lane release.
+            [&stack] { return !stack.top(); }));
     }
-    // An open panel (the dialogue, a popup) takes Escape; only the bare stage pauses on it.
-    bindings_.push_back(input.bindKey(Key::Escape, [&stack = platform::PanelStack::of(engine())] {
-        if (stack.escape())
-            return;
-        if (auto* game = GameManger::THIS.get())
-            game->Button_Pause();
-    }));
+    // An open panel (the dialogue, a popup) takes Escape; only the bare stage
+    // pauses on it. A controller's Start does the same.
+    for (const Key pause : {Key::Escape, Key::PadStart}) {
+        bindings_.push_back(input.bindKey(pause, [&stack] {
+            if (stack.escape())
+                return;
+            if (auto* game = GameManger::THIS.get())
+                game->Button_Pause();
+        }));
+    }
+    // Focus lost pauses only by the player's setting; a pad pulled out pauses
+    // like leaving the app, since its player can no longer play.
     appListener_ = input.onAppEvent([](platform::AppEvent event) {
         if (auto* game = GameManger::THIS.get())
-            game->PauseWhenAway(event == platform::AppEvent::Background);
+            game->PauseWhenAway(event != platform::AppEvent::FocusLost);
     });
     for (const Key next : {Key::Enter, Key::Space}) {
         bindings_.push_back(input.bindKey(next, [] {

@@ -3,8 +3,10 @@
 // lane keys (D F J K unless rebound in the options) play the lanes
 // through the same operations as the lane buttons, Escape pauses (unless a
 // panel is open: then it goes to the panel on top), Enter and Space go on to
-// the next dialogue line. Leaving the app (or, by the player's setting, its
-// keyboard) pauses a song in play. The bindings live as long as the scene's
+// the next dialogue line. A game controller plays the lanes on its d-pad and
+// face buttons and pauses on Start; over a panel it acts as the menu keys.
+// Leaving the app, pulling out a controller or (by the player's setting)
+// losing the keyboard pauses a song in play. The bindings live as long as the scene's
 // controller.
 #include <array>
 #include <vector>

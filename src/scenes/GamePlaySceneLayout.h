@@ -13,6 +13,12 @@ namespace gameplay_layout {
 
 inline constexpr float CAMERA_SIZE = 5.0f;
 inline constexpr platform::Vec2 CANVAS_REFERENCE{1920.0f, 1080.0f};
+// The advert banner (ui_kit::BANNER_HEIGHT of the reference height) covers
+// the bottom of the stage; the singers who stand on its floor stand that much
+// higher, so their feet show above it on every screen shape. The backdrops
+// keep the framing they were drawn with.
+inline constexpr float BANNER_SHARE = 72.0f / 1080.0f;
+inline constexpr float STAGE_LIFT = 2.0f * CAMERA_SIZE * BANNER_SHARE;
 
 // One row of four lanes, shared by both sides, centred on the stage.
 inline constexpr std::array<float, 4> LANE_X{-1.8f, -0.6f, 0.6f, 1.8f};
@@ -32,9 +38,11 @@ inline constexpr float TRAVEL_SECONDS = 2.4f;
 inline constexpr float COUNTDOWN_SPEED = 1.0f;
 
 // Characters: the opponent left, the player right, the partner centre-back.
-// The partner's boots stand on the speaker's top edge of every backdrop.
-inline constexpr platform::Vec3 PLAYER_AT{4.6f, -2.1f, 0.0f};
-inline constexpr platform::Vec3 PLAYER_AT_VS_WIDE{5.4f, -2.1f, 0.0f};
+// The partner's boots stand on the speaker's top edge of every backdrop; the
+// player and the opponents (at their templates' places) are lifted clear of
+// the banner.
+inline constexpr platform::Vec3 PLAYER_AT{4.6f, -2.1f + STAGE_LIFT, 0.0f};
+inline constexpr platform::Vec3 PLAYER_AT_VS_WIDE{5.4f, -2.1f + STAGE_LIFT, 0.0f};
 inline constexpr platform::Vec3 PARTNER_AT{0.0f, 0.65f, 0.0f};
 inline constexpr platform::Vec3 PARTNER_AT_VS_WIDE{1.2f, 0.65f, 0.0f};
 inline constexpr platform::Vec3 COUNTDOWN_AT{0.0f, 0.3f, 0.0f};

@@ -19,6 +19,7 @@
 #include "platform/scene/SceneObject.h"
 #include "scenes/GamePlaySceneLayout.h"
 #include "scenes/GamePlaySceneParts.h"
+#include "scenes/TemplatesUi.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ platform::Animator& addAnimated(platform::Engine& engine, platform::SceneObject&
 
 platform::SceneObject& buildCamera(platform::Engine& engine) {
     auto& holder = engine.createObject("Main Camera");
+    static_assert(BANNER_SHARE * CANVAS_REFERENCE.y == ui_kit::BANNER_HEIGHT);
     auto& camera = holder.addComponent<platform::Camera>();
     camera.orthographicSize = CAMERA_SIZE;
     return holder;

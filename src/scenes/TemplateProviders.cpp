@@ -17,6 +17,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/SceneObject.h"
+#include "scenes/GamePlaySceneLayout.h"
 #include "scenes/TemplateCharacterTypes.h"
 #include "scenes/Templates.h"
 
@@ -85,7 +86,8 @@ platform::Result<platform::Prefab> characterTemplate(const platform::Engine& eng
         name, [name, controller = *animator, at = *position, size = *scale,
                addCharacter = *addCharacter](platform::Engine& engine, platform::SceneObject& root) {
             root.name = name;
-            root.setLocalPosition({at.x, at.y, 0.0f});
+            // Lifted with the player, clear of the advert banner.
+            root.setLocalPosition({at.x, at.y + gameplay_layout::STAGE_LIFT, 0.0f});
             root.setLocalScale({size, size, size});
             auto& sprite = root.addComponent<platform::SpriteRenderer>();
             sprite.sortingOrder = CHARACTER_ORDER;

@@ -56,8 +56,21 @@ constexpr Vec2 BUTTONS_POSITION{0, 40};
 constexpr float BOTTOM_ROW_Y =
     -ui_kit::REFERENCE_RESOLUTION.y / 2 + ui_kit::BANNER_HEIGHT + 24 + BUTTON_SIZE.y / 2 - BUTTONS_POSITION.y;
 
-SceneObject& panel(platform::Engine& engine, SceneObject& parent, const std::string& picturePath) {
-    auto& node = ui_kit::box(engine, "Panel", parent, PANEL_POSITION, PANEL_SIZE);
+// The fail popup's last-song layout moves Home to (0, -475) and Restart to
+// (0, -250) of its buttons' frame: that frame stands just high enough for
+// Home to clear the banner on the shortest canvas (16:9 and wider), and the
+// panel just above Restart.
+constexpr float FAIL_BUTTONS_Y = -ui_kit::REFERENCE_RESOLUTION.y / 2 + ui_kit::BANNER_HEIGHT + 8 +
+                                 BUTTON_SIZE.y / 2 - Popup_FailGame::POS_HOME_LAST_SONG.y;
+constexpr float FAIL_PANEL_Y =
+    FAIL_BUTTONS_Y + Popup_FailGame::POS_RESTART_LAST_SONG.y + BUTTON_SIZE.y / 2 + 8 + PANEL_SIZE.y / 2;
+static_assert(FAIL_PANEL_Y + PANEL_SIZE.y / 2 <= ui_kit::REFERENCE_RESOLUTION.y / 2,
+              "the panel fits on screen");
+constexpr float FAIL_BOTTOM_ROW_Y = BOTTOM_ROW_Y + BUTTONS_POSITION.y - FAIL_BUTTONS_Y;
+
+SceneObject& panel(platform::Engine& engine, SceneObject& parent, const std::string& picturePath,
+                   Vec2 position = PANEL_POSITION) {
+    auto& node = ui_kit::box(engine, "Panel", parent, position, PANEL_SIZE);
     ui_kit::picture(node, platform::Color::white(), picturePath);
     return node;
 }
@@ -278,22 +291,22 @@ Ref<Popup_FailGame> buildFailPopup(platform::Engine& engine, SceneObject& canvas
         if (auto* target = ref.get())
             target->acGameOver = std::move(clip);
     });
-    auto& body = panel(engine, popup.object(), "art/ui/popup_fail");
+    auto& body = panel(engine, popup.object(), "art/ui/popup_fail", {0, FAIL_PANEL_Y});
     popup.txtScore =
         outlined(ui_kit::label(engine, "txtScore", body, {0, 40}, {760, 80}, "Score:0", 56, ui_kit::paper()));
     popup.txtUserCoin = coinBalance(engine, body, {-90, -100});
     popup.timing = timingCard(engine, popup.object());
 
-    auto& buttons = ui_kit::box(engine, "Buttons", popup.object(), BUTTONS_POSITION, {1200, 1000});
+    auto& buttons = ui_kit::box(engine, "Buttons", popup.object(), {0, FAIL_BUTTONS_Y}, {1200, 1000});
     popup.btn_Skip =
         Ref<platform::Button>(&ui_kit::button(engine, "btn_Skip", buttons, {0, -250}, BUTTON_SIZE,
                                               "art/ui/button_skip", on(popup, &Popup_FailGame::Button_Skip)));
     popup.btn_Restart = Ref<platform::Button>(
-        &ui_kit::button(engine, "btn_Restart", buttons, {-170, BOTTOM_ROW_Y}, BUTTON_SIZE,
+        &ui_kit::button(engine, "btn_Restart", buttons, {-170, FAIL_BOTTOM_ROW_Y}, BUTTON_SIZE,
                         "art/ui/button_restart", on(popup, &Popup_FailGame::Button_Restart)));
-    popup.btn_Home =
-        Ref<platform::Button>(&ui_kit::button(engine, "btn_Home", buttons, {170, BOTTOM_ROW_Y}, BUTTON_SIZE,
-                                              "art/ui/button_home", on(popup, &Popup_FailGame::Button_Home)));
+    popup.btn_Home = Ref<platform::Button>(
+        &ui_kit::button(engine, "btn_Home", buttons, {170, FAIL_BOTTOM_ROW_Y}, BUTTON_SIZE,
+                        "art/ui/button_home", on(popup, &Popup_FailGame::Button_Home)));
     return ref;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaFit.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"
 #include "ui/Popup_Conversation.h"
@@ -121,13 +122,16 @@ Ref<Popup_Conversation> buildConversationPopup(platform::Engine& engine, SceneOb
     text.bold = true;
     popup.txtConversation = Ref<platform::Text>(&text);
 
-    auto& corner = anchored(engine, "Corner", root, {1.0f, 1.0f}, {-40, -40}, SKIP_SIZE, {1.0f, 1.0f});
+    // The corner buttons keep clear of a phone's notch and rounded corners.
+    auto& safe = ui_kit::fill(engine, "SafeArea", root);
+    safe.addComponent<platform::SafeAreaFit>();
+    auto& corner = anchored(engine, "Corner", safe, {1.0f, 1.0f}, {-40, -40}, SKIP_SIZE, {1.0f, 1.0f});
     popup.btn_skip = Ref<platform::Button>(
         &ui_kit::button(engine, "btn_skip", corner, {0, 0}, SKIP_SIZE, "art/ui/dialogue/button_skip", [ref] {
             if (auto* target = ref.get())
                 target->Button_Skip();
         }));
-    auto& homeCorner = anchored(engine, "HomeCorner", root, {0.0f, 1.0f}, {40, -40}, HOME_SIZE, {0.0f, 1.0f});
+    auto& homeCorner = anchored(engine, "HomeCorner", safe, {0.0f, 1.0f}, {40, -40}, HOME_SIZE, {0.0f, 1.0f});
     ui_kit::button(engine, "btn_Home", homeCorner, {0, 0}, HOME_SIZE, "art/ui/dialogue/button_home", [ref] {
         if (auto* target = ref.get())
             target->Button_Home();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <vector>
 
@@ -37,6 +38,14 @@ TEST(CommandLine, ReadsTheScreenshotAndRecordingOptions) {
     CommandLine none;
     ASSERT_FALSE(parse({"--headless"}, none));
     EXPECT_FALSE(none.audioOffsetMs) << "the saved offset applies";
+}
+
+TEST(CommandLine, ReadsTheSafeAreaAsFourEdgesOrOneForAll) {
+    CommandLine c;
+    ASSERT_FALSE(parse({"--safe-area", "132,0,48,63"}, c));
+    EXPECT_EQ(c.safeArea, (std::array<int, 4>{132, 0, 48, 63}));
+    ASSERT_FALSE(parse({"--safe-area", "40"}, c));
+    EXPECT_EQ(c.safeArea, (std::array<int, 4>{40, 40, 40, 40}));
 }
 
 TEST(CommandLine, TheAdvertModeIsOkUnlessGiven) {
@@ -82,7 +91,11 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
                            {{"--open", "attic"}, "bad value for --open"},
                            {{"--audio-offset", "1500"}, "bad value for --audio-offset"},
                            {{"--audio-offset", "-501"}, "bad value for --audio-offset"},
-                           {{"--audio-offset", "0.5"}, "bad value for --audio-offset"}}) {
+                           {{"--audio-offset", "0.5"}, "bad value for --audio-offset"},
+                           {{"--safe-area", "10,20,30"}, "bad value for --safe-area"},
+                           {{"--safe-area", "10,,30,40"}, "bad value for --safe-area"},
+                           {{"--safe-area", "-5"}, "bad value for --safe-area"},
+                           {{"--safe-area", "5000"}, "bad value for --safe-area"}}) {
         CommandLine c;
         auto error = parse(bad.args, c);
         ASSERT_TRUE(error) << bad.reason;

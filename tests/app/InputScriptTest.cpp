@@ -12,6 +12,7 @@ TEST(InputScript, ReadsLanesPerSongAndKeysSinceStartUp) {
 1230 0 up
 500 key Escape down
 500 key Return up
+600 key pad:dpleft down
 song 3
 -40 3 down
 )",
@@ -27,10 +28,11 @@ song 3
     // A lead-in press before the music's zero is a negative song time.
     EXPECT_DOUBLE_EQ(script->songs.at(3).at(0).songMs, -40.0);
     EXPECT_EQ(script->songs.at(3).at(0).lane, 3);
-    ASSERT_EQ(script->keys.size(), 2u);
+    ASSERT_EQ(script->keys.size(), 3u);
     EXPECT_EQ(script->keys[0].key, platform::Key::Escape);
     EXPECT_EQ(script->keys[1].key, platform::Key::Enter);
     EXPECT_FALSE(script->keys[1].down);
+    EXPECT_EQ(script->keys[2].key, platform::Key::PadLeft) << "a controller button";
 }
 
 struct BadLine {

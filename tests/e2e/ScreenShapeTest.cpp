@@ -1,18 +1,32 @@
 // Every screen shape from 4:3 to 21:9 keeps the song's HUD on screen, clear
-// of itself and above the advert banner.
+// of itself, above the advert banner and inside a phone's safe area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "FindPopup.h"
 #include "GameRun.h"
 #include "SongInProcess.h"
+#include "gameplay/BaseEnemy.h"
 #include "gameplay/GameManger.h"
+#include "gameplay/PlayerController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Picture.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
+#include "ui/Popup_Conversation.h"
+#include "ui/Popup_FailGame.h"
+#include "ui/Popup_PauseGame.h"
+#include "ui/Popup_WinGame.h"
 
 namespace {
 
@@ -20,6 +34,8 @@ struct Shape {
     const char* name;
     int width;
     int height;
+    // Screen pixels kept clear along each edge (a notch, rounded corners).
+    platform::SafeArea safe{};
 };
 
 // A rectangle of `node` in screen pixels, y up.
@@ -43,6 +59,8 @@ TEST_P(ScreenShapeTest, TheHudIsOnScreenApartAndAboveTheBanner) {
     config.height = shape.height;
     SongInProcess run(builtInSongs().front(), {}, std::move(config));
     platform::Engine& engine = run.engine;
+    const platform::SafeArea safe = shape.safe;
+    engine.emplaceService<platform::SafeArea>(safe);
     ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
     GameManger* game = run.playUntil(0.0f);
     ASSERT_NE(game, nullptr);
@@ -59,13 +77,14 @@ TEST_P(ScreenShapeTest, TheHudIsOnScreenApartAndAboveTheBanner) {
     const char* const names[] = {"Time", "Pause", "SongName", "Difficulty", "HealthBar", "Score", "Miss"};
     std::vector<platform::Rect> rects;
     for (const char* name : names) {
-        const auto node = hud.findChild(name);
+        const auto node = hud.findChild(std::string("SafeArea/") + name);
         ASSERT_TRUE(node) << name;
         const platform::Rect rect = onScreen(*node, hud, screen);
         SCOPED_TRACE(name);
-        EXPECT_GE(rect.x, 0.0f);
-        EXPECT_LE(rect.x + rect.width, screen.x);
-        EXPECT_LE(rect.y + rect.height, screen.y);
+        EXPECT_GE(rect.x, safe.left);
+        EXPECT_LE(rect.x + rect.width, screen.x - safe.right);
+        EXPECT_LE(rect.y + rect.height, screen.y - safe.top);
+        EXPECT_GE(rect.y, safe.bottom);
         EXPECT_GE(rect.y, strip.y + strip.height) << "under the banner";
         for (std::size_t i = 0; i < rects.size(); ++i)
             EXPECT_FALSE(overlap(rect, rects[i])) << "overlaps " << names[i];
@@ -73,10 +92,136 @@ TEST_P(ScreenShapeTest, TheHudIsOnScreenApartAndAboveTheBanner) {
     }
 }
 
+// How high above the screen's bottom edge, in pixels, the lowest drawn pixel
+// of `singer`'s frame shows: its feet.
+float feetAboveBottom(platform::Engine& engine, const platform::SceneObject& singer) {
+    const auto* sprite = singer.getComponent<platform::SpriteRenderer>();
+    const auto* camera = platform::Camera::main(engine);
+    if (sprite == nullptr || !sprite->picture || camera == nullptr)
+        return -1.0f;
+    const platform::Picture& frame = *sprite->picture;
+    int lowest = -1; // rows from the top
+    for (int row = 0; row < frame.height; ++row)
+        for (int column = 0; column < frame.width; ++column)
+            if (frame.pixels[static_cast<std::size_t>((row * frame.width + column) * 4 + 3)] > 0)
+                lowest = row;
+    const float scale = singer.lossyScale().y;
+    const float fromPivot = (static_cast<float>(frame.height - 1 - lowest) / frame.pixelsPerUnit -
+                             sprite->pivot.y * frame.worldHeight()) *
+                            scale;
+    const platform::Vec3 at = singer.position();
+    const platform::Vec2 feet = camera->worldToScreen({at.x, at.y + fromPivot, 0.0f});
+    return engine.renderer().screenSize().y - feet.y;
+}
+
+// The player's and the opponent's feet show above the banner.
+TEST_P(ScreenShapeTest, TheSingersFeetShowAboveTheBanner) {
+    const Shape& shape = GetParam();
+    platform::EngineConfig config;
+    config.width = shape.width;
+    config.height = shape.height;
+    SongInProcess run(builtInSongs().front(), {}, std::move(config));
+    platform::Engine& engine = run.engine;
+    ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
+    GameManger* game = run.playUntil(1.0f);
+    ASSERT_NE(game, nullptr);
+    const platform::Vec2 screen{static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    const auto banner = engine.find("HouseAdvert_Banner");
+    ASSERT_TRUE(banner);
+    const platform::Rect strip = onScreen(*banner, *engine.find("HouseAdverts"), screen);
+    const auto* player = game->hud().playerController_Main.get();
+    const auto* opponent = game->hud().baseEnemy.get();
+    ASSERT_TRUE(player != nullptr && opponent != nullptr);
+    EXPECT_GE(feetAboveBottom(engine, player->object()), strip.y + strip.height) << "the player";
+    EXPECT_GE(feetAboveBottom(engine, opponent->object()), strip.y + strip.height) << "the opponent";
+}
+
+void collectButtons(const platform::SceneObject& node, std::vector<const platform::SceneObject*>& into) {
+    if (!node.activeSelf())
+        return;
+    if (node.getComponent<platform::Button>() != nullptr)
+        into.push_back(&node);
+    for (const auto& child : node.children())
+        if (child)
+            collectButtons(*child, into);
+}
+
+// The buttons of the dialogue and of the pause, fail and win popups: whole on
+// screen, clear of the notch and above the banner, which never cuts one.
+TEST_P(ScreenShapeTest, ThePopupsButtonsAreOnScreenAndAboveTheBanner) {
+    const Shape& shape = GetParam();
+    platform::EngineConfig config;
+    config.width = shape.width;
+    config.height = shape.height;
+    SongInProcess run(builtInSongs().front(), {}, std::move(config));
+    platform::Engine& engine = run.engine;
+    const platform::SafeArea safe = shape.safe;
+    engine.emplaceService<platform::SafeArea>(safe);
+    ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
+    GameManger* game = run.playUntil(0.0f);
+    ASSERT_NE(game, nullptr);
+
+    const platform::Vec2 screen{static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    const platform::SceneObject& hud = *game->hud().objCanvas;
+    const auto banner = engine.find("HouseAdvert_Banner");
+    ASSERT_TRUE(banner);
+    const platform::Rect strip = onScreen(*banner, *engine.find("HouseAdverts"), screen);
+    auto check = [&](const PanelBase& popup) {
+        SCOPED_TRACE(popup.object().name);
+        std::vector<const platform::SceneObject*> buttons;
+        collectButtons(popup.object(), buttons);
+        EXPECT_FALSE(buttons.empty());
+        for (const platform::SceneObject* node : buttons) {
+            // The dialogue's whole screen is its tap to go on.
+            if (node == &popup.object())
+                continue;
+            const platform::Rect rect = onScreen(*node, hud, screen);
+            SCOPED_TRACE(node->name);
+            EXPECT_GE(rect.x, safe.left);
+            EXPECT_LE(rect.x + rect.width, screen.x - safe.right);
+            EXPECT_LE(rect.y + rect.height, screen.y - safe.top);
+            EXPECT_GE(rect.y, std::max(safe.bottom, strip.y + strip.height));
+        }
+    };
+
+    // The dialogue's corner buttons stand where they will show, open or not.
+    auto* dialogue = findPopup<Popup_Conversation>(engine);
+    ASSERT_NE(dialogue, nullptr);
+    check(*dialogue);
+
+    game->Button_Pause();
+    engine.frame();
+    auto* pause = findPopup<Popup_PauseGame>(engine);
+    ASSERT_TRUE(pause != nullptr && pause->isOpen());
+    check(*pause);
+    pause->Button_Continune();
+    engine.frame();
+
+    game->Fail_Game();
+    for (int i = 0;
+         i < 600 && !(findPopup<Popup_FailGame>(engine) && findPopup<Popup_FailGame>(engine)->isOpen()); ++i)
+        engine.frame();
+    auto* fail = findPopup<Popup_FailGame>(engine);
+    ASSERT_TRUE(fail != nullptr && fail->isOpen());
+    check(*fail);
+    fail->CloseUI();
+
+    auto* win = findPopup<Popup_WinGame>(engine);
+    ASSERT_NE(win, nullptr);
+    win->OpenUI();
+    engine.frame();
+    check(*win);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
                          testing::Values(Shape{"Tablet4by3", 1440, 1080}, Shape{"Tablet16by10", 1728, 1080},
                                          Shape{"Desktop16by9", 1920, 1080}, Shape{"Phone19p5by9", 2340, 1080},
-                                         Shape{"Phone21by9", 2520, 1080}),
+                                         Shape{"Phone21by9", 2520, 1080},
+                                         // Landscape phones: the notch on one side, rounded corners,
+                                         // the home indicator along the bottom.
+                                         Shape{"NotchedPhone19p5by9", 2340, 1080, {132, 0, 48, 63}},
+                                         Shape{"NotchedPhone21by9", 2520, 1080, {48, 40, 160, 63}},
+                                         Shape{"NotchedTablet4by3", 1440, 1080, {0, 60, 0, 40}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

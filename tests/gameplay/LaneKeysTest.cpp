@@ -4,6 +4,7 @@
 
 #include "GameplayStage.h"
 #include "platform/input/Input.h"
+#include "platform/input/SdlKeys.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/GamePlaySceneKeys.h"
 #include "state/PlayerOptions.h"
@@ -32,6 +33,17 @@ TEST(LaneKeysTest, ReboundKeysPlayTheLanesAndTheOldOnesNoLonger) {
         EXPECT_EQ(missesOf(stage, platform::Key::D), rebound ? 0.0f : 1.0f);
         EXPECT_EQ(missesOf(stage, platform::Key::A), rebound ? 1.0f : 0.0f);
         EXPECT_EQ(missesOf(stage, platform::Key::L), rebound ? 1.0f : 0.0f);
+    }
+}
+
+TEST(LaneKeysTest, AControllerPlaysTheLanesOnItsDPadAndFaceButtons) {
+    GameplayStage stage;
+    stage.engine().createObject("Keys").addComponent<GamePlaySceneKeys>();
+    stage.frames(1);
+    using platform::Key;
+    for (const Key button : {Key::PadLeft, Key::PadDown, Key::PadUp, Key::PadRight, Key::PadX, Key::PadA,
+                             Key::PadY, Key::PadB}) {
+        EXPECT_EQ(missesOf(stage, button), 1.0f) << platform::keyName(button);
     }
 }
 

@@ -55,11 +55,13 @@ namespace platform {
 namespace {
 
 TEST(SdlKeyNames, EveryBindableKeyIsReadBackFromItsName) {
-    for (int k = 0; k <= static_cast<int>(Key::Num9); ++k) {
+    for (int k = 0; k < KEY_COUNT; ++k) {
         const Key key = static_cast<Key>(k);
         EXPECT_EQ(keyFromName(keyName(key)), key) << keyName(key);
     }
     EXPECT_EQ(keyFromName("Return"), Key::Enter);
+    EXPECT_EQ(keyFromName("pad:start"), Key::PadStart);
+    EXPECT_FALSE(keyFromName("pad:leftstick")) << "not a button the game binds";
     EXPECT_FALSE(keyFromName("F5")) << "not a key the game binds";
 }
 

@@ -8,6 +8,8 @@ enum class AppEvent {
     Background,
     // Another window took the keyboard; the game is still on screen.
     FocusLost,
+    // A game controller was pulled out.
+    ControllerLost,
 };
 
 } // namespace platform

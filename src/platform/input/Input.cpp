@@ -12,10 +12,43 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace platform {
+namespace {
+
+// What a controller button does in the menus when no binding takes it.
+std::optional<Key> keyboardTwin(Key button) {
+    switch (button) {
+    case Key::PadLeft:
+        return Key::Left;
+    case Key::PadDown:
+        return Key::Down;
+    case Key::PadUp:
+        return Key::Up;
+    case Key::PadRight:
+        return Key::Right;
+    case Key::PadA:
+    case Key::PadStart:
+        return Key::Enter;
+    case Key::PadB:
+    case Key::PadBack:
+        return Key::Escape;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 int Input::bindKey(Key key, std::function<void()> onDown, std::function<void()> onUp) {
-    bindings_.push_back(std::make_shared<Binding>(Binding{nextId_, key, std::move(onDown), std::move(onUp)}));
+    return bindKey(key, std::move(onDown), std::move(onUp), {});
+}
+
+int Input::bindKey(Key key, std::function<void()> onDown, std::function<void()> onUp,
+                   std::function<bool()> when) {
+    bindings_.push_back(std::make_shared<Binding>(
+        Binding{nextId_, key, std::move(onDown), std::move(onUp), std::move(when)}));
     return nextId_++;
 }
 
@@ -152,6 +185,21 @@ void Input::pointerUp(Vec2 screen) {
 }
 
 void Input::key(Key k, bool down) {
+    if (isPadButton(k)) {
+        std::optional<Key>& twin = twinDown_[static_cast<std::size_t>(k)];
+        if (down) {
+            const bool taken = std::any_of(bindings_.begin(), bindings_.end(), [k](const auto& b) {
+                return b->key == k && b->id != 0 && (!b->when || b->when());
+            });
+            twin = taken ? std::nullopt : keyboardTwin(k);
+            if (twin)
+                return key(*twin, true);
+        } else if (twin) {
+            const Key was = *twin;
+            twin.reset();
+            return key(was, false);
+        }
+    }
     const Delivering delivering(delivering_);
     if (k == Key::Enter && down)
         if (Button* focused = engine_.ui().focusedButton().get())
@@ -164,6 +212,8 @@ void Input::key(Key k, bool down) {
         if (bindings_[i]->key != k || bindings_[i]->id == 0)
             continue;
         const std::shared_ptr<Binding> b = bindings_[i];
+        if (down && b->when && !b->when())
+            continue;
         if (down && b->onDown)
             b->onDown();
         if (!down && b->onUp)
@@ -173,8 +223,33 @@ void Input::key(Key k, bool down) {
         std::erase_if(bindings_, [](const auto& b) { return b->id == 0; });
 }
 
+void Input::padButton(int pad, Key button, bool down) {
+    const auto same = [pad, button](const HeldButton& h) { return h.pad == pad && h.button == button; };
+    if (down && std::none_of(held_.begin(), held_.end(), same))
+        held_.push_back({pad, button});
+    if (!down)
+        std::erase_if(held_, same);
+    key(button, down);
+}
+
+void Input::padRemoved(int pad) {
+    // A lane held on a pad pulled out must not stay pressed.
+    std::vector<Key> letGo;
+    for (const HeldButton& h : held_)
+        if (h.pad == pad)
+            letGo.push_back(h.button);
+    for (const Key button : letGo)
+        padButton(pad, button, false);
+    if (pads_.close(pad))
+        appEvent(AppEvent::ControllerLost);
+}
+
 void Input::pollEvents() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+    // Controllers come with the window; a test may start them alone.
+    const bool window = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (window)
+        pads_.start();
+    if (!window && SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0)
         return;
     // Mouse coordinates are window points; the drawing surface may have more pixels (high DPI).
     auto toPixels = [](Uint32 windowId, int x, int y) {
@@ -226,6 +301,17 @@ void Input::pollEvents() {
             break;
         case SDL_MOUSEWHEEL:
             engine_.ui().wheel(pointer_, static_cast<float>(-e.wheel.y));
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            pads_.open(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            padRemoved(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const auto button = keyFromPadButton(e.cbutton.button))
+                padButton(e.cbutton.which, *button, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

@@ -1,13 +1,17 @@
 #pragma once
-// The input service: turns window events (mouse, touch, keyboard) and
-// simulated ones into UI touches, world-object presses and key bindings.
+// The input service: turns window events (mouse, touch, keyboard, game
+// controllers) and simulated ones into UI touches, world-object presses and
+// key bindings.
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/input/AppEvent.h"
+#include "platform/input/Gamepads.h"
 #include "platform/input/Key.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -22,6 +26,11 @@ class Input {
 
     // Calls onDown when the key goes down and onUp when it comes up; returns the binding id.
     int bindKey(Key key, std::function<void()> onDown, std::function<void()> onUp = {});
+    // The same, for a press only while `when` holds. A controller button no
+    // binding takes acts as its keyboard twin in the menus: the d-pad as the
+    // arrow keys, A and Start as Enter, B and Back as Escape.
+    int bindKey(Key key, std::function<void()> onDown, std::function<void()> onUp,
+                std::function<bool()> when);
     // Removes a binding.
     void unbindKey(int id);
     // Binds a key to a button's press and release (the very operations a touch runs).
@@ -40,6 +49,8 @@ class Input {
     void simulateWheel(Vec2 screen, float notches);
     void simulateKey(Key key, bool down);
     void simulateKey(Key key, bool down, double stamp);
+    // The game controllers open now.
+    const Gamepads& gamepads() const { return pads_; }
 
     // When the input being delivered happened, on the frame clock's steady
     // counter (Engine::now): an event's own timestamp, not the frame that reads it.
@@ -53,7 +64,8 @@ class Input {
 
     // Where the pointer is, in screen pixels.
     Vec2 pointerPosition() const { return pointer_; }
-    // Reads pending window events (frame step 2); mouse events also carry touches.
+    // Reads pending window and controller events (frame step 2); mouse events
+    // also carry touches. A window starts the game-controller support.
     void pollEvents();
 
   private:
@@ -61,6 +73,8 @@ class Input {
     void pointerMove(Vec2 screen);
     void pointerUp(Vec2 screen);
     void key(Key key, bool down);
+    void padButton(int instanceId, Key button, bool down);
+    void padRemoved(int instanceId);
     Vec2 worldPoint(Vec2 screen) const;
 
     struct Binding {
@@ -68,6 +82,7 @@ class Input {
         Key key;
         std::function<void()> onDown;
         std::function<void()> onUp;
+        std::function<bool()> when;
     };
     // Counts the events being delivered, for delivering().
     struct Delivering {
@@ -95,6 +110,15 @@ class Input {
     Vec2 pointer_{0.0f, 0.0f};
     bool pointerOnUi_ = false;
     Ref<WorldTouchTarget> touched_;
+    Gamepads pads_;
+    // The keyboard twin a controller button went down as, so that it comes up as that too.
+    std::array<std::optional<Key>, KEY_COUNT> twinDown_{};
+    // Buttons held on each controller, let go when it is pulled out.
+    struct HeldButton {
+        int pad;
+        Key button;
+    };
+    std::vector<HeldButton> held_;
 };
 
 } // namespace platform

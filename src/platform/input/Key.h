@@ -1,5 +1,5 @@
 #pragma once
-// The keyboard keys the game can bind, independent of SDL.
+// The keyboard keys and game-controller buttons the game can bind, independent of SDL.
 namespace platform {
 
 enum class Key {
@@ -48,9 +48,26 @@ enum class Key {
     Num7,
     Num8,
     Num9,
+    // A game controller's buttons by their place on the pad: the d-pad, the
+    // face buttons (A below, B right, X left, Y above), Start and Back.
+    PadLeft,
+    PadDown,
+    PadUp,
+    PadRight,
+    PadA,
+    PadB,
+    PadX,
+    PadY,
+    PadStart,
+    PadBack,
 };
 
 // How many keys there are, for tables indexed by key.
-inline constexpr int KEY_COUNT = static_cast<int>(Key::Num9) + 1;
+inline constexpr int KEY_COUNT = static_cast<int>(Key::PadBack) + 1;
+
+// True for a game controller's button.
+constexpr bool isPadButton(Key key) {
+    return key >= Key::PadLeft;
+}
 
 } // namespace platform

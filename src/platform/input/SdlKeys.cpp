@@ -2,7 +2,31 @@
 
 #include <SDL.h>
 
+#include <iterator>
+#include <string_view>
+
 namespace platform {
+namespace {
+
+// A controller button's name is SDL's, after this prefix, so that it never
+// reads as a keyboard key.
+constexpr std::string_view PAD_PREFIX = "pad:";
+
+constexpr SDL_GameControllerButton PAD_BUTTONS[] = {
+    SDL_CONTROLLER_BUTTON_DPAD_LEFT,  SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_X,          SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_BACK};
+static_assert(std::size(PAD_BUTTONS) == KEY_COUNT - static_cast<int>(Key::PadLeft));
+
+} // namespace
+
+std::optional<Key> keyFromPadButton(int sdlButton) {
+    for (std::size_t i = 0; i < std::size(PAD_BUTTONS); ++i)
+        if (PAD_BUTTONS[i] == sdlButton)
+            return static_cast<Key>(static_cast<int>(Key::PadLeft) + static_cast<int>(i));
+    return std::nullopt;
+}
 
 std::optional<Key> keyFromSdl(int code) {
     switch (code) {
@@ -47,6 +71,10 @@ std::optional<Key> keyFromSdl(int code) {
 }
 
 std::string keyName(Key key) {
+    if (isPadButton(key)) {
+        const auto button = PAD_BUTTONS[static_cast<int>(key) - static_cast<int>(Key::PadLeft)];
+        return std::string(PAD_PREFIX) + SDL_GameControllerGetStringForButton(button);
+    }
     static constexpr SDL_Keycode CODES[] = {
         SDLK_LEFT,   SDLK_DOWN,  SDLK_UP,  SDLK_RIGHT, SDLK_d, SDLK_f, SDLK_j, SDLK_k, SDLK_ESCAPE,
         SDLK_RETURN, SDLK_SPACE, SDLK_F11, SDLK_a,     SDLK_b, SDLK_c, SDLK_e, SDLK_g, SDLK_h,
@@ -57,6 +85,8 @@ std::string keyName(Key key) {
 }
 
 std::optional<Key> keyFromName(const std::string& name) {
+    if (name.starts_with(PAD_PREFIX))
+        return keyFromPadButton(SDL_GameControllerGetButtonFromString(name.c_str() + PAD_PREFIX.size()));
     const SDL_Keycode code = SDL_GetKeyFromName(name.c_str());
     if (code == SDLK_UNKNOWN)
         return std::nullopt;
