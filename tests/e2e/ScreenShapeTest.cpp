@@ -16,6 +16,7 @@
 #include "platform/engine/EngineConfig.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Picture.h"
+#include "platform/render/PictureFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -100,6 +101,9 @@ float feetAboveBottom(platform::Engine& engine, const platform::SceneObject& sin
     if (sprite == nullptr || !sprite->picture || camera == nullptr)
         return -1.0f;
     const platform::Picture& frame = *sprite->picture;
+    // A picture read from a file holds its pixels only once something draws it.
+    const platform::Picture* const wanted[] = {&frame};
+    platform::decodePixels(wanted);
     int lowest = -1; // rows from the top
     for (int row = 0; row < frame.height; ++row)
         for (int column = 0; column < frame.width; ++column)
