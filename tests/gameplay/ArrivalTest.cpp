@@ -246,15 +246,18 @@ const std::vector<double> KS{-25, -15, -7, 0, 4, 9, 15, 25};
 
 class DeviceArrivalTest : public ::testing::TestWithParam<DeviceCase> {};
 
-// After a stall the device reports a buffer it has not played; for a second
-// the clock is pulled back onto the music, within a millisecond, then within
-// half of one again.
-bool afterStall(double heard, const DeviceCase& device) {
-    return device.stallAt >= 0 && heard >= device.stallAt * device.rate &&
-           heard < device.stallAt * device.rate + 1.25;
+// When the device stalls it has reported a buffer it has not played, and the
+// clock, which never steps back, stands that far ahead until the music has
+// caught up with it (one frame more, which straddles that moment). From
+// there on it is on the music again.
+constexpr double STALL_GAP_SECONDS =
+    platform::FakeDeviceClock::BUFFER_SECONDS + platform::LayeredClock::MAX_LEAD_SECONDS;
+bool inStallGap(double heard, const DeviceCase& device) {
+    const double at = device.stallAt * device.rate;
+    return device.stallAt >= 0 && heard >= at && heard < at + STALL_GAP_SECONDS + 1.0 / 60;
 }
 double allowedMs(double heard, const DeviceCase& device) {
-    return afterStall(heard, device) ? 1.0 : 0.5;
+    return inStallGap(heard, device) ? STALL_GAP_SECONDS * 1000.0 : 0.5;
 }
 
 TEST_P(DeviceArrivalTest, ArrowsAndPressesStayOnTheMusicAtEveryDifficulty) {

@@ -48,9 +48,10 @@ struct DeviceCase {
     double stallAt;
 };
 
-// After a stall the device reports a buffer it has not played; the clock is
-// back on the music within this many seconds of real time.
-constexpr double SETTLE = 1.0;
+// At a stall the device has reported a buffer it has not played; the clock,
+// which never steps back, is on the music again once the music has caught up
+// with it.
+constexpr double SETTLE = FakeDeviceClock::BUFFER_SECONDS + LayeredClock::MAX_LEAD_SECONDS + 1.0 / 60;
 class LayeredClockOnADevice : public ::testing::TestWithParam<DeviceCase> {};
 
 // Follows the device at 60 frames a second for 12 s of real time.

@@ -14,6 +14,8 @@ constexpr double MAX_RATE = 1.5;
 void LayeredClock::reset(double seconds) {
     value_ = seconds;
     lastSource_ = seconds;
+    frozenSeconds_ = 0.0;
+    recovering_ = false;
 }
 
 double LayeredClock::update(double source, bool running, double realDelta) {
@@ -25,6 +27,20 @@ double LayeredClock::update(double source, bool running, double realDelta) {
             value_ = source;
         return value_;
     }
+    if (sourceMoved) {
+        // Back from a stall the clock stands ahead of what is heard (the device
+        // reported a buffer it had not played): a gap to close, not a drift.
+        if (frozenSeconds_ > STALL_SECONDS)
+            recovering_ = true;
+        frozenSeconds_ = 0.0;
+    } else {
+        if (frozenSeconds_ == 0.0)
+            rateAtFreeze_ = rateBefore_;
+        frozenSeconds_ += realDelta;
+        // The frames on which the source began to freeze looked like drift: forget them.
+        if (frozenSeconds_ > STALL_SECONDS)
+            rate_ = rateAtFreeze_;
+    }
     const double predicted = value_ + realDelta * rate_;
     const double error = source - predicted;
     // Far behind: a seek forward. Far ahead of a source that went back: a loop
@@ -32,13 +48,20 @@ double LayeredClock::update(double source, bool running, double realDelta) {
     // MAX_LEAD_SECONDS ahead.
     if (error > SNAP_SECONDS || source < previous - SNAP_SECONDS) {
         value_ = source;
+        recovering_ = false;
+        frozenSeconds_ = 0.0;
         return value_;
     }
     value_ = predicted + error * (1.0 - std::exp2(-realDelta / HALF_LIFE_SECONDS));
+    rateBefore_ = rate_;
+    if (sourceMoved && recovering_ && std::abs(error) < RECOVERED_SECONDS)
+        recovering_ = false;
     // A frozen source says nothing about the device's rate.
-    if (sourceMoved)
+    if (sourceMoved && !recovering_)
         rate_ = std::clamp(rate_ + error * RATE_GAIN * realDelta, MIN_RATE, MAX_RATE);
-    value_ = std::min(value_, std::max(previous, source + MAX_LEAD_SECONDS));
+    // While a gap closes the clock waits for the music (it may not step back) and then goes with it.
+    const double lead = recovering_ ? 0.0 : MAX_LEAD_SECONDS;
+    value_ = std::min(value_, std::max(previous, source + lead));
     value_ = std::max(value_, previous);
     return value_;
 }
