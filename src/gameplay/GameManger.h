@@ -96,6 +96,8 @@ class GameManger : public platform::Component, public ISongController {
     // Backgrounding always pauses a song in play; losing the keyboard as the setting says.
     void PauseWhenAway(bool backgrounded);
     void Button_Continune();
+    // True while 3-2-1 counts before a paused song goes on.
+    bool countingToResume() const { return resuming_; }
     void Button_Home();
     void Button_Restart();
     void Button_Next();
@@ -103,6 +105,12 @@ class GameManger : public platform::Component, public ISongController {
 
   private:
     platform::Sequence MeasureDistance();
+    platform::Sequence ResumeCountdown();
+    // The song clock's source: the count-in on the sound device's clock, then the music.
+    double SongSource() const;
+    // Shows (from its "3", counting on `clock`) or hides the countdown.
+    void ShowCountdown(bool shown, platform::TimeClock clock = platform::TimeClock::Music);
+    void Resume();
     platform::Sequence WaitForEndOfMusic();
     bool GiveUpIfUnplayable();
     void ShowScore();
@@ -114,6 +122,13 @@ class GameManger : public platform::Component, public ISongController {
     SongProgress progress_;
     // Song time until the song clock has the music, and the run's score when this song began.
     double preRollSongTime_ = 0.0;
+    // The count-in before the music: its song seconds (negative), the sound
+    // device's time when it began; then whether the music has taken over.
+    double countInFrom_ = 0.0;
+    double countInDeviceStart_ = 0.0;
+    bool musicStarted_ = false;
+    bool resuming_ = false;
+    platform::SequenceHandle resume_;
     float startScore_ = 0.0f;
     platform::SequenceHandle countdown_;
 };

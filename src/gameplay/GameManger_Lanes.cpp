@@ -37,7 +37,8 @@ double pressSongTime(const GameManger& game) {
 } // namespace
 
 void GameManger::PressLane(int lane) {
-    if (!progress_.isStart || lane < 0 || lane > 3)
+    // While paused, and while the count before going on runs, the song stands still: nothing to hit.
+    if (!progress_.isStart || state_Game == State_Game::Pause || resuming_ || lane < 0 || lane > 3)
         return;
     const SongLane& at = hud_.lanes[static_cast<std::size_t>(lane)];
     if (auto* button = at.button.get())

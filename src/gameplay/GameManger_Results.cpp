@@ -188,6 +188,15 @@ void GameManger::Open_Fail() {
 }
 
 void GameManger::Button_Pause() {
+    // A pause while counting to go on stops the count and asks again.
+    if (resuming_) {
+        stopSequence(resume_);
+        resuming_ = false;
+        ShowCountdown(false);
+        if (hud_.screens.openPause)
+            hud_.screens.openPause();
+        return;
+    }
     if (isOver(state_Game))
         return;
     if (hud_.screens.openPause)
@@ -209,6 +218,30 @@ void GameManger::PauseWhenAway(bool backgrounded) {
 }
 
 void GameManger::Button_Continune() {
+    if (resuming_)
+        return;
+    if (state_Game == State_Game::Pause &&
+        engine().prefs().getBool(ObjectTag::COUNTDOWN_AFTER_PAUSE,
+                                 ObjectTag::COUNTDOWN_AFTER_PAUSE_DEFAULT)) {
+        resuming_ = true;
+        resume_ = startSequence(ResumeCountdown());
+        return;
+    }
+    Resume();
+}
+
+platform::Sequence GameManger::ResumeCountdown() {
+    // The song stands still meanwhile: the count goes by the clock the music
+    // plays on, the sound device's, and the song goes on with the beat of "Go".
+    ShowCountdown(true, platform::TimeClock::Device);
+    co_await platform::waitSeconds(SongProgress::COUNTDOWN_SECONDS / hud_.speedAnim,
+                                   platform::TimeClock::Device);
+    ShowCountdown(false);
+    resuming_ = false;
+    Resume();
+}
+
+void GameManger::Resume() {
     state_Game = State_Game::Playing;
     fadeInTracks(hud_, true);
     engine().time().timeScale = 1.0f;

@@ -11,6 +11,7 @@
 #include "gameplay/PlayerController.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTweens.h"
 #include "platform/audio/SongClock.h"
@@ -251,20 +252,57 @@ void GameManger::InitData() {
 }
 
 void GameManger::AnimStart() {
-    if (auto* countdown = hud_.animStart.get()) {
-        countdown->object().setActive(true);
-        countdown->setEnabled(true);
-    }
-    if (auto* overlay = hud_.cgStart.get()) {
-        overlay->alpha = 1.0f;
-        overlay->blocksRaycasts = true;
-    }
     for (const auto* track : {&hud_.audioSourceMain, &hud_.audioSourceVoices, &hud_.audioSourceVoicesp}) {
         if (auto* source = track->get(); source != nullptr && source->clip)
             source->pause();
     }
+    // One time line from the countdown's "3" through the music: song time
+    // counts up from before zero on the sound device's clock, and the music
+    // takes over where the line meets it, so the count, the arrows of the
+    // pre-roll and the music keep the same beat.
+    const bool preRoll =
+        notes_.lastId < notes_.listed() && travel_.TimeBornArrow - notes_.seconds(notes_.lastId) > 0;
+    countInFrom_ =
+        -(SongProgress::COUNTDOWN_SECONDS / hud_.speedAnim) - (preRoll ? travel_.TimeBornArrow : 0.0f);
+    countInDeviceStart_ = engine().audio().deviceTime();
+    musicStarted_ = false;
+    preRollSongTime_ = countInFrom_;
+    if (auto* clock = engine().findService<platform::SongClock>()) {
+        const platform::Ref<GameManger> self(this);
+        clock->follow([self] { return self ? self->SongSource() : 0.0; }, countInFrom_);
+    }
+    // The count plays on the song's time, as the arrows and the music do.
+    ShowCountdown(true, platform::TimeClock::Music);
     stopSequence(countdown_);
     countdown_ = startSequence(Countdown());
+}
+
+double GameManger::SongSource() const {
+    if (musicStarted_) {
+        const auto* music = hud_.audioSourceMain.get();
+        return music != nullptr ? static_cast<double>(music->time()) : preRollSongTime_;
+    }
+    return countInFrom_ + (engine().audio().deviceTime() - countInDeviceStart_);
+}
+
+void GameManger::ShowCountdown(bool shown, platform::TimeClock clock) {
+    if (auto* countdown = hud_.animStart.get()) {
+        if (shown) {
+            countdown->object().setActive(true);
+            // From its "3" again.
+            const auto controller = countdown->controller();
+            countdown->setController(controller);
+            countdown->speed = hud_.speedAnim;
+            countdown->clock = clock;
+        }
+        countdown->setEnabled(shown);
+        if (!shown)
+            countdown->object().setActive(false);
+    }
+    if (auto* overlay = hud_.cgStart.get()) {
+        overlay->alpha = shown ? 1.0f : 0.0f;
+        overlay->blocksRaycasts = shown;
+    }
 }
 
 void GameManger::StartGame() {
@@ -273,30 +311,20 @@ void GameManger::StartGame() {
 }
 
 platform::Sequence GameManger::Countdown() {
-    if (auto* countdown = hud_.animStart.get()) {
-        countdown->setEnabled(true);
-        countdown->speed = hud_.speedAnim;
-    }
-    co_await platform::waitRealSeconds(SongProgress::COUNTDOWN_SECONDS / hud_.speedAnim);
+    const double counted = countInFrom_ + SongProgress::COUNTDOWN_SECONDS / hud_.speedAnim;
+    co_await platform::waitUntil([this, counted] { return SongTime() >= counted - 1e-9; });
 
     engine().time().timeScale = 1.0f;
-    if (auto* countdown = hud_.animStart.get()) {
-        countdown->setEnabled(false);
-        countdown->object().setActive(false);
-    }
-    if (auto* overlay = hud_.cgStart.get()) {
-        overlay->alpha = 0.0f;
-        overlay->blocksRaycasts = false;
-    }
+    ShowCountdown(false);
     progress_.isStart = true;
-    preRollSongTime_ = static_cast<double>(progress_.timCur) - travel_.TimeBornArrow;
 
-    // Notes due within the lead time of the music's start spawn on a clock of
-    // their own. It runs up to the lead time itself, where the music's zero
-    // falls, so the music can start exactly where the arrows are.
-    if (notes_.lastId < notes_.countNote && travel_.TimeBornArrow - notes_.seconds(notes_.lastId) > 0) {
-        std::int32_t maxId = 0;
-        for (std::int32_t i = 1; i < notes_.countNote; ++i) {
+    // Notes due within the lead time of the music's start spawn before it, on
+    // the count-in's line. The music's zero is where the line reaches the
+    // player's audio offset, which the music's clock carries.
+    const double musicZero = engine().audio().userOffset();
+    std::int32_t maxId = 0;
+    if (counted < 0.0) {
+        for (std::int32_t i = 1; i < notes_.listed(); ++i) {
             if (travel_.TimeBornArrow - notes_.seconds(i) <= 0) {
                 maxId = i;
                 break;
@@ -304,17 +332,19 @@ platform::Sequence GameManger::Countdown() {
         }
         maxId = std::max(maxId, 1);
         platform::Log::line("max id = " + std::to_string(maxId));
-        while (notes_.lastId < maxId || progress_.timCur < travel_.TimeBornArrow) {
-            progress_.timCur += engine().time().deltaTime;
-            preRollSongTime_ = static_cast<double>(progress_.timCur) - travel_.TimeBornArrow;
-            co_await platform::nextFrame();
-            GetArrowByTime(progress_.timCur);
-        }
+    }
+    for (;;) {
+        progress_.timCur = static_cast<float>(SongTime()) + travel_.TimeBornArrow;
+        GetArrowByTime(progress_.timCur);
+        if (notes_.lastId >= maxId && SongTime() >= musicZero)
+            break;
+        co_await platform::nextFrame();
     }
 
     state_Game = State_Game::Playing;
-    const float musicStart = std::max(progress_.timCur - travel_.TimeBornArrow, 0.0f);
-    preRollSongTime_ = musicStart;
+    const auto musicStart = static_cast<float>(std::max(SongTime() - musicZero, 0.0));
+    preRollSongTime_ = SongTime();
+    musicStarted_ = true;
     for (const auto* track : {&hud_.audioSourceMain, &hud_.audioSourceVoices, &hud_.audioSourceVoicesp}) {
         auto* source = track->get();
         if (source == nullptr || !source->clip)
@@ -323,11 +353,6 @@ platform::Sequence GameManger::Countdown() {
         source->setTime(musicStart);
         source->play();
         platform::fadeVolume(*source, 1.0f, SongProgress::TRACK_FADE_SECONDS);
-    }
-    // From here on presses and scripted lane lines are timed by the music.
-    if (auto* clock = engine().findService<platform::SongClock>(); clock != nullptr && hud_.audioSourceMain) {
-        const platform::Ref<platform::AudioSource> music = hud_.audioSourceMain;
-        clock->follow([music] { return music ? static_cast<double>(music->time()) : 0.0; });
     }
 }
 

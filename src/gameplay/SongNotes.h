@@ -1,5 +1,6 @@
 #pragma once
 // The song's notes in time order and how far spawning has come.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct SongNotes {
     bool showNote = false;
 
     bool allSpawned() const { return lastId >= countNote; }
+    // Notes in the list: the count, unless the list holds fewer (a generated song's before its notes come).
+    std::int32_t listed() const {
+        return std::min(countNote, static_cast<std::int32_t>(unspawnNotes.size()));
+    }
     // The time of note `index` in seconds.
     float seconds(std::int32_t index) const {
         return unspawnNotes[static_cast<std::size_t>(index)].strumTime / valueBeat;

@@ -32,6 +32,9 @@ struct ObjectTag {
 #else
     static constexpr bool PAUSE_WHEN_UNFOCUSED_DEFAULT = true;
 #endif
+    // Whether continuing from the pause counts 3-2-1 before the song goes on (it goes on at once otherwise).
+    static constexpr const char* COUNTDOWN_AFTER_PAUSE = "COUNTDOWN_AFTER_PAUSE";
+    static constexpr bool COUNTDOWN_AFTER_PAUSE_DEFAULT = false;
     // Prefixes of "SONG" + n and "HIGHSCORESONG" + n, n a song-table position.
     static constexpr const char* SONG = "SONG";
     static constexpr const char* HIGHSCORESONG = "HIGHSCORESONG";

@@ -85,7 +85,7 @@ void Animator::update() {
     // Kept alive for this call even if an event or behaviour swaps the controller.
     const std::shared_ptr<const AnimatorController> playing = controller_;
     transition();
-    advance(engine().time().deltaTime * speed);
+    advance(engine().time().delta(clock) * speed);
     if (!controller_)
         return;
     const std::string& picture = pictureForFrame();

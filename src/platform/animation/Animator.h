@@ -2,9 +2,11 @@
 // Plays an animation controller on its object: keeps the parameter values,
 // follows the transitions, calls the events of the state playing and shows
 // its current frame through the object's FrameSink. Advances in update() by
-// game time × speed, so it stands still while the game is paused.
+// its clock's time × speed: game time unless told otherwise, so it stands
+// still while the game is paused.
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/StateMachineBehaviour.h"
+#include "platform/engine/TimeClock.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
@@ -20,6 +22,8 @@ class Animator : public Component {
   public:
     // Playback speed: 1 plays states at their authored rate, 2 twice as fast.
     float speed = 1.0f;
+    // The clock it plays on.
+    TimeClock clock = TimeClock::Game;
 
     // The number a parameter name is known by; the same name always gives the same number.
     static int StringToHash(std::string_view name);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -58,6 +59,9 @@ struct AudioMixer::State {
     double userOffset = 0.0;
     std::array<float, AUDIO_GROUPS> groupVolumes{1.0f, 1.0f, 1.0f};
     std::vector<float> scratch = std::vector<float>(2 * BUFFER_FRAMES);
+    // Frames the device callback has mixed, and the output's clock over them.
+    std::atomic<long long> deviceFrames{0};
+    LayeredClock deviceClock;
     Spectrum spectrum;
     std::array<float, Spectrum::SIZE> block{};
 
@@ -131,8 +135,10 @@ struct AudioMixer::State {
 AudioMixer::AudioMixer(AudioBackend backend, std::string recordPath) : state_(std::make_unique<State>()) {
     State& s = *state_;
     s.backend = backend;
-    if (backend == AudioBackend::Device &&
-        !s.device.open(RATE, BUFFER_FRAMES, [&s](float* out, int frames) { s.bank.mix(out, frames); })) {
+    if (backend == AudioBackend::Device && !s.device.open(RATE, BUFFER_FRAMES, [&s](float* out, int frames) {
+            s.bank.mix(out, frames);
+            s.deviceFrames.fetch_add(frames, std::memory_order_relaxed);
+        })) {
         s.backend = AudioBackend::Null;
     }
     if (s.backend == AudioBackend::Device)
@@ -181,6 +187,13 @@ void AudioMixer::beginFrame(double unscaledDeltaSeconds) {
     }
     const double latency = device ? static_cast<double>(s.device.bufferFrames()) / s.rate : 0.0;
     const double intoBuffer = device ? s.device.secondsSinceCallback() : 0.0;
+    if (device) {
+        const double played = static_cast<double>(s.deviceFrames.load(std::memory_order_relaxed)) / s.rate -
+                              latency + intoBuffer;
+        s.deviceClock.update(std::max(0.0, played), true, unscaledDeltaSeconds);
+    } else {
+        s.deviceClock.reset(s.deviceClock.value() + unscaledDeltaSeconds);
+    }
     for (int i = 0; i < VoiceBank::MAX_VOICES; ++i) {
         Mirror& m = s.voices[static_cast<std::size_t>(i)];
         if (!m.used)
@@ -325,6 +338,10 @@ bool AudioMixer::voicePlaying(int voice) const {
 bool AudioMixer::voiceStarted(int voice) const {
     const Mirror* m = state_->mirror(voice);
     return m && m->playing;
+}
+
+double AudioMixer::deviceTime() const {
+    return state_->deviceClock.value();
 }
 
 double AudioMixer::voiceTime(int voice) const {

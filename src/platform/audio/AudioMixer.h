@@ -51,6 +51,9 @@ class AudioMixer {
     bool voicePlaying(int voice) const;
     // True while a voice plays or is paused (it has a position to seek).
     bool voiceStarted(int voice) const;
+    // Seconds of sound the output has played, for this frame: it runs while
+    // the device plays, whatever the voices do (the clock a count-in keeps).
+    double deviceTime() const;
     // Clock position of a voice in seconds for this frame.
     double voiceTime(int voice) const;
     // Spectrum of what a voice plays now.

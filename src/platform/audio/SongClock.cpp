@@ -4,10 +4,11 @@
 
 namespace platform {
 
-void SongClock::follow(std::function<double()> position) {
+void SongClock::follow(std::function<double()> position, std::optional<double> from) {
     position_ = std::move(position);
     ++songNumber_;
     sampled_ = false;
+    followedFrom_ = from;
 }
 
 void SongClock::release() {
@@ -26,7 +27,8 @@ void SongClock::sample(double stamp) {
     if (!sampled_) {
         // A new song starts its own time line.
         sampled_ = true;
-        previousSongTime_ = now;
+        // What the song advanced since it was followed is this frame's step, when that is known.
+        previousSongTime_ = std::min(followedFrom_.value_or(now), now);
         previousStamp_ = stamp;
         songTime_ = now;
         return;

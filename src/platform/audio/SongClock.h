@@ -11,8 +11,10 @@ namespace platform {
 
 class SongClock {
   public:
-    // Follows a new song whose playback position (seconds) `position` reads.
-    void follow(std::function<double()> position);
+    // Follows a new song whose playback position (seconds) `position` reads;
+    // `from`, when given, is where the song stands now, so that its first
+    // frame steps from there (else its first frame stands still).
+    void follow(std::function<double()> position, std::optional<double> from = std::nullopt);
     // No song: the clock stands still where it is.
     void release();
     // True while a song is followed.
@@ -46,6 +48,8 @@ class SongClock {
     double previousStamp_ = 0.0;
     double songTime_ = 0.0;
     double previousSongTime_ = 0.0;
+    // Where the song stood when it was followed, if told.
+    std::optional<double> followedFrom_;
 };
 
 } // namespace platform

@@ -20,6 +20,8 @@ struct Time {
     float fixedDeltaTime = 0.02f;
     // Seconds the song clock advanced this frame (0 without a song, paused or stalled).
     float musicDeltaTime = 0;
+    // Seconds of sound the output device played this frame (runs while a song is paused too).
+    float deviceDeltaTime = 0;
     // Game time and real time since the engine started.
     double time = 0;
     double unscaledTime = 0;
@@ -38,6 +40,8 @@ struct Time {
             return unscaledDeltaTime;
         case TimeClock::Music:
             return musicDeltaTime;
+        case TimeClock::Device:
+            return deviceDeltaTime;
         case TimeClock::Game:
             break;
         }

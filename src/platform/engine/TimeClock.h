@@ -9,6 +9,9 @@ enum class TimeClock {
     Real,
     // The song's playback position: stands still while the music is paused or stalls.
     Music,
+    // The sound device's output: the clock the music plays on, running while
+    // the song is paused or not started yet (a count-in before it).
+    Device,
 };
 
 } // namespace platform

@@ -39,7 +39,9 @@ void installPresentation(Engine& engine, const PresentationOptions& options) {
     SongClock& song = engine.emplaceService<SongClock>();
     // The audio clock is sampled once at the start of the frame, so every reader in the frame agrees.
     engine.onPhase(FramePhase::Input, [&audio, &input, &song, &engine] {
+        const double device = audio.deviceTime();
         audio.beginFrame(engine.time().unscaledDeltaTime);
+        engine.time().deviceDeltaTime = static_cast<float>(audio.deviceTime() - device);
         song.sample(engine.time().frameStamp);
         engine.time().musicDeltaTime = static_cast<float>(song.delta());
         input.pollEvents();

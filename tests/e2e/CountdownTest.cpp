@@ -1,0 +1,71 @@
+// The countdown runs on the song's clock: from its "3" the song's time runs
+// up on the sound device's clock through the pre-roll into the music, on one
+// line, and the music takes over where the line meets it.
+#include <gtest/gtest.h>
+
+#include "GameRun.h"
+#include "SongInProcess.h"
+#include "gameplay/GameManger.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace {
+
+bool countdownShows(const GameManger& game) {
+    const auto* overlay = game.hud().cgStart.get();
+    return overlay != nullptr && overlay->alpha == 1.0f;
+}
+
+TEST(CountdownTest, TheCountThePreRollAndTheMusicRunOnOneLineOfTheSongsClock) {
+    const auto songs = builtInSongs();
+    ASSERT_FALSE(songs.empty());
+    SongInProcess run(songs.front());
+    platform::Engine& engine = run.engine;
+    ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
+
+    GameManger* game = nullptr;
+    for (int frame = 0; frame < 60 * 30 && game == nullptr; ++frame) {
+        engine.frame();
+        if (GameManger* open = GameManger::THIS.get(); open != nullptr && countdownShows(*open))
+            game = open;
+    }
+    ASSERT_NE(game, nullptr) << "the countdown never showed";
+    const platform::Animator* count = game->hud().animStart.get();
+    ASSERT_NE(count, nullptr);
+    const float speed = game->hud().speedAnim;
+    const double countSeconds = SongProgress::COUNTDOWN_SECONDS / speed;
+    const double from = game->SongTime();
+    const double device = engine.audio().deviceTime();
+    // The count, and the arrows' lead when the first note needs a pre-roll, come before the music's zero.
+    EXPECT_LE(from, -countSeconds + 1e-6);
+
+    int countedFrames = 0;
+    bool musicHeard = false;
+    bool playing = false;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        engine.frame();
+        const double song = game->SongTime();
+        const double played = engine.audio().deviceTime() - device;
+        ASSERT_NEAR(song - from, played, 1e-4) << "frame " << frame << ": one line, without a step";
+        if (countdownShows(*game)) {
+            ++countedFrames;
+            // "3", "2", "1", "Go" are where the song's time has come to.
+            EXPECT_NEAR(count->stateTime(), played * speed, 1e-3) << "frame " << frame;
+            EXPECT_LT(song, from + countSeconds + 1e-6);
+        }
+        // From the frame after the music starts its player has a position.
+        if (playing) {
+            EXPECT_NEAR(game->hud().audioSourceMain->time(), song, 1e-4) << "the music goes on from the line";
+            musicHeard = musicHeard || song > 0.5;
+        }
+        playing = game->state_Game == State_Game::Playing;
+    }
+    EXPECT_NEAR(countedFrames, countSeconds * 60.0, 1.0);
+    EXPECT_TRUE(musicHeard);
+}
+
+} // namespace
