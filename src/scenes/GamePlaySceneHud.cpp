@@ -209,13 +209,9 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     popups.fail = buildFailPopup(engine, canvas);
     popups.win = buildWinPopup(engine, canvas);
     popups.dialogue = buildConversationPopup(engine, canvas);
-    // The options over the pause popup. No calibration mid-song: its taps
-    // would play the paused song's lanes.
+    // The options over the pause popup, calibration included: while the
+    // panel is open its taps reach it alone, not the paused song's lanes.
     PanelOptions& options = home_scene::buildOptionsPanel(engine, canvas);
-    for (const char* part : {"Frame/BtnCalibrate", "Frame/BtnTap"}) {
-        if (auto* node = options.object().findChild(part).get())
-            node->setActive(false);
-    }
     if (auto* pause = popups.pause.get()) {
         pause->onOptions = [panel = platform::Ref<PanelOptions>(&options)] {
             if (auto* open = panel.get())

@@ -47,6 +47,7 @@ void wireScreens(GameManger& game, const SongPopups& popups) {
         pause->onHome = onGame(self, &GameManger::Button_Home);
         pause->onContinue = onGame(self, &GameManger::Button_Continune);
         pause->object().addComponent<MRecWhileOpen>();
+        pause->onRestart = onGame(self, &GameManger::Button_Restart);
         // Escape on a popup takes its way back: the pause goes on with the
         // song, a result leaves for home.
         pause->onEscape = [popup = Ref<Popup_PauseGame>(pause)] {

@@ -1,4 +1,4 @@
-// The options panel: volumes, audio offset, lane keys and calibration.
+// The options panel: volumes, audio offset, the song's pause settings, lane keys and calibration.
 #include <string>
 
 #include "platform/audio/AudioSource.h"
@@ -12,7 +12,7 @@ using platform::Vec2;
 namespace home_scene {
 namespace {
 
-constexpr Vec2 STEP_BUTTON{150, 100};
+constexpr Vec2 STEP_BUTTON{150, 90};
 
 platform::Ref<platform::Text> stepper(platform::Engine& engine, platform::SceneObject& frame,
                                       const std::string& name, float y, std::function<void()> down,
@@ -21,7 +21,17 @@ platform::Ref<platform::Text> stepper(platform::Engine& engine, platform::SceneO
                    std::move(down));
     ui_kit::button(engine, "Btn" + name + "Up", frame, {420, y}, STEP_BUTTON, "+", ui_kit::paper(),
                    std::move(up));
-    return platform::Ref<platform::Text>(&menuLabel(engine, "Txt" + name, frame, {0, y}, {640, 100}, "", 52));
+    return platform::Ref<platform::Text>(&menuLabel(engine, "Txt" + name, frame, {0, y}, {640, 90}, "", 50));
+}
+
+// A setting that is on or off: a button whose label says which.
+platform::Ref<platform::Text> onOffSwitch(platform::Engine& engine, platform::SceneObject& frame,
+                                          const std::string& name, float x, float y,
+                                          std::function<void()> onClick) {
+    auto& button = ui_kit::button(engine, "Btn" + name, frame, {x, y}, {640, 90}, "", ui_kit::paper(),
+                                  std::move(onClick));
+    return platform::Ref<platform::Text>(
+        &ui_kit::label(engine, "Txt" + name, button.object(), {0, 0}, {620, 90}, "", 36, ui_kit::ink()));
 }
 
 } // namespace
@@ -33,34 +43,38 @@ PanelOptions& buildOptionsPanel(platform::Engine& engine, platform::SceneObject&
     backButton(engine, frame, on(panel, &PanelOptions::Button_Close));
     panel.onEscape = on(panel, &PanelOptions::Button_Close);
 
-    panel.txtMusic = stepper(engine, frame, "Music", 270, on(panel, &PanelOptions::Button_MusicDown),
+    panel.txtMusic = stepper(engine, frame, "Music", 290, on(panel, &PanelOptions::Button_MusicDown),
                              on(panel, &PanelOptions::Button_MusicUp));
-    panel.txtVoice = stepper(engine, frame, "Voice", 150, on(panel, &PanelOptions::Button_VoiceDown),
+    panel.txtVoice = stepper(engine, frame, "Voice", 190, on(panel, &PanelOptions::Button_VoiceDown),
                              on(panel, &PanelOptions::Button_VoiceUp));
-    panel.txtEffect = stepper(engine, frame, "Effect", 30, on(panel, &PanelOptions::Button_EffectDown),
+    panel.txtEffect = stepper(engine, frame, "Effect", 90, on(panel, &PanelOptions::Button_EffectDown),
                               on(panel, &PanelOptions::Button_EffectUp));
-    panel.txtOffset = stepper(engine, frame, "Offset", -90, on(panel, &PanelOptions::Button_OffsetDown),
+    panel.txtOffset = stepper(engine, frame, "Offset", -10, on(panel, &PanelOptions::Button_OffsetDown),
                               on(panel, &PanelOptions::Button_OffsetUp));
+    panel.txtPauseWhenUnfocused = onOffSwitch(engine, frame, "PauseWhenUnfocused", -340, -115,
+                                              on(panel, &PanelOptions::Button_PauseWhenUnfocused));
+    panel.txtCountdownAfterPause = onOffSwitch(engine, frame, "CountdownAfterPause", 340, -115,
+                                               on(panel, &PanelOptions::Button_CountdownAfterPause));
 
-    menuLabel(engine, "TxtLanes", frame, {-600, -210}, {300, 90}, "Lanes", 44);
+    menuLabel(engine, "TxtLanes", frame, {-600, -220}, {300, 90}, "Lanes", 44);
     for (int lane = 0; lane < 4; ++lane) {
         const float x = -300.0f + 230.0f * static_cast<float>(lane);
-        auto& button = ui_kit::button(engine, "BtnLane" + std::to_string(lane), frame, {x, -210}, {200, 100},
+        auto& button = ui_kit::button(engine, "BtnLane" + std::to_string(lane), frame, {x, -220}, {200, 90},
                                       "", ui_kit::paper(), [ref = platform::Ref<PanelOptions>(&panel), lane] {
                                           if (auto* live = ref.get())
                                               live->Button_RebindLane(lane);
                                       });
         panel.txtLaneKeys[static_cast<std::size_t>(lane)] = platform::Ref<platform::Text>(
-            &ui_kit::label(engine, "TxtKey", button.object(), {0, 0}, {200, 100}, "", 40, ui_kit::ink()));
+            &ui_kit::label(engine, "TxtKey", button.object(), {0, 0}, {200, 90}, "", 40, ui_kit::ink()));
     }
 
-    ui_kit::button(engine, "BtnCalibrate", frame, {-520, -340}, {320, 110}, "Calibrate", ui_kit::gold(),
+    ui_kit::button(engine, "BtnCalibrate", frame, {-520, -335}, {320, 100}, "Calibrate", ui_kit::gold(),
                    on(panel, &PanelOptions::Button_Calibrate));
     // The tap pad: a touch counts the moment it goes down.
-    auto& pad = ui_kit::button(engine, "BtnTap", frame, {200, -340}, {980, 110}, "", ui_kit::paper(), [] {});
+    auto& pad = ui_kit::button(engine, "BtnTap", frame, {200, -335}, {980, 100}, "", ui_kit::paper(), [] {});
     pad.onPress.addPersistentListener(on(panel, &PanelOptions::Tap));
     panel.txtCalibration = platform::Ref<platform::Text>(
-        &ui_kit::label(engine, "TxtCalibration", pad.object(), {0, 0}, {960, 110}, "", 36, ui_kit::ink()));
+        &ui_kit::label(engine, "TxtCalibration", pad.object(), {0, 0}, {960, 100}, "", 36, ui_kit::ink()));
 
     panel.txtSongsFolder = platform::Ref<platform::Text>(
         &ui_kit::label(engine, "TxtSongsFolder", frame, {0, -428}, {1500, 44}, "", 30, ui_kit::paper()));

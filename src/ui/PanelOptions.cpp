@@ -10,13 +10,34 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlKeys.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "state/HitErrors.h"
+#include "state/ObjectTag.h"
 
 namespace {
+
+bool pauseWhenUnfocused(const platform::PreferenceStore& prefs) {
+    return prefs.getBool(ObjectTag::PAUSE_WHEN_UNFOCUSED, ObjectTag::PAUSE_WHEN_UNFOCUSED_DEFAULT);
+}
+bool countdownAfterPause(const platform::PreferenceStore& prefs) {
+    return prefs.getBool(ObjectTag::COUNTDOWN_AFTER_PAUSE, ObjectTag::COUNTDOWN_AFTER_PAUSE_DEFAULT);
+}
+
+// Switches a setting stored under `key` and makes it durable.
+void toggle(platform::PreferenceStore& prefs, const char* key, bool now) {
+    prefs.setBool(key, !now);
+    if (platform::Status status = prefs.flush(); !status)
+        platform::Log::problem("the options could not be saved: " + status.error());
+}
+
+std::string onOff(bool on) {
+    return on ? "On" : "Off";
+}
 
 std::string percent(float volume) {
     return std::to_string(static_cast<int>(std::lround(volume * 100.0f))) + "%";
@@ -99,10 +120,24 @@ void PanelOptions::Show() {
         label->text = "Effects " + percent(options_.effectVolume);
     if (auto* label = txtOffset.get())
         label->text = "Audio offset " + std::to_string(options_.audioOffsetMs) + " ms";
+    if (auto* label = txtPauseWhenUnfocused.get())
+        label->text = "Pause when unfocused: " + onOff(pauseWhenUnfocused(engine().prefs()));
+    if (auto* label = txtCountdownAfterPause.get())
+        label->text = "Countdown after pause: " + onOff(countdownAfterPause(engine().prefs()));
     for (std::size_t lane = 0; lane < txtLaneKeys.size(); ++lane) {
         if (auto* label = txtLaneKeys[lane].get())
             label->text = options_.laneKeys[lane];
     }
+}
+
+void PanelOptions::Button_PauseWhenUnfocused() {
+    toggle(engine().prefs(), ObjectTag::PAUSE_WHEN_UNFOCUSED, pauseWhenUnfocused(engine().prefs()));
+    Show();
+}
+
+void PanelOptions::Button_CountdownAfterPause() {
+    toggle(engine().prefs(), ObjectTag::COUNTDOWN_AFTER_PAUSE, countdownAfterPause(engine().prefs()));
+    Show();
 }
 
 void PanelOptions::Button_Calibrate() {

@@ -1,7 +1,8 @@
 #pragma once
 // The options panel, opened from the home menu and the pause popup: music,
-// voice and effect volumes, the audio offset, the four lane keys, and
-// calibration. Calibrate plays a click at 120 bpm; the player taps a lane key
+// voice and effect volumes, the audio offset, whether a song pauses when the
+// window loses the keyboard and counts 3-2-1 before going on from a pause,
+// the four lane keys, and calibration. Calibrate plays a click at 120 bpm; the player taps a lane key
 // or the screen on the beat; after MIN_TAPS taps the panel shows their mean
 // and spread and moves the offset by the mean (taps that missed their beat
 // left out). Every change is saved (flushed) and heard at once.
@@ -33,6 +34,8 @@ class PanelOptions : public PanelBase {
     platform::Ref<platform::Text> txtOffset;
     // What calibration asks for and what it found.
     platform::Ref<platform::Text> txtCalibration;
+    platform::Ref<platform::Text> txtPauseWhenUnfocused;
+    platform::Ref<platform::Text> txtCountdownAfterPause;
     std::array<platform::Ref<platform::Text>, 4> txtLaneKeys;
     // Where the player's own songs go (the songs folder).
     platform::Ref<platform::Text> txtSongsFolder;
@@ -50,6 +53,9 @@ class PanelOptions : public PanelBase {
     void Button_EffectUp() { StepVolume(options_.effectVolume, VOLUME_STEP); }
     void Button_OffsetDown() { SetOffset(options_.audioOffsetMs - OFFSET_STEP_MS); }
     void Button_OffsetUp() { SetOffset(options_.audioOffsetMs + OFFSET_STEP_MS); }
+    // Switches the two song settings on or off, saved at once.
+    void Button_PauseWhenUnfocused();
+    void Button_CountdownAfterPause();
     // Starts (or restarts) calibration: the click plays and taps are counted.
     void Button_Calibrate();
     // A tap on the beat, at the instant of the input event being delivered (now without one).

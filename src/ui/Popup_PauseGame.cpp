@@ -1,5 +1,7 @@
 #include "ui/Popup_PauseGame.h"
 
+#include "state/ObjectPooling.h"
+
 void Popup_PauseGame::Button_Home() {
     if (onHome)
         onHome();
@@ -14,4 +16,11 @@ void Popup_PauseGame::Button_Continune() {
 void Popup_PauseGame::Button_Options() {
     if (onOptions)
         onOptions();
+}
+
+void Popup_PauseGame::Button_Restart() {
+    if (ObjectPooling::THIS)
+        ObjectPooling::THIS->isRestart = true;
+    if (onRestart)
+        onRestart();
 }

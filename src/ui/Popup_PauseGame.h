@@ -1,5 +1,6 @@
 #pragma once
-// The pause popup: continue the song, open the options, or leave the song.
+// The pause popup: continue the song, start it again, open the options, or
+// leave the song.
 // Where each button leads is the scene's to wire.
 #include <functional>
 
@@ -7,9 +8,10 @@
 
 class Popup_PauseGame : public PanelBase {
   public:
-    // What HOME and CONTINUE lead to.
+    // What HOME, CONTINUE and RESTART lead to.
     std::function<void()> onHome;
     std::function<void()> onContinue;
+    std::function<void()> onRestart;
     // What OPTIONS opens (the options panel, above this popup).
     std::function<void()> onOptions;
 
@@ -17,6 +19,8 @@ class Popup_PauseGame : public PanelBase {
     void Button_Home();
     // Closes the popup and resumes the song.
     void Button_Continune();
+    // Starts the song again from its beginning, as a retry (the opening dialogue is not shown again).
+    void Button_Restart();
     // Opens the options; the song stays paused.
     void Button_Options();
 };

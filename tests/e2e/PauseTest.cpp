@@ -4,22 +4,30 @@
 #include "FindPopup.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameRun.h"
 #include "SongInProcess.h"
+#include "chart/NoteListBuilder.h"
 #include "gameplay/ArrowMove.h"
 #include "gameplay/GameManger.h"
 #include "gameplay/PlayerController.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SongClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiSystem.h"
+#include "scenes/GamePlaySceneKeys.h"
+#include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/PanelOptions.h"
 #include "ui/Popup_PauseGame.h"
@@ -72,12 +80,11 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
         }
     }
 
-    // The options open over the pause popup, without calibration; the song stays paused.
+    // The options open over the pause popup; the song stays paused.
     findPopup<Popup_PauseGame>(engine)->Button_Options();
     engine.frame();
     auto* panel = engine.findObjectsOfType<PanelOptions>().front();
     EXPECT_TRUE(panel->isOpen());
-    EXPECT_FALSE(panel->object().findChild("Frame/BtnCalibrate")->activeSelf());
     panel->Button_MusicDown();
     panel->Button_Close();
     engine.frame();
@@ -180,6 +187,172 @@ TEST(PauseKeysTest, OverThePausePopupTheArrowsMoveItsFocusAndEnterContinues) {
     key(platform::Key::Enter);
     EXPECT_EQ(game->state_Game, State_Game::Playing);
     EXPECT_FALSE(findPopup<Popup_PauseGame>(engine)->isOpen());
+}
+
+TEST(PauseTest, WithTheSettingOnContinuingCounts321WhileTheSongStandsStill) {
+    const auto songs = builtInSongs();
+    ASSERT_FALSE(songs.empty());
+    SongInProcess run(songs.front());
+    platform::Engine& engine = run.engine;
+    engine.prefs().setBool(ObjectTag::COUNTDOWN_AFTER_PAUSE, true);
+    GameManger* game = run.playUntil(6.0f, [&] { return !arrowsNow(engine).empty(); });
+    ASSERT_NE(game, nullptr);
+    game->Button_Pause();
+    engine.frame();
+    const float music = game->hud().audioSourceMain->time();
+    const auto before = arrowsNow(engine);
+    const float misses = game->score().countMiss;
+
+    findPopup<Popup_PauseGame>(engine)->Button_Continune();
+    const double device = engine.audio().deviceTime();
+    int counted = 0;
+    while (counted < 60 * 10) {
+        engine.frame();
+        if (!game->countingToResume())
+            break;
+        ++counted;
+        EXPECT_FALSE(findPopup<Popup_PauseGame>(engine)->isOpen());
+        EXPECT_EQ(game->hud().cgStart->alpha, 1.0f) << "the count shows";
+        EXPECT_FLOAT_EQ(game->hud().audioSourceMain->time(), music);
+        // A lane pressed during the count has nothing to hit: no miss.
+        engine.input().simulateKey(GamePlaySceneKeys::laneKey(counted % 4), true);
+        engine.input().simulateKey(GamePlaySceneKeys::laneKey(counted % 4), false);
+    }
+    EXPECT_NEAR(engine.audio().deviceTime() - device, SongProgress::COUNTDOWN_SECONDS / game->hud().speedAnim,
+                1.5 / 60);
+    EXPECT_EQ(game->score().countMiss, misses);
+    for (const auto& [arrow, y] : before) {
+        if (arrow) {
+            EXPECT_FLOAT_EQ(arrow->object().position().y, y);
+        }
+    }
+    EXPECT_EQ(game->state_Game, State_Game::Playing);
+    EXPECT_EQ(game->hud().cgStart->alpha, 0.0f);
+    for (int i = 0; i < 30; ++i)
+        engine.frame();
+    EXPECT_NEAR(game->hud().audioSourceMain->time() - music, 0.5f, 2.0f / 60.0f);
+}
+
+TEST(PauseTest, RestartFromThePausePlaysTheSongAgainFromItsStart) {
+    const auto songs = builtInSongs();
+    ASSERT_FALSE(songs.empty());
+    SongInProcess run(songs.front(), [](CommandLine& c) { c.ads = "nofill"; });
+    platform::Engine& engine = run.engine;
+    GameManger* first = run.playUntil(6.0f);
+    ASSERT_NE(first, nullptr);
+    first->Button_Pause();
+    engine.frame();
+    auto* popup = findPopup<Popup_PauseGame>(engine);
+    for (const char* button : {"btn_Continue", "btn_Home", "btn_Restart", "btn_Options"})
+        EXPECT_NE(popup->object().findChild(std::string("Buttons/") + button).get(), nullptr) << button;
+    const platform::Ref<GameManger> old(first);
+    popup->Button_Restart();
+    GameManger* again = run.playUntil(0.0f, [&] { return !old; });
+    ASSERT_NE(again, nullptr) << "a new song scene plays";
+    EXPECT_LT(again->hud().audioSourceMain->time(), 1.0f);
+    EXPECT_EQ(again->score().m_Score, 0.0f);
+    EXPECT_EQ(again->score().countMiss, 0.0f);
+}
+
+// The player hears every sound `lateMs` after the device plays it and taps
+// then: the taps of a calibration opened from the pause popup, and then the
+// presses of the song's notes. Calibration moves the offset by that much, its
+// taps never reach the paused song's lanes, and the rest of the song is then
+// judged on the beat.
+TEST(PauseTest, CalibrationFromThePauseSetsTheOffsetTheRestOfTheSongIsJudgedWith) {
+    constexpr double LATE_MS = 30.0;
+    const auto songs = builtInSongs();
+    ASSERT_FALSE(songs.empty());
+    SongInProcess run(songs.front());
+    platform::Engine& engine = run.engine;
+    auto& mixer = engine.audio();
+    const auto& clock = *engine.findService<platform::SongClock>();
+
+    // The song's presses: each player note at the instant the device has played it LATE_MS ago.
+    std::vector<std::pair<double, int>> presses;
+    std::size_t next = 0;
+    auto pressDue = [&](GameManger& game) {
+        // What the device has played of the song: its time without the offset.
+        const double heard = game.hud().audioSourceMain->time() - mixer.userOffset();
+        while (next < presses.size() && presses[next].first + LATE_MS / 1000.0 <= heard) {
+            const double songTime = presses[next].first + LATE_MS / 1000.0 + mixer.userOffset();
+            const double stamp = clock.stampAt(songTime).value_or(engine.time().frameStamp);
+            const platform::Key key = GamePlaySceneKeys::laneKey(presses[next].second);
+            engine.input().simulateKey(key, true, stamp);
+            engine.input().simulateKey(key, false, stamp);
+            ++next;
+        }
+    };
+    GameManger* game = run.playUntil(0.0f);
+    ASSERT_NE(game, nullptr);
+    // Holds are let go at once: the misses that makes must not end the song.
+    ObjectPooling::THIS->cheat = true;
+    for (const Note& note : game->notes().unspawnNotes) {
+        if (note.mustPress && isPlayableLane(note.noteData))
+            presses.emplace_back(note.strumTime / game->notes().valueBeat, note.noteData);
+    }
+    std::sort(presses.begin(), presses.end());
+    // Up to the middle of the song, late by LATE_MS.
+    const double middle = game->progress().timeMax / 2.0;
+    while (game->hud().audioSourceMain->time() < middle && game->state_Game == State_Game::Playing) {
+        engine.frame();
+        pressDue(*game);
+    }
+    ASSERT_EQ(game->state_Game, State_Game::Playing);
+    const std::size_t pressedBefore = game->score().tally.hitErrorsMs.size();
+    ASSERT_GE(pressedBefore, 10u);
+
+    game->Button_Pause();
+    engine.frame();
+    findPopup<Popup_PauseGame>(engine)->Button_Options();
+    engine.frame();
+    auto* panel = engine.findObjectsOfType<PanelOptions>().front();
+    ASSERT_TRUE(panel->isOpen());
+    ASSERT_TRUE(panel->object().findChild("Frame/BtnCalibrate")->activeSelf());
+    panel->Button_Calibrate();
+    ASSERT_TRUE(panel->calibrating());
+    const float misses = game->score().countMiss;
+    const auto& track = *panel->clickTrack;
+    double before = track.time() - mixer.userOffset();
+    for (int frame = 0; frame < 60 * 30 && panel->calibrating(); ++frame) {
+        engine.frame();
+        const double now = track.time() - mixer.userOffset();
+        const double due = LATE_MS / 1000.0;
+        // The click loops on one beat: a tap is due once its position passes the lateness.
+        const bool passed = before < now ? before < due && due <= now : (before < due || due <= now);
+        if (passed) {
+            const double since = now >= due ? now - due : now + PanelOptions::BEAT_SECONDS - due;
+            // The player's own lane key and an arrow: both play a lane in the song.
+            const platform::Key key = frame % 2 == 0 ? platform::Key::D : GamePlaySceneKeys::laneKey(1);
+            engine.input().simulateKey(key, true, engine.time().frameStamp - since);
+            engine.input().simulateKey(key, false, engine.time().frameStamp - since);
+        }
+        before = now;
+    }
+    ASSERT_FALSE(panel->calibrating());
+    EXPECT_NEAR(panel->options().audioOffsetMs, LATE_MS, 2.0);
+    EXPECT_EQ(game->score().countMiss, misses) << "no calibration tap is a lane press";
+    EXPECT_EQ(game->score().tally.hitErrorsMs.size(), pressedBefore);
+    EXPECT_EQ(game->state_Game, State_Game::Pause);
+    panel->Button_Close();
+    engine.frame();
+    findPopup<Popup_PauseGame>(engine)->Button_Continune();
+
+    // The rest of the song, pressed as late as before.
+    for (int frame = 0; frame < 60 * 600 && game->state_Game == State_Game::Playing; ++frame) {
+        engine.frame();
+        pressDue(*game);
+    }
+    const auto& errors = game->score().tally.hitErrorsMs;
+    ASSERT_GE(errors.size(), pressedBefore + 10);
+    auto mean = [](auto from, auto to) {
+        double sum = 0.0;
+        for (auto e = from; e != to; ++e)
+            sum += *e;
+        return sum / static_cast<double>(to - from);
+    };
+    EXPECT_NEAR(mean(errors.begin(), errors.begin() + static_cast<long>(pressedBefore)), LATE_MS, 1.0);
+    EXPECT_NEAR(mean(errors.begin() + static_cast<long>(pressedBefore), errors.end()), 0.0, 2.0);
 }
 
 } // namespace

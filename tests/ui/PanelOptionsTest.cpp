@@ -11,6 +11,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "state/ObjectTag.h"
 #include "ui/HomeWorld.h"
 #include "ui/PanelOptions.h"
 
@@ -94,6 +95,37 @@ TEST(PanelOptionsTest, VolumesOffsetAndLaneKeysAreSavedAndHeardAtOnce) {
     EXPECT_EQ(saved.laneKeys[0], "A");
     EXPECT_FLOAT_EQ(saved.musicVolume, 0.8f);
     EXPECT_EQ(saved.audioOffsetMs, 20);
+}
+
+// The two song settings: each a switch whose label says its state, stored at once.
+TEST(PanelOptionsTest, TheSongsPauseSettingsSwitchAndAreStored) {
+    HomeWorld world;
+    PanelOptions& panel = openOptions(world);
+    auto& prefs = world.engine.prefs();
+    struct Switch {
+        const char* button;
+        const platform::Ref<platform::Text>& label;
+        const char* key;
+        const char* shownFirst;
+        bool storedAfterTap;
+    };
+    const Switch switches[] = {
+        {"PanelOptions/Frame/BtnPauseWhenUnfocused", panel.txtPauseWhenUnfocused,
+         ObjectTag::PAUSE_WHEN_UNFOCUSED,
+         ObjectTag::PAUSE_WHEN_UNFOCUSED_DEFAULT ? "Pause when unfocused: On" : "Pause when unfocused: Off",
+         !ObjectTag::PAUSE_WHEN_UNFOCUSED_DEFAULT},
+        {"PanelOptions/Frame/BtnCountdownAfterPause", panel.txtCountdownAfterPause,
+         ObjectTag::COUNTDOWN_AFTER_PAUSE, "Countdown after pause: Off", true},
+    };
+    for (const Switch& s : switches) {
+        SCOPED_TRACE(s.button);
+        EXPECT_EQ(s.label->text, s.shownFirst);
+        ASSERT_TRUE(world.tap(s.button));
+        EXPECT_EQ(prefs.getBool(s.key, !s.storedAfterTap), s.storedAfterTap);
+        EXPECT_NE(s.label->text, s.shownFirst);
+        ASSERT_TRUE(world.tap(s.button));
+        EXPECT_EQ(s.label->text, s.shownFirst);
+    }
 }
 
 } // namespace
