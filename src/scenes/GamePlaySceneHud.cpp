@@ -20,8 +20,10 @@
 #include "scenes/HomeSceneParts.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"
+#include "ui/HiddenUnderPanel.h"
 #include "ui/MenuKeys.h"
 #include "ui/PanelOptions.h"
+#include "ui/Popup_Conversation.h"
 #include "ui/Popup_PauseGame.h"
 
 namespace {
@@ -209,6 +211,8 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     popups.fail = buildFailPopup(engine, canvas);
     popups.win = buildWinPopup(engine, canvas);
     popups.dialogue = buildConversationPopup(engine, canvas);
+    // The dialogue takes every tap; the pause button is not offered over it.
+    pause.object().addComponent<HiddenUnderPanel>().panel = platform::Ref<PanelBase>(popups.dialogue.get());
     // The options over the pause popup, calibration included: while the
     // panel is open its taps reach it alone, not the paused song's lanes.
     PanelOptions& options = home_scene::buildOptionsPanel(engine, canvas);

@@ -125,7 +125,8 @@ Ref<Popup_Conversation> buildConversationPopup(platform::Engine& engine, SceneOb
     // The corner buttons keep clear of a phone's notch and rounded corners.
     auto& safe = ui_kit::fill(engine, "SafeArea", root);
     safe.addComponent<platform::SafeAreaFit>();
-    auto& corner = anchored(engine, "Corner", safe, {1.0f, 1.0f}, {-40, -40}, SKIP_SIZE, {1.0f, 1.0f});
+    // SKIP sits below the song's pause button, which the dialogue hides, so that it is never taken for it.
+    auto& corner = anchored(engine, "Corner", safe, {1.0f, 1.0f}, {-40, -170}, SKIP_SIZE, {1.0f, 1.0f});
     popup.btn_skip = Ref<platform::Button>(
         &ui_kit::button(engine, "btn_skip", corner, {0, 0}, SKIP_SIZE, "art/ui/dialogue/button_skip", [ref] {
             if (auto* target = ref.get())

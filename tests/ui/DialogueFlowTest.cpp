@@ -4,15 +4,24 @@
 #include "FindPopup.h"
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiTree.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/DialogueWorld.h"
 #include "ui/Popup_FailGame.h"
 #include "ui/Popup_PauseGame.h"
 #include "ui/Popup_WinGame.h"
+#include "ui/UiTap.h"
 
 namespace {
 
@@ -60,6 +69,44 @@ TEST_F(DialogueFlowTest, EscapeGoesToThePanelOnTopAndPausesOnlyTheBareStage) {
     press(platform::Key::Escape);
     EXPECT_EQ(world.game().state_Game, State_Game::Playing);
     EXPECT_FALSE(pause.isOpen());
+}
+
+// Over a dialogue, which takes every tap, the song's pause button is not
+// offered (a tap there would be the dialogue's), and SKIP sits clear of it.
+TEST_F(DialogueFlowTest, ThePauseButtonIsNotOfferedOverADialogueAndSkipSitsClearOfIt) {
+    // Not the save's very first dialogue, which has no SKIP.
+    world.engine.prefs().setInt(ObjectTag::FIRST_PLAY_GAME, 1);
+    ASSERT_TRUE(world.startTutorial());
+    ASSERT_TRUE(world.waitForLine());
+    platform::Button* pause = findButton(world.engine, "Canvas/Pause");
+    ASSERT_NE(pause, nullptr);
+    const auto* picture = pause->object().getComponent<platform::Image>();
+    EXPECT_FALSE(picture->enabled()) << "no pause button drawn over the dialogue";
+    EXPECT_FALSE(tapButton(world.engine, *pause));
+
+    const auto drawnAt = [&](const platform::SceneObject& object) -> std::optional<platform::ScreenClip> {
+        for (const platform::UiElement& element :
+             platform::collectUi(world.engine, world.engine.renderer().screenSize())) {
+            if (element.object == &object)
+                return element.screen;
+        }
+        return std::nullopt;
+    };
+    const auto skipAt = drawnAt(world.dialogue().btn_skip->object());
+    ASSERT_TRUE(skipAt);
+
+    tapThrough(world.startLines().size());
+    ASSERT_TRUE(world.runUntil([&] { return world.game().state_Game == State_Game::Playing; },
+                               GameWorld::framesFor(10.0f)) > 0);
+    EXPECT_TRUE(picture->enabled());
+    const auto pauseAt = drawnAt(pause->object());
+    ASSERT_TRUE(pauseAt);
+    const bool overlap = skipAt->left < pauseAt->right && pauseAt->left < skipAt->right &&
+                         skipAt->top < pauseAt->bottom && pauseAt->top < skipAt->bottom;
+    EXPECT_FALSE(overlap) << "SKIP sits on the pause button";
+    ASSERT_TRUE(tapButton(world.engine, *pause));
+    world.frames(1);
+    EXPECT_EQ(world.game().state_Game, State_Game::Pause);
 }
 
 TEST_F(DialogueFlowTest, TheOpeningDialogueRunsLineByLineAndTheCountdownFollowsItsLastLine) {
