@@ -1,5 +1,6 @@
 #include "gameplay/ArrowMove.h"
 
+#include <algorithm>
 #include <string>
 
 #include "chart/NoteListBuilder.h"
@@ -140,11 +141,35 @@ void ArrowMove::Place(double songTime) {
     platform::Vec3 position = object().position();
     position.y = height;
     object().setPosition(position);
+    ClipTrail();
+}
+
+void ArrowMove::ClipTrail() {
+    auto* trail = sprTrail.get();
+    // A sung note's trail (held by the player, or the opponent's) is taken in
+    // at the receptor: nothing of it shows beyond. A missed one runs on past.
+    if (trail == nullptr || trailLength_ <= 0.0f || (dataNote.mustPress && !isPressed))
+        return;
+    const float scale = object().localScale().y;
+    const float past = scale > 0.0f ? (object().position().y - receptorY_) / scale : 0.0f;
+    const float cut = std::clamp(past, 0.0f, trailLength_);
+    const float shown = trailLength_ - cut;
+    trail->setEnabled(shown > 0.0f);
+    trail->size.y = shown;
+    trail->object().setLocalPosition({0.0f, -cut - 0.5f * shown, 0.0f});
 }
 
 float ArrowMove::trailEndY() const {
     // The trail hangs below the head, scaled with the arrow.
     return object().position().y - trailLength_ * object().localScale().y;
+}
+
+float ArrowMove::trailTopY() const {
+    const auto* trail = sprTrail.get();
+    if (trail == nullptr || !trail->enabled())
+        return trailEndY();
+    const float scale = object().localScale().y;
+    return object().position().y + (trail->object().localPosition().y + 0.5f * trail->size.y) * scale;
 }
 
 void ArrowMove::onTriggerEnter(platform::BoxCollider2D& other) {

@@ -84,6 +84,8 @@ class ArrowMove : public platform::Component {
     static Shape shapeFor(float timeTrail);
     // World height of the far end of the trail (the head's for a tap note).
     float trailEndY() const;
+    // World height of the near end of the trail as drawn.
+    float trailTopY() const;
 
     // The receptor tag this arrow reacts to ("Arrow_Left" …).
     const std::string& laneTag() const { return laneTag_; }
@@ -97,6 +99,8 @@ class ArrowMove : public platform::Component {
   private:
     // Puts the arrow at its height for song time `songTime`.
     void Place(double songTime);
+    // Shortens a sung note's trail to what has not reached the receptor yet.
+    void ClipTrail();
 
     std::string laneTag_;
     double noteSeconds_ = 0.0;

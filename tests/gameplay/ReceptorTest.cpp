@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GameplayStage.h"
 
 namespace {
@@ -125,5 +127,52 @@ TEST_P(ReleaseTest, EarlyReleaseMissesOnlyOnLongNotes) {
 INSTANTIATE_TEST_SUITE_P(Sustains, ReleaseTest,
                          testing::Values(ReleaseCase{0.0f, 0.0f}, ReleaseCase{440.0f, 0.0f},
                                          ReleaseCase{1000.0f, 1.0f}));
+
+struct TrailCase {
+    const char* name;
+    bool player;
+    bool pressed;
+    // Whether the trail is taken in at the receptor, or runs on past it.
+    bool stopsAtReceptor;
+};
+
+class TrailTest : public testing::TestWithParam<TrailCase> {};
+
+// A sung long note's trail (held by the player, or the opponent's) is taken
+// in at the receptor as the song goes on; a missed one runs on past it.
+TEST_P(TrailTest, ASungTrailStopsAtTheReceptor) {
+    const TrailCase& c = GetParam();
+    GameplayStage stage;
+    stage.game().notes().idArrow = 7;
+    stage.playSong(0.9);
+    stage.frames(1);
+    auto& receptor = stage.receptor(2);
+    auto& arrow = stage.arrow(GameplayStage::note(1000, 2, c.player, 1500.0f));
+    const float bottomAtStart = arrow.trailEndY();
+    const float receptorY = receptor.object().position().y;
+    while (stage.game().SongTime() < 1.0)
+        stage.frames(1);
+    if (c.pressed) {
+        receptor.SetCollision(arrow);
+        stage.game().PressLane(2);
+    }
+    // Half a second on, the head has gone well past the receptor.
+    while (stage.game().SongTime() < 1.5)
+        stage.frames(1);
+    ASSERT_GT(arrow.object().position().y, receptorY + 0.5f);
+    const float moved = arrow.trailEndY() - bottomAtStart;
+    EXPECT_GT(moved, 0.0f) << "the trail's far end still moves with the song";
+    if (c.stopsAtReceptor) {
+        EXPECT_NEAR(arrow.trailTopY(), receptorY, 1e-3f);
+    } else {
+        EXPECT_GT(arrow.trailTopY(), receptorY + 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trails, TrailTest,
+                         testing::Values(TrailCase{"Held", true, true, true},
+                                         TrailCase{"Opponent", false, false, true},
+                                         TrailCase{"Missed", true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
