@@ -69,6 +69,8 @@ struct SongHud {
     platform::Prefab objBad;
     platform::Prefab objShit;
     platform::Prefab objcombo;
+    // The judgement word on show (its combo counter under it): the next one takes its place.
+    platform::Ref<platform::SceneObject> judgementShown;
     // The canvas whose scaler drives the screen fit.
     platform::Ref<platform::SceneObject> objCanvas;
     // Lane button scale while pressed.

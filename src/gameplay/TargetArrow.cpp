@@ -156,9 +156,15 @@ void TargetArrow::GetEffectPressTrue(float distance) {
     game->score().countJudgement(judgement);
 
     const platform::Vec3 at = posEffectText ? posEffectText->position() : object().position();
+    // Every lane's word shows at one spot: the newest replaces the one there,
+    // so a stream of hits never piles words and counters up over a character.
+    auto& shown = game->hud().judgementShown;
+    if (shown)
+        engine().destroy(shown);
     const auto text = engine().instantiate(game->EffectTemplate(judgement), at);
     if (auto* word = text.get())
         word->setActive(true);
+    shown = text;
 
     if (judgement == Type_EffectText::Bad || judgement == Type_EffectText::Shit) {
         game->ReSetCombo();

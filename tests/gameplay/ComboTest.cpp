@@ -5,6 +5,7 @@
 
 #include "GameplayStage.h"
 #include "gameplay/ComboText.h"
+#include "gameplay/EffectText.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/GamePlaySceneParts.h"
 
@@ -59,6 +60,26 @@ TEST(ComboTest, ShortComboHidesTheUnusedSlots) {
     EXPECT_TRUE(combo.list_spr[1]->enabled());
     EXPECT_FALSE(combo.list_spr[2]->enabled());
     EXPECT_FALSE(combo.list_spr[3]->enabled());
+}
+
+// Hits in a quick stream, across the lanes: one word and one counter show at
+// a time, the newest, instead of a pile of them over the character.
+TEST(ComboTest, TheNewestJudgementReplacesTheOneOnShow) {
+    GameplayStage stage;
+    auto shown = [&] {
+        return std::pair{stage.engine().findObjectsOfType<EffectText>().size(),
+                         stage.engine().findObjectsOfType<ComboText>().size()};
+    };
+    for (int hit = 0; hit < 12; ++hit) {
+        stage.receptor(hit % 4).GetEffectPressTrue(0.0f);
+        // A hit every 50 ms, far quicker than a word takes to fade.
+        stage.frames(3);
+        const auto [words, counters] = shown();
+        EXPECT_EQ(words, 1u) << "hit " << hit;
+        EXPECT_EQ(counters, hit == 0 ? 0u : 1u) << "hit " << hit;
+    }
+    const auto* word = stage.engine().findObjectsOfType<EffectText>().front();
+    EXPECT_EQ(&word->object(), stage.game().hud().judgementShown.get());
 }
 
 } // namespace
