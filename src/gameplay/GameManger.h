@@ -106,6 +106,8 @@ class GameManger : public platform::Component, public ISongController {
   private:
     platform::Sequence MeasureDistance();
     platform::Sequence ResumeCountdown();
+    // Starts the song's time line at the countdown's "3".
+    void StartCountIn();
     // The song clock's source: the count-in on the sound device's clock, then the music.
     double SongSource() const;
     // Shows (from its "3", counting on `clock`) or hides the countdown.

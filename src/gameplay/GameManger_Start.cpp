@@ -26,6 +26,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "state/Difficulties.h"
+#include "state/ISceneLoader.h"
 #include "state/ISoundManager.h"
 #include "state/ObjectPooling.h"
 #include "state/OwnSong.h"
@@ -256,6 +257,11 @@ void GameManger::AnimStart() {
         if (auto* source = track->get(); source != nullptr && source->clip)
             source->pause();
     }
+    stopSequence(countdown_);
+    countdown_ = startSequence(Countdown());
+}
+
+void GameManger::StartCountIn() {
     // One time line from the countdown's "3" through the music: song time
     // counts up from before zero on the sound device's clock, and the music
     // takes over where the line meets it, so the count, the arrows of the
@@ -273,8 +279,6 @@ void GameManger::AnimStart() {
     }
     // The count plays on the song's time, as the arrows and the music do.
     ShowCountdown(true, platform::TimeClock::Music);
-    stopSequence(countdown_);
-    countdown_ = startSequence(Countdown());
 }
 
 double GameManger::SongSource() const {
@@ -311,6 +315,12 @@ void GameManger::StartGame() {
 }
 
 platform::Sequence GameManger::Countdown() {
+    // Its "3" shows on a clear screen, once the loading overlay has gone.
+    co_await platform::waitUntil([] {
+        const ISceneLoader* loader = ObjectPooling::sceneLoader();
+        return loader == nullptr || !loader->covering();
+    });
+    StartCountIn();
     const double counted = countInFrom_ + SongProgress::COUNTDOWN_SECONDS / hud_.speedAnim;
     co_await platform::waitUntil([this, counted] { return SongTime() >= counted - 1e-9; });
 

@@ -25,4 +25,6 @@ class ISceneLoader {
     // Tells the player something that lets them go on (progress that cannot
     // be saved), on top of whatever scene is showing.
     virtual void ShowNotice(const std::string& title, const std::string& message) = 0;
+    // True while the loading overlay is on screen, fading out included.
+    virtual bool covering() const = 0;
 };

@@ -191,6 +191,11 @@ void Loading::GiveUpSong(const std::string& problem) {
     }
 }
 
+bool Loading::covering() const {
+    const auto* group = cgThis.get();
+    return group != nullptr && group->alpha > 0.0f;
+}
+
 void Loading::FadeOverlay(float alpha) {
     auto* group = cgThis.get();
     if (group == nullptr)

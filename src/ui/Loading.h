@@ -57,6 +57,7 @@ class Loading : public platform::Component, public ISceneLoader {
     void LoadNewScene(const std::string& sceneName, bool isActive = false) override;
     PictureLoads& pictureLoads() override { return dicOperation; }
     void ShowNotice(const std::string& title, const std::string& message) override;
+    bool covering() const override;
     // The loading sequence behind LoadNewScene.
     platform::Sequence LoadScene(std::string sceneName, bool isActive);
     // Releases every load of the current song whose result still exists.

@@ -1,6 +1,7 @@
 // The countdown runs on the song's clock: from its "3" the song's time runs
 // up on the sound device's clock through the pre-roll into the music, on one
-// line, and the music takes over where the line meets it.
+// line, and the music takes over where the line meets it. The loading
+// overlay has gone before the "3" shows.
 #include <gtest/gtest.h>
 
 #include "GameRun.h"
@@ -12,6 +13,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "state/ISceneLoader.h"
+#include "state/ObjectPooling.h"
 
 namespace {
 
@@ -34,6 +37,8 @@ TEST(CountdownTest, TheCountThePreRollAndTheMusicRunOnOneLineOfTheSongsClock) {
             game = open;
     }
     ASSERT_NE(game, nullptr) << "the countdown never showed";
+    ASSERT_NE(ObjectPooling::sceneLoader(), nullptr);
+    EXPECT_FALSE(ObjectPooling::sceneLoader()->covering()) << "the loading overlay is gone before the \"3\"";
     const platform::Animator* count = game->hud().animStart.get();
     ASSERT_NE(count, nullptr);
     const float speed = game->hud().speedAnim;

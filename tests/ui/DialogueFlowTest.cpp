@@ -277,7 +277,9 @@ TEST_F(DialogueFlowTest, ARetryFromTheFailPopupSkipsTheOpeningDialogue) {
     findPopup<Popup_FailGame>(world.engine)->Button_Restart();
     ASSERT_TRUE(world.waitForNewScene());
     EXPECT_FALSE(world.dialogue().isOpen());
-    EXPECT_TRUE(countdownStarted());
+    // Straight to the countdown, once the loading overlay has gone.
+    EXPECT_TRUE(world.waitForCountdown());
+    EXPECT_FALSE(world.dialogue().isOpen());
 }
 
 TEST_F(DialogueFlowTest, AReplayFromTheWinPopupShowsTheOpeningDialogueAgain) {
