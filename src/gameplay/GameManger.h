@@ -3,6 +3,7 @@
 // spawns due notes, keeps score and health, ends in a win or a fail, owns pause
 // and the popups' actions. Split by concern: _Start, _Spawn, _Lanes, _Score, _Results.
 #include <cstdint>
+#include <optional>
 
 #include "gameplay/ArrowTravel.h"
 #include "gameplay/SongHud.h"
@@ -98,6 +99,8 @@ class GameManger : public platform::Component, public ISongController {
     void Button_Continune();
     // True while 3-2-1 counts before a paused song goes on.
     bool countingToResume() const { return resuming_; }
+    // True while the countdown and pre-roll run before the music.
+    bool countingIn() const;
     void Button_Home();
     void Button_Restart();
     void Button_Next();
@@ -128,7 +131,12 @@ class GameManger : public platform::Component, public ISongController {
     // device's time when it began; then whether the music has taken over.
     double countInFrom_ = 0.0;
     double countInDeviceStart_ = 0.0;
+    bool countInStarted_ = false;
     bool musicStarted_ = false;
+    // Where the count-in stood when the song was paused during it.
+    std::optional<double> countInHeld_;
+    // The state a pause came from.
+    State_Game pausedFrom_ = State_Game::None;
     bool resuming_ = false;
     platform::SequenceHandle resume_;
     float startScore_ = 0.0f;

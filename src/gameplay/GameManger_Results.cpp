@@ -7,6 +7,7 @@
 #include "chart/NoteListBuilder.h"
 #include "gameplay/GameManger.h"
 #include "gameplay/SongReports.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTweens.h"
 #include "platform/core/Log.h"
@@ -199,6 +200,10 @@ void GameManger::Button_Pause() {
     }
     if (isOver(state_Game))
         return;
+    // Paused while counting in: the count and the song's time line stand still too.
+    if (countingIn())
+        countInHeld_ = SongSource();
+    pausedFrom_ = state_Game;
     if (hud_.screens.openPause)
         hud_.screens.openPause();
     pauseTracks(hud_);
@@ -207,9 +212,10 @@ void GameManger::Button_Pause() {
 }
 
 void GameManger::PauseWhenAway(bool backgrounded) {
-    // Only a song whose clock runs can be lost with nobody there; the pause
-    // popup waits for the player's return.
-    if (state_Game != State_Game::Playing)
+    // Only a song whose clock runs can be lost with nobody there (counting in
+    // or playing, or counting to go on); the pause popup waits for the
+    // player's return.
+    if (state_Game != State_Game::Playing && !countingIn() && !resuming_)
         return;
     if (!backgrounded &&
         !engine().prefs().getBool(ObjectTag::PAUSE_WHEN_UNFOCUSED, ObjectTag::PAUSE_WHEN_UNFOCUSED_DEFAULT))
@@ -220,7 +226,7 @@ void GameManger::PauseWhenAway(bool backgrounded) {
 void GameManger::Button_Continune() {
     if (resuming_)
         return;
-    if (state_Game == State_Game::Pause &&
+    if (state_Game == State_Game::Pause && pausedFrom_ == State_Game::Playing &&
         engine().prefs().getBool(ObjectTag::COUNTDOWN_AFTER_PAUSE,
                                  ObjectTag::COUNTDOWN_AFTER_PAUSE_DEFAULT)) {
         resuming_ = true;
@@ -242,9 +248,22 @@ platform::Sequence GameManger::ResumeCountdown() {
 }
 
 void GameManger::Resume() {
+    engine().time().timeScale = 1.0f;
+    if (countInHeld_) {
+        // The count goes on from where it stood, before the music as it was.
+        countInDeviceStart_ = engine().audio().deviceTime() - (*countInHeld_ - countInFrom_);
+        countInHeld_.reset();
+    }
+    if (pausedFrom_ == State_Game::None && !musicStarted_) {
+        state_Game = State_Game::None;
+        return;
+    }
     state_Game = State_Game::Playing;
     fadeInTracks(hud_, true);
-    engine().time().timeScale = 1.0f;
+}
+
+bool GameManger::countingIn() const {
+    return countInStarted_ && !musicStarted_ && state_Game == State_Game::None;
 }
 
 void GameManger::Button_Home() {

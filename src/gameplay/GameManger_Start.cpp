@@ -271,6 +271,8 @@ void GameManger::StartCountIn() {
     countInFrom_ =
         -(SongProgress::COUNTDOWN_SECONDS / hud_.speedAnim) - (preRoll ? travel_.TimeBornArrow : 0.0f);
     countInDeviceStart_ = engine().audio().deviceTime();
+    countInHeld_.reset();
+    countInStarted_ = true;
     musicStarted_ = false;
     preRollSongTime_ = countInFrom_;
     if (auto* clock = engine().findService<platform::SongClock>()) {
@@ -286,6 +288,8 @@ double GameManger::SongSource() const {
         const auto* music = hud_.audioSourceMain.get();
         return music != nullptr ? static_cast<double>(music->time()) : preRollSongTime_;
     }
+    if (countInHeld_)
+        return *countInHeld_;
     return countInFrom_ + (engine().audio().deviceTime() - countInDeviceStart_);
 }
 

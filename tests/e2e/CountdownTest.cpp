@@ -4,6 +4,7 @@
 // overlay has gone before the "3" shows.
 #include <gtest/gtest.h>
 
+#include "FindPopup.h"
 #include "GameRun.h"
 #include "SongInProcess.h"
 #include "gameplay/GameManger.h"
@@ -15,12 +16,23 @@
 #include "platform/ui/CanvasGroup.h"
 #include "state/ISceneLoader.h"
 #include "state/ObjectPooling.h"
+#include "ui/Popup_PauseGame.h"
 
 namespace {
 
 bool countdownShows(const GameManger& game) {
     const auto* overlay = game.hud().cgStart.get();
     return overlay != nullptr && overlay->alpha == 1.0f;
+}
+
+// Frames until the countdown shows; the song's controller then, or nullptr.
+GameManger* untilTheCount(platform::Engine& engine) {
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        engine.frame();
+        if (GameManger* open = GameManger::THIS.get(); open != nullptr && countdownShows(*open))
+            return open;
+    }
+    return nullptr;
 }
 
 TEST(CountdownTest, TheCountThePreRollAndTheMusicRunOnOneLineOfTheSongsClock) {
@@ -30,12 +42,7 @@ TEST(CountdownTest, TheCountThePreRollAndTheMusicRunOnOneLineOfTheSongsClock) {
     platform::Engine& engine = run.engine;
     ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
 
-    GameManger* game = nullptr;
-    for (int frame = 0; frame < 60 * 30 && game == nullptr; ++frame) {
-        engine.frame();
-        if (GameManger* open = GameManger::THIS.get(); open != nullptr && countdownShows(*open))
-            game = open;
-    }
+    GameManger* game = untilTheCount(engine);
     ASSERT_NE(game, nullptr) << "the countdown never showed";
     ASSERT_NE(ObjectPooling::sceneLoader(), nullptr);
     EXPECT_FALSE(ObjectPooling::sceneLoader()->covering()) << "the loading overlay is gone before the \"3\"";
@@ -71,6 +78,43 @@ TEST(CountdownTest, TheCountThePreRollAndTheMusicRunOnOneLineOfTheSongsClock) {
     }
     EXPECT_NEAR(countedFrames, countSeconds * 60.0, 1.0);
     EXPECT_TRUE(musicHeard);
+}
+
+// A pause during the count holds the count and the song's time line with
+// it; going on, the count goes on from where it stood, then the music.
+TEST(CountdownTest, APauseDuringTheCountHoldsItAndTheCountGoesOnFromThere) {
+    const auto songs = builtInSongs();
+    ASSERT_FALSE(songs.empty());
+    SongInProcess run(songs.front());
+    platform::Engine& engine = run.engine;
+    GameManger* game = untilTheCount(engine);
+    ASSERT_NE(game, nullptr);
+    const platform::Animator* count = game->hud().animStart.get();
+    const double from = game->SongTime();
+    for (int i = 0; i < 60; ++i)
+        engine.frame();
+    game->Button_Pause();
+    engine.frame();
+    const double held = game->SongTime();
+    const float shown = count->stateTime();
+    EXPECT_NEAR(held - from, 1.0, 1e-4) << "held where the pause came";
+    for (int i = 0; i < 60 * 5; ++i)
+        engine.frame();
+    EXPECT_EQ(game->state_Game, State_Game::Pause);
+    EXPECT_DOUBLE_EQ(game->SongTime(), held);
+    EXPECT_FLOAT_EQ(count->stateTime(), shown);
+
+    findPopup<Popup_PauseGame>(engine)->Button_Continune();
+    const double device = engine.audio().deviceTime();
+    engine.frame();
+    EXPECT_EQ(game->state_Game, State_Game::None) << "still counting in";
+    for (int i = 0; i < 60 * 10 && game->state_Game != State_Game::Playing; ++i) {
+        engine.frame();
+        ASSERT_NEAR(game->SongTime() - held, engine.audio().deviceTime() - device, 1e-4);
+    }
+    EXPECT_EQ(game->state_Game, State_Game::Playing);
+    EXPECT_NEAR(engine.audio().deviceTime() - device, -held, 1.5 / 60)
+        << "the rest of the count, then the music";
 }
 
 } // namespace

@@ -233,6 +233,33 @@ TEST(PauseTest, WithTheSettingOnContinuingCounts321WhileTheSongStandsStill) {
     EXPECT_NEAR(game->hud().audioSourceMain->time() - music, 0.5f, 2.0f / 60.0f);
 }
 
+// Leaving the app while 3-2-1 counts to go on stops the count and asks again,
+// as it does in the song: nobody is there to play when the count ends.
+TEST(PauseTest, LeavingTheAppDuringTheCountToGoOnPausesAgain) {
+    const auto songs = builtInSongs();
+    ASSERT_FALSE(songs.empty());
+    SongInProcess run(songs.front());
+    platform::Engine& engine = run.engine;
+    engine.prefs().setBool(ObjectTag::COUNTDOWN_AFTER_PAUSE, true);
+    GameManger* game = run.playUntil(4.0f);
+    ASSERT_NE(game, nullptr);
+    game->Button_Pause();
+    engine.frame();
+    const float music = game->hud().audioSourceMain->time();
+    findPopup<Popup_PauseGame>(engine)->Button_Continune();
+    for (int i = 0; i < 30; ++i)
+        engine.frame();
+    ASSERT_TRUE(game->countingToResume());
+    engine.input().simulateAppEvent(platform::AppEvent::Background);
+    for (int i = 0; i < 60 * 10; ++i)
+        engine.frame();
+    EXPECT_FALSE(game->countingToResume());
+    EXPECT_EQ(game->state_Game, State_Game::Pause);
+    EXPECT_TRUE(findPopup<Popup_PauseGame>(engine)->isOpen());
+    EXPECT_EQ(game->hud().cgStart->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(game->hud().audioSourceMain->time(), music);
+}
+
 TEST(PauseTest, RestartFromThePausePlaysTheSongAgainFromItsStart) {
     const auto songs = builtInSongs();
     ASSERT_FALSE(songs.empty());
