@@ -78,7 +78,7 @@ TEST_F(DialogueFlowTest, ThePauseButtonIsNotOfferedOverADialogueAndSkipSitsClear
     world.engine.prefs().setInt(ObjectTag::FIRST_PLAY_GAME, 1);
     ASSERT_TRUE(world.startTutorial());
     ASSERT_TRUE(world.waitForLine());
-    platform::Button* pause = findButton(world.engine, "Canvas/Pause");
+    platform::Button* pause = findButton(world.engine, "Canvas/SafeArea/Pause");
     ASSERT_NE(pause, nullptr);
     const auto* picture = pause->object().getComponent<platform::Image>();
     EXPECT_FALSE(picture->enabled()) << "no pause button drawn over the dialogue";
