@@ -13,6 +13,13 @@ TEST(HitErrors, MeanAndSpreadOfSignedErrors) {
     EXPECT_EQ(hitErrorStats({}).count, 0);
 }
 
+// The run report prints the spread to the last bit, and a phone's must match the x86-64 one's. Summed
+// with a fused multiply-add (what 64-bit Arm does unless told not to), these three give
+// 1.657307071322481 instead.
+TEST(HitErrors, TheSpreadRoundsEachStepAsOnEveryProcessor) {
+    EXPECT_EQ(hitErrorStats({-3.7f, -2.3f, 0.3f}).stdMs, 1.6573070713224807);
+}
+
 TEST(HitErrors, AccuracyWeighsJudgementsAndCountsMissesAsNothing) {
     struct Case {
         int sick, good, bad, shit, misses;
