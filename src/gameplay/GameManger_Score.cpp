@@ -83,13 +83,11 @@ void GameManger::ChangeIconOnSlice() {
     if (pool == nullptr || bar == nullptr)
         return;
     const IconEmpty* enemy = nullptr;
-    const IconEmpty* main = nullptr;
+    const IconEmpty* main = pool->characterTraits.playerIcons(pool->dataIcon, pool->iD_MUSIC);
     for (const auto& entry : pool->dataIcon.listIcons) {
         const int id = static_cast<int>(entry.idEnemy);
         if (enemy == nullptr && id == static_cast<int>(pool->idEnemy))
             enemy = &entry;
-        if (main == nullptr && entry.idEnemy == ID_ENEMY::Player)
-            main = &entry;
     }
     // When the partner plays the opponent its id may have no icons of its
     // own: the partner's icons stand in, as at the start of the song.

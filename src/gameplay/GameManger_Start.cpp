@@ -149,7 +149,9 @@ platform::Sequence GameManger::StartSequence() {
         if (player != nullptr)
             player->ChangeAnimatorToPixel();
     }
-    showIcon(engine(), hud_.imgMain, static_cast<int>(ID_ENEMY::Player));
+    if (const IconEmpty* icons = pool.characterTraits.playerIcons(pool.dataIcon, pool.iD_MUSIC);
+        icons != nullptr && hud_.imgMain)
+        hud_.imgMain->picture = engine().assets().picture(icons->sprIcon);
     const int opponent = static_cast<int>(pool.idEnemy);
     const bool standsApart = pool.characterTraits.standsApart(pool.idEnemy);
     if (player != nullptr)

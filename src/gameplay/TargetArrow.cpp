@@ -32,7 +32,10 @@ bool holds(const std::vector<platform::Ref<ArrowMove>>& list, std::int32_t id) {
 } // namespace
 
 void TargetArrow::awake() {
-    anim = platform::Ref<platform::Animator>(object().getComponent<platform::Animator>());
+    // The scene hands over the animator of the receptor's visual; only a
+    // receptor drawn on its own object animates itself.
+    if (!anim)
+        anim = platform::Ref<platform::Animator>(object().getComponent<platform::Animator>());
     if (!visual)
         visual = platform::Ref<platform::SceneObject>(&object());
 }

@@ -8,6 +8,7 @@
 #include "scenes/GamePlaySceneKeys.h"
 #include "scenes/GamePlaySceneLayout.h"
 #include "scenes/GamePlaySceneParts.h"
+#include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 
 void registerGamePlayScene(platform::Engine& engine) {
@@ -17,7 +18,9 @@ void registerGamePlayScene(platform::Engine& engine) {
 
 void buildGamePlayScene(platform::Engine& engine) {
     buildCamera(engine);
-    const ScenePictures pictures = GamePlayScenePictures::load(engine);
+    const auto* pool = ObjectPooling::THIS.get();
+    const bool pixelArt = pool != nullptr && pool->characterTraits.isPixelArtSong(pool->iD_MUSIC);
+    const ScenePictures pictures = GamePlayScenePictures::load(engine, pixelArt);
 
     // The controller comes first, so it runs before the objects it drives
     // within each frame; its references are wired as the scene grows.

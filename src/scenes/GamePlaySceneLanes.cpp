@@ -41,8 +41,9 @@ TargetArrow& buildReceptor(platform::Engine& engine, std::size_t lane, const Sce
     sprite.picture = pictures->receptor[lane];
     sprite.sortingOrder = ORDER_RECEPTOR;
     auto& animator = visual.addComponent<platform::Animator>();
-    if (auto controller =
-            engine.assets().loadAnimatorController(std::string{"Receptor"} + LANE_NAMES[lane])) {
+    const std::string controllerName =
+        std::string{"Receptor"} + LANE_NAMES[lane] + (pictures->pixelArt ? " Pixel" : "");
+    if (auto controller = engine.assets().loadAnimatorController(controllerName)) {
         animator.setController(*controller);
     }
 

@@ -12,19 +12,22 @@ constexpr std::array<const char*, 4> JUDGEMENTS{"sick", "good", "bad", "shit"};
 
 } // namespace
 
-std::shared_ptr<const GamePlayScenePictures> GamePlayScenePictures::load(platform::Engine& engine) {
+std::shared_ptr<const GamePlayScenePictures> GamePlayScenePictures::load(platform::Engine& engine,
+                                                                         bool pixelArt) {
     auto read = [&assets = engine.assets()](const std::string& path) {
         return assets.picture("art/" + path);
     };
     auto pictures = std::make_shared<GamePlayScenePictures>();
+    pictures->pixelArt = pixelArt;
+    const std::string lanePictures = pixelArt ? "pixel/arrows/" : "arrows/";
     for (std::size_t i = 0; i < LANES.size(); ++i) {
         const std::string lane = LANES[i];
         pictures->playerHead[i] = read("arrows/player_" + lane);
         pictures->opponentHead[i] = read("arrows/opponent_" + lane);
         pictures->playerTrail[i] = read("arrows/trail_player_" + lane);
         pictures->opponentTrail[i] = read("arrows/trail_opponent_" + lane);
-        pictures->receptor[i] = read("arrows/receptor_" + lane);
-        pictures->laneGlow[i] = read("arrows/lane_mask_" + lane);
+        pictures->receptor[i] = read(lanePictures + "receptor_" + lane);
+        pictures->laneGlow[i] = read(lanePictures + "lane_mask_" + lane);
         pictures->judgement[i] = read(std::string{"judge/"} + JUDGEMENTS[i]);
     }
     pictures->hitFlash = read("arrows/hit_flash");

@@ -29,6 +29,9 @@ struct GamePlayScenePictures {
     PictureRef healthPlayer;
     PictureRef healthOpponent;
     PictureRef pauseButton;
+    // The pixel-art songs show pixel receptors and lane glows, and drive them
+    // with the receptors' pixel animations.
+    bool pixelArt = false;
 
-    static std::shared_ptr<const GamePlayScenePictures> load(platform::Engine& engine);
+    static std::shared_ptr<const GamePlayScenePictures> load(platform::Engine& engine, bool pixelArt);
 };

@@ -13,3 +13,9 @@ bool CharacterTraits::standsApart(ID_ENEMY idEnemy) const {
 bool CharacterTraits::isPixelArtSong(ID_MUSIC idMusic) const {
     return std::ranges::find(pixelArtSongs, idMusic) != pixelArtSongs.end();
 }
+
+const IconEmpty* CharacterTraits::playerIcons(const DataIcon& icons, ID_MUSIC idMusic) const {
+    if (isPixelArtSong(idMusic) && !pixelArtPlayerIcons.sprIcon.empty())
+        return &pixelArtPlayerIcons;
+    return icons.find(ID_ENEMY::Player);
+}

@@ -4,8 +4,10 @@
 // controller answer each question from one list.
 #include <vector>
 
+#include "state/DataIcon.h"
 #include "state/ID_ENEMY.h"
 #include "state/ID_MUSIC.h"
+#include "state/IconEmpty.h"
 
 struct CharacterTraits {
     // Opponents the partner plays itself: the loader fetches no opponent for
@@ -15,6 +17,9 @@ struct CharacterTraits {
     std::vector<ID_ENEMY> ownPositions;
     // Songs on which the partner and the player switch to their pixel-art animations.
     std::vector<ID_MUSIC> pixelArtSongs;
+    // The player's health-bar icons on those songs, beside the pixel-art singer;
+    // left empty, the player keeps the icons of the icon table.
+    IconEmpty pixelArtPlayerIcons;
 
     // Whether the partner plays the opponent `idEnemy`.
     bool partnerPlays(ID_ENEMY idEnemy) const;
@@ -22,6 +27,8 @@ struct CharacterTraits {
     bool standsApart(ID_ENEMY idEnemy) const;
     // Whether `idMusic` is played on the pixel-art stage.
     bool isPixelArtSong(ID_MUSIC idMusic) const;
+    // The icons the player's side shows on `idMusic`, or nullptr when `icons` has none for the player.
+    const IconEmpty* playerIcons(const DataIcon& icons, ID_MUSIC idMusic) const;
 };
 
 // Authored members of CharacterTraits, in field order.
@@ -29,4 +36,5 @@ template <class Fields> void describe(Fields& f, CharacterTraits& r) {
     f("partnerPlaysOpponent", r.partnerPlaysOpponent);
     f("ownPositions", r.ownPositions);
     f("pixelArtSongs", r.pixelArtSongs);
+    f("pixelArtPlayerIcons", r.pixelArtPlayerIcons);
 }

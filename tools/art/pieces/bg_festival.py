@@ -68,8 +68,12 @@ def draw(show):
     screens = "".join(tag("rect", x=x, y=260, width=300, height=180, rx=10, fill=dim("#1a1a2a"), stroke=INK, stroke_width=6)
                       + words(show.screen, x + 150, 366, 34, "#ffd21f" if show.lasers else "#f4f1ea", outline=INK,
                               outline_width=4) for x in (120, 1500))
-    banner = (tag("rect", x=660, y=120, width=600, height=90, rx=16, fill=dim("#b04dff"), stroke=INK, stroke_width=6)
-              + words("STARFALL", 960, 185, 64, "#ffd21f", outline=INK, outline_width=6))
+    # The festival's name hangs over each side screen: the top middle belongs to the receptors and the
+    # clock, and a 21:9 screen shows the backdrop's full width but cuts it off above y 130.
+    banner = "".join(tag("rect", x=x - 10, y=168, width=320, height=80, rx=14, fill=dim("#b04dff"), stroke=INK,
+                         stroke_width=6)
+                     + words("STARFALL", x + 150, 226, 50, "#ffd21f", outline=INK, outline_width=5)
+                     for x in (120, 1500))
     towers = _tower(80, dim, show.lasers) + _tower(WIDTH - 80, dim, show.lasers)
     deck_defs, deck = planks(FLOOR, shade("#3a3a4a", show.dim), ident="stage")
     lip = "".join(tag("circle", cx=x, cy=FLOOR + 14, r=7, fill="#ffd21f" if show.lasers else "#f4f1ea", opacity=0.9)

@@ -1,5 +1,6 @@
 """Pixel-art doubles of the player's singer (Rasko) and Mirt for the arcade stage."""
 from artlib import pixel_figure
+from artlib.figure import Pose, lose_face, win_face
 from artlib.pixel_figure import PixelFigure
 
 
@@ -43,5 +44,9 @@ class MirtPixel(PixelFigure):
 
 
 def pictures():
-    return (pixel_figure.pictures(RaskoPixel(), "rasko", misses=4)
-            + pixel_figure.pictures(MirtPixel(), "mirt", icon="GirlPixel"))
+    rasko = RaskoPixel()
+    # The player's health-bar faces on the pixel-art songs live under pixel/, so they are sampled as pixels.
+    icons = [("pixel/icons/Player", rasko.portrait(win_face(Pose()))),
+             ("pixel/icons/Player_lose", rasko.portrait(lose_face(Pose())))]
+    return (pixel_figure.pictures(rasko, "rasko", misses=4)
+            + pixel_figure.pictures(MirtPixel(), "mirt", icon="GirlPixel") + icons)
