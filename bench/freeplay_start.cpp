@@ -147,7 +147,7 @@ void BM_FreePlayTapToFirstPlayingFrame(benchmark::State& state) {
                 sceneDrawn = after;
             }
             if (song != nullptr && countdown == WallClock::time_point{} && countdownShown(*song))
-                countdown = before;
+                countdown = after;
             if (song != nullptr && go == WallClock::time_point{} && song->state_Game == State_Game::Playing) {
                 go = after;
                 musicAtGo = std::max(musicTime(*song), 0.0f);
