@@ -68,16 +68,24 @@ MyListItemViewsHolder* mySongRow(HomeGame& game, const std::string& title) {
     return nullptr;
 }
 
-// Runs the game until `done`, letting the worker charting a song have the machine meanwhile
-// (its frames would otherwise spin through minutes of game time); false after `frames` frames.
+// Runs the game until `done`, letting the workers scanning the folder or charting a song have the
+// machine meanwhile (its frames would otherwise spin through minutes of game time); false after
+// `frames` frames. Frames spent waiting for a worker do not count: however slow the machine, the
+// workers get up to two minutes, and only then does the wait fail.
 bool playUntil(HomeGame& game, const std::function<bool()>& done, int frames) {
     const auto* library = game.engine.findService<OwnSongLibrary>();
-    for (int i = 0; i < frames; ++i) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (int counted = 0; counted < frames;) {
         game.engine.frame();
         if (done())
             return true;
-        if (library != nullptr && library->preparing())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (library != nullptr && (library->preparing() || library->scanning())) {
+            if (std::chrono::steady_clock::now() > giveUp)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        } else {
+            ++counted;
+        }
     }
     return false;
 }
