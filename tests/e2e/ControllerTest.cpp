@@ -24,11 +24,7 @@ TEST(ControllerTest, StartPausesAndThePadDrivesThePausePopup) {
     ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
     GameManger* game = run.playUntil(4.0f);
     ASSERT_NE(game, nullptr);
-    auto press = [&](platform::Key button) {
-        engine.input().simulateKey(button, true);
-        engine.input().simulateKey(button, false);
-        engine.frame();
-    };
+    auto press = [&](platform::Key button) { run.press(button); };
     using platform::Key;
 
     press(Key::PadStart);

@@ -169,11 +169,7 @@ TEST(PauseKeysTest, OverThePausePopupTheArrowsMoveItsFocusAndEnterContinues) {
     ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
     GameManger* game = run.playUntil(4.0f);
     ASSERT_NE(game, nullptr);
-    auto key = [&](platform::Key k) {
-        engine.input().simulateKey(k, true);
-        engine.input().simulateKey(k, false);
-        engine.frame();
-    };
+    auto key = [&](platform::Key k) { run.press(k); };
     key(platform::Key::Escape);
     ASSERT_EQ(game->state_Game, State_Game::Pause);
     const float misses = game->score().countMiss;

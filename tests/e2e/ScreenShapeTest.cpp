@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,19 +52,29 @@ bool overlap(const platform::Rect& a, const platform::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-class ScreenShapeTest : public testing::TestWithParam<Shape> {};
+class ScreenShapeTest : public testing::TestWithParam<Shape> {
+  protected:
+    // The first built-in song in a frame of the shape's size, inside its
+    // safe area when `notched`.
+    std::unique_ptr<SongInProcess> startSong(bool notched) const {
+        const Shape& shape = GetParam();
+        platform::EngineConfig config;
+        config.width = shape.width;
+        config.height = shape.height;
+        auto run = std::make_unique<SongInProcess>(builtInSongs().front(), nullptr, std::move(config));
+        if (notched)
+            run->engine.emplaceService<platform::SafeArea>(shape.safe);
+        return run;
+    }
+};
 
 TEST_P(ScreenShapeTest, TheHudIsOnScreenApartAndAboveTheBanner) {
     const Shape& shape = GetParam();
-    platform::EngineConfig config;
-    config.width = shape.width;
-    config.height = shape.height;
-    SongInProcess run(builtInSongs().front(), {}, std::move(config));
-    platform::Engine& engine = run.engine;
+    const std::unique_ptr<SongInProcess> run = startSong(true);
+    platform::Engine& engine = run->engine;
     const platform::SafeArea safe = shape.safe;
-    engine.emplaceService<platform::SafeArea>(safe);
-    ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
-    GameManger* game = run.playUntil(0.0f);
+    ASSERT_TRUE(run->session.problem().empty()) << run->session.problem();
+    GameManger* game = run->playUntil(0.0f);
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->state_Game, State_Game::Playing);
 
@@ -121,13 +132,10 @@ float feetAboveBottom(platform::Engine& engine, const platform::SceneObject& sin
 // The player's and the opponent's feet show above the banner.
 TEST_P(ScreenShapeTest, TheSingersFeetShowAboveTheBanner) {
     const Shape& shape = GetParam();
-    platform::EngineConfig config;
-    config.width = shape.width;
-    config.height = shape.height;
-    SongInProcess run(builtInSongs().front(), {}, std::move(config));
-    platform::Engine& engine = run.engine;
-    ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
-    GameManger* game = run.playUntil(1.0f);
+    const std::unique_ptr<SongInProcess> run = startSong(false);
+    platform::Engine& engine = run->engine;
+    ASSERT_TRUE(run->session.problem().empty()) << run->session.problem();
+    GameManger* game = run->playUntil(1.0f);
     ASSERT_NE(game, nullptr);
     const platform::Vec2 screen{static_cast<float>(shape.width), static_cast<float>(shape.height)};
     const auto banner = engine.find("HouseAdvert_Banner");
@@ -154,15 +162,11 @@ void collectButtons(const platform::SceneObject& node, std::vector<const platfor
 // screen, clear of the notch and above the banner, which never cuts one.
 TEST_P(ScreenShapeTest, ThePopupsButtonsAreOnScreenAndAboveTheBanner) {
     const Shape& shape = GetParam();
-    platform::EngineConfig config;
-    config.width = shape.width;
-    config.height = shape.height;
-    SongInProcess run(builtInSongs().front(), {}, std::move(config));
-    platform::Engine& engine = run.engine;
+    const std::unique_ptr<SongInProcess> run = startSong(true);
+    platform::Engine& engine = run->engine;
     const platform::SafeArea safe = shape.safe;
-    engine.emplaceService<platform::SafeArea>(safe);
-    ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
-    GameManger* game = run.playUntil(0.0f);
+    ASSERT_TRUE(run->session.problem().empty()) << run->session.problem();
+    GameManger* game = run->playUntil(0.0f);
     ASSERT_NE(game, nullptr);
 
     const platform::Vec2 screen{static_cast<float>(shape.width), static_cast<float>(shape.height)};

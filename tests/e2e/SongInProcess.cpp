@@ -4,6 +4,7 @@
 
 #include "gameplay/GameManger.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ CommandLine headlessPlay(const TempDataDir& dir, const std::string& song,
 SongInProcess::SongInProcess(const std::string& song, const std::function<void(CommandLine&)>& adjust,
                              platform::EngineConfig config)
     : options(headlessPlay(dir, song, adjust)), engine(std::move(config)), session(engine, options) {}
+
+void SongInProcess::press(platform::Key key) {
+    engine.input().simulateKey(key, true);
+    engine.input().simulateKey(key, false);
+    engine.frame();
+}
 
 GameManger* SongInProcess::playUntil(float musicSeconds, const std::function<bool()>& also) {
     for (int frame = 0; frame < 60 * 60; ++frame) {

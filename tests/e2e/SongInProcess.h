@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
+#include "platform/input/Key.h"
 
 class GameManger;
 
@@ -23,6 +24,8 @@ class SongInProcess {
     // in and `also` holds, for at most a minute of game time; the song's
     // controller then, or nullptr.
     GameManger* playUntil(float musicSeconds, const std::function<bool()>& also = {});
+    // Presses and lets go of `key` (a keyboard key or a pad button), then runs a frame.
+    void press(platform::Key key);
 
     TempDataDir dir;
     CommandLine options;
