@@ -1,46 +1,10 @@
 #include "platform/json/JsonRecord.h"
 
+#include "JsonDemoRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-namespace demo {
-// Records as a saved-data issue would describe them.
-struct Item {
-    std::string name;
-    std::int32_t count = 0;
-    bool operator==(const Item&) const = default;
-};
-struct Save {
-    bool flag = false;
-    std::int32_t coin = 7;
-    std::int64_t big = 0;
-    float speed = 1.5f;
-    double ratio = 0;
-    std::string name = "anon";
-    std::vector<Item> items;
-    std::vector<std::int32_t> ids;
-    std::vector<platform::Json> raw;
-    Item best;
-    bool operator==(const Save&) const = default;
-};
-template <class F> void describe(F& f, Item& r) {
-    f("name", r.name);
-    f("count", r.count);
-}
-template <class F> void describe(F& f, Save& r) {
-    f("flag", r.flag);
-    f("coin", r.coin);
-    f("big", r.big);
-    f("speed", r.speed);
-    f("ratio", r.ratio);
-    f("name", r.name);
-    f("items", r.items);
-    f("ids", r.ids);
-    f("raw", r.raw);
-    f("best", r.best);
-}
-} // namespace demo
 
 using demo::Save;
 using platform::parseRecord;

@@ -3,50 +3,15 @@
 // refuses, nor read one differently.
 #include "platform/json/JsonStream.h"
 
+#include "JsonDemoRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace streamdemo {
-struct Part {
-    std::string name;
-    std::int32_t count = 0;
-    bool operator==(const Part&) const = default;
-};
-struct Whole {
-    bool flag = false;
-    std::int32_t coin = 7;
-    std::int64_t big = 0;
-    float speed = 1.5f;
-    double ratio = 0;
-    std::string name = "anon";
-    std::vector<Part> parts;
-    std::vector<std::int32_t> ids;
-    std::vector<platform::Json> raw;
-    Part best;
-    bool operator==(const Whole&) const = default;
-};
-template <class F> void describe(F& f, Part& r) {
-    f("name", r.name);
-    f("count", r.count);
-}
-template <class F> void describe(F& f, Whole& r) {
-    f("flag", r.flag);
-    f("coin", r.coin);
-    f("big", r.big);
-    f("speed", r.speed);
-    f("ratio", r.ratio);
-    f("name", r.name);
-    f("parts", r.parts);
-    f("ids", r.ids);
-    f("raw", r.raw);
-    f("best", r.best);
-}
-} // namespace streamdemo
-
 TEST(JsonStream, ReadsWhatTheDocumentReaderReadsOrGivesUp) {
-    using streamdemo::Whole;
+    using demo::Save;
     struct Case {
         const char* text;
         // Whether the fast road takes it (else the document reader decides alone).
@@ -54,7 +19,7 @@ TEST(JsonStream, ReadsWhatTheDocumentReaderReadsOrGivesUp) {
     };
     const Case cases[] = {
         {R"({"flag": true, "coin": 120, "big": -9000000000, "speed": 2.25, "ratio": -0.5, "name": "Sunny",
-            "parts": [{"name": "a", "count": 2}, {"count": 3}], "ids": [1, 2, 3], "raw": [16, "x", {"k": [null]}],
+            "items": [{"name": "a", "count": 2}, {"count": 3}], "ids": [1, 2, 3], "raw": [16, "x", {"k": [null]}],
             "best": {"name": "b"}, "unknown": {"deep": [1, [2, {"x": false}]], "n": null}})",
          true},
         {" \n{\t}\r\n ", true},
@@ -90,11 +55,11 @@ TEST(JsonStream, ReadsWhatTheDocumentReaderReadsOrGivesUp) {
         {"", false},
     };
     for (const Case& c : cases) {
-        const std::optional<Whole> streamed = platform::streamRecord<Whole>(c.text);
+        const std::optional<Save> streamed = platform::streamRecord<Save>(c.text);
         EXPECT_EQ(streamed.has_value(), c.streams) << c.text;
         if (!streamed)
             continue;
-        const auto read = platform::parseRecord<Whole>(c.text);
+        const auto read = platform::parseRecord<Save>(c.text);
         ASSERT_TRUE(read.ok()) << "the fast road took a document the reader refuses: " << c.text;
         EXPECT_EQ(*streamed, *read) << c.text;
     }
