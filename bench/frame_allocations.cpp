@@ -1,8 +1,9 @@
 // Heap allocations of a steady gameplay frame: the autoplay bot playing the
 // densest built-in hard chart, headless and in a window (run under xvfb-run
-// without a display). Every operator new of the process is counted; a frame
-// in which more arrows are on screen than before is left out, as spawning
-// makes objects (a pooled arrow taken again is not seen, nor is a judgement).
+// without a display). Every operator new of the process is counted. A frame
+// in which the song spawns a note is left out, as spawning makes an arrow;
+// every other frame counts, presses, judgements, combo counters, arrows
+// leaving and score labels changing included.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -14,13 +15,15 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
-#include "gameplay/ArrowMove.h"
 #include "gameplay/GameManger.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
 
 namespace {
 std::atomic<long> allocations{0};
+// True while a measured frame runs: a debugger can stop on allocations made
+// only then (`break countedAllocation if measuring`) to see their call sites.
+std::atomic<bool> measuring{false};
 
 void* countedAllocation(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -74,17 +77,17 @@ void BM_SteadyGameplayFrameAllocations(benchmark::State& state) {
     for (int i = 0; i < 600; ++i)
         engine->frame();
     long steadyFrames = 0, steadyAllocations = 0, worst = 0, framesWithoutAllocation = 0;
-    std::vector<ArrowMove*> arrows;
+    const auto spawned = [] { return GameManger::THIS ? GameManger::THIS->notes().lastId : 0; };
     for (auto _ : state) {
-        engine->findObjectsOfType(arrows);
-        const std::size_t before = arrows.size();
+        const std::int32_t before = spawned();
         const long start = allocations.load();
+        measuring = true;
         engine->frame();
+        measuring = false;
         const long made = allocations.load() - start;
         if (made == 0)
             ++framesWithoutAllocation;
-        engine->findObjectsOfType(arrows);
-        if (arrows.size() > before)
+        if (spawned() != before)
             continue;
         ++steadyFrames;
         steadyAllocations += made;

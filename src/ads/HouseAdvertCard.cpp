@@ -1,5 +1,6 @@
 #include "ads/HouseAdvertCard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/AdvertManager.h"
@@ -92,8 +93,19 @@ void HouseAdvertCard::showBanner(const platform::HouseAdvert& advert, platform::
         image->color = background;
     if (auto* image = imgBannerIcon.get())
         image->picture = picture(advert.icon);
-    if (auto* label = txtBanner.get())
+    if (auto* label = txtBanner.get()) {
+        // Room for every banner line at once, so the strip changing its advert
+        // in the middle of a song grows no storage.
+        if (const auto* house = platform::HouseAdvertService::find(engine());
+            house != nullptr && !bannerRoom_) {
+            std::size_t longest = 0;
+            for (const auto& each : house->settings().adverts)
+                longest = std::max(longest, each.banner.size());
+            label->reserve(longest);
+            bannerRoom_ = true;
+        }
         label->text = advert.banner;
+    }
     if (auto* group = cgBanner.get()) {
         group->alpha = 1.0f;
         // The strip takes its own taps only; the game around it stays playable.

@@ -77,4 +77,6 @@ class HouseAdvertCard : public platform::Component, public platform::HouseAdvert
     // Frames since no card has shown: a tap's song waits for the advert's own
     // continuation (one frame after it closes) to have begun.
     int framesClear_ = 0;
+    // Whether the banner label has room for every banner line.
+    bool bannerRoom_ = false;
 };

@@ -79,7 +79,12 @@ class GameManger : public platform::Component, public ISongController {
     void IncrseCombo();
     std::int32_t GetComboValue() const;
     bool CheckInsCombo() const;
+    // The combo counter of `objcombo`: copied at its first showing, then the
+    // same counter shown again under each word.
     platform::Ref<platform::SceneObject> TmpCombo();
+    // The word of `judgement` at world position `at`, shown: copied from its
+    // template at its first showing, then the same word shown again.
+    platform::Ref<platform::SceneObject> ShowJudgement(Type_EffectText judgement, platform::Vec3 at);
     void ChangeIconOnSlice();
     const platform::Prefab& EffectTemplate(Type_EffectText judgement) const;
     void ShowTime();

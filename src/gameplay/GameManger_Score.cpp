@@ -74,7 +74,33 @@ bool GameManger::CheckInsCombo() const {
 platform::Ref<platform::SceneObject> GameManger::TmpCombo() {
     if (!hud_.objcombo.build)
         return {};
-    return engine().instantiate(hud_.objcombo, object().position());
+    if (auto* counter = hud_.comboCounter.get()) {
+        counter->setActive(false);
+        counter->setParent({}, false);
+        counter->setPosition(object().position());
+        return hud_.comboCounter;
+    }
+    hud_.comboCounter = engine().instantiate(hud_.objcombo, object().position());
+    return hud_.comboCounter;
+}
+
+platform::Ref<platform::SceneObject> GameManger::ShowJudgement(Type_EffectText judgement, platform::Vec3 at) {
+    const std::size_t kinds = hud_.judgementWords.size();
+    const int kind = static_cast<int>(judgement) - static_cast<int>(Type_EffectText::Sick);
+    // Any other judgement shows the last word, as its template does.
+    const std::size_t slot =
+        kind >= 0 && static_cast<std::size_t>(kind) < kinds ? static_cast<std::size_t>(kind) : kinds - 1;
+    auto& word = hud_.judgementWords[slot];
+    if (auto* shown = word.get()) {
+        // Hidden first, so showing it replays its pop from the start.
+        shown->setActive(false);
+        shown->setPosition(at);
+    } else {
+        word = engine().instantiate(EffectTemplate(judgement), at);
+    }
+    if (auto* shown = word.get())
+        shown->setActive(true);
+    return word;
 }
 
 void GameManger::ChangeIconOnSlice() {

@@ -199,6 +199,8 @@ void GameManger::GenerateNote() {
     score_.tally.playerNotes = static_cast<std::int32_t>(
         std::count_if(notes_.unspawnNotes.begin(), notes_.unspawnNotes.end(),
                       [](const Note& n) { return n.mustPress && isPlayableLane(n.noteData); }));
+    // One timing per hit at most: the song's presses then never grow the list.
+    score_.tally.hitErrorsMs.reserve(static_cast<std::size_t>(score_.tally.playerNotes));
     progress_.isReborn = false;
     progress_.generatedMusic = true;
     platform::Log::line("countNote = " + std::to_string(notes_.countNote));

@@ -71,6 +71,10 @@ struct SongHud {
     platform::Prefab objcombo;
     // The judgement word on show (its combo counter under it): the next one takes its place.
     platform::Ref<platform::SceneObject> judgementShown;
+    // The song's judgement words, one of each kind (Sick, Good, Bad, Shit), and
+    // its combo counter: made at their first showing, then hidden and shown again.
+    std::array<platform::Ref<platform::SceneObject>, 4> judgementWords;
+    platform::Ref<platform::SceneObject> comboCounter;
     // The canvas whose scaler drives the screen fit.
     platform::Ref<platform::SceneObject> objCanvas;
     // Lane button scale while pressed.

@@ -12,11 +12,14 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/tween/Tweens.h"
 
 namespace {
 
 constexpr float PULSE_SECONDS = 0.1f;
+constexpr std::size_t QUEUE_ROOM = 32;
+constexpr std::size_t FLASHES_AHEAD = 6;
 constexpr float NOT_PRESS_SCALE = 1.05f;
 constexpr float HIGHLIGHT_SCALE = 2.0f;
 // The combo counter sits this far under its judgement word.
@@ -32,6 +35,9 @@ bool holds(const std::vector<platform::Ref<ArrowMove>>& list, std::int32_t id) {
 } // namespace
 
 void TargetArrow::awake() {
+    // Room for the densest stream, so arrows coming in never grow the queues.
+    listNote.reserve(QUEUE_ROOM);
+    listNoteNotPress.reserve(QUEUE_ROOM);
     // The scene hands over the animator of the receptor's visual; only a
     // receptor drawn on its own object animates itself.
     if (!anim)
@@ -43,6 +49,11 @@ void TargetArrow::awake() {
 void TargetArrow::start() {
     if (auto* picture = visual.get())
         visualScale_ = picture->localScale();
+    // Flashes made before the song, hidden, as many as a dense stream shows
+    // within a flash's time: a hit then only shows one.
+    if (EffectTrue.build && flashes_.empty())
+        for (std::size_t i = 0; i < FLASHES_AHEAD; ++i)
+            flashes_.push_back(engine().instantiate(EffectTrue, object().position()));
 }
 
 void TargetArrow::SetCollision(ArrowMove& arrow) {
@@ -140,15 +151,32 @@ void TargetArrow::DestroyObjCollision(double pressSongTime) {
     if (auto* game = GameManger::THIS.get())
         game->score().countHitError(static_cast<float>((pressSongTime - arrow->noteSeconds()) * 1000.0));
 
-    if (EffectTrue.build) {
-        const auto effect = engine().instantiate(EffectTrue, here);
-        if (auto* flash = effect.get()) {
-            flash->setActive(true);
-            engine().destroy(effect, EFFECT_SECONDS);
-        }
-    }
+    ShowFlash(here);
     GetEffectPressTrue(distance);
     AnimHighlight();
+}
+
+void TargetArrow::ShowFlash(platform::Vec3 at) {
+    if (!EffectTrue.build)
+        return;
+    platform::Ref<platform::SceneObject> effect;
+    for (const auto& made : flashes_) {
+        if (const auto* flash = made.get(); flash != nullptr && !flash->activeSelf()) {
+            effect = made;
+            break;
+        }
+    }
+    if (!effect) {
+        std::erase_if(flashes_, [](const auto& made) { return !made; });
+        effect = engine().instantiate(EffectTrue, at);
+        flashes_.push_back(effect);
+    }
+    if (auto* flash = effect.get()) {
+        flash->setPosition(at);
+        flash->setActive(true);
+        // Hidden on the frame a fresh copy would have been removed.
+        engine().deactivate(effect, EFFECT_SECONDS);
+    }
 }
 
 void TargetArrow::GetEffectPressTrue(float distance) {
@@ -162,11 +190,9 @@ void TargetArrow::GetEffectPressTrue(float distance) {
     // Every lane's word shows at one spot: the newest replaces the one there,
     // so a stream of hits never piles words and counters up over a character.
     auto& shown = game->hud().judgementShown;
-    if (shown)
-        engine().destroy(shown);
-    const auto text = engine().instantiate(game->EffectTemplate(judgement), at);
-    if (auto* word = text.get())
-        word->setActive(true);
+    if (auto* old = shown.get())
+        old->setActive(false);
+    const auto text = game->ShowJudgement(judgement, at);
     shown = text;
 
     if (judgement == Type_EffectText::Bad || judgement == Type_EffectText::Shit) {
@@ -191,12 +217,23 @@ void TargetArrow::Pulse(float scale) {
     auto* picture = visual.get();
     if (picture == nullptr)
         return;
+    const platform::Vec3 to = visualScale_ * scale;
+    for (const auto& pulse : pulses_) {
+        if (!pulse->isActive()) {
+            pulse->setEnd(to);
+            engine().tweens().replay(*pulse);
+            return;
+        }
+    }
     const platform::Ref<platform::SceneObject> holder = visual;
-    const platform::Vec3 rest = visualScale_;
-    platform::scaleTo(*picture, rest * scale, PULSE_SECONDS).onComplete([holder, rest] {
-        if (auto* pulsed = holder.get())
-            pulsed->setLocalScale(rest);
+    const platform::Ref<TargetArrow> self(this);
+    auto& pulse = platform::scaleTo(*picture, to, PULSE_SECONDS).onComplete([holder, self] {
+        auto* pulsed = holder.get();
+        const auto* receptor = self.get();
+        if (pulsed != nullptr && receptor != nullptr)
+            pulsed->setLocalScale(receptor->visualScale_);
     });
+    pulses_.push_back(platform::TweenSystem::keep(pulse));
 }
 
 void TargetArrow::AnimNotPress() {

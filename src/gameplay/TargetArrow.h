@@ -3,6 +3,7 @@
 // arrows itself, judges the player's presses on its newest arrow and settles
 // the oldest player arrow whenever any arrow leaves.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "chart/Note.h"
@@ -16,7 +17,8 @@
 class ArrowMove;
 namespace platform {
 class SceneObject;
-}
+class Tween;
+} // namespace platform
 
 class TargetArrow : public platform::Component {
   public:
@@ -78,6 +80,13 @@ class TargetArrow : public platform::Component {
 
   private:
     void Pulse(float scale);
+    void ShowFlash(platform::Vec3 at);
 
     platform::Vec3 visualScale_{1.0f, 1.0f, 1.0f};
+    // Hit flashes made so far, shown again once hidden: in a fast stream
+    // several are on screen at once.
+    std::vector<platform::Ref<platform::SceneObject>> flashes_;
+    // Pulses made so far, played again once done; a pulse still running
+    // goes on under a newer one, as a fresh one would.
+    std::vector<std::shared_ptr<platform::Tween>> pulses_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/assets/AssetLoader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/TextFile.h"
@@ -10,6 +11,10 @@
 #include "platform/scene/Component.h"
 
 namespace platform {
+
+namespace {
+constexpr std::size_t EVENTS_ROOM = 16;
+} // namespace
 
 namespace {
 
@@ -336,6 +341,21 @@ void HouseAdvertService::createView(AdViewFormat format, const std::string& unit
     target.unit = unit;
     target.created = true;
     target.nextLoad = settings_.loadSeconds;
+    // Room for a frame's events in both lists, so a reload posts into storage kept from the start.
+    pending_.reserve(EVENTS_ROOM);
+    delivering_.reserve(EVENTS_ROOM);
+    // Room for the longest title, so no reload grows the report.
+    std::size_t longest = 0;
+    for (const auto& advert : settings_.adverts)
+        longest = std::max(longest, advert.title.size());
+    target.info.creativeIdentifier.reserve(longest);
+    auto* assets = engine_.findService<AssetLoader>();
+    if (viewPictures_.empty() && assets != nullptr) {
+        for (const auto& advert : settings_.adverts)
+            for (const std::string* address : {&advert.icon, &advert.backdrop})
+                if (auto picture = assets->picture(*address))
+                    viewPictures_.push_back(std::move(picture));
+    }
 }
 
 void HouseAdvertService::setViewBackgroundColor(AdViewFormat format, const std::string& unit, Color color) {
@@ -406,8 +426,10 @@ void HouseAdvertService::stepView(ViewSlot& target, float seconds) {
     target.advert = nextAdvert_++ % settings_.adverts.size();
     drawViews();
     post([this, &target] {
-        if (target.events.onLoaded)
-            target.events.onLoaded(target.unit, infoFor(target.unit, target.advert));
+        if (target.events.onLoaded) {
+            fillInfo(target.info, target.unit, target.advert);
+            target.events.onLoaded(target.unit, target.info);
+        }
     });
 }
 
@@ -427,11 +449,17 @@ void HouseAdvertService::drawViews() {
 
 AdInfo HouseAdvertService::infoFor(const std::string& unit, std::size_t advert) const {
     AdInfo info;
-    info.adUnitIdentifier = unit;
-    info.networkName = "house";
-    if (!settings_.adverts.empty())
-        info.creativeIdentifier = settings_.adverts[advert % settings_.adverts.size()].title;
+    fillInfo(info, unit, advert);
     return info;
+}
+
+void HouseAdvertService::fillInfo(AdInfo& info, const std::string& unit, std::size_t advert) const {
+    info.adUnitIdentifier.assign(unit);
+    info.networkName.assign("house");
+    if (!settings_.adverts.empty())
+        info.creativeIdentifier.assign(settings_.adverts[advert % settings_.adverts.size()].title);
+    else
+        info.creativeIdentifier.clear();
 }
 
 void HouseAdvertService::step() {
@@ -454,10 +482,11 @@ void HouseAdvertService::step() {
     }
     // Events raised while these run wait for the next frame, so a handler
     // that asks again cannot keep this loop going.
-    auto events = std::move(pending_);
-    pending_.clear();
-    for (auto& event : events)
+    delivering_.clear();
+    delivering_.swap(pending_);
+    for (auto& event : delivering_)
         event();
+    delivering_.clear();
 }
 
 } // namespace platform

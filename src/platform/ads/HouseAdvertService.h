@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "platform/core/Ref.h"
 
 namespace platform {
+
+class Picture;
 
 class Component;
 class Engine;
@@ -111,6 +114,8 @@ class HouseAdvertService : public AdvertService {
         int loads = 0;
         std::size_t advert = 0;
         Color background = Color::black();
+        // What its loads report, rewritten in place at each reload.
+        AdInfo info;
     };
     struct Card {
         std::optional<AdFormat> format;
@@ -133,6 +138,8 @@ class HouseAdvertService : public AdvertService {
     // Takes the card down and reports it hidden.
     void endCard();
     AdInfo infoFor(const std::string& unit, std::size_t advert) const;
+    // The same into `info`, keeping its strings' storage.
+    void fillInfo(AdInfo& info, const std::string& unit, std::size_t advert) const;
     HouseAdvertView* view() const;
     void post(std::function<void()> event) { pending_.push_back(std::move(event)); }
     FullScreenSlot& slot(AdFormat format) { return slots_[static_cast<std::size_t>(format)]; }
@@ -158,6 +165,11 @@ class HouseAdvertService : public AdvertService {
     Card card_;
     std::size_t nextAdvert_ = 0;
     std::vector<std::function<void()>> pending_;
+    // The events being delivered; swapped with pending_ so neither loses its storage.
+    std::vector<std::function<void()>> delivering_;
+    // The adverts' pictures, held from the first view on: a view reloading in
+    // the middle of a song shows them without reading files.
+    std::vector<std::shared_ptr<Picture>> viewPictures_;
 };
 
 } // namespace platform

@@ -21,6 +21,13 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
     values_.assign(controller_ ? controller_->parameters().size() : 0, 0);
     behaviours_.clear();
     shown_.clear();
+    framesPrepared_ = false;
+    // Every state's behaviours made now rather than at its first entry, which
+    // may come in the middle of a song.
+    if (controller_)
+        for (std::size_t state = 0; state < controller_->states().size(); ++state)
+            makeBehaviours(state);
+    calling_.reserve(mostBehaviours());
     if (controller_)
         enter(controller_->entry());
 }
@@ -88,20 +95,24 @@ void Animator::update() {
     advance(engine().time().delta(clock) * speed);
     if (!controller_)
         return;
+    FrameSink* sink = object().getComponent<FrameSink>();
+    if (sink != nullptr && !framesPrepared_) {
+        // All at once, on the first frame it plays: a pose first shown in the
+        // middle of a song then finds its pictures ready instead of opening files.
+        framesPrepared_ = true;
+        for (const auto& state : playing->states())
+            for (const std::string& frame : state.frames)
+                sink->prepareFrame(frame);
+    }
     const std::string& picture = pictureForFrame();
     if (picture == shown_)
         return;
     shown_ = picture;
-    if (FrameSink* sink = object().getComponent<FrameSink>())
+    if (sink != nullptr)
         sink->showFrame(shown_);
 }
 
-void Animator::enter(std::size_t state) {
-    state_ = state;
-    stateTime_ = 0.0f;
-    passTime_ = 0.0f;
-    nextEvent_ = 0;
-    const std::uint64_t entry = ++entries_;
+std::vector<std::shared_ptr<StateMachineBehaviour>>& Animator::makeBehaviours(std::size_t state) {
     auto [slot, firstEntry] = behaviours_.try_emplace(state);
     auto& instances = slot->second;
     if (firstEntry) {
@@ -113,8 +124,29 @@ void Animator::enter(std::size_t state) {
                              name + ", which is not registered");
         }
     }
-    const auto calling = instances;
-    for (const auto& behaviour : calling) {
+    return instances;
+}
+
+std::size_t Animator::mostBehaviours() const {
+    std::size_t most = 0;
+    for (const auto& [state, instances] : behaviours_)
+        most = std::max(most, instances.size());
+    return most;
+}
+
+void Animator::enter(std::size_t state) {
+    state_ = state;
+    stateTime_ = 0.0f;
+    passTime_ = 0.0f;
+    nextEvent_ = 0;
+    const std::uint64_t entry = ++entries_;
+    auto& instances = makeBehaviours(state);
+    // Called from a list of their own, each held while it runs: a behaviour may
+    // swap the controller. A behaviour that enters a state ends this loop at
+    // once, so the nested enter() may reuse the list.
+    calling_.assign(instances.begin(), instances.end());
+    for (std::size_t i = 0; i < calling_.size(); ++i) {
+        const std::shared_ptr<StateMachineBehaviour> behaviour = calling_[i];
         behaviour->onStateEnter(*this);
         if (entries_ != entry)
             return;

@@ -63,6 +63,9 @@ class Animator : public Component {
     void write(int hash, AnimatorController::ParameterType type, int value);
     int read(int hash, AnimatorController::ParameterType type) const;
     void enter(std::size_t state);
+    // The behaviour instances of `state`, made on the first call.
+    std::vector<std::shared_ptr<StateMachineBehaviour>>& makeBehaviours(std::size_t state);
+    std::size_t mostBehaviours() const;
     void transition();
     bool holds(const AnimatorController::Transition& transition) const;
     void advance(float dt);
@@ -79,6 +82,10 @@ class Animator : public Component {
     // rest of the old state's events.
     std::uint64_t entries_ = 0;
     std::string shown_;
+    // Whether the frame sink has been told every frame of the controller.
+    bool framesPrepared_ = false;
+    // The behaviours enter() is calling, kept from call to call.
+    std::vector<std::shared_ptr<StateMachineBehaviour>> calling_;
     // The behaviour instances of each state that has been entered, by state index.
     // Shared so that a behaviour that swaps the controller outlives its own call.
     std::map<std::size_t, std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours_;

@@ -182,6 +182,15 @@ void Engine::destroy(Ref<SceneObject> object, float delaySeconds) {
     pendingDestroy_.push_back(object);
 }
 
+void Engine::deactivate(Ref<SceneObject> object, float delaySeconds) {
+    if (SceneObject* target = object.get()) {
+        if (delaySeconds > 0)
+            timedDestroy_.push_back({object, delaySeconds, true});
+        else
+            target->setActive(false);
+    }
+}
+
 void Engine::destroy(Component& component) {
     pendingComponentDestroy_.push_back(Ref<Component>(&component));
 }
@@ -392,12 +401,21 @@ void Engine::markDestroying(SceneObject& object) {
 }
 
 void Engine::countDownTimedDestroys() {
-    for (auto& timed : timedDestroy_) {
+    // By index over the entries of this frame: a deactivated object's onDisable
+    // may ask for another timed removal, which waits for the next frame.
+    const std::size_t count = timedDestroy_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        TimedDestroy& timed = timedDestroy_[i];
         timed.remaining -= time_.deltaTime;
-        if (timed.remaining <= waitEpsilon && timed.object) {
-            markDestroying(*timed.object);
-            pendingDestroy_.push_back(timed.object);
+        if (timed.remaining > waitEpsilon || !timed.object)
+            continue;
+        if (timed.deactivateOnly) {
+            const Ref<SceneObject> object = timed.object;
+            object->setActive(false);
+            continue;
         }
+        markDestroying(*timed.object);
+        pendingDestroy_.push_back(timed.object);
     }
     std::erase_if(timedDestroy_,
                   [](const TimedDestroy& t) { return !t.object || t.remaining <= waitEpsilon; });

@@ -76,6 +76,10 @@ class Engine {
     void destroy(Ref<SceneObject> object, float delaySeconds = 0);
     // Removes one component at the end of the frame.
     void destroy(Component& component);
+    // Deactivates the object after a delay in game time, at the point of the
+    // frame where a timed destroy would remove it: how a pooled object goes
+    // back to its pool on the frame its fresh copy would have been removed.
+    void deactivate(Ref<SceneObject> object, float delaySeconds);
     // Keeps the object (its root, with all children) across scene changes.
     void dontDestroyOnLoad(SceneObject& object);
     bool isPersistent(const SceneObject& object) const;
@@ -218,6 +222,8 @@ class Engine {
     struct TimedDestroy {
         Ref<SceneObject> object;
         float remaining;
+        // Only deactivated, not removed.
+        bool deactivateOnly = false;
     };
 
     [[noreturn]] static void missingService();

@@ -46,8 +46,18 @@ bool parseHexColor(std::string_view v, Style& style) {
 
 std::vector<StyledChar> parseRichText(std::string_view markup) {
     std::vector<StyledChar> out;
-    std::vector<Style> colors{Style{}};
-    std::vector<float> sizes{0.0f};
+    parseRichText(markup, out);
+    return out;
+}
+
+void parseRichText(std::string_view markup, std::vector<StyledChar>& out) {
+    out.clear();
+    // Open-tag stacks kept from label to label, so parsing allocates nothing once
+    // the deepest markup has been seen. Per thread, like the line store of layoutText.
+    thread_local std::vector<Style> colors;
+    thread_local std::vector<float> sizes;
+    colors.assign(1, Style{});
+    sizes.assign(1, 0.0f);
     int bold = 0;
     std::size_t i = 0;
     while (i < markup.size()) {
@@ -86,7 +96,6 @@ std::vector<StyledChar> parseRichText(std::string_view markup) {
         const Style& c = colors.back();
         out.push_back({nextCode(markup, i), bold > 0, sizes.back(), c.hasColor, c.r, c.g, c.b});
     }
-    return out;
 }
 
 } // namespace platform

@@ -19,5 +19,7 @@ struct StyledChar {
 
 // The visible characters of `markup`, tags removed, UTF-8 decoded.
 std::vector<StyledChar> parseRichText(std::string_view markup);
+// The same into `out`, replacing what it held and keeping its storage.
+void parseRichText(std::string_view markup, std::vector<StyledChar>& out);
 
 } // namespace platform

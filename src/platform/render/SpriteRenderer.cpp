@@ -17,4 +17,10 @@ void SpriteRenderer::showFrame(const std::string& picturePath) {
         picture = assets->picture(picturePath);
 }
 
+void SpriteRenderer::prepareFrame(const std::string& picturePath) {
+    // Reads only the header: the pixels are still decoded when first drawn.
+    if (auto* assets = engine().findService<AssetLoader>())
+        assets->picture(picturePath);
+}
+
 } // namespace platform

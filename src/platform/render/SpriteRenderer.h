@@ -36,6 +36,7 @@ class SpriteRenderer : public Component, public FrameSink {
     Vec2 worldSize() const;
     // An animator on the same object shows its frames here, by picture address.
     void showFrame(const std::string& picturePath) override;
+    void prepareFrame(const std::string& picturePath) override;
 };
 
 } // namespace platform

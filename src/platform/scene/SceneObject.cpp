@@ -153,9 +153,10 @@ void SceneObject::refreshRunning() {
         if (!hierarchyActive)
             engine_->stopSequencesOf(c);
     }
-    const auto kids = children_;
-    for (const auto& k : kids)
-        if (SceneObject* child = k.get())
+    // By index rather than over a copy, so that showing or hiding a pooled
+    // object allocates nothing; a child an onEnable adds is refreshed too.
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (SceneObject* child = children_[i].get())
             child->refreshRunning();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/TimeClock.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -34,11 +35,36 @@ struct SequenceState {
     bool done = false;
 };
 
+// Memory of running sequences (coroutine frames and their shared state),
+// handed back to a free list per size when a sequence ends: a component that
+// starts the same sequence again and again (a note's pose timer) allocates
+// nothing once one has ended. Per thread; blocks above a few kilobytes go
+// straight to the heap.
+namespace sequence_memory {
+void* take(std::size_t size);
+void give(void* block, std::size_t size) noexcept;
+
+template <class T> struct Allocator {
+    using value_type = T;
+    Allocator() = default;
+    template <class U> Allocator(const Allocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(take(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { give(p, n * sizeof(T)); }
+    template <class U> bool operator==(const Allocator<U>&) const { return true; }
+};
+} // namespace sequence_memory
+
 class Sequence {
   public:
     struct promise_type {
-        std::shared_ptr<SequenceState> state = std::make_shared<SequenceState>();
+        std::shared_ptr<SequenceState> state =
+            std::allocate_shared<SequenceState>(sequence_memory::Allocator<SequenceState>{});
         std::coroutine_handle<> continuation;
+
+        static void* operator new(std::size_t size) { return sequence_memory::take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            sequence_memory::give(frame, size);
+        }
 
         Sequence get_return_object() {
             return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -33,4 +33,9 @@ void Tween::rewind() {
         target_->apply(0.0f);
 }
 
+void Tween::forgetStart() {
+    elapsed_ = 0.0f;
+    captured_ = false;
+}
+
 } // namespace platform

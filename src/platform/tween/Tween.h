@@ -5,6 +5,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenOptions.h"
 #include "platform/tween/TweenTarget.h"
+#include "platform/tween/TweenValueTarget.h"
 
 #include <memory>
 
@@ -20,11 +21,19 @@ class Tween final : public TweenOptions<Tween> {
         ease_ = ease;
         return *this;
     }
+    // Moves to `end` instead from its next start on, for a tween played again
+    // (TweenSystem::replay); ignored by a tween of another type of value.
+    template <class T> Tween& setEnd(T end) {
+        if (auto* value = dynamic_cast<TweenValueTarget<T>*>(target_.get()))
+            value->setEnd(end);
+        return *this;
+    }
 
   private:
     void begin() override;
     float playPass(float dt) override;
     void rewind() override;
+    void forgetStart() override;
 
     std::unique_ptr<TweenTarget> target_;
     float duration_;

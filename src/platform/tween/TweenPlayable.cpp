@@ -64,4 +64,13 @@ void TweenPlayable::restart() {
     loopsDone_ = 0;
 }
 
+void TweenPlayable::reset() {
+    forgetStart();
+    killed_ = false;
+    finished_ = false;
+    started_ = false;
+    delayLeft_ = -1.0f;
+    loopsDone_ = 0;
+}
+
 } // namespace platform

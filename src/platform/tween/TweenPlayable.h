@@ -45,6 +45,8 @@ class TweenPlayable : public std::enable_shared_from_this<TweenPlayable> {
     virtual float playPass(float dt) = 0;
     // Puts the values back to where the first pass started.
     virtual void rewind() = 0;
+    // Forgets the start values read when it began, so the next begin reads them anew.
+    virtual void forgetStart() {}
 
     float delay_ = 0.0f;
     // Passes to play; -1 repeats until killed.
@@ -54,6 +56,10 @@ class TweenPlayable : public std::enable_shared_from_this<TweenPlayable> {
 
   private:
     friend class TweenSequence;
+    friend class TweenSystem;
+
+    // As if just made, the values left where they are (TweenSystem::replay).
+    void reset();
 
     bool alive() const;
 

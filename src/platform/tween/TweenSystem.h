@@ -32,6 +32,13 @@ class TweenSystem {
               float duration);
     // An empty sequence to fill with append(); dies with owner.
     TweenSequence& sequence(Ref<Tracked> owner = {});
+    // Plays `tween` again as if it had just been made, with its ease, delay and
+    // callback: it reads its start value when it begins. For objects reused from
+    // a pool, which keep their tweens (hold them with `keep`) instead of making
+    // new ones. A tween still running starts over; one killed plays again.
+    void replay(Tween& tween);
+    // Shares ownership of `tween`, so that it outlives its last pass for `replay`.
+    static std::shared_ptr<Tween> keep(Tween& tween);
 
     // Plays one frame: each tween the step of its own clock in `time`.
     // Tweens made during this call start moving in the next frame.
@@ -47,6 +54,8 @@ class TweenSystem {
     std::vector<std::shared_ptr<TweenPlayable>> running_;
     // Waiting for their first frame or their delay, in the order they were made.
     std::vector<std::shared_ptr<TweenPlayable>> waiting_;
+    // True while advance() walks the lists.
+    bool advancing_ = false;
 };
 
 } // namespace platform

@@ -15,6 +15,8 @@ template <class T> class TweenValueTarget final : public TweenTarget {
         : get_(std::move(get)), set_(std::move(set)), start_(end), end_(end) {}
 
     void captureStart() override { start_ = get_(); }
+    // Where the next pass heads.
+    void setEnd(T end) { end_ = end; }
     void apply(float progress) override { set_(start_ + (end_ - start_) * progress); }
 
   private:

@@ -44,14 +44,23 @@ class Text : public Component {
     bool raycastTarget = false;
 
     // The characters of `text` with their markup applied, parsed again only
-    // when the text changed since the last call (the renderer reads it every frame).
+    // when the text changed since the last call (the renderer reads it every
+    // frame), into the same storage: a score counting up reallocates nothing.
     const std::vector<StyledChar>& styledChars() const {
         if (!parsed_ || parsedFrom_ != text) {
-            parsedFrom_ = text;
-            styled_ = parseRichText(text);
+            parsedFrom_.assign(text);
+            parseRichText(text, styled_);
             parsed_ = true;
         }
         return styled_;
+    }
+
+    // Makes room for texts of up to `characters` bytes, so that changing to
+    // one allocates nothing.
+    void reserve(std::size_t characters) {
+        text.reserve(characters);
+        parsedFrom_.reserve(characters);
+        styled_.reserve(characters);
     }
 
   private:
