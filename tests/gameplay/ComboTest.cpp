@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameplayStage.h"
 #include "gameplay/ComboText.h"
@@ -60,6 +62,32 @@ TEST(ComboTest, ShortComboHidesTheUnusedSlots) {
     EXPECT_TRUE(combo.list_spr[1]->enabled());
     EXPECT_FALSE(combo.list_spr[2]->enabled());
     EXPECT_FALSE(combo.list_spr[3]->enabled());
+}
+
+// The song shows one counter again and again: each showing starts from a
+// fresh counter's look, not from where the last one's drop and fade ended.
+TEST(ComboTest, ACounterShownAgainLooksFresh) {
+    GameplayStage stage;
+    const auto made = stage.engine().instantiate(comboTemplate(std::make_shared<GamePlayScenePictures>()),
+                                                 platform::Vec3{0.0f, 0.0f, 0.0f});
+    made->setActive(true);
+    auto& combo = *made->getComponent<ComboText>();
+    combo.SetCombo(1234);
+    stage.frames(120); // dropped, faded and hidden
+    EXPECT_FALSE(made->activeSelf());
+    made->setActive(true);
+    combo.SetCombo(56);
+    EXPECT_EQ(combo.list_combo, (std::vector<std::int32_t>{6, 5}));
+    EXPECT_TRUE(combo.list_spr[1]->enabled());
+    EXPECT_FALSE(combo.list_spr[2]->enabled());
+    std::vector<float> jumped;
+    for (const auto& slot : combo.list_spr) {
+        EXPECT_EQ(slot->color.a, 1.0f);
+        jumped.push_back(slot->object().localPosition().y);
+    }
+    stage.frames(6);
+    for (std::size_t i = 0; i < combo.list_spr.size(); ++i)
+        EXPECT_LT(combo.list_spr[i]->object().localPosition().y, jumped[i]) << "slot " << i << " drops again";
 }
 
 // Hits in a quick stream, across the lanes: one word and one counter show at

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,27 @@ TEST(SceneObject, RemovalAfterDelayFollowsGameTime) {
     engine.time().timeScale = 1;
     engine.frame();
     EXPECT_FALSE(object);
+}
+
+// A pooled object goes back to its pool on the frame its fresh copy would have
+// been removed, and stays there to be shown again.
+TEST(SceneObject, DeactivationAfterDelayKeepsStepWithRemovalAfterDelay) {
+    Engine engine;
+    std::vector<std::string> log;
+    Ref<SceneObject> removed(&engine.createObject("removed"));
+    auto& pooled = engine.createObject("pooled");
+    pooled.addComponent<Recorder>(&log);
+    engine.frame();
+    engine.destroy(removed, 0.5f);
+    engine.deactivate(Ref<SceneObject>(&pooled), 0.5f);
+    for (int frame = 0; frame < 40; ++frame) {
+        engine.frame();
+        ASSERT_EQ(pooled.activeSelf(), static_cast<bool>(removed)) << "frame " << frame;
+    }
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "disable"), 1);
+    pooled.setActive(true);
+    EXPECT_EQ(log.back(), "enable");
 }
 
 TEST(SceneObject, TemplateCopyWakesComponentsAfterAllExist) {

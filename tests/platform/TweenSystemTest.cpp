@@ -130,6 +130,73 @@ TEST_F(TweenPlay, OnOneValueTheLastStartedTweenWins) {
     EXPECT_EQ(value, 10.0f);
 }
 
+// A pooled object keeps its tween and plays it again: from wherever the value
+// stands then, to a new end, completing once per play.
+TEST_F(TweenPlay, ReplayedTweenReadsItsStartAnewAndCompletesAgain) {
+    int completions = 0;
+    Tween& tween = tweenValue(4.0f, 1.0f).onComplete([&] { ++completions; });
+    const auto kept = TweenSystem::keep(tween);
+    play(1.0f);
+    EXPECT_EQ(value, 4.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+
+    value = 10.0f;
+    kept->setEnd(20.0f);
+    tweens.replay(*kept);
+    play(0.5f);
+    EXPECT_FLOAT_EQ(value, 15.0f);
+    play(0.5f);
+    EXPECT_EQ(value, 20.0f);
+    EXPECT_EQ(completions, 2);
+
+    // Killed, then replayed: it plays again; replayed while running: it starts
+    // over from where the value stands.
+    kept->kill();
+    value = 0.0f;
+    tweens.replay(*kept);
+    play(0.5f);
+    EXPECT_FLOAT_EQ(value, 10.0f);
+    tweens.replay(*kept);
+    play(0.5f);
+    EXPECT_FLOAT_EQ(value, 15.0f);
+    EXPECT_EQ(completions, 2);
+    play(0.5f);
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+// Replaying from a completion callback, while the system walks its lists: the
+// replayed tween waits for the next frame, like a tween made there.
+TEST_F(TweenPlay, ReplayFromACallbackStartsInTheNextFrame) {
+    float other = 0.0f;
+    Tween& second = tweens
+                        .to(
+                            {}, [&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.5f)
+                        .setEase(Ease::Linear);
+    const auto kept = TweenSystem::keep(second);
+    second.kill();
+    int passes = 0;
+    Tween& first = tweenValue(1.0f, 0.25f);
+    const auto chain = TweenSystem::keep(first);
+    first.onComplete([&] {
+        ++passes;
+        other = 0.0f;
+        tweens.replay(*kept);
+        if (passes < 2)
+            tweens.replay(*chain);
+    });
+    play(0.25f);
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(other, 0.0f);
+    play(0.25f);
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(other, 0.0f); // started over by the second completion, not moved yet
+    play(0.5f);
+    EXPECT_EQ(other, 1.0f);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
 TEST_F(TweenPlay, SequencePlaysItemsInOrderAndLoopsFromItsFirstStart) {
     std::vector<std::string> log;
     TweenSequence& sequence = tweens.sequence();

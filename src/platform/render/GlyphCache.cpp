@@ -96,6 +96,11 @@ const GlyphCache::Glyph& GlyphCache::glyph(char32_t code, int pixelSize, bool bo
     g.offsetX = 0;
     g.offsetY = -TTF_FontAscent(font);
     g.picture = std::move(picture);
+    // Digits come together: a label that shows one (a score, a clock) soon
+    // shows the others, which are then ready rather than rendered mid-song.
+    if (code >= U'0' && code <= U'9')
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit)
+            glyph(digit, pixelSize, bold);
     return g;
 }
 
