@@ -98,8 +98,8 @@ TEST(SceneObject, RemovalAfterDelayFollowsGameTime) {
 // A pooled object goes back to its pool on the frame its fresh copy would have
 // been removed, and stays there to be shown again.
 TEST(SceneObject, DeactivationAfterDelayKeepsStepWithRemovalAfterDelay) {
+    std::vector<std::string> log; // outlives the engine, whose end the recorder logs
     Engine engine;
-    std::vector<std::string> log;
     Ref<SceneObject> removed(&engine.createObject("removed"));
     auto& pooled = engine.createObject("pooled");
     pooled.addComponent<Recorder>(&log);
