@@ -153,11 +153,17 @@ void SceneObject::refreshRunning() {
         if (!hierarchyActive)
             engine_->stopSequencesOf(c);
     }
-    // By index rather than over a copy, so that showing or hiding a pooled
-    // object allocates nothing; a child an onEnable adds is refreshed too.
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        if (SceneObject* child = children_[i].get())
+    // The children as they are now, whatever their callbacks change, copied
+    // onto one stack kept from call to call (nested calls push above): showing
+    // or hiding a pooled object allocates nothing.
+    thread_local std::vector<Ref<SceneObject>> visiting;
+    const std::size_t from = visiting.size();
+    visiting.insert(visiting.end(), children_.begin(), children_.end());
+    const std::size_t to = visiting.size();
+    for (std::size_t i = from; i < to; ++i)
+        if (SceneObject* child = visiting[i].get())
             child->refreshRunning();
+    visiting.resize(from);
 }
 
 } // namespace platform
