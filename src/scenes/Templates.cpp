@@ -321,8 +321,8 @@ Ref<Popup_PauseGame> buildPausePopup(platform::Engine& engine, SceneObject& canv
                    on(popup, &Popup_PauseGame::Button_Home));
     ui_kit::button(engine, "btn_Restart", buttons, {-170, BOTTOM_ROW_Y}, BUTTON_SIZE, "art/ui/button_restart",
                    on(popup, &Popup_PauseGame::Button_Restart));
-    ui_kit::button(engine, "btn_Options", buttons, {170, BOTTOM_ROW_Y}, BUTTON_SIZE, "Options",
-                   ui_kit::gold(), on(popup, &Popup_PauseGame::Button_Options));
+    ui_kit::button(engine, "btn_Options", buttons, {170, BOTTOM_ROW_Y}, BUTTON_SIZE, "art/ui/button_options",
+                   on(popup, &Popup_PauseGame::Button_Options));
     return Ref<Popup_PauseGame>(&popup);
 }
 

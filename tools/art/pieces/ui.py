@@ -62,6 +62,8 @@ def pictures():
         ("ui/button_replay", button("REPLAY", "#ff8a1e", "replay")),
         ("ui/button_restart", button("RESTART", "#ff8a1e", "replay")),
         ("ui/button_continue", button("CONTINUE", "#2fb85a", "play")),
+        # the home menu's gear and teal, at the popup buttons' size
+        ("ui/button_options", button("OPTIONS", "#19c2b0", "gear")),
         ("ui/button_skip", button("SKIP", "#b04dff", "skip", badge_text="AD")),
         ("ui/button_x5", button("x5", "#ffb21f", "play", badge_text="AD")),
     ]
