@@ -105,8 +105,9 @@ const std::vector<Option>& options() {
              return true;
          }},
         {"--safe-area", "L,T,R,B",
-         "screen pixels the HUD keeps clear of along the left, top, right and bottom edges, for a "
-         "phone's notch and rounded corners (one number: every edge; default 0)",
+         "screen pixels the menus, popups and HUD keep clear of along the left, top, right and bottom "
+         "edges, for a phone's notch and rounded corners (one number: every edge; default: the "
+         "options' screen margin)",
          [](CommandLine& c, const std::string& v) {
              std::vector<std::uint64_t> edges;
              for (std::size_t from = 0;;) {

@@ -93,10 +93,13 @@ GameSession::GameSession(platform::Engine& engine, const CommandLine& options)
         adverts->setFirstLaunch(firstLaunch);
     }
 
+    // Edges on the command line stand for this run in place of the player's margin.
     if (const auto& edges = options.safeArea; edges != std::array<int, 4>{}) {
         engine.emplaceService<platform::SafeArea>(
             platform::SafeArea{static_cast<float>(edges[0]), static_cast<float>(edges[1]),
                                static_cast<float>(edges[2]), static_cast<float>(edges[3])});
+    } else if (playerOptions.screenMarginPx > 0) {
+        playerOptions.applyScreenMargin(engine);
     }
     if (!options.analyse.empty() || !options.demo.empty()) {
         StartAnalysis(folder);

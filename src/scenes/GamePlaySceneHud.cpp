@@ -25,6 +25,7 @@
 #include "ui/PanelOptions.h"
 #include "ui/Popup_Conversation.h"
 #include "ui/Popup_PauseGame.h"
+#include "ui/SafeAreaCanvas.h"
 
 namespace {
 
@@ -169,6 +170,8 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     auto& scaler = canvas.addComponent<platform::CanvasScaler>();
     scaler.referenceResolution = gameplay_layout::CANVAS_REFERENCE;
     scaler.matchWidthOrHeight = 1.0f;
+    // Shrinks the HUD and the popups only when the safe area leaves them too little room.
+    canvas.addComponent<SafeAreaCanvas>();
     canvas.addComponent<CameraScale>();
     game.hud().objCanvas = platform::Ref<platform::SceneObject>(&canvas);
 

@@ -9,6 +9,7 @@
 #include "ui/MenuHome.h"
 #include "ui/PanelOptions.h"
 #include "ui/PanelSelect.h"
+#include "ui/SafeAreaCanvas.h"
 #include "ui/UI_Battle.h"
 #include "ui/UI_FreePlay.h"
 #include "ui/UI_MusicManager.h"
@@ -17,6 +18,8 @@ namespace {
 
 void buildHomeScene(platform::Engine& engine) {
     auto& canvas = ui_kit::canvas(engine, "HomeCanvas", 0);
+    // Before the panels, so their safe-area fits read this frame's scale.
+    canvas.addComponent<SafeAreaCanvas>();
     auto& backdrop = ui_kit::fill(engine, "Backdrop", canvas);
     ui_kit::picture(backdrop, platform::Color::white(), "art/ui/home_bg");
 

@@ -1,4 +1,5 @@
 // The home panel: the logo, the entry buttons and the two coin balances.
+#include "platform/ui/SafeAreaFit.h"
 #include "scenes/HomeSceneParts.h"
 #include "ui/MenuHome.h"
 
@@ -30,6 +31,8 @@ platform::Ref<platform::Text> balance(platform::Engine& engine, platform::SceneO
 MenuHome& buildHomePanel(platform::Engine& engine, platform::SceneObject& canvas) {
     auto& menu = panelRoot<MenuHome>(engine, "MenuHome", canvas, false);
     auto& root = menu.object();
+    // Its root is clear, so it may span the safe area alone: what it holds is laid out from its centre.
+    root.addComponent<platform::SafeAreaFit>();
     auto& logo = ui_kit::box(engine, "Logo", root, {0, 260}, {900, 360});
     ui_kit::picture(logo, platform::Color::white(), "art/ui/logo");
 

@@ -1,4 +1,4 @@
-// The options panel: volumes, audio offset, the song's pause settings, lane keys and calibration.
+// The options panel: volumes, offset, screen margin, the song's pause settings, lane keys and calibration.
 #include <string>
 
 #include "platform/audio/AudioSource.h"
@@ -12,7 +12,8 @@ using platform::Vec2;
 namespace home_scene {
 namespace {
 
-constexpr Vec2 STEP_BUTTON{150, 90};
+// Rows 90 units apart, from under the title ribbon to the songs folder's line.
+constexpr Vec2 STEP_BUTTON{150, 80};
 
 platform::Ref<platform::Text> stepper(platform::Engine& engine, platform::SceneObject& frame,
                                       const std::string& name, float y, std::function<void()> down,
@@ -21,7 +22,7 @@ platform::Ref<platform::Text> stepper(platform::Engine& engine, platform::SceneO
                    std::move(down));
     ui_kit::button(engine, "Btn" + name + "Up", frame, {420, y}, STEP_BUTTON, "+", ui_kit::paper(),
                    std::move(up));
-    return platform::Ref<platform::Text>(&menuLabel(engine, "Txt" + name, frame, {0, y}, {640, 90}, "", 50));
+    return platform::Ref<platform::Text>(&menuLabel(engine, "Txt" + name, frame, {0, y}, {640, 80}, "", 46));
 }
 
 // A setting that is on or off: a button whose label says which.
@@ -43,23 +44,26 @@ PanelOptions& buildOptionsPanel(platform::Engine& engine, platform::SceneObject&
     backButton(engine, frame, on(panel, &PanelOptions::Button_Close));
     panel.onEscape = on(panel, &PanelOptions::Button_Close);
 
-    panel.txtMusic = stepper(engine, frame, "Music", 290, on(panel, &PanelOptions::Button_MusicDown),
+    panel.txtMusic = stepper(engine, frame, "Music", 300, on(panel, &PanelOptions::Button_MusicDown),
                              on(panel, &PanelOptions::Button_MusicUp));
-    panel.txtVoice = stepper(engine, frame, "Voice", 190, on(panel, &PanelOptions::Button_VoiceDown),
+    panel.txtVoice = stepper(engine, frame, "Voice", 210, on(panel, &PanelOptions::Button_VoiceDown),
                              on(panel, &PanelOptions::Button_VoiceUp));
-    panel.txtEffect = stepper(engine, frame, "Effect", 90, on(panel, &PanelOptions::Button_EffectDown),
+    panel.txtEffect = stepper(engine, frame, "Effect", 120, on(panel, &PanelOptions::Button_EffectDown),
                               on(panel, &PanelOptions::Button_EffectUp));
-    panel.txtOffset = stepper(engine, frame, "Offset", -10, on(panel, &PanelOptions::Button_OffsetDown),
+    panel.txtOffset = stepper(engine, frame, "Offset", 30, on(panel, &PanelOptions::Button_OffsetDown),
                               on(panel, &PanelOptions::Button_OffsetUp));
-    panel.txtPauseWhenUnfocused = onOffSwitch(engine, frame, "PauseWhenUnfocused", -340, -115,
+    panel.txtScreenMargin =
+        stepper(engine, frame, "ScreenMargin", -60, on(panel, &PanelOptions::Button_ScreenMarginDown),
+                on(panel, &PanelOptions::Button_ScreenMarginUp));
+    panel.txtPauseWhenUnfocused = onOffSwitch(engine, frame, "PauseWhenUnfocused", -340, -150,
                                               on(panel, &PanelOptions::Button_PauseWhenUnfocused));
-    panel.txtCountdownAfterPause = onOffSwitch(engine, frame, "CountdownAfterPause", 340, -115,
+    panel.txtCountdownAfterPause = onOffSwitch(engine, frame, "CountdownAfterPause", 340, -150,
                                                on(panel, &PanelOptions::Button_CountdownAfterPause));
 
-    menuLabel(engine, "TxtLanes", frame, {-600, -220}, {300, 90}, "Lanes", 44);
+    menuLabel(engine, "TxtLanes", frame, {-600, -245}, {300, 90}, "Lanes", 44);
     for (int lane = 0; lane < 4; ++lane) {
         const float x = -300.0f + 230.0f * static_cast<float>(lane);
-        auto& button = ui_kit::button(engine, "BtnLane" + std::to_string(lane), frame, {x, -220}, {200, 90},
+        auto& button = ui_kit::button(engine, "BtnLane" + std::to_string(lane), frame, {x, -245}, {200, 90},
                                       "", ui_kit::paper(), [ref = platform::Ref<PanelOptions>(&panel), lane] {
                                           if (auto* live = ref.get())
                                               live->Button_RebindLane(lane);
@@ -68,16 +72,16 @@ PanelOptions& buildOptionsPanel(platform::Engine& engine, platform::SceneObject&
             &ui_kit::label(engine, "TxtKey", button.object(), {0, 0}, {200, 90}, "", 40, ui_kit::ink()));
     }
 
-    ui_kit::button(engine, "BtnCalibrate", frame, {-520, -335}, {320, 100}, "Calibrate", ui_kit::gold(),
+    ui_kit::button(engine, "BtnCalibrate", frame, {-520, -345}, {320, 100}, "Calibrate", ui_kit::gold(),
                    on(panel, &PanelOptions::Button_Calibrate));
     // The tap pad: a touch counts the moment it goes down.
-    auto& pad = ui_kit::button(engine, "BtnTap", frame, {200, -335}, {980, 100}, "", ui_kit::paper(), [] {});
+    auto& pad = ui_kit::button(engine, "BtnTap", frame, {200, -345}, {980, 100}, "", ui_kit::paper(), [] {});
     pad.onPress.addPersistentListener(on(panel, &PanelOptions::Tap));
     panel.txtCalibration = platform::Ref<platform::Text>(
         &ui_kit::label(engine, "TxtCalibration", pad.object(), {0, 0}, {960, 100}, "", 36, ui_kit::ink()));
 
     panel.txtSongsFolder = platform::Ref<platform::Text>(
-        &ui_kit::label(engine, "TxtSongsFolder", frame, {0, -428}, {1500, 44}, "", 30, ui_kit::paper()));
+        &ui_kit::label(engine, "TxtSongsFolder", frame, {0, -432}, {1500, 44}, "", 30, ui_kit::paper()));
 
     auto& click = panel.object().addComponent<platform::AudioSource>();
     click.group = platform::AudioGroup::Effect;

@@ -60,8 +60,8 @@ Panel& panelRoot(platform::Engine& engine, const std::string& name, platform::Sc
 }
 // The area round a panel's card: a tap there calls `onTap` (it closes the panel).
 void besideTap(platform::Engine& engine, platform::SceneObject& root, std::function<void()> onTap);
-// The framed menu card with `title` on its ribbon; its children are laid out
-// from its centre (1600 x 960).
+// The framed menu card with `title` on its ribbon, centred on the safe area;
+// its children are laid out from its centre (the card is 1600 x 960).
 platform::SceneObject& menuFrame(platform::Engine& engine, platform::SceneObject& root,
                                  const std::string& title);
 // A picture from the engine's cache, for fields that hold pictures.

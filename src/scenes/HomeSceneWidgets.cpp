@@ -3,6 +3,7 @@
 
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/SafeAreaFit.h"
 #include "scenes/HomeSceneParts.h"
 
 using platform::SceneObject;
@@ -28,8 +29,13 @@ void besideTap(platform::Engine& engine, SceneObject& root, std::function<void()
 }
 
 SceneObject& menuFrame(platform::Engine& engine, SceneObject& root, const std::string& title) {
-    auto& frame = ui_kit::box(engine, "Frame", root, {0, 0}, FRAME_SIZE);
-    ui_kit::picture(frame, platform::Color::white(), "art/ui/menu/panel");
+    // The frame spans the safe area, so what is laid out from its centre stays
+    // clear of a notch; the card it draws keeps its size, and taps beside the
+    // card still reach the root's.
+    auto& frame = ui_kit::fill(engine, "Frame", root);
+    frame.addComponent<platform::SafeAreaFit>();
+    auto& card = ui_kit::box(engine, "Card", frame, {0, 0}, FRAME_SIZE);
+    ui_kit::picture(card, platform::Color::white(), "art/ui/menu/panel");
     menuLabel(engine, "Title", frame, RIBBON_POSITION, RIBBON_SIZE, title, 64);
     return frame;
 }

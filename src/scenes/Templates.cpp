@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaFit.h"
 #include "platform/ui/Slider.h"
 #include "scenes/TemplatesUi.h"
 #include "sound/SoundManager.h"
@@ -67,6 +68,14 @@ constexpr float FAIL_PANEL_Y =
 static_assert(FAIL_PANEL_Y + PANEL_SIZE.y / 2 <= ui_kit::REFERENCE_RESOLUTION.y / 2,
               "the panel fits on screen");
 constexpr float FAIL_BOTTOM_ROW_Y = BOTTOM_ROW_Y + BUTTONS_POSITION.y - FAIL_BUTTONS_Y;
+
+// What a result or pause popup shows, laid out from the centre of the safe
+// area; the popup's dimming still covers the whole screen.
+SceneObject& safeArea(platform::Engine& engine, SceneObject& root) {
+    auto& area = ui_kit::fill(engine, "SafeArea", root);
+    area.addComponent<platform::SafeAreaFit>();
+    return area;
+}
 
 SceneObject& panel(platform::Engine& engine, SceneObject& parent, const std::string& picturePath,
                    Vec2 position = PANEL_POSITION) {
@@ -260,7 +269,8 @@ Ref<Popup_WinGame> buildWinPopup(platform::Engine& engine, SceneObject& canvas) 
     auto& popup = popupRoot<Popup_WinGame>(engine, "Popup_WinGame", canvas);
     popup.m_IDPopup = IDPOPUP::WinGame;
     popup.audioSource = popupMusic(engine, popup.object(), "winJingle");
-    auto& body = panel(engine, popup.object(), "art/ui/popup_win");
+    auto& content = safeArea(engine, popup.object());
+    auto& body = panel(engine, content, "art/ui/popup_win");
     popup.txtScore =
         outlined(ui_kit::label(engine, "txtScore", body, {0, 80}, {760, 80}, "Score:0", 56, ui_kit::paper()));
     auto& claimCoin = ui_kit::box(engine, "ClaimCoin", body, {-100, -30}, {100, 100});
@@ -268,9 +278,9 @@ Ref<Popup_WinGame> buildWinPopup(platform::Engine& engine, SceneObject& canvas) 
     popup.txtCoinClaim = outlined(
         ui_kit::label(engine, "txtCoinClaim", body, {80, -30}, {240, 100}, "+0", 72, ui_kit::gold()));
     popup.txtUserCoin = coinBalance(engine, body, {-90, -150});
-    popup.timing = timingCard(engine, popup.object());
+    popup.timing = timingCard(engine, content);
 
-    auto& buttons = ui_kit::box(engine, "Buttons", popup.object(), BUTTONS_POSITION, {1200, 1000});
+    auto& buttons = ui_kit::box(engine, "Buttons", content, BUTTONS_POSITION, {1200, 1000});
     ui_kit::button(engine, "btn_Claim_x5", buttons, {0, -250}, BUTTON_SIZE, "art/ui/button_x5",
                    on(popup, &Popup_WinGame::Button_Claim_x5));
     ui_kit::button(engine, "btn_Home", buttons, {-330, BOTTOM_ROW_Y}, BUTTON_SIZE, "art/ui/button_home",
@@ -291,13 +301,14 @@ Ref<Popup_FailGame> buildFailPopup(platform::Engine& engine, SceneObject& canvas
         if (auto* target = ref.get())
             target->acGameOver = std::move(clip);
     });
-    auto& body = panel(engine, popup.object(), "art/ui/popup_fail", {0, FAIL_PANEL_Y});
+    auto& content = safeArea(engine, popup.object());
+    auto& body = panel(engine, content, "art/ui/popup_fail", {0, FAIL_PANEL_Y});
     popup.txtScore =
         outlined(ui_kit::label(engine, "txtScore", body, {0, 40}, {760, 80}, "Score:0", 56, ui_kit::paper()));
     popup.txtUserCoin = coinBalance(engine, body, {-90, -100});
-    popup.timing = timingCard(engine, popup.object());
+    popup.timing = timingCard(engine, content);
 
-    auto& buttons = ui_kit::box(engine, "Buttons", popup.object(), {0, FAIL_BUTTONS_Y}, {1200, 1000});
+    auto& buttons = ui_kit::box(engine, "Buttons", content, {0, FAIL_BUTTONS_Y}, {1200, 1000});
     popup.btn_Skip =
         Ref<platform::Button>(&ui_kit::button(engine, "btn_Skip", buttons, {0, -250}, BUTTON_SIZE,
                                               "art/ui/button_skip", on(popup, &Popup_FailGame::Button_Skip)));
@@ -313,8 +324,9 @@ Ref<Popup_FailGame> buildFailPopup(platform::Engine& engine, SceneObject& canvas
 Ref<Popup_PauseGame> buildPausePopup(platform::Engine& engine, SceneObject& canvas) {
     auto& popup = popupRoot<Popup_PauseGame>(engine, "Popup_PauseGame", canvas);
     popup.m_IDPopup = IDPOPUP::Pause;
-    panel(engine, popup.object(), "art/ui/popup_pause");
-    auto& buttons = ui_kit::box(engine, "Buttons", popup.object(), BUTTONS_POSITION, {1200, 1000});
+    auto& content = safeArea(engine, popup.object());
+    panel(engine, content, "art/ui/popup_pause");
+    auto& buttons = ui_kit::box(engine, "Buttons", content, BUTTONS_POSITION, {1200, 1000});
     ui_kit::button(engine, "btn_Continue", buttons, {-170, -250}, BUTTON_SIZE, "art/ui/button_continue",
                    on(popup, &Popup_PauseGame::Button_Continune));
     ui_kit::button(engine, "btn_Home", buttons, {170, -250}, BUTTON_SIZE, "art/ui/button_home",

@@ -9,6 +9,7 @@
 #include "platform/input/SdlKeys.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/SafeArea.h"
 #include "state/ObjectTag.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct StoredOptions {
     float effectVolume = 1.0f;
     std::int32_t audioOffsetMs = 0;
     std::vector<std::string> laneKeys;
+    std::int32_t screenMarginPx = 0;
 };
 
 template <class Fields> void describe(Fields& f, StoredOptions& r) {
@@ -28,6 +30,7 @@ template <class Fields> void describe(Fields& f, StoredOptions& r) {
     f("effectVolume", r.effectVolume);
     f("audioOffsetMs", r.audioOffsetMs);
     f("laneKeys", r.laneKeys);
+    f("screenMarginPx", r.screenMarginPx);
 }
 
 // Why a stored record cannot be used as it is, or empty.
@@ -38,6 +41,8 @@ std::string problemWith(const StoredOptions& stored) {
     }
     if (!PlayerOptions::offsetAllowed(stored.audioOffsetMs))
         return "an audio offset beyond 500 ms";
+    if (stored.screenMarginPx < 0 || stored.screenMarginPx > PlayerOptions::MAX_SCREEN_MARGIN_PX)
+        return "a screen margin outside 0-240 px";
     if (stored.laneKeys.size() != 4)
         return "not four lane keys";
     for (const std::string& name : stored.laneKeys) {
@@ -71,13 +76,14 @@ PlayerOptions PlayerOptions::load(platform::PreferenceStore& prefs) {
     options.voiceVolume = parsed->voiceVolume;
     options.effectVolume = parsed->effectVolume;
     options.audioOffsetMs = parsed->audioOffsetMs;
+    options.screenMarginPx = parsed->screenMarginPx;
     std::copy(parsed->laneKeys.begin(), parsed->laneKeys.end(), options.laneKeys.begin());
     return options;
 }
 
 void PlayerOptions::save(platform::PreferenceStore& prefs) const {
-    StoredOptions stored{musicVolume, voiceVolume, effectVolume, audioOffsetMs,
-                         std::vector<std::string>(laneKeys.begin(), laneKeys.end())};
+    StoredOptions stored{musicVolume, voiceVolume, effectVolume, audioOffsetMs, {}, screenMarginPx};
+    stored.laneKeys.assign(laneKeys.begin(), laneKeys.end());
     prefs.setString(KEY, platform::recordText(stored));
     if (platform::Status status = prefs.flush(); !status)
         platform::Log::problem("the options could not be saved: " + status.error());
@@ -89,4 +95,13 @@ void PlayerOptions::apply(platform::Engine& engine) const {
     mixer.setGroupVolume(platform::AudioGroup::Voice, voiceVolume);
     mixer.setGroupVolume(platform::AudioGroup::Effect, effectVolume);
     mixer.setUserOffset(-audioOffsetMs / 1000.0);
+}
+
+void PlayerOptions::applyScreenMargin(platform::Engine& engine) const {
+    const auto margin = static_cast<float>(screenMarginPx);
+    const platform::SafeArea area{margin, margin, margin, margin};
+    if (auto* installed = engine.findService<platform::SafeArea>())
+        *installed = area;
+    else
+        engine.emplaceService<platform::SafeArea>(area);
 }

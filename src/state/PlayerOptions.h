@@ -1,7 +1,8 @@
 #pragma once
 // The player's own settings, saved under "OPTIONS": the volumes of music,
 // voices and effects, the audio offset found by calibration (or typed in),
-// and the keys of the four lanes (the arrow keys always play them too).
+// the keys of the four lanes (the arrow keys always play them too) and the
+// screen margin the menus and the HUD keep clear of a notch.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,8 @@ class PreferenceStore;
 struct PlayerOptions {
     // An offset beyond this (ms, either way) is refused: no speaker is that late.
     static constexpr int MAX_AUDIO_OFFSET_MS = 500;
+    // The widest screen margin (pixels along each edge) the options offer.
+    static constexpr int MAX_SCREEN_MARGIN_PX = 240;
     // The preference key of the record.
     static constexpr const char* KEY = "OPTIONS";
 
@@ -22,6 +25,9 @@ struct PlayerOptions {
     float effectVolume = 1.0f;
     // How many ms the song clock runs behind the sound device (speakers that add delay).
     std::int32_t audioOffsetMs = 0;
+    // Screen pixels kept clear along every edge (the safe area), for a phone's
+    // notch, rounded corners and home indicator; 0 uses the whole screen.
+    std::int32_t screenMarginPx = 0;
     // SDL key names of lanes 0-3.
     std::array<std::string, 4> laneKeys{"D", "F", "J", "K"};
 
@@ -38,4 +44,6 @@ struct PlayerOptions {
     void save(platform::PreferenceStore& prefs) const;
     // Puts the volumes and the offset into the engine's mixer, heard at once.
     void apply(platform::Engine& engine) const;
+    // Makes the screen margin the engine's safe area, seen from the next frame.
+    void applyScreenMargin(platform::Engine& engine) const;
 };

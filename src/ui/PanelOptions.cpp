@@ -95,6 +95,14 @@ void PanelOptions::StepVolume(float& volume, float step) {
     Save();
 }
 
+void PanelOptions::StepScreenMargin(int step) {
+    options_.screenMarginPx =
+        std::clamp(options_.screenMarginPx + step, 0, PlayerOptions::MAX_SCREEN_MARGIN_PX);
+    // Only here: a margin set on the command line holds until the player changes this one.
+    options_.applyScreenMargin(engine());
+    Save();
+}
+
 void PanelOptions::SetOffset(int ms) {
     if (!PlayerOptions::offsetAllowed(ms)) {
         if (auto* label = txtCalibration.get())
@@ -120,6 +128,8 @@ void PanelOptions::Show() {
         label->text = "Effects " + percent(options_.effectVolume);
     if (auto* label = txtOffset.get())
         label->text = "Audio offset " + std::to_string(options_.audioOffsetMs) + " ms";
+    if (auto* label = txtScreenMargin.get())
+        label->text = "Screen margin " + std::to_string(options_.screenMarginPx) + " px";
     if (auto* label = txtPauseWhenUnfocused.get())
         label->text = "Pause when unfocused: " + onOff(pauseWhenUnfocused(engine().prefs()));
     if (auto* label = txtCountdownAfterPause.get())

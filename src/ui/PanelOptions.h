@@ -1,6 +1,7 @@
 #pragma once
 // The options panel, opened from the home menu and the pause popup: music,
-// voice and effect volumes, the audio offset, whether a song pauses when the
+// voice and effect volumes, the audio offset, the screen margin (the safe
+// area every screen keeps its buttons inside), whether a song pauses when the
 // window loses the keyboard and counts 3-2-1 before going on from a pause,
 // the four lane keys, and calibration. Calibrate plays a click at 120 bpm; the player taps a lane key
 // or the screen on the beat; after MIN_TAPS taps the panel shows their mean
@@ -26,12 +27,14 @@ class PanelOptions : public PanelBase {
     static constexpr int MIN_TAPS = 16;
     static constexpr float VOLUME_STEP = 0.1f;
     static constexpr int OFFSET_STEP_MS = 5;
+    static constexpr int SCREEN_MARGIN_STEP_PX = 12;
 
     // Wired by the scene.
     platform::Ref<platform::Text> txtMusic;
     platform::Ref<platform::Text> txtVoice;
     platform::Ref<platform::Text> txtEffect;
     platform::Ref<platform::Text> txtOffset;
+    platform::Ref<platform::Text> txtScreenMargin;
     // What calibration asks for and what it found.
     platform::Ref<platform::Text> txtCalibration;
     platform::Ref<platform::Text> txtPauseWhenUnfocused;
@@ -53,6 +56,9 @@ class PanelOptions : public PanelBase {
     void Button_EffectUp() { StepVolume(options_.effectVolume, VOLUME_STEP); }
     void Button_OffsetDown() { SetOffset(options_.audioOffsetMs - OFFSET_STEP_MS); }
     void Button_OffsetUp() { SetOffset(options_.audioOffsetMs + OFFSET_STEP_MS); }
+    // Widens or narrows the margin along every edge, seen at once.
+    void Button_ScreenMarginDown() { StepScreenMargin(-SCREEN_MARGIN_STEP_PX); }
+    void Button_ScreenMarginUp() { StepScreenMargin(SCREEN_MARGIN_STEP_PX); }
     // Switches the two song settings on or off, saved at once.
     void Button_PauseWhenUnfocused();
     void Button_CountdownAfterPause();
@@ -74,6 +80,7 @@ class PanelOptions : public PanelBase {
 
   private:
     void StepVolume(float& volume, float step);
+    void StepScreenMargin(int step);
     void Save();
     void Show();
     void StopCalibration();

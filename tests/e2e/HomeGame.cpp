@@ -29,11 +29,14 @@ namespace {
 // (and scored) a good while before the end-of-song check, a second before this.
 constexpr float SONG_SECONDS = 5.0f;
 
-platform::EngineConfig configFor(const TempFolder& data) {
+platform::EngineConfig configFor(const TempFolder& data,
+                                 const std::function<void(platform::EngineConfig&)>& adjust) {
     platform::EngineConfig config;
     config.dataFolder = data.path();
     config.headless = true;
     config.decodeOnWorker = false;
+    if (adjust)
+        adjust(config);
     return config;
 }
 
@@ -87,8 +90,9 @@ std::string shortChart(const std::string& name) {
 
 } // namespace
 
-HomeGame::HomeGame(bool firstRun, const std::function<void(CommandLine&)>& options)
-    : engine(configFor(data)) {
+HomeGame::HomeGame(bool firstRun, const std::function<void(CommandLine&)>& options,
+                   const std::function<void(platform::EngineConfig&)>& config)
+    : engine(configFor(data, config)) {
     const fs::path real = SINGOFF_DATA_DIR;
     for (const char* folder : {"Animators", "BG", "Conversation", "Enemy", "Sounds", "art", "tables"})
         fs::create_directory_symlink(real / folder, data.path() / folder);
@@ -181,7 +185,7 @@ bool HomeGame::tapWin(const std::string& name) {
     Popup_WinGame* popup = winPopup();
     if (popup == nullptr)
         return false;
-    const platform::Ref<platform::SceneObject> found = popup->object().findChild("Buttons/" + name);
+    const platform::Ref<platform::SceneObject> found = popup->object().findChild("SafeArea/Buttons/" + name);
     auto* target = found ? found->getComponent<platform::Button>() : nullptr;
     return target != nullptr && tap(*target);
 }

@@ -20,13 +20,16 @@ class Popup_WinGame;
 
 namespace platform {
 class Button;
-}
+struct EngineConfig;
+} // namespace platform
 
 class HomeGame {
   public:
     // `firstRun` false marks the save as past its first gameplay scene;
-    // `options` adds to the command line (--story, --play ...).
-    explicit HomeGame(bool firstRun, const std::function<void(CommandLine&)>& options = {});
+    // `options` adds to the command line (--story, --play ...), `config` sets
+    // the engine up (the screen's size ...).
+    explicit HomeGame(bool firstRun, const std::function<void(CommandLine&)>& options = {},
+                      const std::function<void(platform::EngineConfig&)>& config = {});
     ~HomeGame();
 
     TempFolder data;

@@ -267,7 +267,8 @@ TEST(PauseTest, RestartFromThePausePlaysTheSongAgainFromItsStart) {
     engine.frame();
     auto* popup = findPopup<Popup_PauseGame>(engine);
     for (const char* button : {"btn_Continue", "btn_Home", "btn_Restart", "btn_Options"})
-        EXPECT_NE(popup->object().findChild(std::string("Buttons/") + button).get(), nullptr) << button;
+        EXPECT_NE(popup->object().findChild(std::string("SafeArea/Buttons/") + button).get(), nullptr)
+            << button;
     const platform::Ref<GameManger> old(first);
     popup->Button_Restart();
     GameManger* again = run.playUntil(0.0f, [&] { return !old; });

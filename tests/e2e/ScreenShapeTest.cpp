@@ -1,5 +1,6 @@
-// Every screen shape from 4:3 to 21:9 keeps the song's HUD on screen, clear
-// of itself, above the advert banner and inside a phone's safe area.
+// Every screen shape from 4:3 to 21:9 keeps the song's HUD, its popups and the
+// menus on screen, clear of themselves, above the advert banner and inside a
+// phone's safe area or the player's screen margin.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "FindPopup.h"
 #include "GameRun.h"
+#include "HomeGame.h"
 #include "SongInProcess.h"
 #include "gameplay/BaseEnemy.h"
 #include "gameplay/GameManger.h"
@@ -23,12 +25,21 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ListViewBase.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeArea.h"
+#include "platform/ui/Scroller.h"
+#include "ui/MenuHome.h"
+#include "ui/PanelOptions.h"
+#include "ui/PanelSelect.h"
 #include "ui/Popup_Conversation.h"
 #include "ui/Popup_FailGame.h"
 #include "ui/Popup_PauseGame.h"
 #include "ui/Popup_WinGame.h"
+#include "ui/UI_Battle.h"
+#include "ui/UI_FreePlay.h"
+#include "ui/UI_MusicManager.h"
 
 namespace {
 
@@ -48,8 +59,11 @@ platform::Rect onScreen(const platform::SceneObject& node, const platform::Scene
     return {rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
 }
 
+// Rectangles that only touch (to within rounding, once scaled to the screen) do not overlap.
 bool overlap(const platform::Rect& a, const platform::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    constexpr float TOUCH = 0.01f;
+    return a.x + TOUCH < b.x + b.width && b.x + TOUCH < a.x + a.width && a.y + TOUCH < b.y + b.height &&
+           b.y + TOUCH < a.y + a.height;
 }
 
 class ScreenShapeTest : public testing::TestWithParam<Shape> {
@@ -148,14 +162,44 @@ TEST_P(ScreenShapeTest, TheSingersFeetShowAboveTheBanner) {
     EXPECT_GE(feetAboveBottom(engine, opponent->object()), strip.y + strip.height) << "the opponent";
 }
 
+// Whether `node` stretches over its whole parent: a tap beside a panel's card,
+// the dialogue's whole screen as its tap to go on.
+bool spansItsParent(const platform::SceneObject& node) {
+    const auto* rect = node.getComponent<platform::RectTransform>();
+    return rect != nullptr && rect->anchorMin.x == 0.0f && rect->anchorMin.y == 0.0f &&
+           rect->anchorMax.x == 1.0f && rect->anchorMax.y == 1.0f && rect->sizeDelta.x == 0.0f &&
+           rect->sizeDelta.y == 0.0f;
+}
+
+// The active buttons under `node` that a player aims at; of a scrolling list
+// its viewport, as its rows show only inside it.
 void collectButtons(const platform::SceneObject& node, std::vector<const platform::SceneObject*>& into) {
     if (!node.activeSelf())
         return;
-    if (node.getComponent<platform::Button>() != nullptr)
+    if (node.getComponent<platform::ListViewBase>() != nullptr ||
+        node.getComponent<platform::Scroller>() != nullptr) {
+        into.push_back(&node);
+        return;
+    }
+    if (node.getComponent<platform::Button>() != nullptr && !spansItsParent(node))
         into.push_back(&node);
     for (const auto& child : node.children())
         if (child)
             collectButtons(*child, into);
+}
+
+// Each of `buttons` whole on screen, inside the safe area and above the banner strip.
+void expectInside(const std::vector<const platform::SceneObject*>& buttons,
+                  const platform::SceneObject& canvas, platform::Vec2 screen, const platform::SafeArea& safe,
+                  const platform::Rect& strip) {
+    for (const platform::SceneObject* node : buttons) {
+        const platform::Rect rect = onScreen(*node, canvas, screen);
+        SCOPED_TRACE(node->name);
+        EXPECT_GE(rect.x, safe.left);
+        EXPECT_LE(rect.x + rect.width, screen.x - safe.right);
+        EXPECT_LE(rect.y + rect.height, screen.y - safe.top);
+        EXPECT_GE(rect.y, std::max(safe.bottom, strip.y + strip.height));
+    }
 }
 
 // The buttons of the dialogue and of the pause, fail and win popups: whole on
@@ -179,17 +223,7 @@ TEST_P(ScreenShapeTest, ThePopupsButtonsAreOnScreenAndAboveTheBanner) {
         std::vector<const platform::SceneObject*> buttons;
         collectButtons(popup.object(), buttons);
         EXPECT_FALSE(buttons.empty());
-        for (const platform::SceneObject* node : buttons) {
-            // The dialogue's whole screen is its tap to go on.
-            if (node == &popup.object())
-                continue;
-            const platform::Rect rect = onScreen(*node, hud, screen);
-            SCOPED_TRACE(node->name);
-            EXPECT_GE(rect.x, safe.left);
-            EXPECT_LE(rect.x + rect.width, screen.x - safe.right);
-            EXPECT_LE(rect.y + rect.height, screen.y - safe.top);
-            EXPECT_GE(rect.y, std::max(safe.bottom, strip.y + strip.height));
-        }
+        expectInside(buttons, hud, screen, safe, strip);
     };
 
     // The dialogue's corner buttons stand where they will show, open or not.
@@ -202,6 +236,21 @@ TEST_P(ScreenShapeTest, ThePopupsButtonsAreOnScreenAndAboveTheBanner) {
     auto* pause = findPopup<Popup_PauseGame>(engine);
     ASSERT_TRUE(pause != nullptr && pause->isOpen());
     check(*pause);
+    // Its four buttons are drawn art, none a plain box.
+    std::vector<const platform::SceneObject*> pauseButtons;
+    collectButtons(pause->object(), pauseButtons);
+    for (const platform::SceneObject* node : pauseButtons) {
+        const auto* image = node->getComponent<platform::Image>();
+        EXPECT_TRUE(image != nullptr && image->picture != nullptr) << node->name;
+    }
+    // The options panel the pause opens.
+    pause->Button_Options();
+    engine.frame();
+    auto* options = findPopup<PanelOptions>(engine);
+    ASSERT_TRUE(options != nullptr && options->isOpen());
+    check(*options);
+    options->Button_Close();
+    engine.frame();
     pause->Button_Continune();
     engine.frame();
 
@@ -221,6 +270,45 @@ TEST_P(ScreenShapeTest, ThePopupsButtonsAreOnScreenAndAboveTheBanner) {
     check(*win);
 }
 
+// The home menu and every panel it opens keep their buttons inside the safe
+// area and above the banner: a notch or the player's screen margin covers none.
+TEST_P(ScreenShapeTest, TheMenusButtonsAreInsideTheSafeAreaAndAboveTheBanner) {
+    const Shape& shape = GetParam();
+    HomeGame game(false, {}, [&](platform::EngineConfig& config) {
+        config.width = shape.width;
+        config.height = shape.height;
+    });
+    game.engine.emplaceService<platform::SafeArea>(shape.safe);
+    ASSERT_TRUE(game.awaitHome());
+    const platform::Vec2 screen{static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    const auto canvas = game.engine.find("HomeCanvas");
+    const auto banner = game.engine.find("HouseAdvert_Banner");
+    ASSERT_TRUE(canvas && banner);
+    const platform::Rect strip = onScreen(*banner, *game.engine.find("HouseAdverts"), screen);
+
+    MenuHome& menu = game.menu();
+    auto check = [&](PanelBase& panel) {
+        SCOPED_TRACE(panel.object().name);
+        std::vector<const platform::SceneObject*> buttons;
+        collectButtons(panel.object(), buttons);
+        EXPECT_FALSE(buttons.empty());
+        expectInside(buttons, *canvas, screen, shape.safe, strip);
+    };
+    check(menu);
+    ASSERT_TRUE(menu.uiBattle && menu.uiFreePlay);
+    menu.uiBattle->StartSetData();
+    menu.uiFreePlay->SetData();
+    PanelBase* const panels[] = {menu.panelSelect.get(), menu.uiBattle.get(), menu.uiFreePlay.get(),
+                                 menu.uI_MusicManager.get(), menu.panelOptions.get()};
+    for (PanelBase* panel : panels) {
+        ASSERT_NE(panel, nullptr);
+        panel->OpenUI();
+        game.engine.frame();
+        check(*panel);
+        panel->CloseUI();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
                          testing::Values(Shape{"Tablet4by3", 1440, 1080}, Shape{"Tablet16by10", 1728, 1080},
                                          Shape{"Desktop16by9", 1920, 1080}, Shape{"Phone19p5by9", 2340, 1080},
@@ -229,7 +317,10 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
                                          // the home indicator along the bottom.
                                          Shape{"NotchedPhone19p5by9", 2340, 1080, {132, 0, 48, 63}},
                                          Shape{"NotchedPhone21by9", 2520, 1080, {48, 40, 160, 63}},
-                                         Shape{"NotchedTablet4by3", 1440, 1080, {0, 60, 0, 40}}),
+                                         Shape{"NotchedTablet4by3", 1440, 1080, {0, 60, 0, 40}},
+                                         // The widest screen margins a player sets in the options.
+                                         Shape{"Margin96Desktop16by9", 1920, 1080, {96, 96, 96, 96}},
+                                         Shape{"Margin240Tablet4by3", 1440, 1080, {240, 240, 240, 240}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

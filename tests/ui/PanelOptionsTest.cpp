@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -10,6 +11,8 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
 #include "state/ObjectTag.h"
 #include "ui/HomeWorld.h"
@@ -95,6 +98,36 @@ TEST(PanelOptionsTest, VolumesOffsetAndLaneKeysAreSavedAndHeardAtOnce) {
     EXPECT_EQ(saved.laneKeys[0], "A");
     EXPECT_FLOAT_EQ(saved.musicVolume, 0.8f);
     EXPECT_EQ(saved.audioOffsetMs, 20);
+}
+
+// The screen margin: stepped in whole steps between none and the widest,
+// saved, and the safe area every screen keeps inside from the next frame.
+TEST(PanelOptionsTest, TheScreenMarginIsSavedAndBecomesTheSafeAreaAtOnce) {
+    HomeWorld world;
+    PanelOptions& panel = openOptions(world);
+    EXPECT_EQ(panel.txtScreenMargin->text, "Screen margin 0 px");
+    ASSERT_TRUE(world.tap("PanelOptions/Frame/BtnScreenMarginDown"));
+    EXPECT_EQ(panel.options().screenMarginPx, 0) << "no margin below none";
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(world.tap("PanelOptions/Frame/BtnScreenMarginUp"));
+    const int margin = 3 * PanelOptions::SCREEN_MARGIN_STEP_PX;
+    EXPECT_EQ(panel.txtScreenMargin->text, "Screen margin " + std::to_string(margin) + " px");
+    EXPECT_EQ(PlayerOptions::load(world.engine.prefs()).screenMarginPx, margin);
+    const auto* area = world.engine.findService<platform::SafeArea>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->left, static_cast<float>(margin));
+    EXPECT_EQ(area->bottom, static_cast<float>(margin));
+    // From the next frame the panel's own frame keeps inside it.
+    world.frames(1);
+    const auto frame = panel.object().findChild("Frame");
+    const platform::Rect rect = frame->getComponent<platform::RectTransform>()->canvasRect();
+    const platform::Rect canvas = panel.object().getComponent<platform::RectTransform>()->canvasRect();
+    EXPECT_GT(rect.x, canvas.x);
+    EXPECT_LT(rect.width, canvas.width);
+
+    for (int i = 0; i < 100; ++i)
+        panel.Button_ScreenMarginUp();
+    EXPECT_EQ(panel.options().screenMarginPx, PlayerOptions::MAX_SCREEN_MARGIN_PX);
 }
 
 // The two song settings: each a switch whose label says its state, stored at once.
