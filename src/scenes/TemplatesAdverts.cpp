@@ -10,6 +10,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaFit.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"
 #include "state/ObjectPooling.h"
@@ -62,6 +63,17 @@ void adBadge(platform::Engine& engine, SceneObject& parent, Vec2 position, Vec2 
         ->bold = true;
 }
 
+// Holds `node` at `corner` of its parent (0 or 1 along each axis), `offset` from it.
+void pinToCorner(const Ref<SceneObject>& node, Vec2 corner, Vec2 offset) {
+    auto* rect = node ? node->getComponent<platform::RectTransform>() : nullptr;
+    if (rect == nullptr)
+        return;
+    rect->anchorMin = corner;
+    rect->anchorMax = corner;
+    rect->pivot = corner;
+    rect->anchoredPosition = offset;
+}
+
 void buildCard(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& view) {
     auto& root = ui_kit::fill(engine, "HouseAdvert_Card", canvas);
     ui_kit::picture(root, Color::black());
@@ -77,7 +89,11 @@ void buildCard(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& v
     singerImage.preserveAspect = true;
     view.imgCharacter = Ref<platform::Image>(&singerImage);
 
-    adBadge(engine, root, {-885, 495}, {110, 56});
+    // The badge and the close button keep to the top corners of the safe area, clear of a notch.
+    auto& corners = ui_kit::fill(engine, "SafeArea", root);
+    corners.addComponent<platform::SafeAreaFit>();
+    adBadge(engine, corners, {-885, 495}, {110, 56});
+    pinToCorner(corners.findChild("AdBadge"), {0.0f, 1.0f}, {20.0f, -17.0f});
     auto& icon = ui_kit::box(engine, "Icon", root, {COLUMN_X, 300}, {170, 170});
     view.imgIcon = Ref<platform::Image>(&ui_kit::picture(icon, Color::white()));
     view.txtPresents = text(engine, "txtPresents", root, {COLUMN_X, 175}, {900, 60}, "NEW IN FREE PLAY", 40,
@@ -99,11 +115,12 @@ void buildCard(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& v
     view.progressWidth = PROGRESS_WIDTH;
     view.txtStatus = text(engine, "txtStatus", root, {COLUMN_X, -395}, {900, 60}, "", 38, ui_kit::paper());
 
-    auto& close = ui_kit::button(engine, "btn_CloseAdvert", root, {810, 485}, {220, 80}, "CLOSE",
+    auto& close = ui_kit::button(engine, "btn_CloseAdvert", corners, {810, 485}, {220, 80}, "CLOSE",
                                  ui_kit::paper(), [&engine] {
                                      if (auto* house = platform::HouseAdvertService::find(engine))
                                          house->closeCard();
                                  });
+    pinToCorner(Ref<SceneObject>(&close.object()), {1.0f, 1.0f}, {-40.0f, -15.0f});
     view.btnClose = Ref<platform::Button>(&close);
     view.txtClose = Ref<platform::Text>(close.object().children().front()->getComponent<platform::Text>());
 }
