@@ -18,10 +18,14 @@ constexpr Vec2 STEP_BUTTON{150, 80};
 platform::Ref<platform::Text> stepper(platform::Engine& engine, platform::SceneObject& frame,
                                       const std::string& name, float y, std::function<void()> down,
                                       std::function<void()> up) {
-    ui_kit::button(engine, "Btn" + name + "Down", frame, {-420, y}, STEP_BUTTON, "-", ui_kit::paper(),
-                   std::move(down));
-    ui_kit::button(engine, "Btn" + name + "Up", frame, {420, y}, STEP_BUTTON, "+", ui_kit::paper(),
-                   std::move(up));
+    auto& minus = ui_kit::button(engine, "Btn" + name + "Down", frame, {-420, y}, STEP_BUTTON, "-",
+                                 ui_kit::paper(), std::move(down));
+    auto& plus = ui_kit::button(engine, "Btn" + name + "Up", frame, {420, y}, STEP_BUTTON, "+",
+                                ui_kit::paper(), std::move(up));
+    // The signs at the labels' size: at a caption's usual size they are specks.
+    for (platform::Button* button : {&minus, &plus})
+        if (auto* sign = button->object().children().front()->getComponent<platform::Text>())
+            sign->fontSize = 60.0f;
     return platform::Ref<platform::Text>(&menuLabel(engine, "Txt" + name, frame, {0, y}, {640, 80}, "", 46));
 }
 

@@ -19,7 +19,10 @@ constexpr float FIRST_TRACK_Y = 230;
 constexpr float TRACK_STEP = 72;
 
 void buildTracks(platform::Engine& engine, platform::SceneObject& frame, UI_Battle& story) {
-    menuLabel(engine, "TxtTracks", frame, {TRACKS_X, 305}, {520, 60}, "TRACKS", 44).color = ui_kit::gold();
+    // The heading lines up with the names under it, which start at the same left edge.
+    auto& heading = menuLabel(engine, "TxtTracks", frame, {TRACKS_X + 30, 305}, {460, 60}, "TRACKS", 44);
+    heading.color = ui_kit::gold();
+    heading.alignment = platform::TextAlignment::MiddleLeft;
     for (int i = 0; i < UI_Battle::TRACK_LABELS; ++i) {
         const Vec2 position{TRACKS_X + 30, FIRST_TRACK_Y - TRACK_STEP * static_cast<float>(i)};
         auto& label =

@@ -49,6 +49,9 @@ Panel& popupRoot(platform::Engine& engine, const std::string& name, SceneObject&
 // below the title (centre 40 units under the panel's) takes the text.
 constexpr Vec2 PANEL_SIZE{900, 640};
 constexpr Vec2 BUTTON_SIZE{300, 120};
+// The panel art's body (under its ribbon, 60..628 of its 640 rows): the timing card beside it matches it.
+constexpr float PANEL_BODY_HEIGHT = 568;
+constexpr float PANEL_BODY_OFFSET = PANEL_SIZE.y / 2 - (60 + PANEL_BODY_HEIGHT / 2);
 // The panel sits high so the buttons below it fit on screen; the buttons'
 // parent is the frame their (moved) positions are given in.
 constexpr Vec2 PANEL_POSITION{0, 200};
@@ -232,19 +235,19 @@ Ref<PopupNotice> buildNoticePopup(platform::Engine& engine, SceneObject& canvas)
 
 // The timing card beside a result panel: accuracy, mean error, histogram
 // and the offer to adjust the offset.
-Ref<HitTimingView> timingCard(platform::Engine& engine, SceneObject& root) {
-    auto& node =
-        ui_kit::box(engine, "Timing", root, {PANEL_SIZE.x / 2 + 260, PANEL_POSITION.y}, {460, PANEL_SIZE.y});
+Ref<HitTimingView> timingCard(platform::Engine& engine, SceneObject& root, float panelY) {
+    auto& node = ui_kit::box(engine, "Timing", root, {PANEL_SIZE.x / 2 + 260, panelY + PANEL_BODY_OFFSET},
+                             {460, PANEL_BODY_HEIGHT});
     ui_kit::picture(node, ui_kit::ink());
-    auto& inner = ui_kit::box(engine, "Inner", node, {0, 0}, {444, PANEL_SIZE.y - 16});
+    auto& inner = ui_kit::box(engine, "Inner", node, {0, 0}, {444, PANEL_BODY_HEIGHT - 16});
     ui_kit::picture(inner, ui_kit::paper());
     auto& view = node.addComponent<HitTimingView>();
     view.txtAccuracy = Ref<platform::Text>(
-        &ui_kit::label(engine, "txtAccuracy", inner, {0, 250}, {420, 70}, "", 44, ui_kit::ink()));
+        &ui_kit::label(engine, "txtAccuracy", inner, {0, 225}, {420, 70}, "", 44, ui_kit::ink()));
     view.txtAccuracy->bold = true;
     view.txtMean = Ref<platform::Text>(
-        &ui_kit::label(engine, "txtMean", inner, {0, 170}, {420, 80}, "", 28, ui_kit::ink()));
-    auto& chart = ui_kit::box(engine, "Histogram", inner, {0, -20}, {400, HitTimingView::BAR_MAX_HEIGHT});
+        &ui_kit::label(engine, "txtMean", inner, {0, 150}, {420, 80}, "", 28, ui_kit::ink()));
+    auto& chart = ui_kit::box(engine, "Histogram", inner, {0, -25}, {400, HitTimingView::BAR_MAX_HEIGHT});
     constexpr float BAR_WIDTH = 400.0f / HISTOGRAM_BINS;
     for (int bin = 0; bin < HISTOGRAM_BINS; ++bin) {
         auto& bar = ui_kit::box(engine, "Bar" + std::to_string(bin), chart,
@@ -256,7 +259,7 @@ Ref<HitTimingView> timingCard(platform::Engine& engine, SceneObject& root) {
     }
     ui_kit::label(engine, "txtEarly", inner, {-130, -140}, {160, 40}, "early", 26, ui_kit::ink());
     ui_kit::label(engine, "txtLate", inner, {130, -140}, {160, 40}, "late", 26, ui_kit::ink());
-    auto& adjust = ui_kit::button(engine, "btn_AdjustOffset", inner, {0, -240}, {400, 90}, "", ui_kit::gold(),
+    auto& adjust = ui_kit::button(engine, "btn_AdjustOffset", inner, {0, -215}, {400, 90}, "", ui_kit::gold(),
                                   on(view, &HitTimingView::Button_AdjustOffset));
     view.btnAdjust = Ref<platform::Button>(&adjust);
     view.txtAdjust = Ref<platform::Text>(
@@ -278,7 +281,7 @@ Ref<Popup_WinGame> buildWinPopup(platform::Engine& engine, SceneObject& canvas) 
     popup.txtCoinClaim = outlined(
         ui_kit::label(engine, "txtCoinClaim", body, {80, -30}, {240, 100}, "+0", 72, ui_kit::gold()));
     popup.txtUserCoin = coinBalance(engine, body, {-90, -150});
-    popup.timing = timingCard(engine, content);
+    popup.timing = timingCard(engine, content, PANEL_POSITION.y);
 
     auto& buttons = ui_kit::box(engine, "Buttons", content, BUTTONS_POSITION, {1200, 1000});
     ui_kit::button(engine, "btn_Claim_x5", buttons, {0, -250}, BUTTON_SIZE, "art/ui/button_x5",
@@ -306,7 +309,7 @@ Ref<Popup_FailGame> buildFailPopup(platform::Engine& engine, SceneObject& canvas
     popup.txtScore =
         outlined(ui_kit::label(engine, "txtScore", body, {0, 40}, {760, 80}, "Score:0", 56, ui_kit::paper()));
     popup.txtUserCoin = coinBalance(engine, body, {-90, -100});
-    popup.timing = timingCard(engine, content);
+    popup.timing = timingCard(engine, content, FAIL_PANEL_Y);
 
     auto& buttons = ui_kit::box(engine, "Buttons", content, {0, FAIL_BUTTONS_Y}, {1200, 1000});
     popup.btn_Skip =
