@@ -139,9 +139,14 @@ constexpr int EFFECT_PLAYERS = 4;
 
 // A coin picture with the balance beside it.
 Ref<platform::Text> coinBalance(platform::Engine& engine, SceneObject& parent, Vec2 position) {
+    // Said in words: a bare number under the win's "+20" reads as what was won.
+    auto& caption = ui_kit::label(engine, "txtCoinsCaption", parent, {position.x - 200, position.y},
+                                  {300, 60}, "YOUR COINS", 34, ui_kit::paper());
+    caption.alignment = platform::TextAlignment::MiddleRight;
+    outlined(caption);
     auto& coin = ui_kit::box(engine, "Coin", parent, position, {64, 64});
     ui_kit::picture(coin, platform::Color::white(), "art/ui/coin");
-    auto& text = ui_kit::label(engine, "txtUserCoin", parent, {position.x + 120, position.y}, {180, 70}, "0",
+    auto& text = ui_kit::label(engine, "txtUserCoin", parent, {position.x + 134, position.y}, {180, 70}, "0",
                                48, ui_kit::paper());
     text.alignment = platform::TextAlignment::MiddleLeft;
     return outlined(text);
