@@ -1,8 +1,11 @@
 // Where the popups and the dialogue lead: their outcomes are wired here to
 // the song controller's operations, and the controller's requests to them.
+#include <string>
+
 #include "gameplay/GameManger.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
 #include "scenes/GamePlaySceneParts.h"
 #include "state/AdvertRequests.h"
 #include "state/ObjectPooling.h"
@@ -80,9 +83,21 @@ void wireScreens(GameManger& game, const SongPopups& popups) {
     }
 
     SongScreens& screens = game.hud().screens;
-    screens.openPause = [pause = popups.pause] {
-        if (auto* popup = pause.get())
-            popup->OpenUI();
+    // The panel repeats what the HUD says, which the dimming under it makes hard to read.
+    const SongHud& hud = game.hud();
+    screens.openPause = [pause = popups.pause, song = hud.txtNameSong, difficulty = hud.txtDifficult,
+                         score = hud.txtScore, misses = hud.txtMiss] {
+        auto* popup = pause.get();
+        if (popup == nullptr)
+            return;
+        const auto said = [](const Ref<platform::Text>& label) {
+            return label ? label->text : std::string();
+        };
+        if (auto* label = popup->txtSong.get())
+            label->text = said(song) + "\n" + said(difficulty);
+        if (auto* label = popup->txtStanding.get())
+            label->text = said(score) + "    " + said(misses);
+        popup->OpenUI();
     };
     screens.openFail = [fail = popups.fail](float score, bool isLastSong) {
         if (auto* popup = fail.get()) {

@@ -333,7 +333,11 @@ Ref<Popup_PauseGame> buildPausePopup(platform::Engine& engine, SceneObject& canv
     auto& popup = popupRoot<Popup_PauseGame>(engine, "Popup_PauseGame", canvas);
     popup.m_IDPopup = IDPOPUP::Pause;
     auto& content = safeArea(engine, popup.object());
-    panel(engine, content, "art/ui/popup_pause");
+    auto& body = panel(engine, content, "art/ui/popup_pause");
+    popup.txtSong =
+        outlined(ui_kit::label(engine, "txtSong", body, {0, 40}, {760, 150}, "", 52, ui_kit::paper()));
+    popup.txtStanding =
+        outlined(ui_kit::label(engine, "txtStanding", body, {0, -120}, {760, 70}, "", 40, ui_kit::gold()));
     auto& buttons = ui_kit::box(engine, "Buttons", content, BUTTONS_POSITION, {1200, 1000});
     ui_kit::button(engine, "btn_Continue", buttons, {-170, -250}, BUTTON_SIZE, "art/ui/button_continue",
                    on(popup, &Popup_PauseGame::Button_Continune));

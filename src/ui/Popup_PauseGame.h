@@ -1,10 +1,15 @@
 #pragma once
 // The pause popup: continue the song, start it again, open the options, or
-// leave the song.
-// Where each button leads is the scene's to wire.
+// leave the song; its panel says which song stands paused, and how it goes.
+// Where each button leads, and what the panel says, is the scene's to wire.
 #include <functional>
 
+#include "platform/core/Ref.h"
 #include "ui/PanelBase.h"
+
+namespace platform {
+class Text;
+}
 
 class Popup_PauseGame : public PanelBase {
   public:
@@ -14,6 +19,9 @@ class Popup_PauseGame : public PanelBase {
     std::function<void()> onRestart;
     // What OPTIONS opens (the options panel, above this popup).
     std::function<void()> onOptions;
+    // The song and its difficulty; the score and misses so far.
+    platform::Ref<platform::Text> txtSong;
+    platform::Ref<platform::Text> txtStanding;
 
     // Leaves for the menus; the popup stays up until the scene goes.
     void Button_Home();

@@ -25,6 +25,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/GamePlaySceneKeys.h"
 #include "state/ObjectPooling.h"
@@ -70,7 +71,13 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
     for (int i = 0; i < 120; ++i)
         engine.frame();
     EXPECT_EQ(game->state_Game, State_Game::Pause);
-    EXPECT_TRUE(findPopup<Popup_PauseGame>(engine)->isOpen());
+    const Popup_PauseGame& popup = *findPopup<Popup_PauseGame>(engine);
+    EXPECT_TRUE(popup.isOpen());
+    // Its panel says, readably, the song, its difficulty and how it stands, as the dimmed HUD does.
+    EXPECT_EQ(popup.txtSong->text, game->hud().txtNameSong->text + "\n" + game->hud().txtDifficult->text);
+    EXPECT_NE(popup.txtStanding->text.find(game->hud().txtScore->text), std::string::npos);
+    EXPECT_NE(popup.txtStanding->text.find(game->hud().txtMiss->text), std::string::npos);
+    EXPECT_FALSE(game->hud().txtNameSong->text.empty());
     EXPECT_FLOAT_EQ(game->hud().audioSourceMain->time(), musicPaused);
     EXPECT_NEAR(musicPaused, musicAtPause, 1.0f / 30.0f);
     EXPECT_FLOAT_EQ(player->stateTime(), playerTime);
