@@ -156,7 +156,10 @@ void buildBanner(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard&
 // The medium rectangle: a small card of one song in the bottom-right corner,
 // above the banner, shown only while a popup asks for it.
 void buildMRec(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& view) {
-    auto& box = ui_kit::box(engine, "HouseAdvert_MRec", canvas, {0, 0}, MREC_SIZE);
+    // Its corner is the safe area's, so a notch or the player's screen margin never cuts it.
+    auto& corner = ui_kit::fill(engine, "MRecSafeArea", canvas);
+    corner.addComponent<platform::SafeAreaFit>();
+    auto& box = ui_kit::box(engine, "HouseAdvert_MRec", corner, {0, 0}, MREC_SIZE);
     if (auto* rect = box.getComponent<platform::RectTransform>()) {
         rect->anchorMin = {1.0f, 0.0f};
         rect->anchorMax = {1.0f, 0.0f};

@@ -236,6 +236,10 @@ TEST_P(ScreenShapeTest, ThePopupsButtonsAreOnScreenAndAboveTheBanner) {
     auto* pause = findPopup<Popup_PauseGame>(engine);
     ASSERT_TRUE(pause != nullptr && pause->isOpen());
     check(*pause);
+    // The medium rectangle advert it shows in a corner keeps inside too.
+    const auto mrec = engine.find("HouseAdvert_MRec");
+    ASSERT_TRUE(mrec);
+    expectInside({mrec.get()}, *engine.find("HouseAdverts"), screen, safe, strip);
     // Its four buttons are drawn art, none a plain box.
     std::vector<const platform::SceneObject*> pauseButtons;
     collectButtons(pause->object(), pauseButtons);
