@@ -6,6 +6,11 @@
 // changes is followed through windows of a few bars: each window scores every
 // tempo, the path through the windows that changes tempo only where the music
 // clearly does is kept, and each stretch of that path is fitted on its own.
+//
+// Not yet: a change to twice, half, three halves or two thirds the tempo reads
+// as the same beat (the windows misread a beat that way far more often than
+// songs change by it), and a tempo that drifts (rubato, a slow accelerando)
+// is followed only in steps of a few percent.
 #include <vector>
 
 struct Tempo {
