@@ -75,25 +75,52 @@ class BeatOffsets {
                 weights_.push_back(weights_.back() + w);
                 weighted_.push_back(weighted_.back() + w * (offset + shift));
             }
+        // Where each slice of the three beats starts among the offsets, a slice for about every
+        // onset, so a search starts next to what it looks for.
+        const std::size_t slices = 3 * std::max<std::size_t>(64, n);
+        slice_ = 3.0 * beat / static_cast<double>(slices);
+        starts_.resize(slices + 1);
+        std::size_t i = 0;
+        for (std::size_t b = 0; b <= slices; ++b) {
+            const double edge = -beat + slice_ * static_cast<double>(b);
+            while (i < at_.size() && at_[i] < edge)
+                ++i;
+            starts_[b] = i;
+        }
     }
 
     // The sum of weight * (1 - distance / reach) over the onsets within `reach` (under half a beat)
     // of the point `at` seconds past the beat.
     double near(double at, double reach) const {
         at = pastBeat(at, 0.0, beat_);
-        const auto index = [&](auto found) { return static_cast<std::size_t>(found - at_.begin()); };
-        const std::size_t lo = index(std::lower_bound(at_.begin(), at_.end(), at - reach));
-        const std::size_t mid = index(std::upper_bound(at_.begin(), at_.end(), at));
-        const std::size_t hi = index(std::upper_bound(at_.begin(), at_.end(), at + reach));
+        const std::size_t lo = firstFrom(at - reach, false);
+        const std::size_t mid = firstFrom(at, true);
+        const std::size_t hi = firstFrom(at + reach, true);
         // Before the point each counts (reach - at + offset) / reach, after it (reach + at - offset) / reach.
-        const double before = (weights_[mid] - weights_[lo]) * (reach - at) + (weighted_[mid] - weighted_[lo]);
+        const double before =
+            (weights_[mid] - weights_[lo]) * (reach - at) + (weighted_[mid] - weighted_[lo]);
         const double after = (weights_[hi] - weights_[mid]) * (reach + at) - (weighted_[hi] - weighted_[mid]);
         return std::max(0.0, (before + after) / reach);
     }
 
   private:
+    // The first offset at or past `x` (past it when `after`), as std::lower_bound or upper_bound.
+    std::size_t firstFrom(double x, bool after) const {
+        const double slice = std::floor((x + beat_) / slice_);
+        std::size_t i = starts_[static_cast<std::size_t>(
+            std::clamp(slice, 0.0, static_cast<double>(starts_.size() - 1)))];
+        // A slice's start may lie a rounding past `x`: step back over offsets that do not count.
+        while (i > 0 && (after ? at_[i - 1] > x : at_[i - 1] >= x))
+            --i;
+        while (i < at_.size() && (after ? at_[i] <= x : at_[i] < x))
+            ++i;
+        return i;
+    }
+
     double beat_;
+    double slice_ = 1.0;
     std::vector<double> at_, weights_, weighted_;
+    std::vector<std::size_t> starts_;
 };
 
 // The share of onsets that lie on the sixteenths of `bpm`. Each stretch of a few seconds takes its
@@ -120,7 +147,8 @@ double gridCoverage(const std::vector<Onset>& onsets, double bpm) {
                                       [](const Onset&) { return 1.0; });
             for (int p = 0; p < PHASES; ++p) {
                 const double phase = beat * p / PHASES;
-                const double straight = offsets.near(phase, NEAR) + offsets.near(phase + 2.0 * sixteenth, NEAR);
+                const double straight =
+                    offsets.near(phase, NEAR) + offsets.near(phase + 2.0 * sixteenth, NEAR);
                 for (double swing : SWINGS)
                     best = std::max(best, straight + offsets.near(phase + sixteenth * (1.0 + swing), NEAR) +
                                               offsets.near(phase + sixteenth * (3.0 + swing), NEAR));
@@ -247,17 +275,15 @@ Tempo estimateFrom(const Correlations& c, const std::vector<double>& acf, double
     return tempo;
 }
 
-// The chart maker fits the tempo of the curve and onsets the onset detector has just fitted it to
-// (for its second look at the grid): the last fit on this thread is remembered so it is not paid
-// for twice.
+// The chart maker tracks the tempo of the curve the onset detector has just estimated it on (for
+// its second look at the grid): the last curve's self-similarity and estimate on this thread are
+// remembered, so neither is paid for twice. (The onsets the chart maker aligns to are not the
+// detector's: its second look adds some.)
 struct Remembered {
     bool estimated = false;
     std::uint64_t curvePrint = 0;
     Tempo estimate;
     std::shared_ptr<const Correlations> correlations;
-    bool aligned = false;
-    Tempo alignedFrom, alignedTo;
-    std::vector<double> alignedTimes;
 };
 
 Remembered& remembered() {
@@ -295,34 +321,6 @@ std::shared_ptr<const Correlations> correlationsOf(const std::vector<float>& flu
     return made;
 }
 
-bool sameTempo(const Tempo& a, const Tempo& b) {
-    return a.bpm == b.bpm && a.firstBeat == b.firstBeat && a.swing == b.swing;
-}
-
-// Whether `onsets` are the remembered ones plus only onsets on the sixteenths of the remembered
-// fit: those are what the onset detector adds from that very grid, and they leave the fit as it is.
-bool addsOnlyOnTheGrid(const Remembered& last, const std::vector<Onset>& onsets) {
-    constexpr double ON_GRID = 0.015;
-    const Tempo& fit = last.alignedTo;
-    const double sixteenth = fit.beatSeconds() / 4.0;
-    if (sixteenth <= 0.0 || onsets.size() < last.alignedTimes.size())
-        return false;
-    std::size_t known = 0;
-    for (const Onset& onset : onsets) {
-        if (known < last.alignedTimes.size() && onset.time == last.alignedTimes[known]) {
-            ++known;
-            continue;
-        }
-        const auto step = static_cast<long>(std::floor((onset.time - fit.firstBeat) / sixteenth));
-        bool near = false;
-        for (long s = step - 1; s <= step + 2 && !near; ++s)
-            near = std::abs(onset.time - fit.stepTime(s)) <= ON_GRID;
-        if (!near)
-            return false;
-    }
-    return known == last.alignedTimes.size();
-}
-
 void alignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets);
 
 } // namespace
@@ -345,19 +343,7 @@ Tempo TempoEstimator::Estimate(const std::vector<float>& flux, double framesPerS
 void TempoEstimator::AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets) {
     if (tempo.bpm <= 0.0 || onsets.empty())
         return;
-    Remembered& last = remembered();
-    if (last.aligned && sameTempo(last.alignedFrom, tempo) && addsOnlyOnTheGrid(last, onsets)) {
-        tempo = last.alignedTo;
-        return;
-    }
-    const Tempo from = tempo;
     alignToOnsets(tempo, onsets);
-    last.aligned = true;
-    last.alignedFrom = from;
-    last.alignedTo = tempo;
-    last.alignedTimes.clear();
-    for (const Onset& onset : onsets)
-        last.alignedTimes.push_back(onset.time);
 }
 
 namespace {
@@ -464,9 +450,11 @@ std::vector<double> tempoPath(const Correlations& c, double framesPerSecond, con
     if (blocks < 2 * WINDOW_BLOCKS)
         return {};
     const std::size_t windows = blocks - WINDOW_BLOCKS + 1;
-    std::vector<double> tempos;
-    for (double bpm = settings.minBpm; bpm <= settings.maxBpm; bpm += PATH_STEP_BPM)
+    std::vector<double> tempos, preferred;
+    for (double bpm = settings.minBpm; bpm <= settings.maxBpm; bpm += PATH_STEP_BPM) {
         tempos.push_back(bpm);
+        preferred.push_back(preference(bpm, settings));
+    }
     const std::size_t states = tempos.size();
     std::vector<double> score(states, 0.0), next(states), fit(states);
     std::vector<int> from(windows * states, 0);
@@ -474,7 +462,7 @@ std::vector<double> tempoPath(const Correlations& c, double framesPerSecond, con
         const std::vector<double> acf = c.over(w, w + WINDOW_BLOCKS);
         double most = 0.0;
         for (std::size_t s = 0; s < states; ++s) {
-            fit[s] = std::max(0.0, fitOf(acf, tempos[s], framesPerSecond) * preference(tempos[s], settings));
+            fit[s] = std::max(0.0, fitOf(acf, tempos[s], framesPerSecond) * preferred[s]);
             most = std::max(most, fit[s]);
         }
         const auto best =
