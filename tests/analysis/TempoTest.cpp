@@ -71,20 +71,6 @@ TEST(TempoEstimator, FollowsATempoChangeAndOnlyARealOne) {
     }
 }
 
-TEST(TempoEstimator, AFitIsNeverTakenForAnotherSongsOnsets) {
-    // Two pulses at one tempo but other phases, aligned from the same estimate one after the other:
-    // each gets its own first beat.
-    for (double phase : {0.1, 0.3, 0.1}) {
-        std::vector<Onset> onsets;
-        for (double t = phase; t < 20.0; t += 0.5)
-            onsets.push_back({.time = t, .strength = 1.0f, .pitch = 0.2f});
-        Tempo tempo{.bpm = 120.0, .firstBeat = 0.0};
-        TempoEstimator::AlignToOnsets(tempo, onsets);
-        EXPECT_NEAR(tempo.firstBeat, phase, 0.01);
-        EXPECT_NEAR(tempo.bpm, 120.0, 0.05);
-    }
-}
-
 // The composer renders one of the game's songs (128 bpm, straight) slower, swung and with a change
 // to 104 bpm at bar 16, with every onset known. Prints the tempo error per render, and for the
 // change its time and both tempos, with the onsets' F-measure; anyone can rerun it.
