@@ -66,16 +66,36 @@ void BM_MakeCharts(benchmark::State& state) {
     auto clip = platform::decodeAudioFile(threeMinutes(), 48000);
     const OnsetSettings settings;
     const OnsetAnalysis analysis = OnsetDetector::Analyse(**clip, settings);
-    Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
-    TempoEstimator::AlignToOnsets(tempo, analysis.onsets);
+    const TempoMap tempo = TempoEstimator::Track(analysis.flux, settings.framesPerSecond, analysis.onsets);
     for (auto _ : state) {
         const Loudness loudness = Loudness::Of(**clip);
         for (int difficulty = 1; difficulty <= 3; ++difficulty)
-            benchmark::DoNotOptimize(
-                ChartMaker::Make(analysis.onsets, tempo, (*clip)->length(), difficulty, "bench", &loudness));
+            benchmark::DoNotOptimize(ChartMaker::MakeWithTempoChanges(
+                analysis.onsets, tempo, (*clip)->length(), difficulty, "bench", &loudness));
     }
 }
 BENCHMARK(BM_MakeCharts)->Unit(benchmark::kMillisecond);
+
+// The tempo map of the song (it changes tempo where its two songs meet) once its onsets are found,
+// as the charts pay for it: the onset curve's self-similarity is already known from the onsets'
+// own look at the beat grid.
+void BM_TempoMap(benchmark::State& state) {
+    platform::Log::setEnabled(false);
+    if (threeMinutes().empty()) {
+        state.SkipWithError("the three-minute song could not be made with sox from the data folder");
+        return;
+    }
+    auto clip = platform::decodeAudioFile(threeMinutes(), 48000);
+    const OnsetSettings settings;
+    const OnsetAnalysis analysis = OnsetDetector::Analyse(**clip, settings);
+    std::size_t changes = 0;
+    for (auto _ : state)
+        changes =
+            TempoEstimator::Track(analysis.flux, settings.framesPerSecond, analysis.onsets).segments.size() -
+            1;
+    state.counters["changes"] = static_cast<double>(changes);
+}
+BENCHMARK(BM_TempoMap)->Unit(benchmark::kMillisecond);
 
 // `count` songs of 5 s in the given formats (all five when empty), and `folders` song folders each
 // holding audio, a song.json and a chart; made once per shape in the temporary folder.

@@ -50,9 +50,51 @@ struct Candidate {
     bool beat = false;
 };
 
-double snapped(double time, double step) {
-    const double grid = std::round(time / step) * step;
-    return std::abs(grid - time) <= ChartMaker::SNAP_SECONDS ? grid : time;
+// `time` moved onto the nearest sixteenth of the grid (swing included) when it lies within a few
+// milliseconds of it.
+double snapped(double time, const Tempo& tempo) {
+    const double sixteenth = tempo.beatSeconds() / 4.0;
+    const auto step = static_cast<long>(std::floor((time - tempo.firstBeat) / sixteenth));
+    double nearest = time, distance = ChartMaker::SNAP_SECONDS;
+    for (long s = step - 1; s <= step + 2; ++s) {
+        const double grid = tempo.stepTime(s);
+        if (std::abs(grid - time) <= distance) {
+            distance = std::abs(grid - time);
+            nearest = grid;
+        }
+    }
+    return nearest;
+}
+
+// One bar of the chart: a section. A bar cut short by a tempo change keeps the steps it has.
+struct BarSpan {
+    double from = 0.0, to = 0.0;
+    std::size_t segment = 0;
+    int steps = 16;
+};
+
+// The bars of a song `seconds` long, from time 0 (the game counts its sections from there), each
+// tempo from where it starts.
+std::vector<BarSpan> barsOf(const TempoMap& map, double seconds) {
+    std::vector<BarSpan> bars;
+    for (std::size_t k = 0; k < map.segments.size(); ++k) {
+        const Tempo& tempo = map.segments[k].tempo;
+        const double from = k == 0 ? 0.0 : map.segments[k].from;
+        const double to = k + 1 < map.segments.size() ? map.segments[k + 1].from : std::max(seconds, from);
+        const double bar = 4.0 * tempo.beatSeconds();
+        const bool last = k + 1 == map.segments.size();
+        for (double at = from; at < to - 1e-6 || (bars.empty() && at == from); at += bar) {
+            const double end = last ? at + bar : std::min(at + bar, to);
+            const int steps = static_cast<int>(std::lround((end - at) / (bar / 16.0)));
+            // A sliver of a bar before a change joins the bar before it.
+            if (steps < 1 && !bars.empty()) {
+                bars.back().to = end;
+                continue;
+            }
+            bars.push_back({at, end, k, std::max(1, steps)});
+        }
+    }
+    return bars;
 }
 
 bool onBeat(double time, double beat, double first) {
@@ -227,23 +269,31 @@ double ChartMaker::LaneFreeAt(double time, double sustainSeconds, const ChartMak
 
 RootBattle ChartMaker::Make(const std::vector<Onset>& onsets, const Tempo& tempo, double seconds,
                             int difficulty, const std::string& songName, const Loudness* loudness) {
+    return MakeWithTempoChanges(onsets, TempoMap{{TempoSegment{0.0, tempo}}}, seconds, difficulty, songName,
+                                loudness);
+}
+
+RootBattle ChartMaker::MakeWithTempoChanges(const std::vector<Onset>& onsets, const TempoMap& tempoMap,
+                                            double seconds, int difficulty, const std::string& songName,
+                                            const Loudness* loudness) {
     const ChartMakerLevel level = Level(difficulty);
     // Without a beat the grid is a plain 120 bpm, so the chart still has phrases.
-    const double bpm = tempo.bpm > 0.0 ? tempo.bpm : 120.0;
-    const double beat = 60.0 / bpm;
-    const double bar = 4.0 * beat;
-    const double sixteenth = beat / 4.0;
-    const double first = tempo.bpm > 0.0 ? tempo.firstBeat : 0.0;
-    const int bars = std::max(1, static_cast<int>(std::ceil(seconds / bar)));
+    TempoMap map = tempoMap;
+    if (map.segments.empty() || map.segments.front().tempo.bpm <= 0.0)
+        map.segments = {TempoSegment{0.0, Tempo{.bpm = 120.0}}};
+    const std::vector<BarSpan> bars = barsOf(map, seconds);
     // The song ends with its music: a note in the last second and a half would still be on its way
     // (or its trail in the receptor) when the result shows.
     const double lastNote = seconds - 1.5;
     const float accent = level.chords ? accentStrength(onsets) : 0.0f;
+    const auto bpmOf = [&](std::size_t segment) {
+        return static_cast<std::int32_t>(std::lround(map.segments[segment].tempo.bpm));
+    };
 
     RootBattle root;
     SongBattle& song = root.song;
     song.song = songName;
-    song.bpm = static_cast<std::int32_t>(std::lround(bpm));
+    song.bpm = bpmOf(0);
     song.needsVoices = false;
     song.player1 = "Player";
     song.player2 = "Rocco";
@@ -257,18 +307,20 @@ RootBattle ChartMaker::Make(const std::vector<Onset>& onsets, const Tempo& tempo
     double heldUntil = -1e9;
     // Chords stay rare enough to mark accents: at most one every two beats.
     double lastChord = -1e9;
-    const int phrases = (bars + PHRASE_BARS - 1) / PHRASE_BARS;
-    std::vector<std::vector<PlacedNote>> phraseNotes(static_cast<std::size_t>(phrases));
-    for (int p = 0; p < phrases; ++p) {
-        const double from = p * PHRASE_BARS * bar, to = (p + 1) * PHRASE_BARS * bar;
+    const std::size_t phrases = (bars.size() + PHRASE_BARS - 1) / PHRASE_BARS;
+    std::vector<std::vector<PlacedNote>> phraseNotes(phrases);
+    for (std::size_t p = 0; p < phrases; ++p) {
+        const double from = bars[p * PHRASE_BARS].from;
+        const double to = bars[std::min(bars.size(), (p + 1) * PHRASE_BARS) - 1].to;
         std::vector<Candidate> phrase;
         for (std::size_t i = 0; i < onsets.size(); ++i) {
             const Onset& onset = onsets[i];
+            const Tempo& tempo = map.at(onset.time);
             // A phrase (and its side) holds the notes whose snapped time falls in it.
-            const double time = std::max(0.0, snapped(onset.time - first, sixteenth) + first);
+            const double time = std::max(0.0, snapped(onset.time, tempo));
             if (time < from || time >= to || time >= lastNote)
                 continue;
-            const bool beatNote = onBeat(time, beat, first);
+            const bool beatNote = onBeat(time, tempo.beatSeconds(), tempo.firstBeat);
             if (level.beatsOnly && !beatNote)
                 continue;
             phrase.push_back({.time = time,
@@ -281,7 +333,7 @@ RootBattle ChartMaker::Make(const std::vector<Onset>& onsets, const Tempo& tempo
         std::vector<Candidate> kept = pick(std::move(phrase), to - from, level);
         const auto most = static_cast<std::size_t>(std::floor(level.notesPerSecond * (to - from)));
         std::size_t placedCount = 0;
-        auto& placed = phraseNotes[static_cast<std::size_t>(p)];
+        auto& placed = phraseNotes[p];
         for (const Candidate& c : kept) {
             if (!level.notesDuringHolds && c.time < heldUntil)
                 continue;
@@ -300,7 +352,8 @@ RootBattle ChartMaker::Make(const std::vector<Onset>& onsets, const Tempo& tempo
             run = chosen == lane ? run + 1 : 0;
             lane = chosen;
             lastPitch = c.pitch;
-            double sustain = loudness ? heldFor(c, onsets, *loudness, sixteenth, lastNote, level) : 0.0;
+            const double beat = map.at(c.time).beatSeconds();
+            double sustain = loudness ? heldFor(c, onsets, *loudness, beat / 4.0, lastNote, level) : 0.0;
             // A strong accent on the beat is doubled on the far lane when that one is free.
             const auto partner = static_cast<std::size_t>((lane + 2) % 4);
             const bool chord = level.chords && sustain == 0.0 && c.beat && c.strength >= accent &&
@@ -322,24 +375,30 @@ RootBattle ChartMaker::Make(const std::vector<Onset>& onsets, const Tempo& tempo
 
     // The phrases with notes go to the opponent and the player in turn, the opponent first, so
     // a quiet opening or break never leaves one side without a turn.
-    std::vector<bool> playerPhrase(static_cast<std::size_t>(phrases), false);
+    std::vector<bool> playerPhrase(phrases, false);
     bool player = false;
     for (std::size_t p = 0; p < phraseNotes.size(); ++p) {
         playerPhrase[p] = player;
         if (!phraseNotes[p].empty())
             player = !player;
     }
-    for (int b = 0; b < bars; ++b) {
+    // Each section is a bar at its tempo; the first bar of a new tempo carries the change, so the
+    // game's beat follows the music through it.
+    for (std::size_t b = 0; b < bars.size(); ++b) {
         NoteBattle section;
-        section.lengthInSteps = 16;
-        section.bpm = song.bpm;
-        section.mustHitSection = playerPhrase[static_cast<std::size_t>(b / PHRASE_BARS)];
+        section.lengthInSteps = bars[b].steps;
+        section.bpm = bpmOf(bars[b].segment);
+        section.changeBPM =
+            b > 0 && bars[b].segment != bars[b - 1].segment && section.bpm != song.notes.back().bpm;
+        section.mustHitSection = playerPhrase[b / PHRASE_BARS];
         song.notes.push_back(section);
     }
     for (const auto& notes : phraseNotes)
         for (const PlacedNote& note : notes) {
+            const auto after = std::upper_bound(bars.begin(), bars.end(), note.time,
+                                                [](double t, const BarSpan& bar) { return t < bar.from; });
             const auto section =
-                static_cast<std::size_t>(std::clamp(static_cast<int>(note.time / bar), 0, bars - 1));
+                static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after - bars.begin() - 1));
             song.notes[section].sectionNotes.push_back(NoteEntry{.strumTime = note.time * 1000.0,
                                                                  .noteData = static_cast<double>(note.lane),
                                                                  .sustainLength = note.sustain * 1000.0});
@@ -350,11 +409,12 @@ RootBattle ChartMaker::Make(const std::vector<Onset>& onsets, const Tempo& tempo
     return root;
 }
 
-float ChartMaker::OnGridShare(const std::vector<Onset>& onsets, const Tempo& tempo) {
-    if (tempo.bpm <= 0.0 || onsets.empty())
+float ChartMaker::OnGridShare(const std::vector<Onset>& onsets, const TempoMap& map) {
+    if (map.segments.empty() || map.at(0.0).bpm <= 0.0 || onsets.empty())
         return 0.0f;
-    const double eighth = tempo.beatSeconds() / 2.0;
     const auto near = std::count_if(onsets.begin(), onsets.end(), [&](const Onset& onset) {
+        const Tempo& tempo = map.at(onset.time);
+        const double eighth = tempo.beatSeconds() / 2.0;
         const double phase = std::fmod(onset.time - tempo.firstBeat + eighth * 1e6, eighth);
         return std::min(phase, eighth - phase) <= GRID_NEAR;
     });
@@ -371,18 +431,17 @@ ChartMaker::Charts ChartMaker::FromAudio(const platform::AudioClip& clip, const 
     const OnsetSettings settings;
     const OnsetAnalysis analysis = OnsetDetector::Analyse(clip, settings);
     report(0.8f);
-    Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
-    if (bpm > 0.0)
-        tempo.bpm = bpm;
-    TempoEstimator::AlignToOnsets(tempo, analysis.onsets);
+    const TempoMap tempo =
+        TempoEstimator::Track(analysis.flux, settings.framesPerSecond, analysis.onsets, bpm);
     report(0.9f);
     const Loudness loudness = Loudness::Of(clip);
     Charts charts;
     charts.onsets = analysis.onsets.size();
     charts.onGrid = OnGridShare(analysis.onsets, tempo);
+    charts.tempo = tempo;
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         charts.levels[static_cast<std::size_t>(difficulty - 1)] =
-            Make(analysis.onsets, tempo, clip.length(), difficulty, songName, &loudness);
+            MakeWithTempoChanges(analysis.onsets, tempo, clip.length(), difficulty, songName, &loudness);
         report(0.9f + 0.1f * static_cast<float>(difficulty) / 3.0f);
     }
     return charts;

@@ -8,9 +8,9 @@
 // until the next attack becomes a long note; hard doubles its strongest
 // accents on the beat into chords. The song is split into phrases of four
 // bars, given to the opponent and the player in turn (phrases without notes
-// skipped, so both sides sing).
-//
-// Not yet: tempo changes (one tempo per song).
+// skipped, so both sides sing). A song whose tempo changes is charted bar by
+// bar at each of its tempos, and the first section of a new tempo carries the
+// change.
 #include "analysis/OnsetDetector.h"
 #include "analysis/TempoEstimator.h"
 #include "chart/BattleChart.h"
@@ -69,6 +69,10 @@ class ChartMaker {
     // The chart of a song `seconds` long at one difficulty; without its loudness every note is a tap.
     static RootBattle Make(const std::vector<Onset>& onsets, const Tempo& tempo, double seconds,
                            int difficulty, const std::string& songName, const Loudness* loudness = nullptr);
+    // The same for a song whose tempo may change: each bar at the tempo of its part of the song.
+    static RootBattle MakeWithTempoChanges(const std::vector<Onset>& onsets, const TempoMap& tempo,
+                                           double seconds, int difficulty, const std::string& songName,
+                                           const Loudness* loudness = nullptr);
     // When the receptor of a note's lane can take the next arrow there, seconds: after the arrow (or
     // its trail) has left the receptor and the finger has let go, plus the next arrow's half-size.
     static double LaneFreeAt(double time, double sustainSeconds, const ChartMakerLevel& level);
@@ -79,10 +83,12 @@ class ChartMaker {
         // The share of the onsets within 25 ms of the beat grid's eighths: two thirds and more for
         // music, near the fifth chance gives for noise, which has no beat to chart.
         float onGrid = 0.0f;
+        // The tempo map the charts follow.
+        TempoMap tempo;
     };
     // `bpm` above 0 is the song's tempo as its player gave it; the beat grid is still fitted to the audio.
     // The share of `onsets` within 25 ms of an eighth of `tempo`'s grid (0 without a tempo).
-    static float OnGridShare(const std::vector<Onset>& onsets, const Tempo& tempo);
+    static float OnGridShare(const std::vector<Onset>& onsets, const TempoMap& tempo);
     // `progress` hears how far it has come, 0 to 1, after each step.
     static Charts FromAudio(const platform::AudioClip& clip, const std::string& songName, double bpm = 0.0,
                             const std::function<void(float)>& progress = {});

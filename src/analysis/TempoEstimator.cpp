@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -49,6 +52,77 @@ double onGrid(double offset, double beat, double swing, double near) {
     return 1.0 - best / near;
 }
 
+// The offsets of onsets past the beats of a grid through time 0, sorted, with running sums of their
+// weights, so the weight of the onsets near any point of the beat is a few binary searches away
+// instead of a pass over every onset.
+class BeatOffsets {
+  public:
+    template <typename Weight>
+    BeatOffsets(const Onset* first, const Onset* last, double beat, const Weight& weight) : beat_(beat) {
+        std::vector<std::pair<double, double>> offsets;
+        offsets.reserve(static_cast<std::size_t>(last - first));
+        for (const Onset* onset = first; onset != last; ++onset)
+            offsets.emplace_back(pastBeat(onset->time, 0.0, beat), weight(*onset));
+        std::sort(offsets.begin(), offsets.end());
+        // A beat before and after too, so a point near the beat's ends sees the onsets across them.
+        const std::size_t n = offsets.size();
+        at_.reserve(3 * n);
+        weights_.assign(1, 0.0);
+        weighted_.assign(1, 0.0);
+        for (double shift : {-beat, 0.0, beat})
+            for (const auto& [offset, w] : offsets) {
+                at_.push_back(offset + shift);
+                weights_.push_back(weights_.back() + w);
+                weighted_.push_back(weighted_.back() + w * (offset + shift));
+            }
+        // Where each slice of the three beats starts among the offsets, a slice for about every
+        // onset, so a search starts next to what it looks for.
+        const std::size_t slices = 3 * std::max<std::size_t>(64, n);
+        slice_ = 3.0 * beat / static_cast<double>(slices);
+        starts_.resize(slices + 1);
+        std::size_t i = 0;
+        for (std::size_t b = 0; b <= slices; ++b) {
+            const double edge = -beat + slice_ * static_cast<double>(b);
+            while (i < at_.size() && at_[i] < edge)
+                ++i;
+            starts_[b] = i;
+        }
+    }
+
+    // The sum of weight * (1 - distance / reach) over the onsets within `reach` (under half a beat)
+    // of the point `at` seconds past the beat.
+    double near(double at, double reach) const {
+        at = pastBeat(at, 0.0, beat_);
+        const std::size_t lo = firstFrom(at - reach, false);
+        const std::size_t mid = firstFrom(at, true);
+        const std::size_t hi = firstFrom(at + reach, true);
+        // Before the point each counts (reach - at + offset) / reach, after it (reach + at - offset) / reach.
+        const double before =
+            (weights_[mid] - weights_[lo]) * (reach - at) + (weighted_[mid] - weighted_[lo]);
+        const double after = (weights_[hi] - weights_[mid]) * (reach + at) - (weighted_[hi] - weighted_[mid]);
+        return std::max(0.0, (before + after) / reach);
+    }
+
+  private:
+    // The first offset at or past `x` (past it when `after`), as std::lower_bound or upper_bound.
+    std::size_t firstFrom(double x, bool after) const {
+        const double slice = std::floor((x + beat_) / slice_);
+        std::size_t i = starts_[static_cast<std::size_t>(
+            std::clamp(slice, 0.0, static_cast<double>(starts_.size() - 1)))];
+        // A slice's start may lie a rounding past `x`: step back over offsets that do not count.
+        while (i > 0 && (after ? at_[i - 1] > x : at_[i - 1] >= x))
+            --i;
+        while (i < at_.size() && (after ? at_[i] <= x : at_[i] < x))
+            ++i;
+        return i;
+    }
+
+    double beat_;
+    double slice_ = 1.0;
+    std::vector<double> at_, weights_, weighted_;
+    std::vector<std::size_t> starts_;
+};
+
 // The share of onsets that lie on the sixteenths of `bpm`. Each stretch of a few seconds takes its
 // own best phase and swing, so a tempo that is a hair off (the curve's estimate) still scores as
 // well as it should.
@@ -57,6 +131,10 @@ double gridCoverage(const std::vector<Onset>& onsets, double bpm) {
     constexpr int PHASES = 48;
     constexpr double NEAR = 0.02;
     const double beat = 60.0 / bpm;
+    const double sixteenth = beat / 4.0;
+    // An onset counts for its nearest sixteenth alone; while no two sixteenths (swung or not) lie
+    // closer than twice the reach, that is the sum over the sixteenths of the onsets near each.
+    const bool apart = sixteenth * (1.0 - SWINGS[std::size(SWINGS) - 1]) >= 2.0 * NEAR;
     double covered = 0.0;
     std::size_t first = 0;
     while (first < onsets.size()) {
@@ -64,15 +142,28 @@ double gridCoverage(const std::vector<Onset>& onsets, double bpm) {
         while (last < onsets.size() && onsets[last].time < onsets[first].time + STRETCH_SECONDS)
             ++last;
         double best = 0.0;
-        for (int p = 0; p < PHASES; ++p) {
-            const double phase = beat * p / PHASES;
-            std::array<double, std::size(SWINGS)> sums{};
-            for (std::size_t i = first; i < last; ++i) {
-                const double offset = pastBeat(onsets[i].time, phase, beat);
-                for (std::size_t s = 0; s < sums.size(); ++s)
-                    sums[s] += onGrid(offset, beat, SWINGS[s], NEAR);
+        if (apart) {
+            const BeatOffsets offsets(onsets.data() + first, onsets.data() + last, beat,
+                                      [](const Onset&) { return 1.0; });
+            for (int p = 0; p < PHASES; ++p) {
+                const double phase = beat * p / PHASES;
+                const double straight =
+                    offsets.near(phase, NEAR) + offsets.near(phase + 2.0 * sixteenth, NEAR);
+                for (double swing : SWINGS)
+                    best = std::max(best, straight + offsets.near(phase + sixteenth * (1.0 + swing), NEAR) +
+                                              offsets.near(phase + sixteenth * (3.0 + swing), NEAR));
             }
-            best = std::max(best, *std::max_element(sums.begin(), sums.end()));
+        } else {
+            for (int p = 0; p < PHASES; ++p) {
+                const double phase = beat * p / PHASES;
+                std::array<double, std::size(SWINGS)> sums{};
+                for (std::size_t i = first; i < last; ++i) {
+                    const double offset = pastBeat(onsets[i].time, phase, beat);
+                    for (std::size_t s = 0; s < sums.size(); ++s)
+                        sums[s] += onGrid(offset, beat, SWINGS[s], NEAR);
+                }
+                best = std::max(best, *std::max_element(sums.begin(), sums.end()));
+            }
         }
         covered += best;
         first = last;
@@ -80,39 +171,85 @@ double gridCoverage(const std::vector<Onset>& onsets, double bpm) {
     return onsets.empty() ? 0.0 : covered / static_cast<double>(onsets.size());
 }
 
-} // namespace
+// Beats are compared over a few bars' worth of their multiples, whatever the tempo, so a slow
+// candidate (whose multiples reach the strong bar lines sooner) gains nothing over the true one.
+constexpr double SPAN_SECONDS = 4.0;
+// The curve's self-similarity is summed in blocks this long, so any stretch of the song can be
+// scored from the sums of its blocks.
+constexpr double BLOCK_SECONDS = 2.0;
 
-Tempo TempoEstimator::Estimate(const std::vector<float>& flux, double framesPerSecond,
-                               const TempoSettings& settings) {
-    Tempo tempo;
-    if (flux.size() < 16 || framesPerSecond <= 0.0)
-        return tempo;
-    const std::vector<double> curve = centred(flux);
-    // Beats are compared over a few bars' worth of their multiples, whatever the tempo, so a slow
-    // candidate (whose multiples reach the strong bar lines sooner) gains nothing over the true one.
-    constexpr double SPAN_SECONDS = 4.0;
-    const auto maxLag = static_cast<std::size_t>(std::ceil(SPAN_SECONDS * framesPerSecond)) + 2;
-    std::vector<double> acf(std::min(maxLag, curve.size()), 0.0);
-    for (std::size_t lag = 1; lag < acf.size(); ++lag) {
-        double sum = 0.0;
-        for (std::size_t i = lag; i < curve.size(); ++i)
-            sum += curve[i] * curve[i - lag];
-        acf[lag] = sum / static_cast<double>(curve.size() - lag);
+// The autocorrelation of the centred curve, lag by lag, summed block by block.
+struct Correlations {
+    std::vector<double> curve;
+    std::size_t lags = 0;
+    std::size_t blockFrames = 1;
+    // blocks[b * lags + lag]: the products of frames of block b with the frames `lag` before them.
+    std::vector<double> blocks;
+
+    std::size_t blockCount() const { return lags == 0 ? 0 : blocks.size() / lags; }
+    // The autocorrelation over blocks [from, to): each lag's products over the frames it spans.
+    std::vector<double> over(std::size_t from, std::size_t to) const {
+        std::vector<double> acf(lags, 0.0);
+        const std::size_t start = from * blockFrames, end = std::min(curve.size(), to * blockFrames);
+        for (std::size_t lag = 1; lag < lags; ++lag) {
+            double sum = 0.0;
+            for (std::size_t b = from; b < to; ++b)
+                sum += blocks[b * lags + lag];
+            const std::size_t first = std::max(start, lag);
+            acf[lag] = end > first ? sum / static_cast<double>(end - first) : 0.0;
+        }
+        return acf;
     }
-    if (*std::max_element(acf.begin(), acf.end()) <= 0.0)
-        return tempo;
+    std::vector<double> whole() const { return over(0, blockCount()); }
+};
 
-    // A beat that is right lines up at every multiple of itself alike.
+Correlations correlate(const std::vector<float>& flux, double framesPerSecond) {
+    Correlations c;
+    c.curve = centred(flux);
+    const auto maxLag = static_cast<std::size_t>(std::ceil(SPAN_SECONDS * framesPerSecond)) + 2;
+    c.lags = std::min(maxLag, c.curve.size());
+    c.blockFrames =
+        std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(BLOCK_SECONDS * framesPerSecond)));
+    const std::size_t count = (c.curve.size() + c.blockFrames - 1) / c.blockFrames;
+    c.blocks.assign(count * c.lags, 0.0);
+    const double* x = c.curve.data();
+    for (std::size_t b = 0; b < count; ++b) {
+        const std::size_t start = b * c.blockFrames, end = std::min(c.curve.size(), start + c.blockFrames);
+        double* row = &c.blocks[b * c.lags];
+        for (std::size_t lag = 1; lag < c.lags; ++lag) {
+            double sum = 0.0;
+            for (std::size_t i = std::max(start, lag); i < end; ++i)
+                sum += x[i] * x[i - lag];
+            row[lag] = sum;
+        }
+    }
+    return c;
+}
+
+// How well a beat of `bpm` lines the curve up with itself: a beat that is right lines up at every
+// multiple of itself alike.
+double fitOf(const std::vector<double>& acf, double bpm, double framesPerSecond) {
+    const double period = 60.0 / bpm * framesPerSecond;
+    double fit = 0.0;
+    int multiples = 0;
+    for (double lag = period; lag <= SPAN_SECONDS * framesPerSecond; lag += period, ++multiples)
+        fit += correlationAt(acf, lag);
+    return fit / std::max(multiples, 1);
+}
+
+double preference(double bpm, const TempoSettings& settings) {
+    const double octaves = std::log2(bpm / settings.preferredBpm) / settings.preferenceOctaves;
+    return std::exp(-0.5 * octaves * octaves);
+}
+
+Tempo estimateFrom(const Correlations& c, const std::vector<double>& acf, double framesPerSecond,
+                   const TempoSettings& settings) {
+    Tempo tempo;
+    if (acf.empty() || *std::max_element(acf.begin(), acf.end()) <= 0.0)
+        return tempo;
     double best = 0.0;
     for (double bpm = settings.minBpm; bpm <= settings.maxBpm; bpm += 0.05) {
-        const double period = 60.0 / bpm * framesPerSecond;
-        double fit = 0.0;
-        int multiples = 0;
-        for (double lag = period; lag <= SPAN_SECONDS * framesPerSecond; lag += period, ++multiples)
-            fit += correlationAt(acf, lag);
-        fit /= std::max(multiples, 1);
-        const double octaves = std::log2(bpm / settings.preferredBpm) / settings.preferenceOctaves;
-        fit *= std::exp(-0.5 * octaves * octaves);
+        const double fit = fitOf(acf, bpm, framesPerSecond) * preference(bpm, settings);
         if (fit > best) {
             best = fit;
             tempo.bpm = bpm;
@@ -122,6 +259,7 @@ Tempo TempoEstimator::Estimate(const std::vector<float>& flux, double framesPerS
         return tempo;
 
     // The phase: the comb of beats that collects the most of the curve.
+    const std::vector<double>& curve = c.curve;
     const double period = 60.0 / tempo.bpm * framesPerSecond;
     const int phases = std::max(1, static_cast<int>(std::floor(period)));
     double bestSum = -1.0;
@@ -137,7 +275,80 @@ Tempo TempoEstimator::Estimate(const std::vector<float>& flux, double framesPerS
     return tempo;
 }
 
+// The chart maker tracks the tempo of the curve the onset detector has just estimated it on (for
+// its second look at the grid): the last curve's self-similarity and estimate on this thread are
+// remembered, so neither is paid for twice. (The onsets the chart maker aligns to are not the
+// detector's: its second look adds some.)
+struct Remembered {
+    bool estimated = false;
+    std::uint64_t curvePrint = 0;
+    Tempo estimate;
+    std::shared_ptr<const Correlations> correlations;
+};
+
+Remembered& remembered() {
+    thread_local Remembered last;
+    return last;
+}
+
+std::uint64_t fingerprint(const std::vector<float>& flux, double framesPerSecond,
+                          const TempoSettings& settings) {
+    // FNV-1a over the curve's bytes and the settings.
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&](const void* data, std::size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < bytes; ++i)
+            hash = (hash ^ p[i]) * 1099511628211ull;
+    };
+    const std::size_t size = flux.size();
+    mix(&size, sizeof size);
+    mix(flux.data(), flux.size() * sizeof(float));
+    mix(&framesPerSecond, sizeof framesPerSecond);
+    mix(&settings, sizeof settings);
+    return hash;
+}
+
+std::shared_ptr<const Correlations> correlationsOf(const std::vector<float>& flux, double framesPerSecond,
+                                                   const TempoSettings& settings) {
+    Remembered& last = remembered();
+    const std::uint64_t print = fingerprint(flux, framesPerSecond, settings);
+    if (last.correlations && last.curvePrint == print)
+        return last.correlations;
+    auto made = std::make_shared<const Correlations>(correlate(flux, framesPerSecond));
+    last.estimated = false;
+    last.curvePrint = print;
+    last.correlations = made;
+    return made;
+}
+
+void alignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets);
+
+} // namespace
+
+Tempo TempoEstimator::Estimate(const std::vector<float>& flux, double framesPerSecond,
+                               const TempoSettings& settings) {
+    if (flux.size() < 16 || framesPerSecond <= 0.0)
+        return {};
+    Remembered& last = remembered();
+    const std::uint64_t print = fingerprint(flux, framesPerSecond, settings);
+    if (last.estimated && last.curvePrint == print)
+        return last.estimate;
+    const auto correlations = correlationsOf(flux, framesPerSecond, settings);
+    const Tempo tempo = estimateFrom(*correlations, correlations->whole(), framesPerSecond, settings);
+    last.estimated = true;
+    last.estimate = tempo;
+    return tempo;
+}
+
 void TempoEstimator::AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets) {
+    if (tempo.bpm <= 0.0 || onsets.empty())
+        return;
+    alignToOnsets(tempo, onsets);
+}
+
+namespace {
+
+void alignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets) {
     if (tempo.bpm <= 0.0 || onsets.empty())
         return;
     // The curve's few seconds of lags pin the tempo to a tenth of a percent; the onsets of the
@@ -167,22 +378,17 @@ void TempoEstimator::AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onset
     }
     // Nearer onsets count more, so the phase settles on them rather than on a window's edge;
     // bass-heavy attacks count most.
-    std::vector<double> weights;
-    for (const Onset& onset : onsets)
-        weights.push_back(onset.strength * (1.0f - onset.pitch) * (1.0f - onset.pitch));
+    const auto weight = [](const Onset& onset) {
+        return static_cast<double>(onset.strength * (1.0f - onset.pitch) * (1.0f - onset.pitch));
+    };
     double bestSum = -1.0;
     for (int t = -TEMPO_STEPS; t <= TEMPO_STEPS; ++t) {
         const double bpm = estimate * (1.0 + TEMPO_RANGE * t / TEMPO_STEPS);
         const double beat = 60.0 / bpm;
+        const BeatOffsets offsets(onsets.data(), onsets.data() + onsets.size(), beat, weight);
         for (int p = 0; p < PHASES; ++p) {
             const double phase = beat * p / PHASES;
-            double sum = 0.0;
-            for (std::size_t i = 0; i < onsets.size(); ++i) {
-                const double offset = pastBeat(onsets[i].time, phase, beat);
-                const double distance = std::min(offset, beat - offset);
-                if (distance <= NEAR)
-                    sum += (1.0 - distance / NEAR) * weights[i];
-            }
+            const double sum = offsets.near(phase, NEAR);
             if (sum > bestSum) {
                 bestSum = sum;
                 tempo.bpm = bpm;
@@ -209,4 +415,232 @@ void TempoEstimator::AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onset
     tempo.swing = *most > 1.5 * held.front() && *most >= 0.05 * static_cast<double>(onsets.size())
                       ? static_cast<double>(most - held.begin()) / 100.0
                       : 0.0;
+}
+
+} // namespace
+
+const Tempo& TempoMap::at(double seconds) const {
+    static const Tempo none;
+    return segments.empty() ? none : segments[segmentAt(seconds)].tempo;
+}
+
+std::size_t TempoMap::segmentAt(double seconds) const {
+    std::size_t i = 0;
+    while (i + 1 < segments.size() && segments[i + 1].from <= seconds)
+        ++i;
+    return i;
+}
+
+namespace {
+
+// The tempo windows: each scores every tempo over a few bars, hopping a block at a time.
+constexpr std::size_t WINDOW_BLOCKS = 6;
+constexpr double PATH_STEP_BPM = 0.5;
+// What a change of tempo costs the path, in windows' worth of best fits: the music must keep to
+// the new tempo for several windows to be followed there.
+constexpr double CHANGE_COST = 1.5;
+// The share of a stretch's onsets more that its own grid must hold than the grid before it.
+constexpr double CLEARLY_CHANGED = 0.1;
+// Tempos this near each other are one (the windows' estimates wander by a little).
+constexpr double SAME_TEMPO = 0.03;
+
+// The tempo of each window along the path that changes tempo least for the best fits.
+std::vector<double> tempoPath(const Correlations& c, double framesPerSecond, const TempoSettings& settings) {
+    const std::size_t blocks = c.blockCount();
+    if (blocks < 2 * WINDOW_BLOCKS)
+        return {};
+    const std::size_t windows = blocks - WINDOW_BLOCKS + 1;
+    std::vector<double> tempos, preferred;
+    for (double bpm = settings.minBpm; bpm <= settings.maxBpm; bpm += PATH_STEP_BPM) {
+        tempos.push_back(bpm);
+        preferred.push_back(preference(bpm, settings));
+    }
+    const std::size_t states = tempos.size();
+    std::vector<double> score(states, 0.0), next(states), fit(states);
+    std::vector<int> from(windows * states, 0);
+    for (std::size_t w = 0; w < windows; ++w) {
+        const std::vector<double> acf = c.over(w, w + WINDOW_BLOCKS);
+        double most = 0.0;
+        for (std::size_t s = 0; s < states; ++s) {
+            fit[s] = std::max(0.0, fitOf(acf, tempos[s], framesPerSecond) * preferred[s]);
+            most = std::max(most, fit[s]);
+        }
+        const auto best =
+            static_cast<std::size_t>(std::max_element(score.begin(), score.end()) - score.begin());
+        for (std::size_t s = 0; s < states; ++s) {
+            // A neighbouring tempo is the same one, read a hair differently.
+            std::size_t came = s;
+            for (std::size_t n = s > 0 ? s - 1 : 0; n <= std::min(states - 1, s + 1); ++n)
+                if (score[n] > score[came])
+                    came = n;
+            double total = score[came];
+            if (w > 0 && score[best] - CHANGE_COST > total) {
+                total = score[best] - CHANGE_COST;
+                came = best;
+            }
+            next[s] = total + (most > 0.0 ? fit[s] / most : 0.0);
+            from[w * states + s] = static_cast<int>(came);
+        }
+        score.swap(next);
+    }
+    std::vector<double> path(windows);
+    auto s = static_cast<std::size_t>(std::max_element(score.begin(), score.end()) - score.begin());
+    for (std::size_t w = windows; w-- > 0;) {
+        path[w] = tempos[s];
+        s = static_cast<std::size_t>(from[w * states + s]);
+    }
+    return path;
+}
+
+// Whether two tempos are one beat read at another octave or as a gallop: the grid of one holds
+// the other's beats, which a song's own tempo change seldom does and a window's misreading often.
+bool related(double a, double b) {
+    for (double ratio : {1.0, 2.0, 0.5, 1.5, 2.0 / 3.0})
+        if (std::abs(b / (a * ratio) - 1.0) <= SAME_TEMPO)
+            return true;
+    return false;
+}
+
+// How much of the onsets in [from, to) lies on the beats of `tempo`, nearer and bass-heavier ones
+// counting more: two tempos whose sixteenths hold the same onsets (four beats of one are three of
+// the other's sixteenths apart) still part on where the kicks fall.
+double heldBy(const std::vector<Onset>& onsets, double from, double to, const Tempo& tempo) {
+    constexpr double NEAR = 0.03;
+    const double beat = tempo.beatSeconds();
+    double sum = 0.0;
+    for (const Onset& onset : onsets)
+        if (onset.time >= from && onset.time < to) {
+            const double offset = pastBeat(onset.time, tempo.firstBeat, beat);
+            const double distance = std::min(offset, beat - offset);
+            if (distance <= NEAR)
+                sum += (1.0 - distance / NEAR) * onset.strength * (1.0f - onset.pitch) * (1.0f - onset.pitch);
+        }
+    return sum;
+}
+
+std::vector<Onset> onsetsIn(const std::vector<Onset>& onsets, double from, double to) {
+    std::vector<Onset> in;
+    for (const Onset& onset : onsets)
+        if (onset.time >= from && onset.time < to)
+            in.push_back(onset);
+    return in;
+}
+
+} // namespace
+
+TempoMap TempoEstimator::Track(const std::vector<float>& flux, double framesPerSecond,
+                               const std::vector<Onset>& onsets, double bpm, const TempoSettings& settings) {
+    TempoMap map;
+    Tempo whole = Estimate(flux, framesPerSecond, settings);
+    if (bpm > 0.0)
+        whole.bpm = bpm;
+    std::vector<double> path;
+    if (bpm <= 0.0 && whole.bpm > 0.0)
+        path = tempoPath(*correlationsOf(flux, framesPerSecond, settings), framesPerSecond, settings);
+    // The stretches of the path, each a window index range and its tempo; a stretch at a tempo
+    // related to the one before is the same stretch.
+    struct Stretch {
+        std::size_t first, last;
+        std::vector<double> tempos;
+    };
+    std::vector<Stretch> stretches;
+    for (std::size_t w = 0; w < path.size(); ++w) {
+        if (!stretches.empty()) {
+            Stretch& open = stretches.back();
+            std::vector<double> sorted = open.tempos;
+            std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2),
+                             sorted.end());
+            if (related(sorted[sorted.size() / 2], path[w])) {
+                open.last = w;
+                open.tempos.push_back(path[w]);
+                continue;
+            }
+        }
+        stretches.push_back({w, w, {path[w]}});
+    }
+    // Each stretch is fitted on its own, away from its edges, where the windows still straddle the
+    // change. A stretch whose onsets the grid before it holds about as well is no change (the
+    // curve's self-similarity can prefer another reading of the same beat for a while).
+    const auto c = correlationsOf(flux, framesPerSecond, settings);
+    const double block = static_cast<double>(c->blockFrames) / framesPerSecond;
+    const double songEnd = static_cast<double>(flux.size()) / framesPerSecond;
+    const double reach = block * static_cast<double>(WINDOW_BLOCKS) / 2.0;
+    while (stretches.size() > 1) {
+        map.segments.clear();
+        std::vector<double> changes;
+        for (std::size_t k = 1; k < stretches.size(); ++k)
+            changes.push_back(block * static_cast<double>(stretches[k].first) + reach);
+        std::size_t noChange = 0;
+        for (std::size_t k = 0; k < stretches.size() && noChange == 0; ++k) {
+            const double from = k == 0 ? 0.0 : changes[k - 1];
+            const double to = k + 1 < stretches.size() ? changes[k] : songEnd;
+            const double innerFrom = k == 0 ? 0.0 : from + reach;
+            const double innerTo = k + 1 < stretches.size() ? to - reach : songEnd;
+            auto firstBlock = static_cast<std::size_t>(std::ceil(innerFrom / block));
+            auto lastBlock = std::min(c->blockCount(), static_cast<std::size_t>(std::floor(innerTo / block)));
+            if (lastBlock < firstBlock + 2) {
+                firstBlock = static_cast<std::size_t>(std::floor(from / block));
+                lastBlock = std::min(c->blockCount(), static_cast<std::size_t>(std::ceil(to / block)));
+            }
+            const std::vector<double> acf = c->over(firstBlock, lastBlock);
+            std::vector<double> tempos = stretches[k].tempos;
+            std::nth_element(tempos.begin(), tempos.begin() + static_cast<long>(tempos.size() / 2),
+                             tempos.end());
+            const double rough = tempos[tempos.size() / 2];
+            Tempo tempo;
+            double best = 0.0;
+            for (double b = rough * (1.0 - SAME_TEMPO); b <= rough * (1.0 + SAME_TEMPO); b += 0.05) {
+                const double fit = fitOf(acf, b, framesPerSecond);
+                if (fit > best) {
+                    best = fit;
+                    tempo.bpm = b;
+                }
+            }
+            if (tempo.bpm <= 0.0)
+                tempo.bpm = rough;
+            const std::vector<Onset> inner = onsetsIn(onsets, innerFrom, innerTo);
+            alignToOnsets(tempo, inner);
+            if (k > 0 && gridCoverage(inner, tempo.bpm) <
+                             gridCoverage(inner, map.segments.back().tempo.bpm) + CLEARLY_CHANGED)
+                noChange = k;
+            map.segments.push_back({from, tempo});
+        }
+        if (noChange == 0)
+            break;
+        Stretch& before = stretches[noChange - 1];
+        before.last = stretches[noChange].last;
+        before.tempos.insert(before.tempos.end(), stretches[noChange].tempos.begin(),
+                             stretches[noChange].tempos.end());
+        stretches.erase(stretches.begin() + static_cast<long>(noChange));
+    }
+    if (stretches.size() <= 1) {
+        AlignToOnsets(whole, onsets);
+        map.segments = {TempoSegment{0.0, whole}};
+        return map;
+    }
+
+    // Each change is put on the beat of the new tempo that best parts the two grids.
+    constexpr double SEARCH_SECONDS = 8.0;
+    for (std::size_t k = 1; k < map.segments.size(); ++k) {
+        const Tempo& before = map.segments[k - 1].tempo;
+        TempoSegment& after = map.segments[k];
+        const double rough = after.from, beat = after.tempo.beatSeconds();
+        const double lo = std::max(map.segments[k - 1].from, rough - SEARCH_SECONDS);
+        const double hi = k + 1 < map.segments.size() ? map.segments[k + 1].from : songEnd;
+        double bestAt = rough, bestHeld = -1.0;
+        const double firstCandidate =
+            after.tempo.firstBeat + beat * std::ceil((lo - after.tempo.firstBeat) / beat);
+        for (double at = firstCandidate; at < std::min(hi, rough + SEARCH_SECONDS); at += beat) {
+            const double held = heldBy(onsets, lo, at, before) +
+                                heldBy(onsets, at, std::min(hi, rough + SEARCH_SECONDS), after.tempo);
+            // Of equal fits the latest: a silence between the tempos belongs to the one before.
+            if (held >= bestHeld) {
+                bestHeld = held;
+                bestAt = at;
+            }
+        }
+        after.from = bestAt;
+        after.tempo.firstBeat = bestAt;
+    }
+    return map;
 }

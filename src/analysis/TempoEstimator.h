@@ -2,13 +2,22 @@
 // The tempo and beat grid of a song from its onset curve: the period whose
 // multiples line the curve up with itself best (an autocorrelation summed over
 // four beats, with a preference for tempos a dancer would tap), then the phase
-// whose comb of beats collects the most onset energy.
+// whose comb of beats collects the most onset energy. A song whose tempo
+// changes is followed through windows of a few bars: each window scores every
+// tempo, the path through the windows that changes tempo only where the music
+// clearly does is kept, and each stretch of that path is fitted on its own.
+//
+// Not yet: a change to twice, half, three halves or two thirds the tempo reads
+// as the same beat (the windows misread a beat that way far more often than
+// songs change by it), and a tempo that drifts (rubato, a slow accelerando)
+// is followed only in steps of a few percent.
 #include <vector>
 
 struct Tempo {
     // Beats per minute; 0 when the curve holds no beat.
     double bpm = 0.0;
-    // Seconds of the first beat of the grid (0 <= firstBeat < one beat).
+    // Seconds of the first beat of the grid: 0 <= firstBeat < one beat for a song's opening tempo,
+    // the beat it starts on for a later one.
     double firstBeat = 0.0;
     // How late the off-beat sixteenths fall, as a share of a sixteenth: 0 straight, 1/3 a triplet shuffle.
     double swing = 0.0;
@@ -19,6 +28,21 @@ struct Tempo {
         const double sixteenth = beatSeconds() / 4.0;
         return firstBeat + sixteenth * (static_cast<double>(step) + ((step & 1) != 0 ? swing : 0.0));
     }
+};
+
+// One stretch of steady tempo: from `from` seconds on (a beat of `tempo`), the grid of `tempo`.
+struct TempoSegment {
+    double from = 0.0;
+    Tempo tempo;
+};
+
+// The tempo of a whole song: one segment from 0 for a steady song, another at each tempo change.
+struct TempoMap {
+    std::vector<TempoSegment> segments;
+    // The segment that holds `seconds` (the first before it starts); no beat without segments.
+    const Tempo& at(double seconds) const;
+    // Which segment holds `seconds`.
+    std::size_t segmentAt(double seconds) const;
 };
 
 struct TempoSettings {
@@ -42,5 +66,10 @@ class TempoEstimator {
     static void AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets);
     // The tempo of an onset curve sampled `framesPerSecond` times a second.
     static Tempo Estimate(const std::vector<float>& flux, double framesPerSecond,
+                          const TempoSettings& settings = {});
+    // The tempo map of a song from its onset curve and onsets, tempo changes included. `bpm` above
+    // 0 is the tempo its player gave, which holds for the whole song (the grid is still fitted).
+    static TempoMap Track(const std::vector<float>& flux, double framesPerSecond,
+                          const std::vector<Onset>& onsets, double bpm = 0.0,
                           const TempoSettings& settings = {});
 };

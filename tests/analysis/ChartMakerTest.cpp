@@ -125,7 +125,7 @@ TEST(ChartMaker, RisingAttacksMoveRightAndSilenceMakesAnEmptyChart) {
 }
 
 // A composed song, played together with its voices, charted from its audio alone: the game's
-// bot wins every difficulty with every note Sick.
+// bot wins every difficulty with every note Sick; so it does on a song whose tempo changes.
 TEST(ChartMaker, ChartsFromAudioArePlayableAtEveryDifficulty) {
     const std::filesystem::path data(SINGOFF_DATA_DIR);
     if (!std::filesystem::exists(data / "Music"))
@@ -163,6 +163,19 @@ TEST(ChartMaker, ChartsFromAudioArePlayableAtEveryDifficulty) {
             EXPECT_EQ(report.at("sick"), report.at("playerNotes")) << song << " " << difficulty << "\n"
                                                                    << report.dump();
         }
+    }
+    // A song whose tempo changes halfway, charted by the game itself from the audio file.
+    const std::string changing = (std::filesystem::path(SINGOFF_TEMPO_RENDERS) / "changing.ogg").string();
+    for (const char* difficulty : {"easy", "normal", "hard"}) {
+        const ProgramRun run = runProgram(
+            SINGOFF_GAME, "--headless --data-dir " + quoted((folder.path() / "save").string()) + " --play " +
+                              quoted(changing) + " --difficulty " + difficulty + " --autoplay --report -");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto report = nlohmann::json::parse(run.output.substr(run.output.find('{')));
+        EXPECT_EQ(report.at("result"), "win") << "tempo change " << difficulty;
+        EXPECT_GT(report.at("playerNotes").get<int>(), 0) << "tempo change " << difficulty;
+        EXPECT_EQ(report.at("sick"), report.at("playerNotes")) << "tempo change " << difficulty << "\n"
+                                                               << report.dump();
     }
 }
 

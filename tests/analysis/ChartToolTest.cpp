@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ TEST(ChartTool, ScoresTheOnsetsAgainstKnownTimes) {
     EXPECT_NE(run.output.find("+-25 ms:"), std::string::npos) << run.output;
 }
 
-TEST(ChartTool, PrintsTheTempoAndFirstBeat) {
+TEST(ChartTool, PrintsTheTempoFirstBeatAndTempoChanges) {
     TempFolder folder;
     std::vector<double> beats;
     for (double t = 0.2; t < 8.0; t += 0.5)
@@ -71,6 +72,21 @@ TEST(ChartTool, PrintsTheTempoAndFirstBeat) {
     ASSERT_EQ(std::sscanf(run.output.c_str(), "%lf bpm, first beat at %lf s", &bpm, &first), 2) << run.output;
     EXPECT_NEAR(bpm, 120.0, 0.6);
     EXPECT_NEAR(first, 0.2, 0.02);
+    EXPECT_EQ(run.output.find("\nat "), std::string::npos) << "a steady pulse has no tempo change\n"
+                                                           << run.output;
+
+    // The composer's render that changes from 128 to 104 bpm at bar 16 (30 s in).
+    const ProgramRun changing =
+        chart("--tempo " + quoted((std::filesystem::path(SINGOFF_TEMPO_RENDERS) / "changing.ogg").string()));
+    ASSERT_EQ(changing.exitCode, 0) << changing.output;
+    double at = 0.0, after = 0.0;
+    ASSERT_EQ(std::sscanf(changing.output.c_str(), "%lf bpm, first beat at %lf s\nat %lf s: %lf bpm", &bpm,
+                          &first, &at, &after),
+              4)
+        << changing.output;
+    EXPECT_NEAR(bpm, 128.0, 0.1);
+    EXPECT_NEAR(at, 30.0, 0.02);
+    EXPECT_NEAR(after, 104.0, 0.1);
 }
 
 TEST(ChartTool, BadInputExitsWithTwoNamingTheFile) {

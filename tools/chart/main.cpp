@@ -3,7 +3,8 @@
 //   singoff-chart --onsets FILE                 every onset time in seconds, one per line
 //   singoff-chart --onsets FILE --against REF   precision, recall and F-measure against known onset
 //                                               times (one per line) at +-50 ms and +-25 ms
-//   singoff-chart --tempo FILE                  the tempo in beats per minute and the first beat
+//   singoff-chart --tempo FILE                  the tempo in beats per minute and the first beat,
+//                                               then each tempo change: its time and new tempo
 //   singoff-chart FILE [-o DIR]                 NAME-easy, -normal and -hard battle charts of FILE
 #include "analysis/ChartMaker.h"
 #include "analysis/OfflineAnalysis.h"
@@ -43,7 +44,8 @@ const char* USAGE =
     "                       (seconds, one per line): precision, recall and F-measure\n"
     "                       at +-50 ms and +-25 ms, one-to-one matching\n"
     "  --tempo FILE         print the tempo of FILE (beats per minute) and the time of\n"
-    "                       its first beat in seconds\n";
+    "                       its first beat in seconds, then a line for each tempo\n"
+    "                       change: the time it changes at and the new tempo\n";
 
 int fail(const std::string& message) {
     std::cerr << "singoff-chart: " << message << "\n";
@@ -127,9 +129,11 @@ int main(int argc, char** argv) {
     if (tempoOnly) {
         const OnsetSettings settings;
         const OnsetAnalysis analysis = OnsetDetector::Analyse(**decoded, settings);
-        Tempo tempo = TempoEstimator::Estimate(analysis.flux, settings.framesPerSecond);
-        TempoEstimator::AlignToOnsets(tempo, analysis.onsets);
-        std::printf("%.2f bpm, first beat at %.3f s\n", tempo.bpm, tempo.firstBeat);
+        const TempoMap map = TempoEstimator::Track(analysis.flux, settings.framesPerSecond, analysis.onsets);
+        const Tempo& opening = map.segments.front().tempo;
+        std::printf("%.2f bpm, first beat at %.3f s\n", opening.bpm, opening.firstBeat);
+        for (std::size_t k = 1; k < map.segments.size(); ++k)
+            std::printf("at %.3f s: %.2f bpm\n", map.segments[k].from, map.segments[k].tempo.bpm);
         return 0;
     }
     if (!onsetsOnly)

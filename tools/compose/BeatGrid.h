@@ -8,15 +8,30 @@ namespace compose {
 // Sample rate of every rendered track: the game's mixer rate, so nothing is resampled at play time.
 inline constexpr int SAMPLE_RATE = 48000;
 
-// Sixteenth-step grid of a song at a fixed tempo, with optional swing of the off-beat sixteenths.
+// Sixteenth-step grid of a song, with optional swing of the off-beat sixteenths. The tempo may
+// change once, at a step (a test render for the chart maker's tempo tracking; the game's own songs
+// keep one tempo).
 struct BeatGrid {
     int bpm = 120;
     double swing = 0.0;
+    // From this step on (when above 0) the tempo is `changeBpm`.
+    int changeStep = 0;
+    int changeBpm = 0;
 
-    // Length of one sixteenth step in milliseconds.
+    // Length of one sixteenth step in milliseconds at the opening tempo.
     double stepMs() const { return 60000.0 / bpm / 4.0; }
+    // Length of the sixteenth that starts at `step`.
+    double stepMsAt(int step) const {
+        return changes() && step >= changeStep ? 60000.0 / changeBpm / 4.0 : stepMs();
+    }
+    bool changes() const { return changeStep > 0 && changeBpm > 0; }
     // Time of a step in milliseconds from the start of the track.
-    double timeMs(int step) const { return step * stepMs() + ((step & 1) ? swing * stepMs() : 0.0); }
+    double timeMs(int step) const {
+        const double straight = changes() && step > changeStep
+                                    ? changeStep * stepMs() + (step - changeStep) * stepMsAt(step)
+                                    : step * stepMs();
+        return straight + ((step & 1) ? swing * stepMsAt(step) : 0.0);
+    }
     // Sample index of a step.
     std::int64_t sample(int step) const { return toSample(timeMs(step)); }
     // Sample index of a time in milliseconds.

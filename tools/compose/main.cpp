@@ -5,7 +5,12 @@
 //   singoff_compose effects <folder>                  every sound effect as <folder>/<name>.ogg
 //   singoff_compose table <score.json>...             the song table, in the order given
 //   singoff_compose loudness <file.ogg>...            loudness and true peak of the tracks played together
-//   singoff_compose onsets <score.json>               every onset of the rendered song, in seconds
+//   singoff_compose onsets <score.json> [tempo]       every onset of the rendered song, in seconds
+//   singoff_compose render <score.json> <file.ogg> [tempo]
+//                                                     music and voices mixed into one track
+// where [tempo] retimes the song for the chart maker's tempo tests: --bpm N plays it at another
+// tempo, --swing S delays its off-beat sixteenths by S of a sixteenth, --change BAR:BPM changes
+// the tempo at the start of bar BAR (from 0).
 #include "Chart.h"
 #include "ChartJson.h"
 #include "Loudness.h"
@@ -17,9 +22,12 @@
 #include "SongTable.h"
 #include "SoundEffects.h"
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -120,14 +128,95 @@ int loudness(int count, char** paths) {
     return 0;
 }
 
-int onsets(const std::string& scorePath) {
+// How a test render retimes its score.
+struct Retiming {
+    std::optional<int> bpm;
+    std::optional<double> swing;
+    int changeBar = 0;
+    int changeBpm = 0;
+};
+
+template <typename T> std::optional<T> number(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The retiming options after the fixed arguments; nothing when one is unknown or out of range.
+std::optional<Retiming> retiming(int count, char** args) {
+    Retiming r;
+    for (int i = 0; i + 1 < count; i += 2) {
+        const std::string_view option = args[i], value = args[i + 1];
+        if (option == "--bpm") {
+            r.bpm = number<int>(value);
+            if (!r.bpm || *r.bpm < 40 || *r.bpm > 240)
+                return std::nullopt;
+        } else if (option == "--swing") {
+            r.swing = number<double>(value);
+            if (!r.swing || *r.swing < 0.0 || *r.swing > 0.5)
+                return std::nullopt;
+        } else if (option == "--change") {
+            const auto colon = value.find(':');
+            const auto bar = number<int>(value.substr(0, colon));
+            const auto bpm =
+                colon == std::string_view::npos ? std::nullopt : number<int>(value.substr(colon + 1));
+            if (!bar || !bpm || *bar < 1 || *bpm < 40 || *bpm > 240)
+                return std::nullopt;
+            r.changeBar = *bar;
+            r.changeBpm = *bpm;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count % 2 != 0)
+        return std::nullopt;
+    return r;
+}
+
+// The score laid out with a retiming applied; `score` must outlive it.
+Arrangement retimed(Score& score, const Retiming& r) {
+    if (r.bpm)
+        score.bpm = *r.bpm;
+    if (r.swing)
+        score.swing = *r.swing;
+    Arrangement arranged = arrange(score);
+    if (r.changeBar > 0) {
+        if (r.changeBar >= static_cast<int>(arranged.bars.size()))
+            throw ScoreError("the tempo change lies after the song's last bar");
+        arranged.grid.changeStep = r.changeBar * 16;
+        arranged.grid.changeBpm = r.changeBpm;
+    }
+    return arranged;
+}
+
+int onsets(const std::string& scorePath, const Retiming& r) {
     auto score = readScore(scorePath);
     if (!score)
         return fail(score.error());
     try {
         std::cout.precision(6);
-        for (double seconds : onsetTimes(arrange(*score)))
+        for (double seconds : onsetTimes(retimed(*score, r)))
             std::cout << std::fixed << seconds << "\n";
+    } catch (const ScoreError& e) {
+        return fail(scorePath + ": " + e.what());
+    }
+    return 0;
+}
+
+int render(const std::string& scorePath, const std::filesystem::path& out, const Retiming& r) {
+    auto score = readScore(scorePath);
+    if (!score)
+        return fail(score.error());
+    try {
+        RenderedSong rendered = renderSong(retimed(*score, r));
+        rendered.music.mix(rendered.vocals, 1.0f);
+        if (out.has_parent_path())
+            std::filesystem::create_directories(out.parent_path());
+        auto written = writeOgg(rendered.music, out.string());
+        if (!written)
+            return fail(written.error());
     } catch (const ScoreError& e) {
         return fail(scorePath + ": " + e.what());
     }
@@ -148,8 +237,13 @@ int main(int argc, char** argv) {
         return table(argc - 2, argv + 2);
     if (command == "loudness" && argc >= 3)
         return loudness(argc - 2, argv + 2);
-    if (command == "onsets" && argc == 3)
-        return onsets(argv[2]);
+    if (command == "onsets" && argc >= 3)
+        if (auto r = retiming(argc - 3, argv + 3))
+            return onsets(argv[2], *r);
+    if (command == "render" && argc >= 4)
+        if (auto r = retiming(argc - 4, argv + 4))
+            return render(argv[2], argv[3], *r);
     return fail("usage: singoff_compose song <score> <data> | loop <score> <ogg> | effects <folder> | table "
-                "<score>... | loudness <ogg>... | onsets <score>");
+                "<score>... | loudness <ogg>... | onsets <score> [tempo] | render <score> <ogg> [tempo], "
+                "tempo: --bpm 40-240 --swing 0-0.5 --change BAR:BPM");
 }

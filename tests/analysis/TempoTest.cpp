@@ -1,0 +1,164 @@
+// The tempo map of songs whose tempo the test knows: plucks that change tempo, and the composer's
+// test renders of one of the game's songs at another tempo, swung and with a tempo change.
+#include "PluckClip.h"
+#include "analysis/ChartMaker.h"
+#include "analysis/OnsetDetector.h"
+#include "analysis/OnsetScore.h"
+#include "analysis/TempoEstimator.h"
+#include "chart/Conductor.h"
+#include "platform/audio/AudioDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// How far `time` lies from the nearest beat of a grid of `bpm` through `beatAt`.
+double offBeat(double time, double bpm, double beatAt) {
+    const double beat = 60.0 / bpm;
+    const double phase = std::fmod(std::fmod(time - beatAt, beat) + beat, beat);
+    return std::min(phase, beat - phase);
+}
+
+TempoMap trackOf(const platform::AudioClip& clip) {
+    const OnsetSettings settings;
+    const OnsetAnalysis analysis = OnsetDetector::Analyse(clip, settings);
+    return TempoEstimator::Track(analysis.flux, settings.framesPerSecond, analysis.onsets);
+}
+
+} // namespace
+
+TEST(TempoEstimator, FollowsATempoChangeAndOnlyARealOne) {
+    // Plucks on the beats at one tempo and then, from a beat `at` seconds in, at another; a beat
+    // that halves reads as the same grid, which it is.
+    struct Case {
+        const char* what;
+        double before, after, at;
+        bool changes;
+    } cases[] = {{"slowing down", 120.0, 90.0, 20.0, true},
+                 {"speeding up", 100.0, 132.0, 21.6, true},
+                 {"steady", 126.0, 126.0, 20.0, false},
+                 {"half time", 120.0, 60.0, 20.0, false}};
+    for (const Case& c : cases) {
+        std::vector<double> starts;
+        for (double t = 0.3; t < c.at - 1e-6; t += 60.0 / c.before)
+            starts.push_back(t);
+        const double from = 0.3 + std::ceil((c.at - 0.3) / (60.0 / c.before) - 1e-6) * 60.0 / c.before;
+        for (double t = from; t < 42.0; t += 60.0 / c.after)
+            starts.push_back(t);
+        const TempoMap map = trackOf(plucks(48000, 1, 42.5f, starts));
+        ASSERT_FALSE(map.segments.empty()) << c.what;
+        ASSERT_EQ(map.segments.size(), c.changes ? 2u : 1u) << c.what;
+        const Tempo& opening = map.segments.front().tempo;
+        // Equal plucks fit every octave of their tempo alike.
+        const double octaves = std::log2(opening.bpm / c.before);
+        EXPECT_NEAR(octaves, std::round(octaves), 0.003) << c.what << ": " << opening.bpm;
+        EXPECT_LT(offBeat(0.3, c.before, opening.firstBeat), 0.02) << c.what;
+        if (!c.changes)
+            continue;
+        const TempoSegment& change = map.segments[1];
+        EXPECT_NEAR(change.tempo.bpm / opening.bpm, c.after / c.before, 0.004) << c.what;
+        EXPECT_NEAR(change.from, from, 0.02) << c.what << ": the change is on the new tempo's first beat";
+        EXPECT_DOUBLE_EQ(change.tempo.firstBeat, change.from) << c.what;
+        EXPECT_EQ(&map.at(change.from + 1.0), &change.tempo) << c.what;
+        EXPECT_EQ(&map.at(change.from - 1.0), &opening) << c.what;
+    }
+}
+
+// The composer renders one of the game's songs (128 bpm, straight) slower, swung and with a change
+// to 104 bpm at bar 16, with every onset known. Prints the tempo error per render, and for the
+// change its time and both tempos, with the onsets' F-measure; anyone can rerun it.
+TEST(TempoEstimator, FindsTheTempoOfTheComposersTestRenders) {
+    const std::filesystem::path renders(SINGOFF_TEMPO_RENDERS);
+    struct Case {
+        const char* name;
+        double bpm, swing, changeAt, bpmAfter;
+    } cases[] = {{"slower", 111.0, 0.0, 0.0, 0.0},
+                 {"swung", 128.0, 0.3, 0.0, 0.0},
+                 {"changing", 128.0, 0.0, 16 * 4 * 60.0 / 128.0, 104.0}};
+    for (const Case& c : cases) {
+        auto clip = platform::decodeAudioFile((renders / (std::string(c.name) + ".ogg")).string(), 48000);
+        ASSERT_TRUE(clip) << c.name << ": " << clip.error();
+        std::vector<double> known;
+        std::ifstream in(renders / (std::string(c.name) + ".txt"));
+        for (double t = 0.0; in >> t;)
+            known.push_back(t);
+        ASSERT_FALSE(known.empty()) << c.name;
+        const OnsetSettings settings;
+        const OnsetAnalysis analysis = OnsetDetector::Analyse(**clip, settings);
+        const TempoMap map = TempoEstimator::Track(analysis.flux, settings.framesPerSecond, analysis.onsets);
+        std::vector<double> found;
+        for (const Onset& onset : analysis.onsets)
+            found.push_back(onset.time);
+        const OnsetScore at50 = ScoreOnsets(found, known, 0.050);
+
+        ASSERT_FALSE(map.segments.empty()) << c.name;
+        const Tempo& opening = map.segments.front().tempo;
+        const double error = (opening.bpm - c.bpm) / c.bpm;
+        std::printf("%-9s tempo %.2f of %.0f bpm (%+.3f%%), swing %.2f of %.2f, first beat %.0f ms off",
+                    c.name, opening.bpm, c.bpm, error * 100.0, opening.swing, c.swing,
+                    offBeat(0.0, c.bpm, opening.firstBeat) * 1000.0);
+        if (map.segments.size() > 1) {
+            const TempoSegment& change = map.segments[1];
+            std::printf(" | change at %.3f s of %.3f s (%+.0f ms), to %.2f of %.0f bpm (%+.3f%%)",
+                        change.from, c.changeAt, (change.from - c.changeAt) * 1000.0, change.tempo.bpm,
+                        c.bpmAfter, (change.tempo.bpm - c.bpmAfter) / std::max(c.bpmAfter, 1.0) * 100.0);
+        }
+        std::printf(" | onsets F %.3f at +-50 ms\n", at50.fMeasure());
+
+        EXPECT_LT(std::abs(error), 0.001) << c.name;
+        EXPECT_NEAR(opening.swing, c.swing, 0.05) << c.name;
+        EXPECT_LT(offBeat(0.0, c.bpm, opening.firstBeat), 0.015) << c.name;
+        ASSERT_EQ(map.segments.size(), c.changeAt > 0.0 ? 2u : 1u) << c.name;
+        if (c.changeAt <= 0.0)
+            continue;
+        const TempoSegment& change = map.segments[1];
+        EXPECT_NEAR(change.from, c.changeAt, 0.02) << c.name;
+        EXPECT_LT(std::abs(change.tempo.bpm - c.bpmAfter) / c.bpmAfter, 0.001) << c.name;
+
+        // The chart carries the change where the game's tempo map reads it: on the section that
+        // starts the new tempo, which follows sixteen bars of the old one.
+        const RootBattle chart =
+            ChartMaker::MakeWithTempoChanges(analysis.onsets, map, (*clip)->length(), 2, c.name);
+        SwagSong song;
+        song.bpm = chart.song.bpm;
+        for (const NoteBattle& section : chart.song.notes)
+            song.notes.push_back(
+                {.lengthInSteps = section.lengthInSteps, .bpm = section.bpm, .changeBPM = section.changeBPM});
+        ASSERT_TRUE(Conductor::MapBPMChanges(song));
+        ASSERT_EQ(Conductor::tempoMap().size(), 1u);
+        EXPECT_EQ(Conductor::tempoMap()[0].bpm, 104);
+        EXPECT_EQ(Conductor::tempoMap()[0].stepTime, 16 * 16);
+        EXPECT_NEAR(Conductor::tempoMap()[0].songTime, c.changeAt * 1000.0, 20.0);
+        // Notes after the change are snapped to its sixteenths (those within a few milliseconds of
+        // one) about as often as the notes before it are to the opening tempo's, and not to the
+        // opening tempo's.
+        int before = 0, onOpeningGrid = 0, after = 0, onNewGrid = 0, onOldGrid = 0;
+        for (const NoteBattle& section : chart.song.notes)
+            for (const NoteEntry& note : section.sectionNotes) {
+                const double t = note.strumTime / 1000.0;
+                const bool onOld = offBeat(t, c.bpm * 4.0, opening.firstBeat) < 0.001;
+                if (t < change.from - 0.1) {
+                    ++before;
+                    onOpeningGrid += onOld;
+                } else if (t > change.from + 0.1) {
+                    ++after;
+                    onNewGrid += offBeat(t, c.bpmAfter * 4.0, change.from) < 0.001;
+                    onOldGrid += onOld;
+                }
+            }
+        std::printf("          before the change %d of %d notes on its sixteenths; after it %d of %d on the "
+                    "new ones, %d on the old\n",
+                    onOpeningGrid, before, onNewGrid, after, onOldGrid);
+        ASSERT_GT(before, 20) << c.name;
+        ASSERT_GT(after, 20) << c.name;
+        EXPECT_GT(static_cast<double>(onNewGrid) / after, 0.5 * onOpeningGrid / before) << c.name;
+        EXPECT_LT(onOldGrid, after / 10) << c.name;
+    }
+}
