@@ -335,6 +335,28 @@ void addGridOnsets(OnsetAnalysis& analysis, const Tempo& tempo, const OnsetAt& o
     std::sort(all.begin(), all.end(), [](const Onset& a, const Onset& b) { return a.time < b.time; });
 }
 
+// A sung syllable often begins with a hiss or a hum (an s, a sh, an m) that
+// leads into its vowel: the curve rises twice, first in the treble alone, then
+// lower down and harder as the voice sounds. The syllable's note is the
+// vowel's, so the lead-in is no onset of its own. A hat struck on its own
+// sixteenth stays: at any tempo under about 165 bpm a sixteenth is longer than
+// a lead-in.
+void dropLeadIns(std::vector<Onset>& onsets, const OnsetSettings& settings) {
+    if (settings.leadIn <= 0.0 || onsets.size() < 2)
+        return;
+    std::vector<Onset> kept;
+    kept.reserve(onsets.size());
+    for (std::size_t i = 0; i < onsets.size(); ++i) {
+        const bool leadIn = i + 1 < onsets.size() && onsets[i + 1].time - onsets[i].time < settings.leadIn &&
+                            onsets[i].pitch >= settings.leadInPitch &&
+                            onsets[i + 1].pitch < onsets[i].pitch &&
+                            onsets[i + 1].strength > onsets[i].strength;
+        if (!leadIn)
+            kept.push_back(onsets[i]);
+    }
+    onsets = std::move(kept);
+}
+
 bool usable(const platform::AudioClip& clip) {
     return clip.frames() > 0 && clip.channels >= 1 && clip.sampleRate >= 1;
 }
@@ -424,6 +446,7 @@ OnsetAnalysis OnsetDetector::Analyse(const platform::AudioClip& clip, const Onse
         onsets.push_back(onset);
         last = onset.time;
     }
+    dropLeadIns(onsets, settings);
     if (settings.gridPass && !onsets.empty()) {
         Tempo tempo = TempoEstimator::Estimate(flux, fps);
         TempoEstimator::AlignToOnsets(tempo, onsets);

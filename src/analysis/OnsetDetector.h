@@ -4,7 +4,8 @@
 // a short window, the rest from a long one), each band
 // compared with the loudest of its neighbours a frame before (so vibrato and
 // slides do not read as new notes), then peaks picked above a moving average,
-// each moved to the fastest rise of the waveform's energy near it. Works on
+// each moved to the fastest rise of the waveform's energy near it; a hiss that
+// leads into a stronger note is taken as that note's start. Works on
 // the decoded clip at its own rate, not at the game's frame rate, so onsets
 // are timed to a few milliseconds.
 #include "platform/audio/AudioClip.h"
@@ -31,7 +32,7 @@ struct OnsetSettings {
     // Frames per second of the onset curve.
     double framesPerSecond = 100.0;
     // Bands per octave of the filter bank, and its range in Hz.
-    int bandsPerOctave = 6;
+    int bandsPerOctave = 9;
     double lowHz = 30.0;
     double highHz = 17000.0;
     // Frames back that each frame is compared with.
@@ -50,7 +51,12 @@ struct OnsetSettings {
     float minRise = 0.3f;
     // ... and at least this far after the previous onset; of two closer peaks the stronger stays
     // (a sung consonant and its vowel, a kick and its bass note).
-    double minGap = 0.06;
+    double minGap = 0.07;
+    // An onset whose rise centres in the treble (`pitch` at least `leadInPitch`) less than `leadIn`
+    // seconds before a stronger, lower one is that note's lead-in (the hiss before a sung vowel)
+    // and is dropped; 0 keeps every onset.
+    double leadIn = 0.09;
+    float leadInPitch = 0.7f;
     // Seconds from the flux peak to the attack it marks.
     double latency = -0.004;
     // Whether each onset is moved to the fastest rise of the waveform's energy in the seconds
@@ -68,7 +74,7 @@ struct OnsetSettings {
     double gridShare = 0.75;
     double gridFit = 0.015;
     double gridReach = 0.012;
-    float gridContrast = 2.0f;
+    float gridContrast = 1.5f;
     float gridMinRise = 0.2f;
 };
 

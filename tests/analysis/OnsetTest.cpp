@@ -95,6 +95,43 @@ TEST(OnsetDetector, StrongerAttacksScoreHigher) {
     EXPECT_GT(found[0].strength, found[1].strength);
 }
 
+TEST(OnsetDetector, TakesAHissLeadingIntoALouderNoteAsThatNotesStart) {
+    // High noise (white noise differenced twice, so it lives in the treble) from `hissAt` until just
+    // after a pluck at 1 s: a sung "s" leading into its vowel, or a hat struck before the note.
+    struct Case {
+        const char* what;
+        double hissAt, hissEnd, leadIn;
+        std::size_t onsets;
+    } cases[] = {{"a hiss 80 ms before the note", 0.92, 1.02, OnsetSettings{}.leadIn, 1},
+                 {"the same hiss with lead-ins kept", 0.92, 1.02, 0.0, 2},
+                 {"a hat a sixteenth at 150 bpm before the note", 0.90, 0.94, OnsetSettings{}.leadIn, 2}};
+    for (const Case& c : cases) {
+        platform::AudioClip clip = plucks(48000, 2, 2.0f, {1.0});
+        std::mt19937 random(3);
+        std::uniform_real_distribution<float> noise(-1.0f, 1.0f);
+        float previous = 0.0f, difference = 0.0f;
+        for (auto f = static_cast<std::size_t>(c.hissAt * 48000);
+             f < static_cast<std::size_t>(c.hissEnd * 48000); ++f) {
+            const float white = noise(random), once = white - previous, twice = once - difference;
+            previous = white;
+            difference = once;
+            const float fadeIn = std::min(1.0f, static_cast<float>(f - c.hissAt * 48000) / 144.0f);
+            for (int channel = 0; channel < 2; ++channel)
+                clip.samples[f * 2 + static_cast<std::size_t>(channel)] += 0.03f * fadeIn * twice;
+        }
+        OnsetSettings settings;
+        settings.leadIn = c.leadIn;
+        std::vector<Onset> found = OnsetDetector::Detect(clip, settings);
+        // The hum under the pluck may count as an attack where it starts.
+        std::erase_if(found, [](const Onset& onset) { return onset.time < 0.1; });
+        ASSERT_EQ(found.size(), c.onsets) << c.what;
+        EXPECT_NEAR(found.back().time, 1.0, 0.006) << c.what;
+        if (c.onsets == 2) {
+            EXPECT_NEAR(found.front().time, c.hissAt, 0.006) << c.what;
+        }
+    }
+}
+
 // The composer's songs (music and voices played together) against the onsets
 // the composer wrote them with, and their tempo against the score's. Prints
 // the numbers per song.
@@ -104,12 +141,17 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
     if (!std::filesystem::exists(data / "Music"))
         GTEST_SKIP() << "no rendered songs in " << data;
     // The least F-measure at +-50 ms each song keeps, a little under what it measures now. The
-    // fast songs' quieter sixteenths are what the detector misses most.
+    // fast songs' sixteenths masked by what already rings (chip hats and arpeggios under a held
+    // square bass, kicks of a blast beat, re-picked bass notes) are what the detector misses most.
     const std::map<std::string, double> floors = {
-        {"backyard-brawl", 0.89}, {"last-stand", 0.94},   {"lazy-river", 0.95},     {"night-market", 0.91},
-        {"paper-planes", 0.78},   {"pixel-panic", 0.76},  {"rooftop-rumble", 0.81}, {"static-shock", 0.92},
-        {"sunny-side", 0.87},     {"thunder-road", 0.76}, {"tutorial", 0.76},       {"byte-fight", 0.78},
-        {"final-boss", 0.77},     {"powder-day", 0.81}};
+        {"aurora", 0.93},      {"avalanche", 0.98},    {"backyard-brawl", 0.97}, {"boardwalk", 0.97},
+        {"byte-fight", 0.85},  {"curtain-call", 0.97}, {"dust-devil", 0.93},     {"final-boss", 0.85},
+        {"high-tide", 0.92},   {"jukebox-jive", 0.95}, {"last-stand", 0.95},     {"lazy-river", 0.95},
+        {"milkshake", 0.97},   {"mirage", 0.96},       {"night-market", 0.95},   {"paper-planes", 0.95},
+        {"pixel-panic", 0.83}, {"powder-day", 0.91},   {"roller-disco", 0.98},   {"rooftop-rumble", 0.81},
+        {"soundcheck", 0.92},  {"spotlight", 0.96},    {"static-shock", 0.97},   {"sunny-side", 0.95},
+        {"supernova", 0.96},   {"swamp-stomp", 0.97},  {"thunder-road", 0.86},   {"tumbleweed", 0.96},
+        {"tutorial", 0.82}};
     double sum50 = 0.0, sum25 = 0.0;
     int songs = 0, tempoRight = 0;
     for (const auto& entry : std::filesystem::directory_iterator(truth)) {
@@ -151,7 +193,7 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
             EXPECT_LT(phaseError, 0.02) << song << ": the beats are off the score's";
         }
         const auto floor = floors.find(song);
-        EXPECT_GE(at50.fMeasure(), floor != floors.end() ? floor->second : 0.85) << song;
+        EXPECT_GE(at50.fMeasure(), floor != floors.end() ? floor->second : 0.9) << song;
         sum50 += at50.fMeasure();
         sum25 += at25.fMeasure();
         ++songs;
@@ -161,8 +203,8 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
                 sum25 / songs);
     std::printf("tempo within 0.1%% on %d of %d songs\n", tempoRight, songs);
     EXPECT_EQ(tempoRight, songs);
-    EXPECT_GE(sum50 / songs, 0.91);
-    EXPECT_GE(sum25 / songs, 0.85);
+    EXPECT_GE(sum50 / songs, 0.935);
+    EXPECT_GE(sum25 / songs, 0.885);
 }
 
 TEST(TempoEstimator, FindsTheTempoAndFirstBeatOfARegularPulse) {
