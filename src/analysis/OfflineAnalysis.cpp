@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 platform::Status OfflineAnalysis::Check(const platform::AudioClip& clip, const std::string& file) {
     if (clip.frames() == 0 || clip.channels < 1)
@@ -39,12 +40,22 @@ std::shared_ptr<SO_Bands> OfflineAnalysis::RecordBands(std::shared_ptr<const pla
             return;
         }
         const long first = position - platform::Spectrum::SIZE;
-        for (long n = 0; n < platform::Spectrum::SIZE; ++n) {
-            const long frame = first + n;
-            block[static_cast<std::size_t>(n)] =
-                frame >= 0 && frame < total ? clip->samples[static_cast<std::size_t>(frame * channels)]
-                                            : 0.0f;
+        // A mono clip away from its ends is read where it lies; otherwise the block is gathered,
+        // with silence before the start and after the end.
+        if (channels == 1 && first >= 0 && position <= total) {
+            spectrum.compute(
+                std::span<const float, platform::Spectrum::SIZE>(
+                    clip->samples.data() + static_cast<std::size_t>(first), platform::Spectrum::SIZE),
+                out);
+            return;
         }
+        const long from = std::clamp(-first, 0L, static_cast<long>(platform::Spectrum::SIZE));
+        const long to = std::clamp(total - first, from, static_cast<long>(platform::Spectrum::SIZE));
+        std::fill(block.begin(), block.begin() + from, 0.0f);
+        for (long n = from; n < to; ++n)
+            block[static_cast<std::size_t>(n)] =
+                clip->samples[static_cast<std::size_t>((first + n) * channels)];
+        std::fill(block.begin() + to, block.end(), 0.0f);
         spectrum.compute(block, out);
     });
     // The frame that starts the song samples it at 0; the last sample is the

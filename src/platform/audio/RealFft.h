@@ -1,15 +1,17 @@
 #pragma once
-// Magnitude spectrum of a real block of any even size, for analysis that needs
-// another size than the mixer's spectrum (no window applied here).
+// Magnitude spectrum of a real block of any even size: the mixer's spectrum and
+// the analysers that need other sizes. Power-of-two sizes, the only ones the
+// game asks for, run on its own vectorised transform; any other goes to kissfft.
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace platform {
 
 class RealFft {
   public:
-    // `size` must be even.
-    explicit RealFft(int size);
+    // `size` must be even. A `window` of `size` values, if given, multiplies every block first.
+    explicit RealFft(int size, std::vector<float> window = {});
     ~RealFft();
     RealFft(const RealFft&) = delete;
     RealFft& operator=(const RealFft&) = delete;

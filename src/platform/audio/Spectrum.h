@@ -2,9 +2,10 @@
 // Magnitude spectrum of a 2048-sample block through a Blackman-Harris window.
 #include <memory>
 #include <span>
-#include <vector>
 
 namespace platform {
+
+class RealFft;
 
 class Spectrum {
   public:
@@ -20,11 +21,7 @@ class Spectrum {
     void compute(std::span<const float, SIZE> samples, std::span<float, BINS> out);
 
   private:
-    struct Fft;
-    std::unique_ptr<Fft> fft_;
-    std::vector<float> window_;
-    std::vector<float> input_;
-    float gain_ = 0.0f;
+    std::unique_ptr<RealFft> fft_;
 };
 
 } // namespace platform
