@@ -3,14 +3,95 @@
 #include "platform/audio/AudioFile.h"
 #include "platform/audio/Resampler.h"
 
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
 namespace {
 
 constexpr long BLOCK_FRAMES = 16384;
+// The bound the game's decoder holds every sample within (NaN plays as silence).
+constexpr float MAX_SAMPLE = 8.0f;
 
 enum class Fold { FirstChannel, Mean };
+
+float held(float sample) {
+    return std::isnan(sample) ? 0.0f : std::clamp(sample, -MAX_SAMPLE, MAX_SAMPLE);
+}
+
+void holdWithin(float* samples, long count) {
+    for (float* s = samples; s < samples + count; ++s)
+        *s = held(*s);
+}
+
+// Where the folded samples go: straight into the clip at the file's rate, through the resampler
+// otherwise. Samples not yet held within the decoder's bounds are held on the way.
+class Sink {
+  public:
+    Sink(platform::AudioClip& clip, int fromRate, int toRate)
+        : clip_(clip), resampler_(1, fromRate, toRate), direct_(fromRate == toRate) {}
+
+    void add(const float* frames, long count, bool held) {
+        if (direct_) {
+            clip_.samples.insert(clip_.samples.end(), frames, frames + count);
+            if (!held)
+                holdWithin(clip_.samples.data() + clip_.samples.size() - count, count);
+            return;
+        }
+        if (!held) {
+            scratch_.assign(frames, frames + count);
+            holdWithin(scratch_.data(), count);
+            frames = scratch_.data();
+        }
+        resampler_.process(frames, count, clip_.samples);
+    }
+    void finish() { resampler_.finish(clip_.samples); }
+
+  private:
+    platform::AudioClip& clip_;
+    platform::Resampler resampler_;
+    bool direct_;
+    std::vector<float> scratch_;
+};
+
+// An Ogg Vorbis file read from the Vorbis decoder itself, which hands each channel over on its own:
+// only the channels folded are touched, with no interleaved copy between. It gives the samples the
+// game's decoder gives, bit for bit. False when the file is no Vorbis stream of the expected length,
+// for the general reader to take.
+bool decodeVorbis(const std::string& path, long frames, int channels, Fold fold, Sink& sink) {
+    OggVorbis_File vorbis;
+    if (ov_fopen(path.c_str(), &vorbis) != 0)
+        return false;
+    const vorbis_info* info = ov_info(&vorbis, -1);
+    if (!info || ov_streams(&vorbis) != 1 || ov_pcm_total(&vorbis, -1) != frames ||
+        std::min(info->channels, 2) != channels) {
+        ov_clear(&vorbis);
+        return false;
+    }
+    const bool mean = fold == Fold::Mean && channels == 2;
+    std::vector<float> one;
+    long left = frames;
+    int section = 0;
+    while (left > 0) {
+        float** pcm = nullptr;
+        const long got =
+            ov_read_float(&vorbis, &pcm, static_cast<int>(std::min(left, BLOCK_FRAMES)), &section);
+        if (got <= 0)
+            break;
+        if (mean) {
+            one.resize(static_cast<std::size_t>(got));
+            for (long f = 0; f < got; ++f)
+                one[static_cast<std::size_t>(f)] = 0.5f * (held(pcm[0][f]) + held(pcm[1][f]));
+        }
+        sink.add(mean ? one.data() : pcm[0], got, mean);
+        left -= got;
+    }
+    ov_clear(&vorbis);
+    return left == 0;
+}
 
 // Reads the whole file a block at a time, folds each frame to one sample and resamples the
 // result to `rate` (0 keeps the file's own rate).
@@ -26,10 +107,20 @@ platform::Result<std::shared_ptr<platform::AudioClip>> decodeOne(const std::stri
     clip->name = std::filesystem::path(file.name()).stem().string();
     clip->channels = 1;
     clip->sampleRate = target;
-    platform::Resampler resampler(1, file.rate(), target);
-    const long frames = resampler.outputFrames(file.frames());
+    const long frames = platform::Resampler::outputFrames(file.frames(), file.rate(), target);
     clip->samples.reserve(static_cast<std::size_t>(frames + BLOCK_FRAMES));
     const int channels = file.channels();
+    {
+        Sink sink(*clip, file.rate(), target);
+        if (decodeVorbis(path, file.frames(), channels, fold, sink)) {
+            sink.finish();
+            clip->samples.resize(static_cast<std::size_t>(frames));
+            return clip;
+        }
+    }
+    // Not Vorbis (or a stream the Vorbis reader would not read whole): the general reader, from the top.
+    clip->samples.clear();
+    Sink sink(*clip, file.rate(), target);
     std::vector<float> block(static_cast<std::size_t>(BLOCK_FRAMES) * static_cast<std::size_t>(channels));
     std::vector<float> one(static_cast<std::size_t>(BLOCK_FRAMES));
     for (;;) {
@@ -43,9 +134,9 @@ platform::Result<std::shared_ptr<platform::AudioClip>> decodeOne(const std::stri
             one[static_cast<std::size_t>(f)] =
                 fold == Fold::FirstChannel || channels == 1 ? frame[0] : 0.5f * (frame[0] + frame[1]);
         }
-        resampler.process(one.data(), *got, clip->samples);
+        sink.add(one.data(), *got, true);
     }
-    resampler.finish(clip->samples);
+    sink.finish();
     clip->samples.resize(static_cast<std::size_t>(frames));
     return clip;
 }
