@@ -22,9 +22,21 @@ float held(float sample) {
     return std::isnan(sample) ? 0.0f : std::clamp(sample, -MAX_SAMPLE, MAX_SAMPLE);
 }
 
-void holdWithin(float* samples, long count) {
-    for (float* s = samples; s < samples + count; ++s)
-        *s = held(*s);
+// `to` = `from` held within the bounds: eight at a time in unrolled, branch-free code, which the
+// compiler turns into vector selects even at -O2.
+void holdInto(const float* __restrict from, float* __restrict to, long count) {
+    long i = 0;
+    for (; i + 8 <= count; i += 8) {
+#pragma GCC unroll 8
+        for (int j = 0; j < 8; ++j) {
+            const float s = from[i + j];
+            const float low = s < -MAX_SAMPLE ? -MAX_SAMPLE : s;
+            const float both = low > MAX_SAMPLE ? MAX_SAMPLE : low;
+            to[i + j] = s == s ? both : 0.0f;
+        }
+    }
+    for (; i < count; ++i)
+        to[i] = held(from[i]);
 }
 
 // Where the folded samples go: straight into the clip at the file's rate, through the resampler
@@ -35,15 +47,19 @@ class Sink {
         : clip_(clip), resampler_(1, fromRate, toRate), direct_(fromRate == toRate) {}
 
     void add(const float* frames, long count, bool held) {
-        if (direct_) {
+        if (direct_ && held) {
             clip_.samples.insert(clip_.samples.end(), frames, frames + count);
-            if (!held)
-                holdWithin(clip_.samples.data() + clip_.samples.size() - count, count);
+            return;
+        }
+        if (direct_) {
+            const std::size_t at = clip_.samples.size();
+            clip_.samples.resize(at + static_cast<std::size_t>(count));
+            holdInto(frames, clip_.samples.data() + at, count);
             return;
         }
         if (!held) {
-            scratch_.assign(frames, frames + count);
-            holdWithin(scratch_.data(), count);
+            scratch_.resize(static_cast<std::size_t>(count));
+            holdInto(frames, scratch_.data(), count);
             frames = scratch_.data();
         }
         resampler_.process(frames, count, clip_.samples);

@@ -50,6 +50,24 @@ bool SpectrumExtractor::sample() {
     return true;
 }
 
+float SpectrumExtractor::weightedSum(int lo, int hi) const {
+    // Eight running sums, so that the additions of a wide band do not each wait for the one before and
+    // the compiler can run the eight side by side in vector registers.
+    std::array<float, 8> lanes{};
+    int k = lo;
+    for (; k + 8 <= hi + 1; k += 8) {
+#pragma GCC unroll 8
+        for (int j = 0; j < 8; ++j)
+            lanes[static_cast<std::size_t>(j)] +=
+                samples[static_cast<std::size_t>(k + j)] * static_cast<float>(k + j + 1);
+    }
+    float sum = 0.0f;
+    for (; k <= hi; ++k)
+        sum += samples[static_cast<std::size_t>(k)] * static_cast<float>(k + 1);
+    return sum + (((lanes[0] + lanes[1]) + (lanes[2] + lanes[3])) +
+                  ((lanes[4] + lanes[5]) + (lanes[6] + lanes[7])));
+}
+
 void SpectrumExtractor::bandsOfSamples() {
     for (int b = 0; b < NUM_BANDS; ++b) {
         const int lo = binMax[static_cast<std::size_t>(b)];
@@ -59,10 +77,8 @@ void SpectrumExtractor::bandsOfSamples() {
             bands[static_cast<std::size_t>(b)] = 0.0f;
             continue;
         }
-        float sum = 0.0f;
-        for (int k = lo; k <= hi; ++k)
-            sum += samples[static_cast<std::size_t>(k)] * static_cast<float>(k + 1);
-        bands[static_cast<std::size_t>(b)] = std::clamp(sum / static_cast<float>(n), 0.0f, 1.0f);
+        bands[static_cast<std::size_t>(b)] =
+            std::clamp(weightedSum(lo, hi) / static_cast<float>(n), 0.0f, 1.0f);
     }
 }
 

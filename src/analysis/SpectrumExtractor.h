@@ -42,4 +42,6 @@ class SpectrumExtractor {
     bool sample();
     // Each bin weighted by its position (k + 1), averaged over the band, clamped to 0..1.
     void bandsOfSamples();
+    // Sum of sample k times (k + 1) over bins lo..hi.
+    float weightedSum(int lo, int hi) const;
 };
