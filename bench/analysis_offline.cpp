@@ -10,15 +10,21 @@
 #include "analysis/TempoEstimator.h"
 #include "platform/audio/AudioDecoder.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/Spectrum.h"
 #include "platform/core/Log.h"
 #include "platform/files/DataFolder.h"
 
 #include <benchmark/benchmark.h>
+#include <kiss_fftr.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +80,59 @@ bool ready(benchmark::State& state) {
     state.SkipWithError("the three-minute song could not be made with sox from the data folder");
     return false;
 }
+
+// A 2048-sample block of two tones and a little noise, as a spectrum sees it.
+std::array<float, platform::Spectrum::SIZE> toneBlock() {
+    std::array<float, platform::Spectrum::SIZE> block{};
+    unsigned noise = 1;
+    for (std::size_t n = 0; n < block.size(); ++n) {
+        noise = noise * 1664525u + 1013904223u;
+        block[n] = 0.5f * std::sin(0.07f * static_cast<float>(n)) +
+                   0.2f * std::sin(0.9f * static_cast<float>(n)) +
+                   0.05f * (static_cast<float>(noise >> 8) / 16777216.0f - 0.5f);
+    }
+    return block;
+}
+
+// One spectrum of a block (what every recorded frame and every live query costs), on the game's
+// own transform...
+void BM_SpectrumBlock(benchmark::State& state) {
+    const auto block = toneBlock();
+    std::array<float, platform::Spectrum::BINS> bins{};
+    platform::Spectrum spectrum;
+    for (auto _ : state) {
+        spectrum.compute(block, bins);
+        benchmark::DoNotOptimize(bins.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SpectrumBlock)->ComputeStatistics("min", fastest)->Unit(benchmark::kMicrosecond);
+
+// ...and the same through kissfft, which it replaced there, for comparison.
+void BM_SpectrumBlockKissFft(benchmark::State& state) {
+    const auto block = toneBlock();
+    std::vector<float> window(block.size()), input(block.size());
+    for (std::size_t n = 0; n < window.size(); ++n) {
+        const double x =
+            2.0 * std::numbers::pi * static_cast<double>(n) / static_cast<double>(window.size() - 1);
+        window[n] = static_cast<float>(0.35875 - 0.48829 * std::cos(x) + 0.14128 * std::cos(2 * x) -
+                                       0.01168 * std::cos(3 * x));
+    }
+    kiss_fftr_cfg fft = kiss_fftr_alloc(static_cast<int>(block.size()), 0, nullptr, nullptr);
+    std::vector<kiss_fft_cpx> spectrum(block.size() / 2 + 1);
+    std::array<float, platform::Spectrum::BINS> bins{};
+    for (auto _ : state) {
+        for (std::size_t n = 0; n < block.size(); ++n)
+            input[n] = block[n] * window[n];
+        kiss_fftr(fft, input.data(), spectrum.data());
+        for (std::size_t k = 0; k < bins.size(); ++k)
+            bins[k] = std::sqrt(spectrum[k].r * spectrum[k].r + spectrum[k].i * spectrum[k].i);
+        benchmark::DoNotOptimize(bins.data());
+        benchmark::ClobberMemory();
+    }
+    kiss_fftr_free(fft);
+}
+BENCHMARK(BM_SpectrumBlockKissFft)->ComputeStatistics("min", fastest)->Unit(benchmark::kMicrosecond);
 
 // Decoding for playback: both channels, resampled to the mixer's rate.
 void BM_Decode(benchmark::State& state) {

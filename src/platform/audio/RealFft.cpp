@@ -33,8 +33,9 @@ struct Pass {
 
 // Real and imaginary parts live in separate arrays so that every loop below runs over plain
 // float arrays and the compiler can turn it into vector code on any target (SSE, NEON).
-void radix4FirstPass(const Pass& pass, const float* __restrict xr, const float* __restrict xi,
-                     float* __restrict yr, float* __restrict yi) {
+[[gnu::always_inline]] inline void radix4FirstPass(const Pass& pass, const float* __restrict xr,
+                                                   const float* __restrict xi, float* __restrict yr,
+                                                   float* __restrict yi) {
     const int m = pass.n / 4;
     const float *w1r = pass.w1r.data(), *w1i = pass.w1i.data(), *w2r = pass.w2r.data(),
                 *w2i = pass.w2i.data(), *w3r = pass.w3r.data(), *w3i = pass.w3i.data();
@@ -59,12 +60,12 @@ void radix4FirstPass(const Pass& pass, const float* __restrict xr, const float* 
 
 // `s` butterflies whose four inputs and four outputs each lie side by side, sharing one set of twiddles.
 // Every array is its own (restrict), which lets the loop run on whole vectors.
-void butterflies4(std::size_t s, const float* __restrict w, const float* __restrict ar,
-                  const float* __restrict ai, const float* __restrict br, const float* __restrict bi,
-                  const float* __restrict cr, const float* __restrict ci, const float* __restrict dr,
-                  const float* __restrict di, float* __restrict y0r, float* __restrict y0i,
-                  float* __restrict y1r, float* __restrict y1i, float* __restrict y2r, float* __restrict y2i,
-                  float* __restrict y3r, float* __restrict y3i) {
+[[gnu::always_inline]] inline void
+butterflies4(std::size_t s, const float* __restrict w, const float* __restrict ar, const float* __restrict ai,
+             const float* __restrict br, const float* __restrict bi, const float* __restrict cr,
+             const float* __restrict ci, const float* __restrict dr, const float* __restrict di,
+             float* __restrict y0r, float* __restrict y0i, float* __restrict y1r, float* __restrict y1i,
+             float* __restrict y2r, float* __restrict y2i, float* __restrict y3r, float* __restrict y3i) {
     const float w1r = w[0], w1i = w[1], w2r = w[2], w2i = w[3], w3r = w[4], w3i = w[5];
     for (std::size_t q = 0; q < s; ++q) {
         const float apcr = ar[q] + cr[q], apci = ai[q] + ci[q], amcr = ar[q] - cr[q], amci = ai[q] - ci[q];
@@ -82,7 +83,8 @@ void butterflies4(std::size_t s, const float* __restrict w, const float* __restr
     }
 }
 
-void radix4Pass(const Pass& pass, const float* xr, const float* xi, float* yr, float* yi) {
+[[gnu::always_inline]] inline void radix4Pass(const Pass& pass, const float* xr, const float* xi, float* yr,
+                                              float* yi) {
     const auto m = static_cast<std::size_t>(pass.n / 4), s = static_cast<std::size_t>(pass.stride);
     for (std::size_t p = 0; p < m; ++p) {
         const float w[6] = {pass.w1r[p], pass.w1i[p], pass.w2r[p], pass.w2i[p], pass.w3r[p], pass.w3i[p]};
@@ -94,8 +96,9 @@ void radix4Pass(const Pass& pass, const float* xr, const float* xi, float* yr, f
     }
 }
 
-void radix2Pass(const Pass& pass, const float* __restrict xr, const float* __restrict xi,
-                float* __restrict yr, float* __restrict yi) {
+[[gnu::always_inline]] inline void radix2Pass(const Pass& pass, const float* __restrict xr,
+                                              const float* __restrict xi, float* __restrict yr,
+                                              float* __restrict yi) {
     const int m = pass.n / 2, s = pass.stride;
     for (int p = 0; p < m; ++p) {
         const float wr = pass.w1r[p], wi = pass.w1i[p];
@@ -111,75 +114,32 @@ void radix2Pass(const Pass& pass, const float* __restrict xr, const float* __res
     }
 }
 
-} // namespace
-
 // A power-of-two size runs as a complex transform of half the size on the even and odd samples,
-// untangled into the real block's bins at the end; other sizes go to kissfft.
-struct RealFft::Fft {
-    Fft(int size, std::vector<float> window);
-    ~Fft() {
-        if (kiss)
-            kiss_fftr_free(kiss);
-    }
-    void magnitudes(const float* block, float* out, std::size_t count);
-
-    std::vector<float> window;
+// untangled into the real block's bins at the end.
+struct Plan {
     int half = 0;
     std::vector<Pass> passes;
     // Two buffers the passes go back and forth between.
     std::vector<float> ar, ai, br, bi;
     // exp(-2 pi i k / size) for the untangling step, k < half.
     std::vector<float> postr, posti;
-
-    kiss_fftr_cfg kiss = nullptr;
-    std::vector<kiss_fft_cpx> bins;
-    std::vector<float> windowed;
 };
 
-RealFft::Fft::Fft(int size, std::vector<float> window) : window(std::move(window)) {
-    if (!powerOfTwo(size) || size < 4) {
-        kiss = kiss_fftr_alloc(size, 0, nullptr, nullptr);
-        bins.resize(static_cast<std::size_t>(size / 2 + 1));
-        windowed.resize(this->window.empty() ? 0 : static_cast<std::size_t>(size));
-        return;
-    }
-    half = size / 2;
-    for (int n = half, stride = 1; n > 1; stride *= n >= 4 ? 4 : 2, n /= n >= 4 ? 4 : 2) {
-        Pass pass{.radix = n >= 4 ? 4 : 2, .n = n, .stride = stride};
-        const int count = n / pass.radix;
-        for (auto* table : {&pass.w1r, &pass.w1i, &pass.w2r, &pass.w2i, &pass.w3r, &pass.w3i})
-            table->resize(static_cast<std::size_t>(count));
-        for (int p = 0; p < count; ++p) {
-            const auto i = static_cast<std::size_t>(p);
-            twiddle(p, n, pass.w1r[i], pass.w1i[i]);
-            twiddle(2L * p, n, pass.w2r[i], pass.w2i[i]);
-            twiddle(3L * p, n, pass.w3r[i], pass.w3i[i]);
-        }
-        passes.push_back(std::move(pass));
-    }
-    for (auto* buffer : {&ar, &ai, &br, &bi})
-        buffer->resize(static_cast<std::size_t>(half));
-    postr.resize(static_cast<std::size_t>(half));
-    posti.resize(static_cast<std::size_t>(half));
-    for (int k = 0; k < half; ++k)
-        twiddle(k, size, postr[static_cast<std::size_t>(k)], posti[static_cast<std::size_t>(k)]);
-}
+// On x86-64 the transform is built twice, for the baseline (SSE2) and for AVX2, with twice the vector
+// width, and the loader picks the one the processor runs. Both do the same operations in the same
+// order (no fused multiply-adds), so they give the same bits.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SINGOFF_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define SINGOFF_VECTOR_CLONES
+#endif
 
-void RealFft::Fft::magnitudes(const float* block, float* out, std::size_t count) {
-    if (kiss) {
-        if (!window.empty()) {
-            for (std::size_t n = 0; n < windowed.size(); ++n)
-                windowed[n] = block[n] * window[n];
-            block = windowed.data();
-        }
-        kiss_fftr(kiss, block, bins.data());
-        for (std::size_t k = 0; k < count; ++k)
-            out[k] = std::sqrt(bins[k].r * bins[k].r + bins[k].i * bins[k].i);
-        return;
-    }
+SINGOFF_VECTOR_CLONES void powerOfTwoMagnitudes(Plan& plan, const std::vector<float>& window,
+                                                const float* block, float* out, std::size_t count) {
+    const int half = plan.half;
     // z[n] = x[2n] + i x[2n + 1]
-    float* __restrict zr = ar.data();
-    float* __restrict zi = ai.data();
+    float* __restrict zr = plan.ar.data();
+    float* __restrict zi = plan.ai.data();
     if (window.empty()) {
         for (int n = 0; n < half; ++n) {
             zr[n] = block[2 * n];
@@ -192,8 +152,8 @@ void RealFft::Fft::magnitudes(const float* block, float* out, std::size_t count)
             zi[n] = block[2 * n + 1] * w[2 * n + 1];
         }
     }
-    float *xr = ar.data(), *xi = ai.data(), *yr = br.data(), *yi = bi.data();
-    for (const Pass& pass : passes) {
+    float *xr = plan.ar.data(), *xi = plan.ai.data(), *yr = plan.br.data(), *yi = plan.bi.data();
+    for (const Pass& pass : plan.passes) {
         if (pass.radix == 2)
             radix2Pass(pass, xr, xi, yr, yi);
         else if (pass.stride == 1)
@@ -204,8 +164,8 @@ void RealFft::Fft::magnitudes(const float* block, float* out, std::size_t count)
         std::swap(xi, yi);
     }
     // With Z the transform of z and Z' = conj(Z[half - k]): X[k] = (Z + Z') / 2 + W^k (Z - Z') / 2i.
-    const float* __restrict wr = postr.data();
-    const float* __restrict wi = posti.data();
+    const float* __restrict wr = plan.postr.data();
+    const float* __restrict wi = plan.posti.data();
     const float* __restrict fr = xr;
     const float* __restrict fi = xi;
     const auto last = static_cast<std::size_t>(half);
@@ -221,6 +181,67 @@ void RealFft::Fft::magnitudes(const float* block, float* out, std::size_t count)
     }
     if (count > last)
         out[last] = std::abs(fr[0] - fi[0]);
+}
+
+} // namespace
+
+// Power-of-two sizes on the plan above; other sizes go to kissfft.
+struct RealFft::Fft {
+    Fft(int size, std::vector<float> window);
+    ~Fft() {
+        if (kiss)
+            kiss_fftr_free(kiss);
+    }
+    void magnitudes(const float* block, float* out, std::size_t count);
+
+    std::vector<float> window;
+    Plan plan;
+
+    kiss_fftr_cfg kiss = nullptr;
+    std::vector<kiss_fft_cpx> bins;
+    std::vector<float> windowed;
+};
+
+RealFft::Fft::Fft(int size, std::vector<float> window) : window(std::move(window)) {
+    if (!powerOfTwo(size) || size < 4) {
+        kiss = kiss_fftr_alloc(size, 0, nullptr, nullptr);
+        bins.resize(static_cast<std::size_t>(size / 2 + 1));
+        windowed.resize(this->window.empty() ? 0 : static_cast<std::size_t>(size));
+        return;
+    }
+    plan.half = size / 2;
+    for (int n = plan.half, stride = 1; n > 1; stride *= n >= 4 ? 4 : 2, n /= n >= 4 ? 4 : 2) {
+        Pass pass{.radix = n >= 4 ? 4 : 2, .n = n, .stride = stride};
+        const int count = n / pass.radix;
+        for (auto* table : {&pass.w1r, &pass.w1i, &pass.w2r, &pass.w2i, &pass.w3r, &pass.w3i})
+            table->resize(static_cast<std::size_t>(count));
+        for (int p = 0; p < count; ++p) {
+            const auto i = static_cast<std::size_t>(p);
+            twiddle(p, n, pass.w1r[i], pass.w1i[i]);
+            twiddle(2L * p, n, pass.w2r[i], pass.w2i[i]);
+            twiddle(3L * p, n, pass.w3r[i], pass.w3i[i]);
+        }
+        plan.passes.push_back(std::move(pass));
+    }
+    for (auto* buffer : {&plan.ar, &plan.ai, &plan.br, &plan.bi, &plan.postr, &plan.posti})
+        buffer->resize(static_cast<std::size_t>(plan.half));
+    for (int k = 0; k < plan.half; ++k)
+        twiddle(k, size, plan.postr[static_cast<std::size_t>(k)], plan.posti[static_cast<std::size_t>(k)]);
+}
+
+void RealFft::Fft::magnitudes(const float* block, float* out, std::size_t count) {
+    if (!kiss) {
+        powerOfTwoMagnitudes(plan, window, block, out, count);
+        return;
+    }
+    if (!window.empty()) {
+        for (std::size_t n = 0; n < windowed.size(); ++n)
+            windowed[n] = block[n] * window[n];
+        block = windowed.data();
+    }
+    kiss_fftr(kiss, block, bins.data());
+    for (std::size_t k = 0; k < count; ++k)
+        out[k] = std::sqrt(bins[k].r * bins[k].r + bins[k].i * bins[k].i);
 }
 
 RealFft::RealFft(int size, std::vector<float> window)
