@@ -33,6 +33,7 @@ struct Pass {
 
 // Real and imaginary parts live in separate arrays so that every loop below runs over plain
 // float arrays and the compiler can turn it into vector code on any target (SSE, NEON).
+// The first pass has stride 1, so its vectors run along p, each butterfly writing four neighbours.
 [[gnu::always_inline]] inline void radix4FirstPass(const Pass& pass, const float* __restrict xr,
                                                    const float* __restrict xi, float* __restrict yr,
                                                    float* __restrict yi) {
