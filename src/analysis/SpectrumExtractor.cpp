@@ -51,8 +51,9 @@ bool SpectrumExtractor::sample() {
 }
 
 float SpectrumExtractor::weightedSum(int lo, int hi) const {
-    // Eight running sums, so that the additions of a wide band do not each wait for the one before and
-    // the compiler can run the eight side by side in vector registers.
+    // Eight running sums, so that the additions of a wide band do not each wait for the one before.
+    // The order differs from one running sum in the last bits only, and the live recorder and the
+    // offline analyser share this code, so they still agree exactly.
     std::array<float, 8> lanes{};
     int k = lo;
     for (; k + 8 <= hi + 1; k += 8) {
