@@ -53,6 +53,27 @@ TEST(AnalysisAudio, DecodesTheChannelTheMixerReadsOrTheMeanAtTheFilesOwnRate) {
     EXPECT_NEAR((*mono)->length(), 3.0, 1e-3);
 }
 
+TEST(AnalysisAudio, AtTheFilesOwnRateTheFoldsAreTheGamesOwnSamplesBitForBit) {
+    // Left and right differ, so reading the wrong channel, or starting a frame off, shows.
+    const auto full = platform::decodeAudioFile(sample("duet.ogg"), 44100);
+    const auto first = AnalysisAudio::FirstChannel(sample("duet.ogg"), 44100);
+    const auto mean = AnalysisAudio::MonoMix(sample("duet.ogg"));
+    ASSERT_TRUE(full && first && mean);
+    const platform::AudioClip& game = **full;
+    ASSERT_EQ(game.channels, 2);
+    ASSERT_EQ((*first)->frames(), game.frames());
+    ASSERT_EQ((*mean)->frames(), game.frames());
+    long leftDiffersFromRight = 0;
+    for (long f = 0; f < game.frames(); ++f) {
+        const float left = game.samples[static_cast<std::size_t>(2 * f)];
+        const float right = game.samples[static_cast<std::size_t>(2 * f + 1)];
+        leftDiffersFromRight += std::abs(left - right) > 0.01f ? 1 : 0;
+        ASSERT_EQ((*first)->samples[static_cast<std::size_t>(f)], left) << "frame " << f;
+        ASSERT_EQ((*mean)->samples[static_cast<std::size_t>(f)], 0.5f * (left + right)) << "frame " << f;
+    }
+    EXPECT_GT(leftDiffersFromRight, game.frames() / 2);
+}
+
 TEST(AnalysisAudio, AFileThatIsNotAudioIsAnErrorNamingIt) {
     TempFolder folder;
     const std::string text = folder.write("notes.ogg", "these are not the droids");
