@@ -427,12 +427,19 @@ ChartMaker::Charts ChartMaker::FromAudio(const platform::AudioClip& clip, const 
         if (progress)
             progress(done);
     };
-    // The shares are the steps' measured costs on a three-minute song.
+    // The shares are the steps' measured costs on a three-minute song; of the onsets' share, the
+    // spectrum takes the most and reports as it goes.
+    constexpr float SPECTRUM_SHARE = 0.7f;
     const OnsetSettings settings;
-    const OnsetAnalysis analysis = OnsetDetector::Analyse(clip, settings);
+    const OnsetAnalysis analysis = OnsetDetector::Analyse(clip, settings, [&](int done, int total) {
+        report(SPECTRUM_SHARE * static_cast<float>(done) / static_cast<float>(std::max(total, 1)));
+    });
     report(0.8f);
+    // The detector's look along the grid has the curve's self-similarity and tempo already.
     const TempoMap tempo =
-        TempoEstimator::Track(analysis.flux, settings.framesPerSecond, analysis.onsets, bpm);
+        analysis.similarity.empty()
+            ? TempoEstimator::Track(analysis.flux, settings.framesPerSecond, analysis.onsets, bpm)
+            : TempoEstimator::Track(analysis.similarity, analysis.estimate, analysis.onsets, bpm);
     report(0.9f);
     const Loudness loudness = Loudness::Of(clip);
     Charts charts;

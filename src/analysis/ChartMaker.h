@@ -89,7 +89,7 @@ class ChartMaker {
     // `bpm` above 0 is the song's tempo as its player gave it; the beat grid is still fitted to the audio.
     // The share of `onsets` within 25 ms of an eighth of `tempo`'s grid (0 without a tempo).
     static float OnGridShare(const std::vector<Onset>& onsets, const TempoMap& tempo);
-    // `progress` hears how far it has come, 0 to 1, after each step.
+    // `progress` hears how far it has come, 0 to 1, through the onset detection and after each step.
     static Charts FromAudio(const platform::AudioClip& clip, const std::string& songName, double bpm = 0.0,
                             const std::function<void(float)>& progress = {});
 };

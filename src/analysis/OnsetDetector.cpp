@@ -137,9 +137,12 @@ std::vector<float> decimated(const std::vector<float>& mono, const Layout& layou
     return low;
 }
 
+// Frames of the spectrum between progress reports: a few seconds of the song.
+constexpr int FRAMES_PER_REPORT = 256;
+
 // Log-compressed band magnitudes of every frame, frame-major.
 std::vector<float> bandSpectrogram(const std::vector<float>& mono, const OnsetSettings& settings,
-                                   const Layout& layout) {
+                                   const Layout& layout, const OnsetProgress& progress = {}) {
     const std::vector<float> low = decimated(mono, layout);
     const std::vector<float> hann = hannOf(layout.window), shortHann = hannOf(layout.shortWindow);
     platform::RealFft fft(layout.window), shortFft(layout.shortWindow);
@@ -168,7 +171,11 @@ std::vector<float> bandSpectrogram(const std::vector<float>& mono, const OnsetSe
                 sum += from[static_cast<std::size_t>(k)];
             values[b] = std::log1p(settings.compression * sum * (treble ? shortGain : longGain));
         }
+        if (progress && (frame + 1) % FRAMES_PER_REPORT == 0)
+            progress(frame + 1, layout.frames);
     }
+    if (progress)
+        progress(layout.frames, layout.frames);
     return out;
 }
 
@@ -373,7 +380,8 @@ std::vector<Onset> OnsetDetector::Detect(const platform::AudioClip& clip, const 
     return Analyse(clip, settings).onsets;
 }
 
-OnsetAnalysis OnsetDetector::Analyse(const platform::AudioClip& clip, const OnsetSettings& settings) {
+OnsetAnalysis OnsetDetector::Analyse(const platform::AudioClip& clip, const OnsetSettings& settings,
+                                     const OnsetProgress& progress) {
     OnsetAnalysis analysis;
     if (!usable(clip))
         return analysis;
@@ -383,7 +391,7 @@ OnsetAnalysis OnsetDetector::Analyse(const platform::AudioClip& clip, const Onse
         mixed = monoOf(clip);
     const std::vector<float>& mono = clip.channels == 1 ? clip.samples : mixed;
     const Layout layout = layoutFor(clip, settings);
-    const std::vector<float> spectrogram = bandSpectrogram(mono, settings, layout);
+    const std::vector<float> spectrogram = bandSpectrogram(mono, settings, layout, progress);
     analysis.flux = fluxOf(spectrogram, settings, layout);
     const std::vector<float>& flux = analysis.flux;
     std::vector<Onset>& onsets = analysis.onsets;
@@ -448,7 +456,9 @@ OnsetAnalysis OnsetDetector::Analyse(const platform::AudioClip& clip, const Onse
     }
     dropLeadIns(onsets, settings);
     if (settings.gridPass && !onsets.empty()) {
-        Tempo tempo = TempoEstimator::Estimate(flux, fps);
+        analysis.similarity = TempoEstimator::Similarity(flux, fps);
+        analysis.estimate = TempoEstimator::Estimate(analysis.similarity);
+        Tempo tempo = analysis.estimate;
         TempoEstimator::AlignToOnsets(tempo, onsets);
         if (tempo.bpm > 0.0)
             addGridOnsets(

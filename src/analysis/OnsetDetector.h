@@ -8,8 +8,10 @@
 // leads into a stronger note is taken as that note's start. Works on
 // the decoded clip at its own rate, not at the game's frame rate, so onsets
 // are timed to a few milliseconds.
+#include "analysis/TempoEstimator.h"
 #include "platform/audio/AudioClip.h"
 
+#include <functional>
 #include <vector>
 
 // One detected onset.
@@ -82,14 +84,24 @@ struct OnsetSettings {
 struct OnsetAnalysis {
     std::vector<Onset> onsets;
     std::vector<float> flux;
+    // The curve's self-similarity and the tempo estimated from it (default tempo settings), when
+    // the second look along the grid needed them; empty otherwise. A tempo tracker of the same
+    // curve starts from them.
+    CurveSimilarity similarity;
+    Tempo estimate;
 };
+
+// How far the detection has come: frames of the onset curve's spectrum worked out, of all of them.
+using OnsetProgress = std::function<void(int done, int total)>;
 
 class OnsetDetector {
   public:
     // The onsets of a clip, ascending; none for silence or a clip without audio.
     static std::vector<Onset> Detect(const platform::AudioClip& clip, const OnsetSettings& settings = {});
     // The onsets and the onset curve in one pass.
-    static OnsetAnalysis Analyse(const platform::AudioClip& clip, const OnsetSettings& settings = {});
+    // `progress` hears every few hundred frames of the spectrum, the bulk of the work, and at its end.
+    static OnsetAnalysis Analyse(const platform::AudioClip& clip, const OnsetSettings& settings = {},
+                                 const OnsetProgress& progress = {});
     // The onset curve alone, one value per frame, settings.framesPerSecond frames a second.
     static std::vector<float> Flux(const platform::AudioClip& clip, const OnsetSettings& settings = {});
 };

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -178,33 +176,11 @@ constexpr double SPAN_SECONDS = 4.0;
 // scored from the sums of its blocks.
 constexpr double BLOCK_SECONDS = 2.0;
 
-// The autocorrelation of the centred curve, lag by lag, summed block by block.
-struct Correlations {
-    std::vector<double> curve;
-    std::size_t lags = 0;
-    std::size_t blockFrames = 1;
-    // blocks[b * lags + lag]: the products of frames of block b with the frames `lag` before them.
-    std::vector<double> blocks;
-
-    std::size_t blockCount() const { return lags == 0 ? 0 : blocks.size() / lags; }
-    // The autocorrelation over blocks [from, to): each lag's products over the frames it spans.
-    std::vector<double> over(std::size_t from, std::size_t to) const {
-        std::vector<double> acf(lags, 0.0);
-        const std::size_t start = from * blockFrames, end = std::min(curve.size(), to * blockFrames);
-        for (std::size_t lag = 1; lag < lags; ++lag) {
-            double sum = 0.0;
-            for (std::size_t b = from; b < to; ++b)
-                sum += blocks[b * lags + lag];
-            const std::size_t first = std::max(start, lag);
-            acf[lag] = end > first ? sum / static_cast<double>(end - first) : 0.0;
-        }
-        return acf;
-    }
-    std::vector<double> whole() const { return over(0, blockCount()); }
-};
+using Correlations = CurveSimilarity;
 
 Correlations correlate(const std::vector<float>& flux, double framesPerSecond) {
     Correlations c;
+    c.framesPerSecond = framesPerSecond;
     c.curve = centred(flux);
     const auto maxLag = static_cast<std::size_t>(std::ceil(SPAN_SECONDS * framesPerSecond)) + 2;
     c.lags = std::min(maxLag, c.curve.size());
@@ -275,69 +251,46 @@ Tempo estimateFrom(const Correlations& c, const std::vector<double>& acf, double
     return tempo;
 }
 
-// The chart maker tracks the tempo of the curve the onset detector has just estimated it on (for
-// its second look at the grid): the last curve's self-similarity and estimate on this thread are
-// remembered, so neither is paid for twice. (The onsets the chart maker aligns to are not the
-// detector's: its second look adds some.)
-struct Remembered {
-    bool estimated = false;
-    std::uint64_t curvePrint = 0;
-    Tempo estimate;
-    std::shared_ptr<const Correlations> correlations;
-};
-
-Remembered& remembered() {
-    thread_local Remembered last;
-    return last;
-}
-
-std::uint64_t fingerprint(const std::vector<float>& flux, double framesPerSecond,
-                          const TempoSettings& settings) {
-    // FNV-1a over the curve's bytes and the settings.
-    std::uint64_t hash = 1469598103934665603ull;
-    const auto mix = [&](const void* data, std::size_t bytes) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < bytes; ++i)
-            hash = (hash ^ p[i]) * 1099511628211ull;
-    };
-    const std::size_t size = flux.size();
-    mix(&size, sizeof size);
-    mix(flux.data(), flux.size() * sizeof(float));
-    mix(&framesPerSecond, sizeof framesPerSecond);
-    mix(&settings, sizeof settings);
-    return hash;
-}
-
-std::shared_ptr<const Correlations> correlationsOf(const std::vector<float>& flux, double framesPerSecond,
-                                                   const TempoSettings& settings) {
-    Remembered& last = remembered();
-    const std::uint64_t print = fingerprint(flux, framesPerSecond, settings);
-    if (last.correlations && last.curvePrint == print)
-        return last.correlations;
-    auto made = std::make_shared<const Correlations>(correlate(flux, framesPerSecond));
-    last.estimated = false;
-    last.curvePrint = print;
-    last.correlations = made;
-    return made;
-}
-
 void alignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets);
 
 } // namespace
 
-Tempo TempoEstimator::Estimate(const std::vector<float>& flux, double framesPerSecond,
-                               const TempoSettings& settings) {
+std::size_t CurveSimilarity::blockCount() const {
+    return lags == 0 ? 0 : blocks.size() / lags;
+}
+
+std::vector<double> CurveSimilarity::over(std::size_t from, std::size_t to) const {
+    std::vector<double> acf(lags, 0.0);
+    const std::size_t start = from * blockFrames, end = std::min(curve.size(), to * blockFrames);
+    for (std::size_t lag = 1; lag < lags; ++lag) {
+        double sum = 0.0;
+        for (std::size_t b = from; b < to; ++b)
+            sum += blocks[b * lags + lag];
+        const std::size_t first = std::max(start, lag);
+        acf[lag] = end > first ? sum / static_cast<double>(end - first) : 0.0;
+    }
+    return acf;
+}
+
+std::vector<double> CurveSimilarity::whole() const {
+    return over(0, blockCount());
+}
+
+CurveSimilarity TempoEstimator::Similarity(const std::vector<float>& flux, double framesPerSecond) {
     if (flux.size() < 16 || framesPerSecond <= 0.0)
         return {};
-    Remembered& last = remembered();
-    const std::uint64_t print = fingerprint(flux, framesPerSecond, settings);
-    if (last.estimated && last.curvePrint == print)
-        return last.estimate;
-    const auto correlations = correlationsOf(flux, framesPerSecond, settings);
-    const Tempo tempo = estimateFrom(*correlations, correlations->whole(), framesPerSecond, settings);
-    last.estimated = true;
-    last.estimate = tempo;
-    return tempo;
+    return correlate(flux, framesPerSecond);
+}
+
+Tempo TempoEstimator::Estimate(const CurveSimilarity& similarity, const TempoSettings& settings) {
+    if (similarity.empty())
+        return {};
+    return estimateFrom(similarity, similarity.whole(), similarity.framesPerSecond, settings);
+}
+
+Tempo TempoEstimator::Estimate(const std::vector<float>& flux, double framesPerSecond,
+                               const TempoSettings& settings) {
+    return Estimate(Similarity(flux, framesPerSecond), settings);
 }
 
 void TempoEstimator::AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets) {
@@ -530,13 +483,20 @@ std::vector<Onset> onsetsIn(const std::vector<Onset>& onsets, double from, doubl
 
 TempoMap TempoEstimator::Track(const std::vector<float>& flux, double framesPerSecond,
                                const std::vector<Onset>& onsets, double bpm, const TempoSettings& settings) {
+    const CurveSimilarity similarity = Similarity(flux, framesPerSecond);
+    return Track(similarity, Estimate(similarity, settings), onsets, bpm, settings);
+}
+
+TempoMap TempoEstimator::Track(const CurveSimilarity& similarity, const Tempo& estimate,
+                               const std::vector<Onset>& onsets, double bpm, const TempoSettings& settings) {
     TempoMap map;
-    Tempo whole = Estimate(flux, framesPerSecond, settings);
+    const double framesPerSecond = similarity.framesPerSecond;
+    Tempo whole = estimate;
     if (bpm > 0.0)
         whole.bpm = bpm;
     std::vector<double> path;
     if (bpm <= 0.0 && whole.bpm > 0.0)
-        path = tempoPath(*correlationsOf(flux, framesPerSecond, settings), framesPerSecond, settings);
+        path = tempoPath(similarity, framesPerSecond, settings);
     // The stretches of the path, each a window index range and its tempo; a stretch at a tempo
     // related to the one before is the same stretch.
     struct Stretch {
@@ -561,9 +521,9 @@ TempoMap TempoEstimator::Track(const std::vector<float>& flux, double framesPerS
     // Each stretch is fitted on its own, away from its edges, where the windows still straddle the
     // change. A stretch whose onsets the grid before it holds about as well is no change (the
     // curve's self-similarity can prefer another reading of the same beat for a while).
-    const auto c = correlationsOf(flux, framesPerSecond, settings);
-    const double block = static_cast<double>(c->blockFrames) / framesPerSecond;
-    const double songEnd = static_cast<double>(flux.size()) / framesPerSecond;
+    const CurveSimilarity& c = similarity;
+    const double block = static_cast<double>(c.blockFrames) / framesPerSecond;
+    const double songEnd = static_cast<double>(c.curve.size()) / framesPerSecond;
     const double reach = block * static_cast<double>(WINDOW_BLOCKS) / 2.0;
     while (stretches.size() > 1) {
         map.segments.clear();
@@ -577,12 +537,12 @@ TempoMap TempoEstimator::Track(const std::vector<float>& flux, double framesPerS
             const double innerFrom = k == 0 ? 0.0 : from + reach;
             const double innerTo = k + 1 < stretches.size() ? to - reach : songEnd;
             auto firstBlock = static_cast<std::size_t>(std::ceil(innerFrom / block));
-            auto lastBlock = std::min(c->blockCount(), static_cast<std::size_t>(std::floor(innerTo / block)));
+            auto lastBlock = std::min(c.blockCount(), static_cast<std::size_t>(std::floor(innerTo / block)));
             if (lastBlock < firstBlock + 2) {
                 firstBlock = static_cast<std::size_t>(std::floor(from / block));
-                lastBlock = std::min(c->blockCount(), static_cast<std::size_t>(std::ceil(to / block)));
+                lastBlock = std::min(c.blockCount(), static_cast<std::size_t>(std::ceil(to / block)));
             }
-            const std::vector<double> acf = c->over(firstBlock, lastBlock);
+            const std::vector<double> acf = c.over(firstBlock, lastBlock);
             std::vector<double> tempos = stretches[k].tempos;
             std::nth_element(tempos.begin(), tempos.begin() + static_cast<long>(tempos.size() / 2),
                              tempos.end());

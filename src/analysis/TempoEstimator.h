@@ -11,6 +11,7 @@
 // as the same beat (the windows misread a beat that way far more often than
 // songs change by it), and a tempo that drifts (rubato, a slow accelerando)
 // is followed only in steps of a few percent.
+#include <cstddef>
 #include <vector>
 
 struct Tempo {
@@ -56,6 +57,26 @@ struct TempoSettings {
 
 struct Onset;
 
+// An onset curve's self-similarity: the autocorrelation of the curve (its mean taken out) over a
+// few seconds of lags, summed block by block, so the tempo of the whole song and of any stretch of
+// it are read from the same sums. Worked out once per curve; whoever has it passes it on.
+struct CurveSimilarity {
+    double framesPerSecond = 0.0;
+    // The curve with its mean taken out and its negative half dropped.
+    std::vector<double> curve;
+    std::size_t lags = 0;
+    std::size_t blockFrames = 1;
+    // blocks[b * lags + lag]: the products of frames of block b with the frames `lag` before them.
+    std::vector<double> blocks;
+
+    // None for a curve too short to hold a beat.
+    bool empty() const { return curve.empty(); }
+    std::size_t blockCount() const;
+    // The autocorrelation over blocks [from, to): each lag's products over the frames it spans.
+    std::vector<double> over(std::size_t from, std::size_t to) const;
+    std::vector<double> whole() const;
+};
+
 class TempoEstimator {
   public:
     // Fits the grid to the onsets of the whole song: first the tempo among the estimate and its
@@ -64,12 +85,21 @@ class TempoEstimator {
     // of a percent, the first beat to the phase the bass-heavy onsets favour (kicks and bass notes
     // mark the beats; hats and off-beat chords fill the curve between them), and the swing.
     static void AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets);
-    // The tempo of an onset curve sampled `framesPerSecond` times a second.
+    // The self-similarity of an onset curve sampled `framesPerSecond` times a second.
+    static CurveSimilarity Similarity(const std::vector<float>& flux, double framesPerSecond);
+    // The tempo of an onset curve, from its self-similarity.
+    static Tempo Estimate(const CurveSimilarity& similarity, const TempoSettings& settings = {});
+    // The same from the curve itself.
     static Tempo Estimate(const std::vector<float>& flux, double framesPerSecond,
                           const TempoSettings& settings = {});
     // The tempo map of a song from its onset curve and onsets, tempo changes included. `bpm` above
     // 0 is the tempo its player gave, which holds for the whole song (the grid is still fitted).
     static TempoMap Track(const std::vector<float>& flux, double framesPerSecond,
+                          const std::vector<Onset>& onsets, double bpm = 0.0,
+                          const TempoSettings& settings = {});
+    // The same from the curve's self-similarity and the tempo `Estimate` read from it with the
+    // same settings, when they are known already.
+    static TempoMap Track(const CurveSimilarity& similarity, const Tempo& estimate,
                           const std::vector<Onset>& onsets, double bpm = 0.0,
                           const TempoSettings& settings = {});
 };

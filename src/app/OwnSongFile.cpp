@@ -2,14 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <mutex>
-#include <thread>
 
 #include "analysis/ChartMaker.h"
 #include "chart/ChartJson.h"
@@ -29,51 +24,9 @@ constexpr std::size_t LEAST_ONSETS = 8;
 // Music puts about two thirds of its attacks near the eighths of its beat grid; noise, at chance,
 // a fifth to a quarter.
 constexpr float LEAST_ON_GRID = 0.4f;
-
-// What the two long steps cost on one core of a desktop, seconds per second of audio (decode and
-// resampling; the chart maker's onset detection): the bar moves by these while they run.
-constexpr double DECODE_PER_SECOND = 0.0015;
-// The onset detection against the decode that came before it, on the same machine.
-constexpr double ONSETS_PER_DECODE = 0.7;
-
-// Moves the progress bar on through a step that cannot say how far it has come (the decoder, the
-// onset detector): from `from` towards `to`, nine tenths of the way by the time the step is
-// expected to take, and ever slower after, so a slow machine sees the bar crawl rather than stop,
-// and it never passes the step's end. Stops when the step reports or the ticker goes.
-class StepTicker {
-  public:
-    StepTicker(const std::function<void(float)>& report, float from, float to, double expectedSeconds)
-        : thread_([this, report, from, to, expectedSeconds] {
-              const auto start = std::chrono::steady_clock::now();
-              std::unique_lock lock(mutex_);
-              while (!wake_.wait_for(lock, std::chrono::milliseconds(33), [this] { return stopped_; })) {
-                  const double elapsed =
-                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                  const double share = 1.0 - std::exp(-2.3 * elapsed / std::max(expectedSeconds, 1e-3));
-                  report(from + (to - from) * static_cast<float>(std::min(share, 0.99)));
-              }
-          }) {}
-    ~StepTicker() { stop(); }
-    StepTicker(const StepTicker&) = delete;
-    StepTicker& operator=(const StepTicker&) = delete;
-
-    // After this the ticker reports no more.
-    void stop() {
-        {
-            std::lock_guard lock(mutex_);
-            stopped_ = true;
-        }
-        wake_.notify_all();
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopped_ = false;
-    std::thread thread_;
-};
+// The bar's share of the decode and of the chart maker (the rest is the saving and the end).
+constexpr float DECODE_SHARE = 0.3f;
+constexpr float CHARTING_SHARE = 0.55f;
 
 // FNV-1a, 64 bits: a stable name for a file's cache folder.
 std::uint64_t hashed(std::string_view text) {
@@ -180,15 +133,9 @@ platform::Result<PreparedOwnSong> prepareFolderSong(const FolderSong& found, con
                                " minutes are played"};
     // The music is decoded whole: the chart maker reads it all anyway, and a
     // whole clip plays at once without a decoder to wait for.
-    const auto decodeStart = std::chrono::steady_clock::now();
-    platform::Result<std::shared_ptr<platform::AudioClip>> whole = platform::Error{""};
-    {
-        const StepTicker ticker([&](float done) { report(done, "decoding"); }, 0.0f, 0.3f,
-                                seconds * DECODE_PER_SECOND);
-        whole = platform::decodeAudioFile(file, sampleRate);
-    }
-    const double decodeSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - decodeStart).count();
+    const auto whole = platform::decodeAudioFile(file, sampleRate, [&](long done, long total) {
+        report(DECODE_SHARE * static_cast<float>(done) / static_cast<float>(std::max(total, 1L)), "decoding");
+    });
     if (!whole)
         return platform::Error{file + ": not a playable audio file (" + whole.error() + ")"};
     auto song = std::make_shared<OwnSong>();
@@ -207,18 +154,11 @@ platform::Result<PreparedOwnSong> prepareFolderSong(const FolderSong& found, con
                                      [](const std::string& chart) { return !chart.empty(); });
     const bool reuse = brought || (!request.regenerate && allExist(cached));
     if (!reuse) {
-        report(0.3f, "charting");
-        // The chart maker's own steps fill the bar from 0.3 to 0.85; the first and longest, the
-        // onsets, reports only at its end (0.8 of the chart maker's way), so the bar moves on by
-        // the time it should take here, measured by the decode's.
-        StepTicker onsets([&](float done) { report(done, "charting"); }, 0.3f, 0.3f + 0.55f * 0.8f,
-                          decodeSeconds * ONSETS_PER_DECODE);
+        report(DECODE_SHARE, "charting");
         const ChartMaker::Charts charts =
             ChartMaker::FromAudio(**whole, song->title, found.description.bpm, [&](float done) {
-                onsets.stop();
-                report(0.3f + 0.55f * done, "charting");
+                report(DECODE_SHARE + CHARTING_SHARE * done, "charting");
             });
-        onsets.stop();
         if (charts.onsets < LEAST_ONSETS)
             return platform::Error{file + ": no notes to chart (silence?)"};
         if (charts.onGrid < LEAST_ON_GRID)

@@ -207,6 +207,42 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
     EXPECT_GE(sum25 / songs, 0.885);
 }
 
+TEST(OnsetDetector, ReportsItsProgressThroughTheCurveAndCarriesTheTempoItFound) {
+    // Twenty seconds of a pulse: 2000 frames of curve, several reports on the way.
+    std::vector<double> starts;
+    for (double t = 0.25; t < 19.5; t += 0.5)
+        starts.push_back(t);
+    const platform::AudioClip clip = plucks(48000, 2, 20.0f, starts);
+    std::vector<std::pair<int, int>> reports;
+    const OnsetAnalysis analysis =
+        OnsetDetector::Analyse(clip, {}, [&](int done, int total) { reports.emplace_back(done, total); });
+    ASSERT_GE(reports.size(), 5u);
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        EXPECT_EQ(reports[i].second, static_cast<int>(analysis.flux.size())) << i;
+        if (i > 0) {
+            EXPECT_GT(reports[i].first, reports[i - 1].first) << i;
+        }
+    }
+    EXPECT_EQ(reports.back().first, reports.back().second) << "the last report is the curve's end";
+    // What the look along the grid worked out is what the tempo estimator finds on the curve, so a
+    // tracker may start from it.
+    ASSERT_FALSE(analysis.similarity.empty());
+    const Tempo fresh = TempoEstimator::Estimate(analysis.flux, OnsetSettings{}.framesPerSecond);
+    EXPECT_NEAR(analysis.estimate.bpm, 120.0, 0.6);
+    EXPECT_EQ(analysis.estimate.bpm, fresh.bpm);
+    EXPECT_EQ(analysis.estimate.firstBeat, fresh.firstBeat);
+    const TempoMap reused = TempoEstimator::Track(analysis.similarity, analysis.estimate, analysis.onsets);
+    const TempoMap tracked =
+        TempoEstimator::Track(analysis.flux, OnsetSettings{}.framesPerSecond, analysis.onsets);
+    ASSERT_EQ(reused.segments.size(), tracked.segments.size());
+    EXPECT_EQ(reused.segments[0].tempo.bpm, tracked.segments[0].tempo.bpm);
+    EXPECT_EQ(reused.segments[0].tempo.firstBeat, tracked.segments[0].tempo.firstBeat);
+    // Without the look along the grid there is nothing to carry.
+    OnsetSettings noGrid;
+    noGrid.gridPass = false;
+    EXPECT_TRUE(OnsetDetector::Analyse(clip, noGrid).similarity.empty());
+}
+
 TEST(TempoEstimator, FindsTheTempoAndFirstBeatOfARegularPulse) {
     // An even pulse fits every octave of its tempo alike: it reads at the octave nearest 120 bpm.
     struct Case {

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/PluckClip.h"
@@ -87,18 +90,60 @@ INSTANTIATE_TEST_SUITE_P(
                              "no notes to chart"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(OwnSongFile, ChartsAreMadeOnceAndMadeAfreshOnlyWhenAskedFor) {
-    TempFolder temp;
+namespace {
+
+// Twenty seconds of plucks on the beat of 120 bpm, a song the chart maker can chart.
+fs::path writeTune(const fs::path& folder) {
     std::vector<double> starts;
     for (double t = 0.5; t < 19.0; t += 0.5)
         starts.push_back(t);
     const platform::AudioClip clip = plucks(44100, 2, 20.0f, starts);
-    const fs::path audio = temp.path() / "songs" / "tune.wav";
+    const fs::path audio = folder / "songs" / "tune.wav";
     fs::create_directories(audio.parent_path());
     platform::WavWriter writer;
-    ASSERT_TRUE(writer.open(audio.string(), clip.sampleRate));
+    EXPECT_TRUE(writer.open(audio.string(), clip.sampleRate));
     writer.write(clip.samples.data(), static_cast<int>(clip.frames()));
     writer.close();
+    return audio;
+}
+
+} // namespace
+
+TEST(OwnSongFile, TheBarMovesWithTheDecodeAndTheOnsetsAsTheyGo) {
+    TempFolder temp;
+    const fs::path audio = writeTune(temp.path());
+    std::vector<std::pair<float, std::string>> reports;
+    OwnSongRequest request;
+    request.progress = [&](float done, const std::string& step) { reports.emplace_back(done, step); };
+    ASSERT_TRUE(prepareFolderSong(songAt(audio), temp.path() / "store", 48000, request));
+    ASSERT_FALSE(reports.empty());
+    for (std::size_t i = 1; i < reports.size(); ++i)
+        EXPECT_GE(reports[i].first, reports[i - 1].first)
+            << "report " << i << " (" << reports[i].second << ")";
+    std::set<float> decoding, charting;
+    float decodeEnd = 0.0f;
+    for (const auto& [done, step] : reports) {
+        if (step == "decoding") {
+            decoding.insert(done);
+            decodeEnd = done;
+        }
+        if (step == "charting")
+            charting.insert(done);
+    }
+    // Twenty seconds decode in about 54 blocks and make 2000 frames of onset curve: each step moves
+    // the bar several times on its own, and the decode ends where the charting starts.
+    EXPECT_GE(decoding.size(), 6u);
+    ASSERT_FALSE(charting.empty());
+    EXPECT_EQ(*charting.begin(), decodeEnd);
+    // The chart maker's later steps (the tempo, three levels) report five times; the onsets, as
+    // often again at least.
+    EXPECT_GE(charting.size(), 5u + 6u);
+    EXPECT_EQ(reports.back(), std::make_pair(1.0f, std::string("ready")));
+}
+
+TEST(OwnSongFile, ChartsAreMadeOnceAndMadeAfreshOnlyWhenAskedFor) {
+    TempFolder temp;
+    const fs::path audio = writeTune(temp.path());
     const fs::path store = temp.path() / "store";
 
     std::vector<float> progress;

@@ -87,6 +87,27 @@ TEST_F(AudioDecoderTest, EveryFormatDecodesAtAnyRateWithItsLengthAndPitch) {
         }
 }
 
+TEST_F(AudioDecoderTest, EveryFormatReportsRisingProgressEndingAtAllItsFrames) {
+    for (const Format& format : allFormats()) {
+        // Eight seconds: some two dozen blocks, a report every few.
+        const std::string path = (dir / (std::string("progress") + format.extension)).string();
+        ASSERT_TRUE(writeAudio(path, format.sndfileFormat, 48000, 2, sine(48000, 2, 8.0, 440.0))) << path;
+        std::vector<std::pair<long, long>> reports;
+        auto clip =
+            decodeAudioFile(path, 48000, [&](long done, long total) { reports.emplace_back(done, total); });
+        ASSERT_TRUE(clip) << clip.error();
+        ASSERT_GE(reports.size(), 4u) << path;
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            EXPECT_NEAR(static_cast<double>(reports[i].second), 8.0 * 48000, 48000 * 0.05) << path;
+            EXPECT_EQ(reports[i].second, reports.front().second) << path;
+            if (i > 0) {
+                EXPECT_GT(reports[i].first, reports[i - 1].first) << path << " report " << i;
+            }
+        }
+        EXPECT_EQ(reports.back().first, reports.back().second) << path;
+    }
+}
+
 TEST_F(AudioDecoderTest, MonoStaysMonoAndWiderLayoutsKeepTheirFrontPair) {
     const struct {
         int channels;

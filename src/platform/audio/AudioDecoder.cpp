@@ -10,6 +10,9 @@ namespace platform {
 namespace {
 
 constexpr long BLOCK_FRAMES = 16384;
+// Blocks between progress reports: about a second and a half of audio at 44.1 kHz, some
+// milliseconds of decoding, so a bar moves smoothly and the report costs nothing beside the work.
+constexpr int BLOCKS_PER_REPORT = 4;
 
 // A clip named after the file, with its channels, at the mixer's rate; no sound yet.
 std::shared_ptr<AudioClip> clipOf(const AudioFile& file, int sampleRate) {
@@ -29,7 +32,8 @@ std::shared_ptr<AudioClip> streamedClip(const AudioFile& file, int sampleRate) {
 
 } // namespace
 
-Result<std::shared_ptr<AudioClip>> decodeAudio(AudioFile& file, int sampleRate) {
+Result<std::shared_ptr<AudioClip>> decodeAudio(AudioFile& file, int sampleRate,
+                                               const DecodeProgress& progress) {
     auto clip = clipOf(file, sampleRate);
     Resampler resampler(file.channels(), file.rate(), sampleRate);
     const long frames = resampler.outputFrames(file.frames());
@@ -37,24 +41,32 @@ Result<std::shared_ptr<AudioClip>> decodeAudio(AudioFile& file, int sampleRate) 
                           static_cast<std::size_t>(clip->channels));
     std::vector<float> block(static_cast<std::size_t>(BLOCK_FRAMES) *
                              static_cast<std::size_t>(file.channels()));
-    for (;;) {
+    const long total = file.frames();
+    long read = 0;
+    for (int blocks = 1;; ++blocks) {
         Result<long> got = file.read(block.data(), BLOCK_FRAMES);
         if (!got)
             return Error{got.error()};
         if (*got == 0)
             break;
         resampler.process(block.data(), *got, clip->samples);
+        read += *got;
+        if (progress && blocks % BLOCKS_PER_REPORT == 0 && read < total)
+            progress(read, total);
     }
     resampler.finish(clip->samples);
     clip->samples.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(clip->channels));
+    if (progress)
+        progress(total, total);
     return clip;
 }
 
-Result<std::shared_ptr<AudioClip>> decodeAudioFile(const std::string& path, int sampleRate) {
+Result<std::shared_ptr<AudioClip>> decodeAudioFile(const std::string& path, int sampleRate,
+                                                   const DecodeProgress& progress) {
     auto file = AudioFile::open(path, sampleRate);
     if (!file)
         return Error{file.error()};
-    return decodeAudio(**file, sampleRate);
+    return decodeAudio(**file, sampleRate, progress);
 }
 
 Result<std::shared_ptr<AudioClip>> openStreamedClip(const std::string& path, int sampleRate) {

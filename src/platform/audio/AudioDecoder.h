@@ -5,6 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Result.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +14,13 @@ namespace platform {
 
 class AudioFile;
 
+// How far a decode has come: frames of the file read so far, of all its frames. Heard every few
+// blocks and once at the end with `done == total`, on the decoding thread.
+using DecodeProgress = std::function<void(long done, long total)>;
+
 // Decodes the file and resamples it to `sampleRate`; the clip is named after the file.
-Result<std::shared_ptr<AudioClip>> decodeAudioFile(const std::string& path, int sampleRate);
+Result<std::shared_ptr<AudioClip>> decodeAudioFile(const std::string& path, int sampleRate,
+                                                   const DecodeProgress& progress = {});
 // The same for a file held in memory (`name` is the file it came from).
 Result<std::shared_ptr<AudioClip>> decodeAudioMemory(std::string_view bytes, const std::string& name,
                                                      int sampleRate);
@@ -27,6 +33,7 @@ Result<std::shared_ptr<AudioClip>> loadAudioClipFile(const std::string& path, in
 // short) and its length known, but nothing is decoded.
 Result<std::shared_ptr<AudioClip>> openStreamedClip(const std::string& path, int sampleRate);
 // Decodes what remains of an open file.
-Result<std::shared_ptr<AudioClip>> decodeAudio(AudioFile& file, int sampleRate);
+Result<std::shared_ptr<AudioClip>> decodeAudio(AudioFile& file, int sampleRate,
+                                               const DecodeProgress& progress = {});
 
 } // namespace platform
