@@ -216,7 +216,8 @@ BENCHMARK(BM_Onsets)
     ->ComputeStatistics("min", fastest)
     ->Unit(benchmark::kMillisecond);
 
-// The tempo and beat grid from the detector's onset curve (computed beforehand).
+// The tempo and beat grid from the detector's onset curve (made beforehand; its self-similarity is
+// worked out afresh each time, as for any curve).
 void BM_Tempo(benchmark::State& state) {
     if (!ready(state))
         return;

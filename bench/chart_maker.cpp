@@ -77,8 +77,8 @@ void BM_MakeCharts(benchmark::State& state) {
 BENCHMARK(BM_MakeCharts)->Unit(benchmark::kMillisecond);
 
 // The tempo map of the song (it changes tempo where its two songs meet) once its onsets are found,
-// as the charts pay for it: the onset curve's self-similarity is already known from the onsets'
-// own look at the beat grid.
+// as the charts pay for it: the onset analysis carries the curve's self-similarity and tempo estimate
+// from its own look at the beat grid.
 void BM_TempoMap(benchmark::State& state) {
     platform::Log::setEnabled(false);
     if (threeMinutes().empty()) {
@@ -91,7 +91,7 @@ void BM_TempoMap(benchmark::State& state) {
     std::size_t changes = 0;
     for (auto _ : state)
         changes =
-            TempoEstimator::Track(analysis.flux, settings.framesPerSecond, analysis.onsets).segments.size() -
+            TempoEstimator::Track(analysis.similarity, analysis.estimate, analysis.onsets).segments.size() -
             1;
     state.counters["changes"] = static_cast<double>(changes);
 }
