@@ -593,8 +593,14 @@ TempoMap TempoEstimator::Track(const CurveSimilarity& similarity, const Tempo& e
         for (double at = firstCandidate; at < std::min(hi, rough + SEARCH_SECONDS); at += beat) {
             const double held = heldBy(onsets, lo, at, before) +
                                 heldBy(onsets, at, std::min(hi, rough + SEARCH_SECONDS), after.tempo);
-            // Of equal fits the latest: a silence between the tempos belongs to the one before.
-            if (held >= bestHeld) {
+            // Of equal fits the latest: a silence between the tempos belongs to the one before. An
+            // onset on the beats of both grids (the last beat of one tempo is often the first of
+            // the next) belongs to the new one: a later change must hold clearly more to pass it.
+            constexpr double ON_THE_BEAT = 0.03;
+            const double passed =
+                bestHeld < 0.0 ? 0.0
+                               : heldBy(onsets, bestAt - ON_THE_BEAT, bestAt + ON_THE_BEAT, after.tempo);
+            if (held >= bestHeld + 0.5 * passed) {
                 bestHeld = held;
                 bestAt = at;
             }
