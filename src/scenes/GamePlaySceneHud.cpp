@@ -3,6 +3,7 @@
 
 #include "gameplay/CameraScale.h"
 #include "gameplay/GameManger.h"
+#include "gameplay/TargetArrow.h"
 #include "platform/core/Color.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
@@ -18,6 +19,7 @@
 #include "scenes/GamePlaySceneLayout.h"
 #include "scenes/GamePlaySceneParts.h"
 #include "scenes/HomeSceneParts.h"
+#include "scenes/LaneKeyHints.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"
 #include "ui/HiddenUnderPanel.h"
@@ -133,7 +135,30 @@ void buildHealthBar(platform::Engine& engine, platform::SceneObject& canvas, Gam
     game.hud().txtMiss = platform::Ref<platform::Text>(&miss);
 }
 
-void buildLaneTouchZones(platform::Engine& engine, platform::SceneObject& canvas, GameManger& game) {
+// The lane keys under the receptors, in the lanes' colours.
+LaneKeyHints& buildLaneKeyHints(platform::Engine& engine, platform::SceneObject& canvas, const GameManger& game) {
+    using namespace gameplay_layout;
+    constexpr Anchors CENTRE{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
+    const std::array<platform::Color, 4> laneColours{
+        platform::Color::fromBytes(0xd0, 0x8f, 0xff), platform::Color::fromBytes(0x19, 0xd3, 0xff),
+        platform::Color::fromBytes(0x2f, 0xe0, 0x5a), platform::Color::fromBytes(0xff, 0x5b, 0x6b)};
+    auto& hints = rect(engine, canvas, "LaneKeyHints", STRETCH, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto& component = hints.addComponent<LaneKeyHints>();
+    // Just below a receptor's head, in canvas units (the head is about 60 tall on the reference screen).
+    component.belowReceptor = 84.0f;
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        if (const auto* receptor = game.hud().lanes[lane].receptor.get())
+            component.receptors[lane] = platform::Ref<platform::SceneObject>(&receptor->object());
+        auto& key = label(engine, hints, "Key" + std::to_string(lane), CENTRE, {0.0f, 0.0f}, {200.0f, 56.0f}, 44, "");
+        key.color = laneColours[lane];
+        key.wrap = false;
+        component.labels[lane] = platform::Ref<platform::Text>(&key);
+    }
+    return component;
+}
+
+void buildLaneTouchZones(platform::Engine& engine, platform::SceneObject& canvas, GameManger& game,
+                         LaneKeyHints& hints) {
     using Press = void (GameManger::*)();
     constexpr std::array<std::pair<Press, Press>, 4> LANES{{
         {&GameManger::Button_Left, &GameManger::Button_Left_Up},
@@ -150,7 +175,9 @@ void buildLaneTouchZones(platform::Engine& engine, platform::SceneObject& canvas
         auto& button = zone.object().addComponent<platform::Button>();
         const auto press = LANES[lane].first;
         const auto release = LANES[lane].second;
-        button.onPress.addListener([controller, press] {
+        button.onPress.addListener([controller, press, keys = platform::Ref<LaneKeyHints>(&hints)] {
+            if (auto* shown = keys.get())
+                shown->touched();
             if (auto* game = controller.get())
                 (game->*press)();
         });
@@ -175,7 +202,7 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     canvas.addComponent<CameraScale>();
     game.hud().objCanvas = platform::Ref<platform::SceneObject>(&canvas);
 
-    buildLaneTouchZones(engine, canvas, game);
+    buildLaneTouchZones(engine, canvas, game, buildLaneKeyHints(engine, canvas, game));
     // The HUD keeps clear of a phone's notch and rounded corners; the lanes'
     // touch zones, the overlay and the popups span the whole screen.
     auto& hud = rect(engine, canvas, "SafeArea", STRETCH, {0.0f, 0.0f}, {0.0f, 0.0f});

@@ -1,6 +1,7 @@
 #include "state/PlayerOptions.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioMixer.h"
@@ -104,4 +105,22 @@ void PlayerOptions::applyScreenMargin(platform::Engine& engine) const {
         *installed = area;
     else
         engine.emplaceService<platform::SafeArea>(area);
+}
+
+std::string PlayerOptions::laneKeysSpoken() const {
+    std::string spoken;
+    for (const auto& key : laneKeys) {
+        if (!spoken.empty())
+            spoken += ", ";
+        spoken += key;
+    }
+    return spoken;
+}
+
+std::string PlayerOptions::withLaneKeys(std::string line) const {
+    const std::string_view mark{LANE_KEYS_MARK};
+    const std::string spoken = laneKeysSpoken();
+    for (auto at = line.find(mark); at != std::string::npos; at = line.find(mark, at + spoken.size()))
+        line.replace(at, mark.size(), spoken);
+    return line;
 }

@@ -31,6 +31,14 @@ struct PlayerOptions {
     // SDL key names of lanes 0-3.
     std::array<std::string, 4> laneKeys{"D", "F", "J", "K"};
 
+    // Where a line of text names the lane keys ("D, F, J, K"), as they are bound now.
+    static constexpr const char* LANE_KEYS_MARK = "{LANE_KEYS}";
+
+    // The lane keys in lane order, for a player to read: "D, F, J, K".
+    std::string laneKeysSpoken() const;
+    // `line` with every LANE_KEYS_MARK replaced by laneKeysSpoken().
+    std::string withLaneKeys(std::string line) const;
+
     // Whether `ms` may be the audio offset.
     static bool offsetAllowed(long long ms) {
         return ms >= -MAX_AUDIO_OFFSET_MS && ms <= MAX_AUDIO_OFFSET_MS;

@@ -8,6 +8,7 @@
 #include "state/AdvertRequests.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
+#include "state/PlayerOptions.h"
 
 platform::Ref<Popup_Conversation> Popup_Conversation::THIS;
 
@@ -193,7 +194,8 @@ void Popup_Conversation::ShowConversation(const Conversation& conversation) {
     lineTweens_.emplace_back(platform::anchorMove(*panel, posOffPanelShow, PANEL_BOUNCE_SECONDS)
                                  .setUnscaled()
                                  .onComplete([self = platform::Ref<Popup_Conversation>(this), npc,
-                                              text = conversation.stringConversation] {
+                                              text = PlayerOptions::load(engine().prefs())
+                                                         .withLaneKeys(conversation.stringConversation)] {
                                      if (auto* popup = self.get())
                                          popup->OnPanelOut(npc, text);
                                  }));

@@ -17,6 +17,7 @@
 #include "platform/ui/UiTree.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
+#include "state/PlayerOptions.h"
 #include "ui/DialogueWorld.h"
 #include "ui/Popup_FailGame.h"
 #include "ui/Popup_PauseGame.h"
@@ -128,7 +129,8 @@ TEST_F(DialogueFlowTest, TheOpeningDialogueRunsLineByLineAndTheCountdownFollowsI
             EXPECT_NEAR(frames + 1, GameWorld::framesFor(0.7f), 2) << "line " << i;
         }
         EXPECT_EQ(dialogue.countStart, static_cast<std::int32_t>(i + 1));
-        EXPECT_EQ(dialogue.txtConversation->text, lines[i].stringConversation);
+        // A line that names the lane keys shows the ones bound (the defaults here).
+        EXPECT_EQ(dialogue.txtConversation->text, PlayerOptions{}.withLaneKeys(lines[i].stringConversation));
         EXPECT_EQ(dialogue.txtConversation->visibleFraction, 1.0f);
         EXPECT_FALSE(countdownStarted()) << "line " << i;
         EXPECT_EQ(world.game().state_Game, State_Game::None);
@@ -166,7 +168,7 @@ TEST_F(DialogueFlowTest, ATapOrAKeyWhileALineTypesIsIgnored) {
     press(platform::Key::Space);
     ASSERT_TRUE(world.waitForLine());
     EXPECT_EQ(dialogue.countStart, 3);
-    EXPECT_EQ(dialogue.txtConversation->text, lines[2].stringConversation);
+    EXPECT_EQ(dialogue.txtConversation->text, PlayerOptions{}.withLaneKeys(lines[2].stringConversation));
 }
 
 TEST_F(DialogueFlowTest, TheVeryFirstDialogueOfAFreshSaveCannotBeSkippedTheNextCan) {
