@@ -101,11 +101,12 @@ void buildCard(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& v
     view.txtTitle =
         text(engine, "txtTitle", root, {COLUMN_X, 80}, {1000, 130}, "", 104, ui_kit::gold(), true);
     view.txtTagline = text(engine, "txtTagline", root, {COLUMN_X, -60}, {900, 150}, "", 46, ui_kit::paper());
-    ui_kit::button(engine, "btn_PlayNow", root, {COLUMN_X, -210}, {560, 110}, "PLAY NOW", ui_kit::accent(),
-                   [ref = Ref<HouseAdvertCard>(&view)] {
-                       if (auto* card = ref.get())
-                           card->Button_PlayNow();
-                   });
+    auto& play = ui_kit::button(engine, "btn_PlayNow", root, {COLUMN_X, -210}, {560, 110},
+                                "art/ui/advert/button_play", [ref = Ref<HouseAdvertCard>(&view)] {
+                                    if (auto* card = ref.get())
+                                        card->Button_PlayNow();
+                                });
+    text(engine, "Caption", play.object(), {0, 4}, {560, 110}, "PLAY NOW", 46, Color::white(), true);
 
     auto& bar = ui_kit::box(engine, "Progress", root, {COLUMN_X, -330}, {PROGRESS_WIDTH + 8, 30});
     ui_kit::picture(bar, ui_kit::ink());
@@ -115,11 +116,13 @@ void buildCard(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& v
     view.progressWidth = PROGRESS_WIDTH;
     view.txtStatus = text(engine, "txtStatus", root, {COLUMN_X, -395}, {900, 60}, "", 38, ui_kit::paper());
 
-    auto& close = ui_kit::button(engine, "btn_CloseAdvert", corners, {810, 485}, {220, 80}, "CLOSE",
-                                 ui_kit::paper(), [&engine] {
+    // Its caption counts the seconds down, then says CLOSE (or SKIP), over a plate drawn without words.
+    auto& close = ui_kit::button(engine, "btn_CloseAdvert", corners, {810, 485}, {220, 80},
+                                 "art/ui/advert/button_close", [&engine] {
                                      if (auto* house = platform::HouseAdvertService::find(engine))
                                          house->closeCard();
                                  });
+    text(engine, "Caption", close.object(), {0, 3}, {220, 80}, "CLOSE", 34, Color::white(), true);
     pinToCorner(Ref<SceneObject>(&close.object()), {1.0f, 1.0f}, {-40.0f, -15.0f});
     view.btnClose = Ref<platform::Button>(&close);
     view.txtClose = Ref<platform::Text>(close.object().children().front()->getComponent<platform::Text>());
