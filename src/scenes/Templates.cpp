@@ -240,18 +240,18 @@ Ref<PopupNotice> buildNoticePopup(platform::Engine& engine, SceneObject& canvas)
 
 // The timing card beside a result panel: accuracy, mean error, histogram
 // and the offer to adjust the offset.
-Ref<HitTimingView> timingCard(platform::Engine& engine, SceneObject& root, float panelY) {
+// Drawn in its panel's colours (`picturePath`), its words white and outlined like the panel's.
+Ref<HitTimingView> timingCard(platform::Engine& engine, SceneObject& root, float panelY,
+                              const std::string& picturePath) {
     auto& node = ui_kit::box(engine, "Timing", root, {PANEL_SIZE.x / 2 + 260, panelY + PANEL_BODY_OFFSET},
                              {460, PANEL_BODY_HEIGHT});
-    ui_kit::picture(node, ui_kit::ink());
+    ui_kit::picture(node, platform::Color::white(), picturePath);
     auto& inner = ui_kit::box(engine, "Inner", node, {0, 0}, {444, PANEL_BODY_HEIGHT - 16});
-    ui_kit::picture(inner, ui_kit::paper());
     auto& view = node.addComponent<HitTimingView>();
-    view.txtAccuracy = Ref<platform::Text>(
-        &ui_kit::label(engine, "txtAccuracy", inner, {0, 225}, {420, 70}, "", 44, ui_kit::ink()));
-    view.txtAccuracy->bold = true;
-    view.txtMean = Ref<platform::Text>(
-        &ui_kit::label(engine, "txtMean", inner, {0, 150}, {420, 80}, "", 28, ui_kit::ink()));
+    view.txtAccuracy = outlined(ui_kit::label(engine, "txtAccuracy", inner, {0, 220}, {420, 70}, "", 44,
+                                              ui_kit::paper()));
+    view.txtMean = outlined(
+        ui_kit::label(engine, "txtMean", inner, {0, 145}, {420, 80}, "", 28, ui_kit::paper()));
     auto& chart = ui_kit::box(engine, "Histogram", inner, {0, -25}, {400, HitTimingView::BAR_MAX_HEIGHT});
     constexpr float BAR_WIDTH = 400.0f / HISTOGRAM_BINS;
     for (int bin = 0; bin < HISTOGRAM_BINS; ++bin) {
@@ -262,8 +262,8 @@ Ref<HitTimingView> timingCard(platform::Engine& engine, SceneObject& root, float
                                                                                         : ui_kit::dim());
         view.bars[static_cast<std::size_t>(bin)] = Ref<SceneObject>(&bar);
     }
-    ui_kit::label(engine, "txtEarly", inner, {-130, -140}, {160, 40}, "early", 26, ui_kit::ink());
-    ui_kit::label(engine, "txtLate", inner, {130, -140}, {160, 40}, "late", 26, ui_kit::ink());
+    ui_kit::label(engine, "txtEarly", inner, {-130, -140}, {160, 40}, "early", 26, ui_kit::paper());
+    ui_kit::label(engine, "txtLate", inner, {130, -140}, {160, 40}, "late", 26, ui_kit::paper());
     auto& adjust = ui_kit::button(engine, "btn_AdjustOffset", inner, {0, -215}, {400, 90}, "", ui_kit::gold(),
                                   on(view, &HitTimingView::Button_AdjustOffset));
     view.btnAdjust = Ref<platform::Button>(&adjust);
@@ -286,7 +286,7 @@ Ref<Popup_WinGame> buildWinPopup(platform::Engine& engine, SceneObject& canvas) 
     popup.txtCoinClaim = outlined(
         ui_kit::label(engine, "txtCoinClaim", body, {80, -30}, {240, 100}, "+0", 72, ui_kit::gold()));
     popup.txtUserCoin = coinBalance(engine, body, {-90, -150});
-    popup.timing = timingCard(engine, content, PANEL_POSITION.y);
+    popup.timing = timingCard(engine, content, PANEL_POSITION.y, "art/ui/timing_win");
 
     auto& buttons = ui_kit::box(engine, "Buttons", content, BUTTONS_POSITION, {1200, 1000});
     ui_kit::button(engine, "btn_Claim_x5", buttons, {0, -250}, BUTTON_SIZE, "art/ui/button_x5",
@@ -314,7 +314,7 @@ Ref<Popup_FailGame> buildFailPopup(platform::Engine& engine, SceneObject& canvas
     popup.txtScore =
         outlined(ui_kit::label(engine, "txtScore", body, {0, 40}, {760, 80}, "Score:0", 56, ui_kit::paper()));
     popup.txtUserCoin = coinBalance(engine, body, {-90, -100});
-    popup.timing = timingCard(engine, content, FAIL_PANEL_Y);
+    popup.timing = timingCard(engine, content, FAIL_PANEL_Y, "art/ui/timing_fail");
 
     auto& buttons = ui_kit::box(engine, "Buttons", content, {0, FAIL_BUTTONS_Y}, {1200, 1000});
     popup.btn_Skip =

@@ -45,6 +45,14 @@ def _panel(title, colour, ident):
     return document(w, h, body, defs=defs)
 
 
+def _timing_card(colour, ident):
+    """The card beside a result panel, in the panel's colours without its ribbon; the darker inset
+    (30..430 × 196..446) holds the histogram with its early and late marks."""
+    w, h = 460, 568
+    defs, body = panel_body(w, h, colour, ident, ribbon=False, inset=(30, 196, w - 60, 250))
+    return document(w, h, body, defs=defs)
+
+
 def pictures():
     return [
         ("ui/healthbar_frame", _frame(BAR_W, BAR_H)),
@@ -57,6 +65,8 @@ def pictures():
         ("ui/popup_win", _panel("YOU WIN!", "#2fb85a", "pw")),
         ("ui/popup_fail", _panel("YOU LOST", "#c8324a", "pl")),
         ("ui/popup_pause", _panel("PAUSED", "#5a4ad8", "pp")),
+        ("ui/timing_win", _timing_card("#2fb85a", "tw")),
+        ("ui/timing_fail", _timing_card("#c8324a", "tf")),
         ("ui/button_home", button("HOME", "#19a8ff", "home")),
         ("ui/button_next", button("NEXT", "#2fb85a", "next")),
         ("ui/button_replay", button("REPLAY", "#ff8a1e", "replay")),
