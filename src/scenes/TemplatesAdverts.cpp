@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaFit.h"
+#include "ui/SafeAreaCanvas.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"
 #include "state/ObjectPooling.h"
@@ -130,7 +131,10 @@ void buildCard(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& v
 
 void buildBanner(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& view) {
     constexpr Vec2 STRIP{ui_kit::REFERENCE_RESOLUTION.x, ui_kit::BANNER_HEIGHT};
-    auto& strip = ui_kit::box(engine, "HouseAdvert_Banner", canvas, {0, STRIP.y / 2}, STRIP);
+    // Inside the safe area: above a phone's home indicator, clear of its notch and the player's margin.
+    auto& area = ui_kit::fill(engine, "BannerSafeArea", canvas);
+    area.addComponent<platform::SafeAreaFit>();
+    auto& strip = ui_kit::box(engine, "HouseAdvert_Banner", area, {0, STRIP.y / 2}, STRIP);
     // Along the bottom edge and across the whole width, whatever the screen's shape.
     if (auto* rect = strip.getComponent<platform::RectTransform>()) {
         rect->anchorMin = {0.0f, 0.0f};
@@ -214,6 +218,9 @@ Ref<AdvertManager> buildAdvertManager(platform::Engine& engine) {
     engine.dontDestroyOnLoad(notices);
     auto& house = ui_kit::canvas(engine, "HouseAdverts", HOUSE_ADVERT_CANVAS_ORDER);
     engine.dontDestroyOnLoad(house);
+    // Shrinks with the HUD and the popups when the safe area leaves them too little
+    // room, so the banner's strip under them shrinks alike and never covers them.
+    house.addComponent<SafeAreaCanvas>();
     auto& view = house.addComponent<HouseAdvertCard>();
     buildBanner(engine, house, view);
     buildMRec(engine, house, view);

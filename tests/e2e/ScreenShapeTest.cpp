@@ -97,8 +97,11 @@ TEST_P(ScreenShapeTest, TheHudIsOnScreenApartAndAboveTheBanner) {
     const auto banner = engine.find("HouseAdvert_Banner");
     ASSERT_TRUE(banner);
     const platform::Rect strip = onScreen(*banner, *engine.find("HouseAdverts"), screen);
-    EXPECT_NEAR(strip.y, 0.0f, 0.5f) << "the banner sits on the bottom edge";
-    EXPECT_NEAR(strip.width, screen.x, 0.5f) << "and spans the width";
+    // The banner sits on the safe area's bottom edge, above a phone's home
+    // indicator, and spans its width, clear of the notch.
+    EXPECT_NEAR(strip.y, safe.bottom, 0.5f) << "the banner sits on the safe area's bottom edge";
+    EXPECT_NEAR(strip.x, safe.left, 0.5f);
+    EXPECT_NEAR(strip.width, screen.x - safe.left - safe.right, 0.5f) << "and spans its width";
 
     const char* const names[] = {"Time", "Pause", "SongName", "Difficulty", "HealthBar", "Score", "Miss"};
     std::vector<platform::Rect> rects;
