@@ -26,11 +26,10 @@ void LaneKeyHints::start() {
         until_ = -1.0;
     } else {
         auto& prefs = engine().prefs();
-        const int shownBefore = prefs.getInt(SHOWN_KEY, 0);
-        active_ = shownBefore < FIRST_SONGS;
+        // Counted once they have been read through (below), so a song that
+        // never gets going (a chart that cannot be read) writes nothing.
+        active_ = prefs.getInt(SHOWN_KEY, 0) < FIRST_SONGS;
         until_ = SHOWN_SECONDS;
-        if (active_)
-            prefs.setInt(SHOWN_KEY, shownBefore + 1);
     }
     setAlpha(active_ ? 1.0f : 0.0f);
     follow();
@@ -45,8 +44,11 @@ void LaneKeyHints::update() {
         return;
     const double past = game->SongTime() - until_;
     setAlpha(static_cast<float>(std::clamp(1.0 - past / FADE_SECONDS, 0.0, 1.0)));
-    if (alpha_ == 0.0f)
+    if (alpha_ == 0.0f) {
         active_ = false;
+        auto& prefs = engine().prefs();
+        prefs.setInt(SHOWN_KEY, prefs.getInt(SHOWN_KEY, 0) + 1);
+    }
 }
 
 void LaneKeyHints::touched() {

@@ -22,7 +22,7 @@ class LaneKeyHints : public platform::Component {
     // Song seconds they stay on those songs, then fade for FADE_SECONDS.
     static constexpr double SHOWN_SECONDS = 10.0;
     static constexpr double FADE_SECONDS = 1.0;
-    // Counts the songs after the tutorial that showed the hints.
+    // Counts the songs after the tutorial that showed the hints to their end.
     static constexpr const char* SHOWN_KEY = "LANE_KEY_HINTS";
 
     std::array<platform::Ref<platform::Text>, 4> labels;
