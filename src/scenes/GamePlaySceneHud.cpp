@@ -136,7 +136,8 @@ void buildHealthBar(platform::Engine& engine, platform::SceneObject& canvas, Gam
 }
 
 // The lane keys under the receptors, in the lanes' colours.
-LaneKeyHints& buildLaneKeyHints(platform::Engine& engine, platform::SceneObject& canvas, const GameManger& game) {
+LaneKeyHints& buildLaneKeyHints(platform::Engine& engine, platform::SceneObject& canvas,
+                                const GameManger& game) {
     using namespace gameplay_layout;
     constexpr Anchors CENTRE{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
     const std::array<platform::Color, 4> laneColours{
@@ -149,7 +150,8 @@ LaneKeyHints& buildLaneKeyHints(platform::Engine& engine, platform::SceneObject&
     for (std::size_t lane = 0; lane < 4; ++lane) {
         if (const auto* receptor = game.hud().lanes[lane].receptor.get())
             component.receptors[lane] = platform::Ref<platform::SceneObject>(&receptor->object());
-        auto& key = label(engine, hints, "Key" + std::to_string(lane), CENTRE, {0.0f, 0.0f}, {200.0f, 56.0f}, 44, "");
+        auto& key =
+            label(engine, hints, "Key" + std::to_string(lane), CENTRE, {0.0f, 0.0f}, {200.0f, 56.0f}, 44, "");
         key.color = laneColours[lane];
         key.wrap = false;
         component.labels[lane] = platform::Ref<platform::Text>(&key);

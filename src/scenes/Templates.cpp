@@ -248,10 +248,10 @@ Ref<HitTimingView> timingCard(platform::Engine& engine, SceneObject& root, float
     ui_kit::picture(node, platform::Color::white(), picturePath);
     auto& inner = ui_kit::box(engine, "Inner", node, {0, 0}, {444, PANEL_BODY_HEIGHT - 16});
     auto& view = node.addComponent<HitTimingView>();
-    view.txtAccuracy = outlined(ui_kit::label(engine, "txtAccuracy", inner, {0, 220}, {420, 70}, "", 44,
-                                              ui_kit::paper()));
-    view.txtMean = outlined(
-        ui_kit::label(engine, "txtMean", inner, {0, 145}, {420, 80}, "", 28, ui_kit::paper()));
+    view.txtAccuracy =
+        outlined(ui_kit::label(engine, "txtAccuracy", inner, {0, 220}, {420, 70}, "", 44, ui_kit::paper()));
+    view.txtMean =
+        outlined(ui_kit::label(engine, "txtMean", inner, {0, 145}, {420, 80}, "", 28, ui_kit::paper()));
     auto& chart = ui_kit::box(engine, "Histogram", inner, {0, -25}, {400, HitTimingView::BAR_MAX_HEIGHT});
     constexpr float BAR_WIDTH = 400.0f / HISTOGRAM_BINS;
     for (int bin = 0; bin < HISTOGRAM_BINS; ++bin) {

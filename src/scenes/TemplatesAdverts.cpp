@@ -11,13 +11,13 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaFit.h"
-#include "ui/SafeAreaCanvas.h"
 #include "scenes/Templates.h"
 #include "scenes/TemplatesUi.h"
 #include "state/ObjectPooling.h"
 #include "ui/MenuHome.h"
 #include "ui/PopupNoInternet.h"
 #include "ui/PopupNotLoadVideo.h"
+#include "ui/SafeAreaCanvas.h"
 
 using platform::Color;
 using platform::Ref;

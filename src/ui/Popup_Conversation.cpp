@@ -191,14 +191,15 @@ void Popup_Conversation::ShowConversation(const Conversation& conversation) {
     auto* panel = rectPanelShow.get();
     if (panel == nullptr)
         return;
-    lineTweens_.emplace_back(platform::anchorMove(*panel, posOffPanelShow, PANEL_BOUNCE_SECONDS)
-                                 .setUnscaled()
-                                 .onComplete([self = platform::Ref<Popup_Conversation>(this), npc,
-                                              text = PlayerOptions::load(engine().prefs())
-                                                         .withLaneKeys(conversation.stringConversation)] {
-                                     if (auto* popup = self.get())
-                                         popup->OnPanelOut(npc, text);
-                                 }));
+    lineTweens_.emplace_back(
+        platform::anchorMove(*panel, posOffPanelShow, PANEL_BOUNCE_SECONDS)
+            .setUnscaled()
+            .onComplete(
+                [self = platform::Ref<Popup_Conversation>(this), npc,
+                 text = PlayerOptions::load(engine().prefs()).withLaneKeys(conversation.stringConversation)] {
+                    if (auto* popup = self.get())
+                        popup->OnPanelOut(npc, text);
+                }));
 }
 
 void Popup_Conversation::OnPanelOut(bool npcSide, const std::string& text) {
