@@ -46,9 +46,17 @@ void LaneKeyHints::update() {
     setAlpha(static_cast<float>(std::clamp(1.0 - past / FADE_SECONDS, 0.0, 1.0)));
     if (alpha_ == 0.0f) {
         active_ = false;
-        auto& prefs = engine().prefs();
-        prefs.setInt(SHOWN_KEY, prefs.getInt(SHOWN_KEY, 0) + 1);
+        readThrough_ = true;
     }
+}
+
+void LaneKeyHints::onDestroy() {
+    // Written as the song's scene goes, not in the middle of play, where a
+    // frame allocates nothing.
+    if (!readThrough_)
+        return;
+    auto& prefs = engine().prefs();
+    prefs.setInt(SHOWN_KEY, prefs.getInt(SHOWN_KEY, 0) + 1);
 }
 
 void LaneKeyHints::touched() {

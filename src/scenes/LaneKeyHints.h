@@ -36,6 +36,7 @@ class LaneKeyHints : public platform::Component {
 
     void start() override;
     void update() override;
+    void onDestroy() override;
     // A lane played by touch: the hints go for this song.
     void touched();
     // Whether a hint is drawn now.
@@ -50,4 +51,6 @@ class LaneKeyHints : public platform::Component {
     double until_ = 0.0;
     bool active_ = false;
     float alpha_ = 0.0f;
+    // Shown to the end of their time: the song counts as one that showed them.
+    bool readThrough_ = false;
 };
