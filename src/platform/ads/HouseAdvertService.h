@@ -22,7 +22,7 @@
 
 namespace platform {
 
-class Picture;
+struct Picture;
 
 class Component;
 class Engine;
