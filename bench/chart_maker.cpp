@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -37,12 +38,31 @@ const std::string& threeMinutes() {
     return path;
 }
 
-void BM_ChartsFromAudio(benchmark::State& state) {
+// False, with the benchmark skipped, when sox could not make the song; logging is off either way.
+bool songReady(benchmark::State& state) {
     platform::Log::setEnabled(false);
-    if (threeMinutes().empty()) {
-        state.SkipWithError("the three-minute song could not be made with sox from the data folder");
+    if (!threeMinutes().empty())
+        return true;
+    state.SkipWithError("the three-minute song could not be made with sox from the data folder");
+    return false;
+}
+
+// The song decoded as the game plays it, and its onsets: what the chart-making steps start from.
+struct AnalysedSong {
+    std::shared_ptr<platform::AudioClip> clip;
+    OnsetSettings settings;
+    OnsetAnalysis analysis;
+};
+
+AnalysedSong analysedSong() {
+    AnalysedSong song{*platform::decodeAudioFile(threeMinutes(), 48000), {}, {}};
+    song.analysis = OnsetDetector::Analyse(*song.clip, song.settings);
+    return song;
+}
+
+void BM_ChartsFromAudio(benchmark::State& state) {
+    if (!songReady(state))
         return;
-    }
     std::size_t notes = 0;
     for (auto _ : state) {
         auto clip = platform::decodeAudioFile(threeMinutes(), 48000);
@@ -58,20 +78,16 @@ BENCHMARK(BM_ChartsFromAudio)->Unit(benchmark::kMillisecond)->MeasureProcessCPUT
 
 // The chart-making step alone (the analysis done beforehand), all three difficulties.
 void BM_MakeCharts(benchmark::State& state) {
-    platform::Log::setEnabled(false);
-    if (threeMinutes().empty()) {
-        state.SkipWithError("the three-minute song could not be made with sox from the data folder");
+    if (!songReady(state))
         return;
-    }
-    auto clip = platform::decodeAudioFile(threeMinutes(), 48000);
-    const OnsetSettings settings;
-    const OnsetAnalysis analysis = OnsetDetector::Analyse(**clip, settings);
-    const TempoMap tempo = TempoEstimator::Track(analysis.flux, settings.framesPerSecond, analysis.onsets);
+    const AnalysedSong song = analysedSong();
+    const TempoMap tempo =
+        TempoEstimator::Track(song.analysis.flux, song.settings.framesPerSecond, song.analysis.onsets);
     for (auto _ : state) {
-        const Loudness loudness = Loudness::Of(**clip);
+        const Loudness loudness = Loudness::Of(*song.clip);
         for (int difficulty = 1; difficulty <= 3; ++difficulty)
             benchmark::DoNotOptimize(ChartMaker::MakeWithTempoChanges(
-                analysis.onsets, tempo, (*clip)->length(), difficulty, "bench", &loudness));
+                song.analysis.onsets, tempo, song.clip->length(), difficulty, "bench", &loudness));
     }
 }
 BENCHMARK(BM_MakeCharts)->Unit(benchmark::kMillisecond);
@@ -80,14 +96,9 @@ BENCHMARK(BM_MakeCharts)->Unit(benchmark::kMillisecond);
 // as the charts pay for it: the onset analysis carries the curve's self-similarity and tempo estimate
 // from its own look at the beat grid.
 void BM_TempoMap(benchmark::State& state) {
-    platform::Log::setEnabled(false);
-    if (threeMinutes().empty()) {
-        state.SkipWithError("the three-minute song could not be made with sox from the data folder");
+    if (!songReady(state))
         return;
-    }
-    auto clip = platform::decodeAudioFile(threeMinutes(), 48000);
-    const OnsetSettings settings;
-    const OnsetAnalysis analysis = OnsetDetector::Analyse(**clip, settings);
+    const OnsetAnalysis analysis = analysedSong().analysis;
     std::size_t changes = 0;
     for (auto _ : state)
         changes =
