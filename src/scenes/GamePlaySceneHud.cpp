@@ -16,6 +16,7 @@
 #include "platform/ui/SafeAreaFit.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/GamePlaySceneKeys.h"
 #include "scenes/GamePlaySceneLayout.h"
 #include "scenes/GamePlaySceneParts.h"
 #include "scenes/HomeSceneParts.h"
@@ -204,7 +205,8 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     canvas.addComponent<CameraScale>();
     game.hud().objCanvas = platform::Ref<platform::SceneObject>(&canvas);
 
-    buildLaneTouchZones(engine, canvas, game, buildLaneKeyHints(engine, canvas, game));
+    LaneKeyHints& hints = buildLaneKeyHints(engine, canvas, game);
+    buildLaneTouchZones(engine, canvas, game, hints);
     // The HUD keeps clear of a phone's notch and rounded corners; the lanes'
     // touch zones, the overlay and the popups span the whole screen.
     auto& hud = rect(engine, canvas, "SafeArea", STRETCH, {0.0f, 0.0f}, {0.0f, 0.0f});
@@ -248,6 +250,15 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     // The options over the pause popup, calibration included: while the
     // panel is open its taps reach it alone, not the paused song's lanes.
     PanelOptions& options = home_scene::buildOptionsPanel(engine, canvas);
+    // A lane key rebound there plays its lane as soon as the song goes on.
+    options.onLaneKeysChanged =
+        [keys = platform::Ref<GamePlaySceneKeys>(game.object().getComponent<GamePlaySceneKeys>()),
+         labels = platform::Ref<LaneKeyHints>(&hints)](const PlayerOptions& now) {
+            if (auto* bound = keys.get())
+                bound->BindLanes(now);
+            if (auto* shown = labels.get())
+                shown->showKeys(now);
+        };
     if (auto* pause = popups.pause.get()) {
         pause->onOptions = [panel = platform::Ref<PanelOptions>(&options)] {
             if (auto* open = panel.get())

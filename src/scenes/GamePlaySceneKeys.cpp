@@ -34,10 +34,21 @@ platform::Key GamePlaySceneKeys::laneKey(int lane) {
     return ARROW_KEYS.at(static_cast<std::size_t>(lane));
 }
 
-void GamePlaySceneKeys::start() {
+void GamePlaySceneKeys::BindLanes(const PlayerOptions& options) {
+    // A key unbound while down would never send its release: its lane lets go
+    // now, and the key starts from up if it is bound again.
+    for (const auto& [key, lane] : laneKeys_) {
+        auto& held = held_[static_cast<std::size_t>(key)];
+        if (!held)
+            continue;
+        held = false;
+        if (auto* game = GameManger::THIS.get())
+            game->ReleaseLane(lane);
+    }
+    UnbindLanes();
     auto& input = engine().input();
-    const PlayerOptions options = PlayerOptions::load(engine().prefs());
-    std::vector<std::pair<Key, int>> laneKeys;
+    auto& laneKeys = laneKeys_;
+    laneKeys.clear();
     for (int lane = 0; lane < 4; ++lane) {
         const auto lanes = static_cast<std::size_t>(lane);
         laneKeys.emplace_back(ARROW_KEYS[lanes], lane);
@@ -49,7 +60,7 @@ void GamePlaySceneKeys::start() {
     auto& stack = platform::PanelStack::of(engine());
     for (const auto& [key, lane] : laneKeys) {
         auto& held = held_[static_cast<std::size_t>(key)];
-        bindings_.push_back(input.bindKey(
+        laneBindings_.push_back(input.bindKey(
             key,
             [lane = lane, &held] {
                 held = true;
@@ -68,6 +79,19 @@ void GamePlaySceneKeys::start() {
             // its release no lane release.
             [&stack] { return !stack.top(); }));
     }
+}
+
+void GamePlaySceneKeys::UnbindLanes() {
+    auto& input = engine().input();
+    for (const int id : laneBindings_)
+        input.unbindKey(id);
+    laneBindings_.clear();
+}
+
+void GamePlaySceneKeys::start() {
+    auto& input = engine().input();
+    BindLanes(PlayerOptions::load(engine().prefs()));
+    auto& stack = platform::PanelStack::of(engine());
     // An open panel (the dialogue, a popup) takes Escape; only the bare stage
     // pauses on it. A controller's Start does the same.
     for (const Key pause : {Key::Escape, Key::PadStart}) {
@@ -99,5 +123,6 @@ void GamePlaySceneKeys::onDestroy() {
     for (const int id : bindings_)
         input.unbindKey(id);
     bindings_.clear();
+    UnbindLanes();
     input.removeAppListener(appListener_);
 }

@@ -7,12 +7,15 @@
 // face buttons and pauses on Start; over a panel it acts as the menu keys.
 // Leaving the app, pulling out a controller or (by the player's setting)
 // losing the keyboard pauses a song in play. The bindings live as long as the scene's
-// controller.
+// controller; the lane keys follow a rebinding in the options at once.
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "platform/input/Key.h"
 #include "platform/scene/Component.h"
+
+struct PlayerOptions;
 
 class GamePlaySceneKeys : public platform::Component {
   public:
@@ -21,9 +24,16 @@ class GamePlaySceneKeys : public platform::Component {
 
     void start() override;
     void onDestroy() override;
+    // Binds the lanes to `options`' lane keys instead of the ones bound so far.
+    void BindLanes(const PlayerOptions& options);
 
   private:
+    void UnbindLanes();
+
     std::vector<int> bindings_;
+    std::vector<int> laneBindings_;
+    // What laneBindings_ bound: each key and its lane.
+    std::vector<std::pair<platform::Key, int>> laneKeys_;
     // Keys whose press reached a lane, by key.
     std::array<bool, platform::KEY_COUNT> held_{};
     int appListener_ = 0;

@@ -15,11 +15,7 @@
 #include "state/PlayerOptions.h"
 
 void LaneKeyHints::start() {
-    const PlayerOptions options = PlayerOptions::load(engine().prefs());
-    for (std::size_t lane = 0; lane < labels.size(); ++lane) {
-        if (auto* label = labels[lane].get())
-            label->text = options.laneKeys[lane];
-    }
+    showKeys(PlayerOptions::load(engine().prefs()));
     const auto* pool = ObjectPooling::THIS.get();
     if (pool != nullptr && pool->typeForPlaying == TypeForPlaying::Tutorial) {
         active_ = true;
@@ -62,6 +58,13 @@ void LaneKeyHints::onDestroy() {
 void LaneKeyHints::touched() {
     active_ = false;
     setAlpha(0.0f);
+}
+
+void LaneKeyHints::showKeys(const PlayerOptions& options) {
+    for (std::size_t lane = 0; lane < labels.size(); ++lane) {
+        if (auto* label = labels[lane].get())
+            label->text = options.laneKeys[lane];
+    }
 }
 
 void LaneKeyHints::setAlpha(float alpha) {

@@ -15,6 +15,8 @@ class SceneObject;
 class Text;
 } // namespace platform
 
+struct PlayerOptions;
+
 class LaneKeyHints : public platform::Component {
   public:
     // Songs after the tutorial that still show the hints.
@@ -39,6 +41,8 @@ class LaneKeyHints : public platform::Component {
     void onDestroy() override;
     // A lane played by touch: the hints go for this song.
     void touched();
+    // Names `options`' lane keys, as bound now (also mid-song, after a rebinding).
+    void showKeys(const PlayerOptions& options);
     // Whether a hint is drawn now.
     bool shown() const { return alpha_ > 0.0f; }
 

@@ -247,6 +247,8 @@ void PanelOptions::Button_RebindLane(int lane) {
                 panel->UnbindCapture();
                 panel->options_.laneKeys[static_cast<std::size_t>(lane)] = platform::keyName(key);
                 panel->Save();
+                if (panel->onLaneKeysChanged)
+                    panel->onLaneKeysChanged(panel->options_);
             }));
     }
 }

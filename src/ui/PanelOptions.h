@@ -8,6 +8,7 @@
 // and spread and moves the offset by the mean (taps that missed their beat
 // left out). Every change is saved (flushed) and heard at once.
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,9 @@ class PanelOptions : public PanelBase {
     platform::Ref<platform::Text> txtSongsFolder;
     // The click track's player.
     platform::Ref<platform::AudioSource> clickTrack;
+    // A lane key rebound (and saved): a song under the panel plays its lanes
+    // with the new keys from now on.
+    std::function<void(const PlayerOptions&)> onLaneKeysChanged;
 
     void FirstOpenPanel() override;
     void onDestroy() override;

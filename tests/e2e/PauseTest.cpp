@@ -21,13 +21,16 @@
 #include "platform/audio/SongClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/input/SdlKeys.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/PanelStack.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/GamePlaySceneKeys.h"
+#include "scenes/LaneKeyHints.h"
 #include "state/ObjectPooling.h"
 #include "state/ObjectTag.h"
 #include "ui/PanelOptions.h"
@@ -384,6 +387,68 @@ TEST(PauseTest, CalibrationFromThePauseSetsTheOffsetTheRestOfTheSongIsJudgedWith
     };
     EXPECT_NEAR(mean(errors.begin(), errors.begin() + static_cast<long>(pressedBefore)), LATE_MS, 1.0);
     EXPECT_NEAR(mean(errors.begin() + static_cast<long>(pressedBefore), errors.end()), 0.0, 2.0);
+}
+
+// A lane key rebound in the options over the pause popup plays its lane as
+// soon as the song goes on; the key it replaced plays nothing, the other keys
+// play on, and the key hints name the new key.
+TEST(PauseTest, ALaneKeyReboundFromThePausePlaysItsLaneWhenTheSongGoesOn) {
+    const auto songs = builtInSongs();
+    ASSERT_FALSE(songs.empty());
+    SongInProcess run(songs.front());
+    platform::Engine& engine = run.engine;
+    GameManger* game = run.playUntil(2.0f);
+    ASSERT_NE(game, nullptr);
+    // Presses between notes count as misses; they must not end the song.
+    ObjectPooling::THIS->cheat = true;
+    // The lane whose button a held key presses in, or -1 for none.
+    auto laneHeldBy = [&](platform::Key key) {
+        engine.input().simulateKey(key, true);
+        engine.frame();
+        int held = -1;
+        for (int lane = 0; lane < 4; ++lane) {
+            const auto* button = game->hud().lanes[static_cast<std::size_t>(lane)].button.get();
+            if (button != nullptr && button->localScale().x != 1.0f)
+                held = lane;
+        }
+        engine.input().simulateKey(key, false);
+        engine.frame();
+        return held;
+    };
+    ASSERT_EQ(laneHeldBy(platform::Key::D), 0);
+
+    game->Button_Pause();
+    engine.frame();
+    findPopup<Popup_PauseGame>(engine)->Button_Options();
+    engine.frame();
+    auto* panel = engine.findObjectsOfType<PanelOptions>().front();
+    ASSERT_TRUE(panel->isOpen());
+    panel->Button_RebindLane(0);
+    engine.input().simulateKey(platform::Key::Q, true);
+    engine.input().simulateKey(platform::Key::Q, false);
+    engine.frame();
+    ASSERT_EQ(panel->options().laneKeys[0], "Q");
+    panel->Button_Close();
+    engine.frame();
+    findPopup<Popup_PauseGame>(engine)->Button_Continune();
+    // Until the popup has gone: over it the keys are its menu keys.
+    auto& stack = platform::PanelStack::of(engine);
+    for (int frame = 0; frame < 600 && stack.top() != nullptr; ++frame)
+        engine.frame();
+    ASSERT_EQ(stack.top(), nullptr);
+    ASSERT_EQ(game->state_Game, State_Game::Playing);
+
+    const std::pair<platform::Key, int> keys[] = {{platform::Key::Q, 0},
+                                                  {platform::Key::D, -1},
+                                                  {GamePlaySceneKeys::laneKey(0), 0},
+                                                  {platform::Key::F, 1}};
+    for (const auto& [key, lane] : keys)
+        EXPECT_EQ(laneHeldBy(key), lane) << platform::keyName(key);
+    const auto* hints = findPopup<LaneKeyHints>(engine);
+    ASSERT_NE(hints, nullptr);
+    ASSERT_TRUE(hints->labels[0]);
+    EXPECT_EQ(hints->labels[0]->text, "Q");
+    EXPECT_EQ(hints->labels[1]->text, "F");
 }
 
 } // namespace
