@@ -22,6 +22,34 @@ constexpr Vec2 SHOP_LIST_SIZE{1000, 3 * UI_MusicManager::CELL_SIZE};
 constexpr Vec2 SHOP_CELL_CARD{980, 226};
 constexpr float SHOP_SIDE_X = 560;
 constexpr Vec2 SHOP_PREVIEW_SIZE{130, 130};
+// The scroll cues stand in the gap right of the list, at its two ends.
+constexpr float SHOP_CUE_X = SHOP_LIST_POSITION.x + SHOP_LIST_SIZE.x / 2 + 60;
+constexpr float SHOP_CUE_SIZE = 72;
+
+// Arrows at the list's ends saying there are more songs above or below: the
+// list shows three whole cells, so nothing else hints that it scrolls.
+class ShopScrollCue : public platform::Component {
+  public:
+    Ref<platform::Scroller> list;
+    Ref<SceneObject> up;
+    Ref<SceneObject> down;
+
+    void update() override {
+        const auto* scroller = list.get();
+        if (scroller == nullptr)
+            return;
+        // Half a pixel of slack: a list flung to its end may stop a hair short.
+        const float at = scroller->scrollPosition();
+        show(up, at > 0.5f);
+        show(down, at < scroller->maxScroll() - 0.5f);
+    }
+
+  private:
+    static void show(const Ref<SceneObject>& cue, bool shown) {
+        if (auto* arrow = cue.get(); arrow != nullptr && arrow->activeSelf() != shown)
+            arrow->setActive(shown);
+    }
+};
 
 // A picture that lets touches through to the cell's card beneath it.
 platform::Image& shopDecoration(platform::Engine& engine, const char* name, SceneObject& parent,
@@ -82,6 +110,17 @@ UI_MusicManager& buildShopPanel(platform::Engine& engine, SceneObject& canvas) {
     auto& viewport = ui_kit::box(engine, "Scroller", frame, SHOP_LIST_POSITION, SHOP_LIST_SIZE);
     shop.scroller = Ref<platform::Scroller>(&viewport.addComponent<platform::Scroller>());
     shop.cellViewTemplate = {"CellView", buildShopCell};
+    auto& cue = frame.addComponent<ShopScrollCue>();
+    cue.list = shop.scroller;
+    const float ends = SHOP_LIST_SIZE.y / 2 - SHOP_CUE_SIZE / 2;
+    cue.up =
+        Ref<SceneObject>(&shopDecoration(engine, "CueUp", frame, {SHOP_CUE_X, SHOP_LIST_POSITION.y + ends},
+                                         {SHOP_CUE_SIZE, SHOP_CUE_SIZE}, "art/ui/menu/arrow_up")
+                              .object());
+    cue.down =
+        Ref<SceneObject>(&shopDecoration(engine, "CueDown", frame, {SHOP_CUE_X, SHOP_LIST_POSITION.y - ends},
+                                         {SHOP_CUE_SIZE, SHOP_CUE_SIZE}, "art/ui/menu/arrow_down")
+                              .object());
     shop.sprOn = pictureFile(engine, "art/ui/shop/cell_on");
     shop.sprOff = pictureFile(engine, "art/ui/shop/cell_off");
     shop.sprLock = pictureFile(engine, "art/ui/menu/lock");

@@ -34,10 +34,11 @@ class Scroller : public Component {
 
     // Height of the viewport in canvas units.
     float viewportHeight() const;
+    // The furthest scroll position: the list's end at the viewport's bottom.
+    float maxScroll() const;
 
   private:
     ScrollerDelegate* liveDelegate() const;
-    float maxScroll() const;
     void layout();
     void release(std::size_t activeIndex);
     Ref<Component> delegate_;

@@ -58,9 +58,14 @@ def lock(size=80):
 
 
 def arrow(direction, size=140):
-    """A paging arrow (stories, modes, difficulties)."""
+    """A paging arrow (stories, modes, difficulties), or a list's scroll cue (up, down)."""
     defs = linear("a", [(0, "#ffe066"), (1, "#ff9f1e")])
-    shape = "M92,14 L30,70 L92,126 Z" if direction == "left" else "M48,14 L110,70 L48,126 Z"
+    shape = {
+        "left": "M92,14 L30,70 L92,126 Z",
+        "right": "M48,14 L110,70 L48,126 Z",
+        "up": "M14,92 L70,30 L126,92 Z",
+        "down": "M14,48 L70,110 L126,48 Z",
+    }[direction]
     k = size / 140
     body = group(tag("path", d=shape, fill=INK, stroke=INK, stroke_width=26, stroke_linejoin="round",
                      transform="translate(0,6)")
@@ -82,6 +87,8 @@ def pictures():
         ("ui/menu/button_back", round_button("back", "#19a8ff")),
         ("ui/menu/arrow_left", arrow("left")),
         ("ui/menu/arrow_right", arrow("right")),
+        ("ui/menu/arrow_up", arrow("up")),
+        ("ui/menu/arrow_down", arrow("down")),
         ("ui/menu/button_start", button("START", "#2fb85a", "play", w=360, h=140)),
         ("ui/menu/lock", lock()),
         ("ui/menu/score_plate", plate(420, 90)),
