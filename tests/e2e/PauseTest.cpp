@@ -50,6 +50,13 @@ std::vector<ArrowAt> arrowsNow(platform::Engine& engine) {
     return out;
 }
 
+// The options panel, opened over the pause popup.
+PanelOptions* optionsFromThePause(platform::Engine& engine) {
+    findPopup<Popup_PauseGame>(engine)->Button_Options();
+    engine.frame();
+    return engine.findObjectsOfType<PanelOptions>().front();
+}
+
 TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
     const auto songs = builtInSongs();
     ASSERT_FALSE(songs.empty());
@@ -91,9 +98,7 @@ TEST(PauseTest, PauseFreezesTheSongAndContinueResumesItInSync) {
     }
 
     // The options open over the pause popup; the song stays paused.
-    findPopup<Popup_PauseGame>(engine)->Button_Options();
-    engine.frame();
-    auto* panel = engine.findObjectsOfType<PanelOptions>().front();
+    auto* panel = optionsFromThePause(engine);
     EXPECT_TRUE(panel->isOpen());
     panel->Button_MusicDown();
     panel->Button_Close();
@@ -338,9 +343,7 @@ TEST(PauseTest, CalibrationFromThePauseSetsTheOffsetTheRestOfTheSongIsJudgedWith
 
     game->Button_Pause();
     engine.frame();
-    findPopup<Popup_PauseGame>(engine)->Button_Options();
-    engine.frame();
-    auto* panel = engine.findObjectsOfType<PanelOptions>().front();
+    auto* panel = optionsFromThePause(engine);
     ASSERT_TRUE(panel->isOpen());
     ASSERT_TRUE(panel->object().findChild("Frame/BtnCalibrate")->activeSelf());
     panel->Button_Calibrate();
@@ -419,9 +422,7 @@ TEST(PauseTest, ALaneKeyReboundFromThePausePlaysItsLaneWhenTheSongGoesOn) {
 
     game->Button_Pause();
     engine.frame();
-    findPopup<Popup_PauseGame>(engine)->Button_Options();
-    engine.frame();
-    auto* panel = engine.findObjectsOfType<PanelOptions>().front();
+    auto* panel = optionsFromThePause(engine);
     ASSERT_TRUE(panel->isOpen());
     panel->Button_RebindLane(0);
     engine.input().simulateKey(platform::Key::Q, true);
