@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/ScreenFit.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -30,7 +31,11 @@ void BackdropCover::Cover() {
     // beside that centre, and the picture must reach the far edge too.
     const platform::Vec3 eye = camera->object().position();
     const platform::Vec3 centre = object().position();
-    const float viewHeight = 2.0f * (camera->orthographicSize + std::abs(eye.y - centre.y));
+    // On a screen narrower than the stage only its band needs covering: the
+    // letterbox above and below it is the HUD's, and growing the picture to
+    // the whole tall view would dwarf the singers in front of it.
+    const float viewHeight =
+        2.0f * (std::min(camera->orthographicSize, stageHalfHeight(*camera)) + std::abs(eye.y - centre.y));
     const float viewWidth = 2.0f * (camera->orthographicSize * camera->aspect() + std::abs(eye.x - centre.x));
     const float scale = std::max({authoredScale_, viewWidth / width, viewHeight / height});
     object().setLocalScale({scale, scale, 1.0f});

@@ -1,5 +1,6 @@
 // The HUD canvas of the gameplay scene.
 #include <string>
+#include <utility>
 
 #include "gameplay/CameraScale.h"
 #include "gameplay/GameManger.h"
@@ -191,6 +192,24 @@ void buildLaneTouchZones(platform::Engine& engine, platform::SceneObject& canvas
     }
 }
 
+// On a screen narrower than the stage (a portrait window, a 4:3 tablet) the
+// canvas scales by width and the stage fills the reference height across its
+// middle, as the camera fits it. The rest of the height is letterbox in the
+// menus' ink, over the stage's edges, so arrows rise out of the bottom bar as
+// they rise from the screen's edge on a wide screen, and the HUD stands in the
+// bars. On wider screens the canvas is the reference height and both bars are
+// empty.
+void buildLetterbox(platform::Engine& engine, platform::SceneObject& canvas) {
+    const float band = gameplay_layout::CANVAS_REFERENCE.y;
+    constexpr Anchors UPPER_HALF{{0.0f, 0.5f}, {1.0f, 1.0f}, {0.5f, 1.0f}};
+    constexpr Anchors LOWER_HALF{{0.0f, 0.0f}, {1.0f, 0.5f}, {0.5f, 0.0f}};
+    for (const auto& [name, anchors] :
+         {std::pair{"LetterboxTop", UPPER_HALF}, {"LetterboxBottom", LOWER_HALF}}) {
+        auto& bar = picture(engine, canvas, name, anchors, {0.0f, 0.0f}, {0.0f, -band / 2.0f}, ui_kit::ink());
+        bar.raycastTarget = false;
+    }
+}
+
 } // namespace
 
 platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, const ScenePictures& pictures) {
@@ -205,6 +224,7 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     canvas.addComponent<CameraScale>();
     game.hud().objCanvas = platform::Ref<platform::SceneObject>(&canvas);
 
+    buildLetterbox(engine, canvas);
     LaneKeyHints& hints = buildLaneKeyHints(engine, canvas, game);
     buildLaneTouchZones(engine, canvas, game, hints);
     // The HUD keeps clear of a phone's notch and rounded corners; the lanes'

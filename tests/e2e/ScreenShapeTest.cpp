@@ -165,6 +165,52 @@ TEST_P(ScreenShapeTest, TheSingersFeetShowAboveTheBanner) {
     EXPECT_GE(feetAboveBottom(engine, opponent->object()), strip.y + strip.height) << "the opponent";
 }
 
+// The stage fills the screen's width as it fills a 16:9 screen, however tall
+// the screen is: the singers stand as far apart, in shares of the width the
+// stage is framed to, and on a screen narrower than 16:9 (a portrait window)
+// the stage is a band across the middle with letterbox above and below it,
+// whose edges are the stage's, so arrows rise out of the bottom bar.
+TEST_P(ScreenShapeTest, TheStageFillsTheWidthBetweenTheLetterbox) {
+    const Shape& shape = GetParam();
+    const std::unique_ptr<SongInProcess> run = startSong(false);
+    platform::Engine& engine = run->engine;
+    ASSERT_TRUE(run->session.problem().empty()) << run->session.problem();
+    GameManger* game = run->playUntil(1.0f);
+    ASSERT_NE(game, nullptr);
+    const auto* camera = platform::Camera::main(engine);
+    ASSERT_NE(camera, nullptr);
+    const platform::Vec2 screen{static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    // The width the stage is framed to: all of a narrow screen, 16:9 of a wide one.
+    const float framed = std::min(screen.x, screen.y * 16.0f / 9.0f);
+    const float player = camera->worldToScreen(game->hud().playerController_Main->object().position()).x;
+    const float opponent = camera->worldToScreen(game->hud().baseEnemy->object().position()).x;
+    // About a quarter of the framed width between where they stand (their
+    // bodies reach further); a stage drawn tiny in the middle gives a third of that.
+    EXPECT_GT((player - opponent) / framed, 0.2f) << "the singers stand across the stage";
+    EXPECT_GT(opponent, 0.0f);
+    EXPECT_LT(player, screen.x);
+
+    // The stage's band on screen, in pixels from the top.
+    const float bandTop = camera->worldToScreen({0.0f, 5.0f, 0.0f}).y;
+    const float bandBottom = camera->worldToScreen({0.0f, -5.0f, 0.0f}).y;
+    const platform::SceneObject& hud = *game->hud().objCanvas;
+    const auto top = hud.findChild("LetterboxTop");
+    const auto bottom = hud.findChild("LetterboxBottom");
+    ASSERT_TRUE(top && bottom);
+    // Rectangles are y up from the bottom edge.
+    const platform::Rect upper = onScreen(*top, hud, screen);
+    const platform::Rect lower = onScreen(*bottom, hud, screen);
+    const float spare = std::max(0.0f, screen.y - screen.x * 9.0f / 16.0f) / 2.0f;
+    EXPECT_NEAR(upper.height, spare, 1.0f) << "the top bar takes half the height the stage leaves";
+    EXPECT_NEAR(lower.height, spare, 1.0f);
+    if (spare > 0.0f) {
+        EXPECT_NEAR(screen.y - upper.y, bandTop, 1.0f) << "the top bar ends where the stage begins";
+        EXPECT_NEAR(lower.y + lower.height, screen.y - bandBottom, 1.0f);
+        const float spawn = camera->worldToScreen(game->lane(0).button->position()).y;
+        EXPECT_GT(spawn, bandBottom) << "arrows are born under the bottom bar";
+    }
+}
+
 // Whether `node` stretches over its whole parent: a tap beside a panel's card,
 // the dialogue's whole screen as its tap to go on.
 bool spansItsParent(const platform::SceneObject& node) {
@@ -327,7 +373,12 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
                                          Shape{"NotchedTablet4by3", 1440, 1080, {0, 60, 0, 40}},
                                          // The widest screen margins a player sets in the options.
                                          Shape{"Margin96Desktop16by9", 1920, 1080, {96, 96, 96, 96}},
-                                         Shape{"Margin240Tablet4by3", 1440, 1080, {240, 240, 240, 240}}),
+                                         Shape{"Margin240Tablet4by3", 1440, 1080, {240, 240, 240, 240}},
+                                         // A landscape game in a portrait window or on a phone held
+                                         // upright: the notch on top, the home indicator below.
+                                         Shape{"Portrait16by9", 720, 1280},
+                                         Shape{"PortraitPhone19p5by9", 1080, 2340},
+                                         Shape{"NotchedPortraitPhone19p5by9", 1080, 2340, {0, 132, 0, 63}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
