@@ -119,7 +119,11 @@ Ref<Popup_Conversation> buildConversationPopup(platform::Engine& engine, SceneOb
     auto& text =
         ui_kit::label(engine, "txtConversation", panel, {-40, -30}, {1400, 190}, "", 46, ui_kit::paper());
     text.alignment = platform::TextAlignment::UpperLeft;
-    text.bold = true;
+    // The cartoon face is heavy already: without the label's own bold the
+    // lines' <b> words are drawn heavier, and in gold, so they stand out.
+    text.bold = false;
+    text.colorBold = true;
+    text.boldColor = ui_kit::gold();
     popup.txtConversation = Ref<platform::Text>(&text);
 
     // The corner buttons keep clear of a phone's notch and rounded corners.

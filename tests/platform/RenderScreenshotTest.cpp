@@ -116,5 +116,49 @@ TEST_F(RenderScreenshotTest, HiddenFadedAndFlippedSpritesDrawAsTheySay) {
     EXPECT_NEAR(at(shot, 160 + 72, 90)[0], 128, 2);
 }
 
+// A label whose face is heavy already can draw its <b> words in a colour of
+// their own; a colour the markup names wins, and a colour changed after the
+// label was drawn shows on the next picture.
+TEST_F(RenderScreenshotTest, ALabelDrawsItsBoldWordsInItsBoldColour) {
+    struct Case {
+        const char* markup;
+        bool colorBold;
+        bool gold;
+        bool red;
+    };
+    const Case cases[] = {
+        {"<b>MMM</b>", true, true, false},
+        {"MMM", true, false, false},
+        {"<b>MMM</b>", false, false, false},
+        {"<b><color=#ff0000>MMM</color></b>", true, false, true},
+    };
+    auto count = [](const Picture& shot, auto looksLike) {
+        int n = 0;
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 160; ++x)
+                n += looksLike(at(shot, x, y));
+        return n;
+    };
+    const auto isGold = [](std::array<std::uint8_t, 3> p) { return p[0] > 200 && p[1] > 150 && p[2] < 100; };
+    const auto isRed = [](std::array<std::uint8_t, 3> p) { return p[0] > 200 && p[1] < 60 && p[2] < 60; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        Text& text = label(c.markup);
+        text.colorBold = c.colorBold;
+        text.boldColor = Color::fromHex("#ffd23f");
+        Picture shot = shoot();
+        EXPECT_EQ(count(shot, isGold) > 100, c.gold);
+        EXPECT_EQ(count(shot, isRed) > 100, c.red);
+        if (c.gold) {
+            text.boldColor = Color::fromHex("#ff0000");
+            shot = shoot();
+            EXPECT_EQ(count(shot, isGold), 0) << "drawn again in the new colour";
+            EXPECT_GT(count(shot, isRed), 100);
+        }
+        engine.destroy(text.object().parent());
+        engine.frame();
+    }
+}
+
 } // namespace
 } // namespace platform

@@ -42,14 +42,29 @@ class Text : public Component {
     Color outlineColor = Color::fromBytes(0, 0, 0, 255);
     // Whether the label takes touches.
     bool raycastTarget = false;
+    // Draws the <b> words that name no colour of their own in `boldColor`:
+    // on a face that is heavy already a heavier weight alone hardly shows.
+    bool colorBold = false;
+    Color boldColor = Color::white();
 
     // The characters of `text` with their markup applied, parsed again only
     // when the text changed since the last call (the renderer reads it every
     // frame), into the same storage: a score counting up reallocates nothing.
     const std::vector<StyledChar>& styledChars() const {
-        if (!parsed_ || parsedFrom_ != text) {
+        if (!parsed_ || parsedFrom_ != text || parsedColorBold_ != colorBold ||
+            (colorBold && parsedBoldColor_ != boldColor)) {
             parsedFrom_.assign(text);
             parseRichText(text, styled_);
+            if (colorBold)
+                for (StyledChar& c : styled_)
+                    if (c.bold && !c.hasColor) {
+                        c.hasColor = true;
+                        c.r = boldColor.r;
+                        c.g = boldColor.g;
+                        c.b = boldColor.b;
+                    }
+            parsedColorBold_ = colorBold;
+            parsedBoldColor_ = boldColor;
             parsed_ = true;
         }
         return styled_;
@@ -67,6 +82,8 @@ class Text : public Component {
     mutable std::string parsedFrom_;
     mutable std::vector<StyledChar> styled_;
     mutable bool parsed_ = false;
+    mutable bool parsedColorBold_ = false;
+    mutable Color parsedBoldColor_{};
 };
 
 } // namespace platform
