@@ -251,7 +251,7 @@ Ref<HitTimingView> timingCard(platform::Engine& engine, SceneObject& root, float
     view.txtAccuracy =
         outlined(ui_kit::label(engine, "txtAccuracy", inner, {0, 220}, {420, 70}, "", 44, ui_kit::paper()));
     view.txtMean =
-        outlined(ui_kit::label(engine, "txtMean", inner, {0, 145}, {420, 80}, "", 28, ui_kit::paper()));
+        outlined(ui_kit::label(engine, "txtMean", inner, {0, 145}, {420, 80}, "", 26, ui_kit::paper()));
     auto& chart = ui_kit::box(engine, "Histogram", inner, {0, -25}, {400, HitTimingView::BAR_MAX_HEIGHT});
     constexpr float BAR_WIDTH = 400.0f / HISTOGRAM_BINS;
     for (int bin = 0; bin < HISTOGRAM_BINS; ++bin) {
@@ -264,11 +264,14 @@ Ref<HitTimingView> timingCard(platform::Engine& engine, SceneObject& root, float
     }
     ui_kit::label(engine, "txtEarly", inner, {-130, -140}, {160, 40}, "early", 26, ui_kit::paper());
     ui_kit::label(engine, "txtLate", inner, {130, -140}, {160, 40}, "late", 26, ui_kit::paper());
-    auto& adjust = ui_kit::button(engine, "btn_AdjustOffset", inner, {0, -215}, {400, 90}, "", ui_kit::gold(),
-                                  on(view, &HitTimingView::Button_AdjustOffset));
+    // Between the histogram's inset (down to -162) and the card's frame with its rounded corners.
+    constexpr Vec2 ADJUST_SIZE{380, 64};
+    auto& adjust = ui_kit::button(engine, "btn_AdjustOffset", inner, {0, -204}, ADJUST_SIZE,
+                                  "art/ui/timing_adjust", on(view, &HitTimingView::Button_AdjustOffset));
     view.btnAdjust = Ref<platform::Button>(&adjust);
-    view.txtAdjust = Ref<platform::Text>(
-        &ui_kit::label(engine, "txtAdjust", adjust.object(), {0, 0}, {400, 90}, "", 32, ui_kit::ink()));
+    // White and outlined like the captions of the popups' buttons.
+    view.txtAdjust = outlined(
+        ui_kit::label(engine, "txtAdjust", adjust.object(), {0, 3}, ADJUST_SIZE, "", 30, ui_kit::paper()));
     adjust.object().setActive(false);
     return Ref<HitTimingView>(&view);
 }

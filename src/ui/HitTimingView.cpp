@@ -21,7 +21,7 @@ void HitTimingView::Show(const std::vector<float>& hitErrorsMs, double accuracy)
     if (stats.count == 0)
         std::snprintf(text, sizeof text, "No press judged");
     else if (mean == 0)
-        std::snprintf(text, sizeof text, "You hit right on the beat on average");
+        std::snprintf(text, sizeof text, "Right on the beat on average");
     else
         std::snprintf(text, sizeof text, "You hit %ld ms %s on average", std::labs(mean),
                       mean > 0 ? "late" : "early");

@@ -1,6 +1,6 @@
 """Gameplay-scene interface: health bar, pause button, loading screen, result popups and their buttons."""
 from artlib.svg import INK, document, group, tag, linear, words, radial, shade, tint
-from artlib.widgets import logo, rays, panel_body, button, round_button
+from artlib.widgets import logo, rays, panel_body, button, button_face, round_button
 
 BAR_W, BAR_H = 800, 40
 PROGRESS_W = 880
@@ -53,6 +53,12 @@ def _timing_card(colour, ident):
     return document(w, h, body, defs=defs)
 
 
+def _plate(w, h, colour, ident):
+    """A glossy button without words: the game writes its caption."""
+    defs, body = button_face(w, h, colour, ident)
+    return document(w, h, body, defs=defs)
+
+
 def pictures():
     return [
         ("ui/healthbar_frame", _frame(BAR_W, BAR_H)),
@@ -67,6 +73,8 @@ def pictures():
         ("ui/popup_pause", _panel("PAUSED", "#5a4ad8", "pp")),
         ("ui/timing_win", _timing_card("#2fb85a", "tw")),
         ("ui/timing_fail", _timing_card("#c8324a", "tf")),
+        # the timing card's offer to move the audio offset, below its histogram
+        ("ui/timing_adjust", _plate(380, 64, "#ffb21f", "ta")),
         ("ui/button_home", button("HOME", "#19a8ff", "home")),
         ("ui/button_next", button("NEXT", "#2fb85a", "next")),
         ("ui/button_replay", button("REPLAY", "#ff8a1e", "replay")),
