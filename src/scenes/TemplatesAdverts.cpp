@@ -82,8 +82,14 @@ void buildCard(platform::Engine& engine, SceneObject& canvas, HouseAdvertCard& v
 
     auto& backdrop = ui_kit::fill(engine, "Backdrop", root);
     view.imgBackdrop = Ref<platform::Image>(&ui_kit::picture(backdrop, Color{0.55f, 0.5f, 0.65f, 1.0f}));
-    // The column runs from just right of the singer to the screen's right edge.
-    auto& column = ui_kit::box(engine, "Column", root, {COLUMN_X + 20, 0}, {1160, 1080});
+    // The column runs from just right of the singer to the screen's right edge
+    // and over its whole height, on a screen wider or taller than 16:9 too.
+    auto& column = ui_kit::box(engine, "Column", root, {COLUMN_X - 560, 0}, {560 - COLUMN_X, 0});
+    if (auto* rect = column.getComponent<platform::RectTransform>()) {
+        rect->anchorMin = {0.5f, 0.0f};
+        rect->anchorMax = {1.0f, 1.0f};
+        rect->pivot = {0.0f, 0.5f};
+    }
     ui_kit::picture(column, Color::fromBytes(12, 8, 28, 200));
     auto& singer = ui_kit::box(engine, "Character", root, {-480, -70}, {760, 820});
     auto& singerImage = ui_kit::picture(singer, Color::white());
