@@ -12,6 +12,7 @@
 #include "GameRun.h"
 #include "HomeGame.h"
 #include "SongInProcess.h"
+#include "gameplay/BackdropCover.h"
 #include "gameplay/BaseEnemy.h"
 #include "gameplay/GameManger.h"
 #include "gameplay/PlayerController.h"
@@ -209,6 +210,22 @@ TEST_P(ScreenShapeTest, TheStageFillsTheWidthBetweenTheLetterbox) {
         const float spawn = camera->worldToScreen(game->lane(0).button->position()).y;
         EXPECT_GT(spawn, bandBottom) << "arrows are born under the bottom bar";
     }
+    // The backdrop covers the band across the whole width, and not much more:
+    // grown to a portrait window's whole height it would dwarf the singers.
+    const auto* backdrop =
+        engine.findFirstObjectOfType<BackdropCover>([](const BackdropCover&) { return true; });
+    ASSERT_NE(backdrop, nullptr);
+    const auto* sprite = backdrop->object().getComponent<platform::SpriteRenderer>();
+    ASSERT_TRUE(sprite != nullptr && sprite->picture);
+    const float scale = backdrop->object().lossyScale().x;
+    const float pixelsPerUnit = screen.y / (2.0f * camera->orthographicSize);
+    const float drawnWidth = sprite->picture->worldWidth() * scale * pixelsPerUnit;
+    const float drawnHeight = sprite->picture->worldHeight() * scale * pixelsPerUnit;
+    EXPECT_GE(drawnWidth + 1.0f, screen.x);
+    EXPECT_GE(drawnHeight + 1.0f, bandBottom - bandTop);
+    // About as tall as the band, as on a 16:9 screen; grown to a portrait
+    // window's whole height it was more than three bands.
+    EXPECT_LT(drawnHeight / (bandBottom - bandTop), 1.5f);
 }
 
 // Whether `node` stretches over its whole parent: a tap beside a panel's card,
