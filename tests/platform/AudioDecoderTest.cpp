@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -108,21 +109,88 @@ TEST_F(AudioDecoderTest, EveryFormatReportsRisingProgressEndingAtAllItsFrames) {
     }
 }
 
-TEST_F(AudioDecoderTest, MonoStaysMonoAndWiderLayoutsKeepTheirFrontPair) {
-    const struct {
-        int channels;
-        int expected;
-    } cases[] = {{1, 1}, {2, 2}, {6, 2}};
-    for (const auto& c : cases) {
-        const std::string path = (dir / ("layout" + std::to_string(c.channels) + ".wav")).string();
-        ASSERT_TRUE(writeAudio(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, c.channels,
-                               sine(48000, c.channels, 0.25, 100.0)));
+// Root mean square of channel `c` over the clip's middle half.
+double rms(const AudioClip& clip, int c) {
+    double sum = 0.0;
+    const long from = clip.frames() / 4, to = 3 * clip.frames() / 4;
+    for (long f = from; f < to; ++f)
+        sum += static_cast<double>(clip.samples[f * clip.channels + c]) * clip.samples[f * clip.channels + c];
+    return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+TEST_F(AudioDecoderTest, MonoStaysMonoAndStereoStaysAsItIs) {
+    for (int channels : {1, 2}) {
+        const std::string path = (dir / ("layout" + std::to_string(channels) + ".wav")).string();
+        ASSERT_TRUE(writeAudio(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, channels,
+                               sine(48000, channels, 0.25, 100.0)));
         auto clip = decodeAudioFile(path, 48000);
         ASSERT_TRUE(clip) << clip.error();
-        ASSERT_EQ((*clip)->channels, c.expected);
+        ASSERT_EQ((*clip)->channels, channels);
         EXPECT_EQ((*clip)->frames(), 12000);
-        for (int ch = 0; ch < c.expected; ++ch)
-            EXPECT_NEAR(crossings(**clip, ch), 25 * (ch + 1), 1) << c.channels;
+        for (int ch = 0; ch < channels; ++ch)
+            EXPECT_NEAR(crossings(**clip, ch), 25 * (ch + 1), 1) << channels;
+    }
+}
+
+TEST_F(AudioDecoderTest, AWiderLayoutIsMixedToStereoWithEachSpeakerWhereItsFormatPutsIt) {
+    // One channel of the file sounds, the others are silent. Where it is heard: on the left (L), the
+    // right (R), both sides alike (C), or not at all (-: the low-frequency channel). Vorbis and Opus
+    // order their speakers otherwise than WAV and FLAC, so the same channel number is heard elsewhere;
+    // a film's 5.1 puts the voice in the centre, which the front pair alone loses.
+    const struct {
+        const char* extension;
+        int format;
+        int channels;
+        const char* heard; // per channel of the file
+        // A WAV's channel mask, when it has one (the file is then written in the extensible form).
+        std::uint32_t speakers = 0;
+    } cases[] = {
+        // Four channels are two front and two back pairs by default; a mask may say otherwise.
+        {".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 4, "LRLR"},
+        {".wav", 0, 4, "LRC-", 0x0f},
+        {".wav", 0, 6, "LRCCLR", 0x0707},
+        {".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 3, "LRC"},
+        {".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 6, "LRC-LR"},
+        {".wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 8, "LRC-LRLR"},
+        {".flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 5, "LRCLR"},
+        {".flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 6, "LRC-LR"},
+        {".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 3, "LCR"},
+        {".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 6, "LCRLR-"},
+        {".opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, 6, "LCRLR-"},
+    };
+    for (const auto& c : cases) {
+        for (int loud = 0; loud < c.channels; ++loud) {
+            const std::string path =
+                (dir / ("layout" + std::to_string(c.channels) + "-" + std::to_string(loud) + c.extension))
+                    .string();
+            std::vector<float> samples(static_cast<std::size_t>(48000 / 2 * c.channels));
+            const std::vector<float> tone = sine(48000, 1, 0.5, 440.0);
+            for (std::size_t f = 0; f < tone.size(); ++f)
+                samples[f * static_cast<std::size_t>(c.channels) + static_cast<std::size_t>(loud)] = tone[f];
+            if (c.speakers != 0)
+                writeBytes(
+                    fs::path(path).filename().string(),
+                    wavExtensibleBytes(48000, static_cast<std::uint16_t>(c.channels), c.speakers, samples));
+            else
+                ASSERT_TRUE(writeAudio(path, c.format, 48000, c.channels, samples)) << path;
+            auto clip = decodeAudioFile(path, 48000);
+            ASSERT_TRUE(clip) << clip.error();
+            ASSERT_EQ((*clip)->channels, 2) << path;
+            const double left = rms(**clip, 0), right = rms(**clip, 1);
+            // A lone sine of 0.5 is 0.354 RMS; a speaker mixed in at -3 dB or below and scaled so all of
+            // them together cannot clip still gives a tenth of that.
+            const char heard = c.heard[loud];
+            const std::string where = path + " heard " + std::to_string(left) + " / " + std::to_string(right);
+            if (heard == '-') {
+                EXPECT_LT(std::max(left, right), 0.01) << where;
+                continue;
+            }
+            EXPECT_GT(heard == 'R' ? right : left, 0.035) << where;
+            if (heard == 'C')
+                EXPECT_NEAR(left, right, 0.01 * left) << where;
+            else
+                EXPECT_LT(heard == 'L' ? right : left, 0.01) << where;
+        }
     }
 }
 
@@ -176,6 +244,26 @@ TEST_F(AudioDecoderTest, FilesCutShortAreRefusedNotPlayedShorter) {
         EXPECT_TRUE(decodeAudioFile(whole, 48000)) << format.extension;
         EXPECT_TRUE(decodeAudioMemory(bytes, "whole", 48000)) << format.extension;
     }
+}
+
+TEST_F(AudioDecoderTest, AWavWrittenToAPipePlaysAllItHolds) {
+    // A writer that cannot seek back to its header leaves a placeholder where the sizes go; the file
+    // then holds the whole song, unlike one cut short, whose header tells a real size it lacks.
+    const std::uint32_t placeholders[] = {0xffffffffu, 0x7fffffffu, 0x7ffff000u};
+    for (std::uint32_t size : placeholders) {
+        std::string bytes = wavBytes(48000, 1, size, 2 * 48000);
+        for (int i = 0; i < 4; ++i)
+            bytes[4 + i] = static_cast<char>((size >> (8 * i)) & 0xff);
+        const std::string name = "piped" + std::to_string(size) + ".wav";
+        auto clip = decodeAudioFile(writeBytes(name, bytes), 48000);
+        ASSERT_TRUE(clip) << clip.error();
+        EXPECT_EQ((*clip)->frames(), 48000) << name;
+        EXPECT_TRUE(openStreamedClip((dir / name).string(), 48000)) << name;
+    }
+    // Claiming a real size just under the placeholders, with a second of audio, is a file cut short.
+    auto cut = decodeAudioFile(writeBytes("cut.wav", wavBytes(48000, 1, 0x7fffe000u, 2 * 48000)), 48000);
+    ASSERT_FALSE(cut);
+    EXPECT_NE(cut.error().find("ends early"), std::string::npos) << cut.error();
 }
 
 TEST_F(AudioDecoderTest, NonFiniteAndHugeFloatSamplesAreTamed) {

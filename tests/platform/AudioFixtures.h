@@ -72,6 +72,43 @@ inline bool writeAudio(const std::string& path, int format, int rate, int channe
     return written;
 }
 
+// A 16-bit PCM WAV in the extensible form, its speakers named by the channel mask `speakers` (bit 0
+// front left, 1 front right, 2 front centre, 3 low frequency, 4 and 5 back left and right...). It
+// is written byte by byte: libsndfile's own writer loses the centre from the mask.
+inline std::string wavExtensibleBytes(std::uint32_t rate, std::uint16_t channels, std::uint32_t speakers,
+                                      const std::vector<float>& samples) {
+    std::string out;
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        out.push_back(static_cast<char>(v & 0xff));
+        out.push_back(static_cast<char>(v >> 8));
+    };
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    out += "RIFF";
+    u32(60 + dataBytes);
+    out += "WAVEfmt ";
+    u32(40);
+    u16(0xfffe);
+    u16(channels);
+    u32(rate);
+    u32(rate * channels * 2);
+    u16(static_cast<std::uint16_t>(channels * 2));
+    u16(16);
+    u16(22);
+    u16(16);
+    u32(speakers);
+    // The PCM sub-format's GUID.
+    out += std::string("\x01\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 16);
+    out += "data";
+    u32(dataBytes);
+    for (float sample : samples)
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(sample * 32767.0f))));
+    return out;
+}
+
 // A 16-bit PCM WAV header claiming `dataBytes` of data, followed by `payload` bytes of silence.
 inline std::string wavBytes(std::uint32_t rate, std::uint16_t channels, std::uint32_t dataBytes,
                             std::uint32_t payload) {

@@ -3,8 +3,10 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -53,18 +55,126 @@ sf_count_t memoryTell(void* user) {
     return static_cast<MemoryCursor*>(user)->at;
 }
 
+// A data chunk size a writer that could not seek back leaves in place of the real one (sox writes
+// 0x7ffff000, most others 0xffffffff). No song the game plays comes near: an hour of 96 kHz 24-bit
+// stereo is 0x7b98a000 bytes.
+constexpr unsigned long long STREAMED_DATA_SIZE = 0x7ffff000ull;
+
 // A WAV whose data chunk claims more bytes than the file holds was cut short;
-// libsndfile plays what is there and only says so in its log.
+// libsndfile plays what is there and only says so in its log. A WAV written
+// to a pipe claims a placeholder size instead, and all it holds is the song.
 bool wavCutShort(SNDFILE* file) {
     char log[4096] = {};
     sf_command(file, SFC_GET_LOG_INFO, log, sizeof log);
     for (const char* line = log; (line = std::strstr(line, "\ndata")) != nullptr; ++line) {
         const char* end = std::strchr(line + 1, '\n');
         const char* should = std::strstr(line, "(should be");
-        if (should && (!end || should < end))
+        if (!should || (end && should > end))
+            continue;
+        const char* colon = std::strchr(line, ':');
+        const unsigned long long claimed =
+            colon && colon < should ? std::strtoull(colon + 1, nullptr, 10) : 0;
+        if (claimed < STREAMED_DATA_SIZE)
             return true;
     }
     return false;
+}
+
+// Where each channel of a layout wider than stereo is heard in the pair the
+// mixer plays: the centre in both sides, surrounds at -3 dB on their side, the
+// low-frequency channel left out (speakers without a subwoofer drop it too).
+std::array<float, 2> stereoGain(int position) {
+    constexpr float HALF_POWER = 0.70710678f;
+    switch (position) {
+    case SF_CHANNEL_MAP_LEFT:
+    case SF_CHANNEL_MAP_FRONT_LEFT:
+    case SF_CHANNEL_MAP_FRONT_LEFT_OF_CENTER:
+        return {1.0f, 0.0f};
+    case SF_CHANNEL_MAP_RIGHT:
+    case SF_CHANNEL_MAP_FRONT_RIGHT:
+    case SF_CHANNEL_MAP_FRONT_RIGHT_OF_CENTER:
+        return {0.0f, 1.0f};
+    case SF_CHANNEL_MAP_MONO:
+    case SF_CHANNEL_MAP_CENTER:
+    case SF_CHANNEL_MAP_FRONT_CENTER:
+    case SF_CHANNEL_MAP_AMBISONIC_B_W:
+        return {HALF_POWER, HALF_POWER};
+    case SF_CHANNEL_MAP_REAR_LEFT:
+    case SF_CHANNEL_MAP_SIDE_LEFT:
+    case SF_CHANNEL_MAP_TOP_FRONT_LEFT:
+    case SF_CHANNEL_MAP_TOP_REAR_LEFT:
+        return {HALF_POWER, 0.0f};
+    case SF_CHANNEL_MAP_REAR_RIGHT:
+    case SF_CHANNEL_MAP_SIDE_RIGHT:
+    case SF_CHANNEL_MAP_TOP_FRONT_RIGHT:
+    case SF_CHANNEL_MAP_TOP_REAR_RIGHT:
+        return {0.0f, HALF_POWER};
+    case SF_CHANNEL_MAP_REAR_CENTER:
+    case SF_CHANNEL_MAP_TOP_CENTER:
+    case SF_CHANNEL_MAP_TOP_FRONT_CENTER:
+    case SF_CHANNEL_MAP_TOP_REAR_CENTER:
+        return {0.5f, 0.5f};
+    default:
+        return {0.0f, 0.0f};
+    }
+}
+
+// The speaker of each channel. A WAV with a channel mask says; otherwise each
+// format has its own order for 3 to 8 channels: Vorbis and Opus put the centre
+// second, WAV and FLAC third.
+std::vector<int> channelPositions(SNDFILE* file, const SF_INFO& info) {
+    std::vector<int> map(static_cast<std::size_t>(info.channels), SF_CHANNEL_MAP_INVALID);
+    if (sf_command(file, SFC_GET_CHANNEL_MAP_INFO, map.data(), static_cast<int>(map.size() * sizeof(int))) ==
+            SF_TRUE &&
+        std::none_of(map.begin(), map.end(), [](int p) { return p == SF_CHANNEL_MAP_INVALID; }))
+        return map;
+    enum : int {
+        L = SF_CHANNEL_MAP_FRONT_LEFT,
+        R = SF_CHANNEL_MAP_FRONT_RIGHT,
+        C = SF_CHANNEL_MAP_FRONT_CENTER,
+        LFE = SF_CHANNEL_MAP_LFE,
+        BL = SF_CHANNEL_MAP_REAR_LEFT,
+        BR = SF_CHANNEL_MAP_REAR_RIGHT,
+        BC = SF_CHANNEL_MAP_REAR_CENTER,
+        SL = SF_CHANNEL_MAP_SIDE_LEFT,
+        SR = SF_CHANNEL_MAP_SIDE_RIGHT,
+    };
+    static const std::vector<int> VORBIS[] = {{L, C, R},
+                                              {L, R, BL, BR},
+                                              {L, C, R, BL, BR},
+                                              {L, C, R, BL, BR, LFE},
+                                              {L, C, R, SL, SR, BC, LFE},
+                                              {L, C, R, SL, SR, BL, BR, LFE}};
+    static const std::vector<int> WAVE[] = {{L, R, C},
+                                            {L, R, BL, BR},
+                                            {L, R, C, BL, BR},
+                                            {L, R, C, LFE, BL, BR},
+                                            {L, R, C, LFE, BC, SL, SR},
+                                            {L, R, C, LFE, BL, BR, SL, SR}};
+    const bool ogg = (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG;
+    if (info.channels >= 3 && info.channels <= 8)
+        return (ogg ? VORBIS : WAVE)[info.channels - 3];
+    // A layout no format names: the first pair plays, as left and right.
+    map.assign(map.size(), SF_CHANNEL_MAP_INVALID);
+    map[0] = L;
+    map[1] = R;
+    return map;
+}
+
+// Each channel's share of the left and right sides, scaled so that no side
+// can sum past full scale.
+std::vector<std::array<float, 2>> downmixGains(SNDFILE* file, const SF_INFO& info) {
+    std::vector<std::array<float, 2>> gains;
+    float left = 0.0f, right = 0.0f;
+    for (int position : channelPositions(file, info)) {
+        gains.push_back(stereoGain(position));
+        left += gains.back()[0];
+        right += gains.back()[1];
+    }
+    const float scale = 1.0f / std::max({left, right, 1.0f});
+    for (auto& gain : gains)
+        gain = {gain[0] * scale, gain[1] * scale};
+    return gains;
 }
 
 // The last bytes of a file (at most one Ogg page), or nothing when they cannot be read.
@@ -124,8 +234,10 @@ struct AudioFile::Handle {
     bool inMemory = false;
     SNDFILE* file = nullptr;
     SF_INFO info{};
-    // Whole frames of a layout wider than stereo, before its front pair is kept.
+    // Whole frames of a layout wider than stereo, before they are mixed to a pair, and each
+    // channel's share of the pair.
     std::vector<float> wide;
+    std::vector<std::array<float, 2>> downmix;
     ~Handle() {
         if (file)
             sf_close(file);
@@ -175,6 +287,8 @@ Result<std::unique_ptr<AudioFile>> AudioFile::checked(std::unique_ptr<AudioFile>
         return Error{name + ": audio longer than an hour"};
     file->sourceChannels_ = info.channels;
     file->channels_ = std::min(info.channels, 2);
+    if (info.channels > 2)
+        file->handle_->downmix = downmixGains(file->handle_->file, info);
     file->rate_ = info.samplerate;
     file->frames_ = static_cast<long>(info.frames);
     if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && wavCutShort(file->handle_->file))
@@ -212,9 +326,16 @@ Result<long> AudioFile::read(float* out, long count) {
         std::vector<float>& wide = handle_->wide;
         wide.resize(static_cast<std::size_t>(count) * static_cast<std::size_t>(sourceChannels_));
         got = static_cast<long>(sf_readf_float(file, wide.data(), count));
+        const std::vector<std::array<float, 2>>& gains = handle_->downmix;
         for (long f = 0; f < got; ++f) {
-            out[2 * f] = wide[static_cast<std::size_t>(f * sourceChannels_)];
-            out[2 * f + 1] = wide[static_cast<std::size_t>(f * sourceChannels_ + 1)];
+            const float* in = wide.data() + static_cast<std::size_t>(f * sourceChannels_);
+            float left = 0.0f, right = 0.0f;
+            for (int c = 0; c < sourceChannels_; ++c) {
+                left += gains[static_cast<std::size_t>(c)][0] * in[c];
+                right += gains[static_cast<std::size_t>(c)][1] * in[c];
+            }
+            out[2 * f] = left;
+            out[2 * f + 1] = right;
         }
     }
     position_ += std::max(got, 0L);

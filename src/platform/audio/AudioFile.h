@@ -2,8 +2,9 @@
 // An audio file opened for reading in any format libsndfile knows (WAV, FLAC,
 // Ogg Vorbis, Opus, MP3). Opening checks everything the game refuses to play
 // (an odd rate, more than an hour, a file that ends before its header says),
-// so a bad file fails here rather than mid-song. Reads deliver the front pair
-// of a wider layout: the mixer plays mono or stereo.
+// so a bad file fails here rather than mid-song. Reads deliver mono or stereo,
+// as the mixer plays: a wider layout is mixed down to a pair by where its
+// format puts each speaker.
 #include "platform/core/Result.h"
 
 #include <memory>
