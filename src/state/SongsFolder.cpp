@@ -42,10 +42,61 @@ std::vector<fs::path> listed(const fs::path& folder, std::string& problem) {
     return entries;
 }
 
+// How far into a file an MP3's first frame is looked for: rippers and broken taggers leave some
+// kilobytes of other bytes ahead of it, which the decoder skips.
+constexpr std::size_t MP3_SEARCH_BYTES = 64 * 1024;
+
+// The length in bytes of the MPEG audio frame whose header starts at `at`, or 0 when no valid header
+// starts there (free-format frames, whose length is not in their header, count as none). `version`
+// and `rate` receive the header's version and rate bits, so a chain of frames can be checked to agree.
+std::size_t mpegFrameLength(const unsigned char* at, int& version, int& rate) {
+    if (at[0] != 0xFF || (at[1] & 0xE0) != 0xE0)
+        return 0;
+    version = (at[1] >> 3) & 3;         // 0 MPEG 2.5, 2 MPEG 2, 3 MPEG 1
+    const int layer = (at[1] >> 1) & 3; // 1 layer III, 2 layer II, 3 layer I
+    const int bitrateIndex = at[2] >> 4;
+    rate = (at[2] >> 2) & 3;
+    if (version == 1 || layer == 0 || bitrateIndex == 0 || bitrateIndex == 15 || rate == 3)
+        return 0;
+    static constexpr int KBPS[5][15] = {
+        {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448}, // MPEG 1 layer I
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},    // MPEG 1 layer II
+        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},     // MPEG 1 layer III
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},    // MPEG 2, 2.5 layer I
+        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},         // MPEG 2, 2.5 layers II, III
+    };
+    static constexpr int HZ[3][3] = {{11025, 12000, 8000}, {22050, 24000, 16000}, {44100, 48000, 32000}};
+    const bool mpeg1 = version == 3;
+    const int table = mpeg1 ? 3 - layer : layer == 3 ? 3 : 4;
+    const long bitsPerSecond = KBPS[table][bitrateIndex] * 1000L;
+    const long hz = HZ[mpeg1 ? 2 : version == 2 ? 1 : 0][rate];
+    const long padding = (at[2] >> 1) & 1;
+    if (layer == 3)
+        return static_cast<std::size_t>((12 * bitsPerSecond / hz + padding) * 4);
+    const long samples = layer == 1 && !mpeg1 ? 72 : 144;
+    return static_cast<std::size_t>(samples * bitsPerSecond / hz + padding);
+}
+
+// Whether an MP3 stream starts somewhere in `bytes`: a frame header whose frame is followed by
+// another of the same kind, as a chance pattern in other data almost never is.
+bool holdsMp3Frames(const std::vector<unsigned char>& bytes) {
+    for (std::size_t at = 0; at + 4 <= bytes.size(); ++at) {
+        int version = 0, rate = 0, nextVersion = 0, nextRate = 0;
+        const std::size_t length = mpegFrameLength(bytes.data() + at, version, rate);
+        if (length < 4 || at + length + 4 > bytes.size())
+            continue;
+        if (mpegFrameLength(bytes.data() + at + length, nextVersion, nextRate) > 0 &&
+            nextVersion == version && nextRate == rate)
+            return true;
+    }
+    return false;
+}
+
 // Whether the file starts as audio in a format the game plays: a WAV (RIFF, RF64), FLAC, Ogg
-// (Vorbis, Opus) or MP3 (an ID3 tag or a frame) file. The full check (its header read through, its
-// length, a file cut short) waits for the song to be played: opening an MP3 reads it all, and a
-// scan must stay quick on a folder of hundreds. Nothing, with a notice, when it is not audio.
+// (Vorbis, Opus) or MP3 (an ID3 tag or a frame, or frames after some other bytes) file. The full
+// check (its header read through, its length, a file cut short) waits for the song to be played:
+// opening an MP3 reads it all, and a scan must stay quick on a folder of hundreds. Nothing, with a
+// notice, when it is not audio.
 bool looksLikeAudio(const fs::path& file, std::vector<std::string>& notices) {
     std::ifstream in(file, std::ios::binary);
     std::array<unsigned char, 12> head{};
@@ -64,6 +115,12 @@ bool looksLikeAudio(const fs::path& file, std::vector<std::string>& notices) {
     const bool wav = (starts("RIFF") || starts("RF64")) && starts("WAVE", 8);
     const bool mpegFrame = got >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
     if (wav || starts("fLaC") || starts("OggS") || starts("ID3") || mpegFrame)
+        return true;
+    std::vector<unsigned char> lead(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(got));
+    lead.resize(MP3_SEARCH_BYTES);
+    in.read(reinterpret_cast<char*>(lead.data() + got), static_cast<std::streamsize>(lead.size() - got));
+    lead.resize(got + static_cast<std::size_t>(in.gcount()));
+    if (holdsMp3Frames(lead))
         return true;
     notices.push_back(file.string() + ": not a playable audio file (not WAV, FLAC, Ogg, Opus or MP3 data)");
     return false;
@@ -127,6 +184,18 @@ std::optional<fs::path> folderAudio(const std::vector<fs::path>& entries, const 
             first = entry;
     }
     return first;
+}
+
+// Whether `entry` is a link to the songs folder `itself` (resolved) or a folder holding it: read as
+// a song folder it would list the whole folder again, as a song of its own.
+bool linksBack(const fs::path& entry, const fs::path& itself) {
+    std::error_code error;
+    if (!fs::is_symlink(entry, error) || !fs::is_directory(entry, error))
+        return false;
+    const fs::path target = fs::canonical(entry, error);
+    if (error || itself.empty())
+        return false;
+    return std::mismatch(target.begin(), target.end(), itself.begin(), itself.end()).first == target.end();
 }
 
 } // namespace
@@ -208,9 +277,16 @@ SongsFolderScan scanSongsFolder(const fs::path& folder) {
         return scan;
     }
     scan.state = SongsFolderState::Found;
-    for (const fs::path& entry : entries)
+    const fs::path itself = fs::weakly_canonical(folder, error);
+    for (const fs::path& entry : entries) {
+        if (linksBack(entry, itself)) {
+            scan.notices.push_back(entry.string() +
+                                   ": a link back to the songs folder or a folder holding it, not a song");
+            continue;
+        }
         if (auto song = scanSongEntry(entry, scan.notices))
             scan.songs.push_back(std::move(*song));
+    }
     std::sort(scan.songs.begin(), scan.songs.end(), [](const FolderSong& a, const FolderSong& b) {
         const std::string left = lowered(a.description.title), right = lowered(b.description.title);
         return left != right ? left < right : a.key < b.key;

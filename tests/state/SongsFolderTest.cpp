@@ -118,6 +118,52 @@ TEST(SongsFolder, FindsFilesAndFoldersAndNamesEveryEntryItCannotUse) {
     EXPECT_EQ(scan.notices.size(), 7u) << "one notice per problem, none for the hidden cache or the cover";
 }
 
+TEST(SongsFolder, OddNamesLinksAndLeadingBytesAreTakenAsAPlayerMeansThem) {
+    TempFolder temp;
+    const fs::path songs = songsFolderIn(temp.path());
+    const fs::path elsewhere = temp.path() / "music elsewhere";
+    writeFolderTone(songs / "Beyoncé — ‘Déjà vu’ it's \"live\" ♪.wav");
+    writeFolderTone(elsewhere / "linked.wav");
+    writeFolderTone(elsewhere / "album" / "album.wav");
+    fs::create_symlink(elsewhere / "linked.wav", songs / "a link.wav");
+    fs::create_symlink(elsewhere / "album", songs / "album link");
+    // Links that would read the songs folder again as one of its own songs, or never end.
+    fs::create_symlink(".", songs / "loop");
+    fs::create_symlink(temp.path(), songs / "up");
+    fs::create_symlink("itself", songs / "itself");
+    // An MP3 after some kilobytes of other bytes plays (the decoder skips them); so must the scan
+    // take it. A picture renamed to .mp3, or noise bytes, are not audio.
+    const std::string mp3 = (temp.path() / "frames.mp3").string();
+    ASSERT_TRUE(audio_fixtures::writeAudio(mp3, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2,
+                                           audio_fixtures::sine(44100, 2, 1.0, 440.0)));
+    std::ifstream in(mp3, std::ios::binary);
+    const std::string frames((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string junk(3000, '\0');
+    for (std::size_t i = 0; i < junk.size(); ++i)
+        junk[i] = static_cast<char>((i * 2654435761u) >> 13);
+    temp.write("songs/after junk.mp3", junk + frames);
+    temp.write("songs/picture.mp3", std::string("\x89PNG\r\n\x1a\n", 8) + junk);
+    temp.write("songs/only junk.mp3", junk + junk);
+
+    const SongsFolderScan scan = scanSongsFolder(songs);
+    std::map<std::string, std::string> audioOf;
+    for (const FolderSong& song : scan.songs)
+        audioOf[song.key] = song.audio;
+    EXPECT_EQ(audioOf, (std::map<std::string, std::string>{
+                           {"Beyoncé — ‘Déjà vu’ it's \"live\" ♪.wav",
+                            (songs / "Beyoncé — ‘Déjà vu’ it's \"live\" ♪.wav").string()},
+                           {"a link.wav", (songs / "a link.wav").string()},
+                           {"album link", (songs / "album link" / "album.wav").string()},
+                           {"after junk.mp3", (songs / "after junk.mp3").string()},
+                       }));
+    EXPECT_TRUE(anyNoticeHas(scan, "songs/loop", "a link back to the songs folder"));
+    EXPECT_TRUE(anyNoticeHas(scan, "songs/up", "a link back to the songs folder"));
+    EXPECT_TRUE(anyNoticeHas(scan, "songs/itself", "cannot be read"));
+    EXPECT_TRUE(anyNoticeHas(scan, "picture.mp3", "not a playable audio file"));
+    EXPECT_TRUE(anyNoticeHas(scan, "only junk.mp3", "not a playable audio file"));
+    EXPECT_EQ(scan.notices.size(), 5u);
+}
+
 TEST(SongsFolder, AFolderThatIsMissingOrAFileHoldsNoSongs) {
     TempFolder temp;
     const SongsFolderScan missing = scanSongsFolder(temp.path() / "songs");
