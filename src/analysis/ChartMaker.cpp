@@ -382,6 +382,9 @@ RootBattle ChartMaker::MakeWithTempoChanges(const std::vector<Onset>& onsets, co
         if (!phraseNotes[p].empty())
             player = !player;
     }
+    // A song too short for a second turn is the player's alone: a chart must give the player notes.
+    if (std::count_if(phraseNotes.begin(), phraseNotes.end(), [](const auto& n) { return !n.empty(); }) == 1)
+        playerPhrase.assign(phrases, true);
     // Each section is a bar at its tempo; the first bar of a new tempo carries the change, so the
     // game's beat follows the music through it.
     for (std::size_t b = 0; b < bars.size(); ++b) {

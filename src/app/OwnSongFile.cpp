@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "analysis/ChartMaker.h"
+#include "app/PlayableCharts.h"
 #include "chart/ChartJson.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDecoder.h"
@@ -19,11 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<const char*, 3> LEVEL_SUFFIX = {"easy", "normal", "hard"};
-// Fewer onsets than this is silence or a hum: nothing a chart could follow.
-constexpr std::size_t LEAST_ONSETS = 8;
-// Music puts about two thirds of its attacks near the eighths of its beat grid; noise, at chance,
-// a fifth to a quarter.
-constexpr float LEAST_ON_GRID = 0.4f;
 // The bar's share of the decode and of the chart maker (the rest is the saving and the end).
 constexpr float DECODE_SHARE = 0.3f;
 constexpr float CHARTING_SHARE = 0.55f;
@@ -64,13 +60,6 @@ bool allExist(const std::array<std::string, 3>& paths) {
         if (!fs::is_regular_file(path, error))
             return false;
     return true;
-}
-
-std::size_t noteCount(const RootBattle& chart) {
-    std::size_t notes = 0;
-    for (const NoteBattle& section : chart.song.notes)
-        notes += section.sectionNotes.size();
-    return notes;
 }
 
 // Writes the charts into a folder of their own beside `folder`, then renames it
@@ -159,15 +148,8 @@ platform::Result<PreparedOwnSong> prepareFolderSong(const FolderSong& found, con
             ChartMaker::FromAudio(**whole, song->title, found.description.bpm, [&](float done) {
                 report(DECODE_SHARE + CHARTING_SHARE * done, "charting");
             });
-        if (charts.onsets < LEAST_ONSETS)
-            return platform::Error{file + ": no notes to chart (silence?)"};
-        if (charts.onGrid < LEAST_ON_GRID)
-            return platform::Error{file + ": no beat to chart (noise?): " +
-                                   std::to_string(static_cast<int>(charts.onGrid * 100.0f)) +
-                                   " % of its attacks are on a beat grid"};
-        for (const RootBattle& level : charts.levels)
-            if (noteCount(level) == 0)
-                return platform::Error{file + ": no notes to chart (silence?)"};
+        if (std::string problem = playable_charts::problem(charts, file, seconds); !problem.empty())
+            return platform::Error{problem};
         report(0.9f, "saving");
         if (platform::Status written = writeCharts(charts, folder, stem); !written)
             return platform::Error{written.error()};

@@ -1,10 +1,13 @@
 #include "PluckClip.h"
 #include "RunProgram.h"
+#include "chart/ChartReader.h"
 #include "platform/TempFolder.h"
 #include "platform/audio/WavWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -18,14 +21,17 @@ ProgramRun chart(const std::string& arguments) {
 
 const std::vector<double> STARTS = {0.3, 0.55, 0.8, 1.25, 1.6, 2.1};
 
-std::string plucksWav(const TempFolder& folder) {
-    const platform::AudioClip clip = plucks(44100, 2, 2.5f, STARTS);
-    const std::string path = (folder.path() / "plucks.wav").string();
+std::string writeWav(const TempFolder& folder, const std::string& name, const platform::AudioClip& clip) {
+    const std::string path = (folder.path() / name).string();
     platform::WavWriter writer;
     EXPECT_TRUE(writer.open(path, clip.sampleRate));
     writer.write(clip.samples.data(), static_cast<int>(clip.frames()));
     writer.close();
     return path;
+}
+
+std::string plucksWav(const TempFolder& folder) {
+    return writeWav(folder, "plucks.wav", plucks(44100, 2, 2.5f, STARTS));
 }
 } // namespace
 
@@ -115,4 +121,55 @@ TEST(ChartTool, BadInputExitsWithTwoNamingTheFile) {
     const ProgramRun help = chart("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--against REFERENCE"), std::string::npos) << help.output;
+}
+
+TEST(ChartTool, WritesOnlyChartsThePlayerCanPlay) {
+    // What the game refuses to play from a file (silence, noise, a second of music) is refused here
+    // too, with no chart written; a song too short for the opponent and the player to take turns is
+    // the player's alone. Plucks on the beat of 120 bpm stand for music.
+    const auto onBeats = [](float seconds) {
+        std::vector<double> beats;
+        for (double t = 0.25; t < seconds - 0.2; t += 0.5)
+            beats.push_back(t);
+        return plucks(44100, 2, seconds, beats);
+    };
+    platform::AudioClip silence = onBeats(20.0f), noise = onBeats(20.0f);
+    std::fill(silence.samples.begin(), silence.samples.end(), 0.0f);
+    std::uint32_t state = 1;
+    for (float& sample : noise.samples) {
+        state = state * 1664525u + 1013904223u;
+        sample = 0.5f * (static_cast<float>(state >> 8) / 8388608.0f - 1.0f);
+    }
+    const struct {
+        const char* name;
+        platform::AudioClip clip;
+        const char* says; // empty: the charts are written
+    } cases[] = {
+        {"silence", silence, "no notes to chart"},
+        {"noise", noise, "no beat to chart"},
+        {"a second", onBeats(1.0f), "only 1.0 s long, too short to chart"},
+        {"five seconds", onBeats(5.0f), ""},
+        {"twenty seconds", onBeats(20.0f), ""},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::string audio = writeWav(folder, std::string(c.name) + ".wav", c.clip);
+        const std::filesystem::path out = folder.path() / "charts";
+        const ProgramRun run = chart(quoted(audio) + " -o " + quoted(out.string()));
+        if (*c.says != '\0') {
+            EXPECT_EQ(run.exitCode, 2) << c.name << "\n" << run.output;
+            EXPECT_NE(run.output.find(audio + ": " + c.says), std::string::npos) << run.output;
+            EXPECT_TRUE(!std::filesystem::exists(out) || std::filesystem::is_empty(out)) << c.name;
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
+        for (const char* level : {"easy", "normal", "hard"}) {
+            const auto read = readBattleChart((out / (std::string(c.name) + "-" + level + ".json")).string());
+            ASSERT_TRUE(read) << read.error();
+            std::size_t player = 0;
+            for (const NoteBattle& section : read->song.notes)
+                player += section.mustHitSection ? section.sectionNotes.size() : 0;
+            EXPECT_GT(player, 0u) << c.name << " " << level;
+        }
+    }
 }

@@ -64,30 +64,39 @@ TEST_P(OwnSongFileBadAudioTest, IsRefusedNamingTheFileAndNothingIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OwnSongFileBadAudioTest,
-    testing::Values(BadAudio{"Gone", [](const fs::path&) {}, "not a playable audio file"},
-                    BadAudio{"CutShort",
-                             [](const fs::path& file) {
-                                 std::ofstream(file, std::ios::binary)
-                                     << audio_fixtures::wavBytes(44100, 2, 44100 * 4 * 60, 44100 * 4);
-                             },
-                             "not a playable audio file"},
-                    BadAudio{"ThreeHours",
-                             [](const fs::path& file) {
-                                 // A header claiming three hours of 8 kHz mono, and the data to match.
-                                 constexpr std::uint32_t bytes = 8000u * 2u * 3u * 3600u;
-                                 std::ofstream out(file, std::ios::binary);
-                                 out << audio_fixtures::wavBytes(8000, 1, bytes, 0);
-                                 out.seekp(static_cast<std::streamoff>(44 + bytes - 1));
-                                 out.put('\0');
-                             },
-                             "longer than an hour"},
-                    BadAudio{"Silence",
-                             [](const fs::path& file) {
-                                 ASSERT_TRUE(audio_fixtures::writeAudio(
-                                     file.string(), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1,
-                                     std::vector<float>(8000 * 20, 0.0f)));
-                             },
-                             "no notes to chart"}),
+    testing::Values(
+        BadAudio{"Gone", [](const fs::path&) {}, "not a playable audio file"},
+        BadAudio{"CutShort",
+                 [](const fs::path& file) {
+                     std::ofstream(file, std::ios::binary)
+                         << audio_fixtures::wavBytes(44100, 2, 44100 * 4 * 60, 44100 * 4);
+                 },
+                 "not a playable audio file"},
+        BadAudio{"ThreeHours",
+                 [](const fs::path& file) {
+                     // A header claiming three hours of 8 kHz mono, and the data to match.
+                     constexpr std::uint32_t bytes = 8000u * 2u * 3u * 3600u;
+                     std::ofstream out(file, std::ios::binary);
+                     out << audio_fixtures::wavBytes(8000, 1, bytes, 0);
+                     out.seekp(static_cast<std::streamoff>(44 + bytes - 1));
+                     out.put('\0');
+                 },
+                 "longer than an hour"},
+        BadAudio{"Silence",
+                 [](const fs::path& file) {
+                     ASSERT_TRUE(audio_fixtures::writeAudio(file.string(), SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                                            8000, 1, std::vector<float>(8000 * 20, 0.0f)));
+                 },
+                 "no notes to chart"},
+        BadAudio{"OneSecondOfMusic",
+                 [](const fs::path& file) {
+                     const platform::AudioClip clip = plucks(44100, 2, 1.0f, {0.1, 0.35, 0.6, 0.85});
+                     platform::WavWriter writer;
+                     ASSERT_TRUE(writer.open(file.string(), clip.sampleRate));
+                     writer.write(clip.samples.data(), static_cast<int>(clip.frames()));
+                     writer.close();
+                 },
+                 "only 1.0 s long, too short to chart"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

@@ -11,6 +11,7 @@
 #include "analysis/OnsetDetector.h"
 #include "analysis/OnsetScore.h"
 #include "analysis/TempoEstimator.h"
+#include "app/PlayableCharts.h"
 #include "chart/ChartJson.h"
 #include "platform/audio/AudioDecoder.h"
 #include "platform/json/JsonRecord.h"
@@ -81,6 +82,9 @@ int writeCharts(const std::string& file, const std::string& folder, const platfo
     std::filesystem::create_directories(folder, error);
     static const char* const SUFFIX[] = {"easy", "normal", "hard"};
     const ChartMaker::Charts charts = ChartMaker::FromAudio(clip, name);
+    // What the game would refuse to play is not written either.
+    if (std::string problem = playable_charts::problem(charts, file, clip.length()); !problem.empty())
+        return fail(problem);
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         const RootBattle& chart = charts.levels[static_cast<std::size_t>(difficulty - 1)];
         const std::filesystem::path path =

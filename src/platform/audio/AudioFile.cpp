@@ -15,6 +15,8 @@
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr float MAX_SAMPLE = 8.0f;
 // The largest Ogg page: a 27-byte header, 255 lacing values and 255 segments of 255 bytes.
 constexpr std::size_t OGG_PAGE_MAX = 27 + 255 + 255 * 255;
@@ -252,8 +254,14 @@ AudioFile::~AudioFile() = default;
 Result<std::unique_ptr<AudioFile>> AudioFile::open(const std::string& path, int outputRate) {
     auto handle = std::make_unique<Handle>();
     handle->file = sf_open(path.c_str(), SFM_READ, &handle->info);
-    if (!handle->file)
-        return Error{path + ": not a readable audio file (" + sf_strerror(nullptr) + ")"};
+    if (!handle->file) {
+        // The MP3 reader says a file that is not MP3 does not exist; the player should hear what it is.
+        std::error_code error;
+        const std::string reason = sf_strerror(nullptr);
+        if (fs::is_regular_file(path, error) && reason.find("does not exist") != std::string::npos)
+            return Error{path + ": not a readable audio file (not WAV, FLAC, Ogg Vorbis, Opus or MP3 data)"};
+        return Error{path + ": not a readable audio file (" + reason + ")"};
+    }
     return checked(std::unique_ptr<AudioFile>(new AudioFile(std::move(handle), path)), outputRate);
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+// Whether the charts the chart maker made from a song's audio can be played:
+// the game refuses a song without them, and singoff-chart writes none, by the
+// same rule. Header-only, so the offline tool shares it without the game.
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "analysis/ChartMaker.h"
+
+namespace playable_charts {
+
+// Fewer onsets than this is silence or a hum: nothing a chart could follow.
+constexpr std::size_t LEAST_ONSETS = 8;
+// Music puts about two thirds of its attacks near the eighths of its beat grid; noise, at chance,
+// a fifth to a quarter.
+constexpr float LEAST_ON_GRID = 0.4f;
+// A song shorter than this that yields no notes is said to be too short rather than silent.
+constexpr double SHORT_SECONDS = 10.0;
+
+// Notes the player plays in a chart: those of the sections that are the player's.
+inline std::size_t playerNotes(const RootBattle& chart) {
+    std::size_t notes = 0;
+    for (const NoteBattle& section : chart.song.notes)
+        if (section.mustHitSection)
+            notes += section.sectionNotes.size();
+    return notes;
+}
+
+// Why the charts made from `file` (`seconds` long) cannot be played, naming the file; empty when
+// every level gives the player notes to play.
+inline std::string problem(const ChartMaker::Charts& charts, const std::string& file, double seconds) {
+    bool everyLevelPlays = true;
+    for (const RootBattle& level : charts.levels)
+        everyLevelPlays = everyLevelPlays && playerNotes(level) > 0;
+    if (charts.onsets >= LEAST_ONSETS && charts.onGrid >= LEAST_ON_GRID && everyLevelPlays)
+        return {};
+    if (seconds < SHORT_SECONDS && (charts.onsets < LEAST_ONSETS || !everyLevelPlays)) {
+        char length[32];
+        std::snprintf(length, sizeof length, "%.1f", seconds);
+        return file + ": only " + length + " s long, too short to chart";
+    }
+    if (charts.onsets < LEAST_ONSETS)
+        return file + ": no notes to chart (silence?)";
+    if (charts.onGrid < LEAST_ON_GRID)
+        return file +
+               ": no beat to chart (noise?): " + std::to_string(static_cast<int>(charts.onGrid * 100.0f)) +
+               " % of its attacks are on a beat grid";
+    return file + ": no notes for the player to chart (silence?)";
+}
+
+} // namespace playable_charts
