@@ -82,8 +82,9 @@ bool decodeVorbis(const std::string& path, long frames, int channels, Fold fold,
     if (ov_fopen(path.c_str(), &vorbis) != 0)
         return false;
     const vorbis_info* info = ov_info(&vorbis, -1);
+    // A wider layout goes to the general reader, which mixes each speaker in where it belongs.
     if (!info || ov_streams(&vorbis) != 1 || ov_pcm_total(&vorbis, -1) != frames ||
-        std::min(info->channels, 2) != channels) {
+        info->channels != channels) {
         ov_clear(&vorbis);
         return false;
     }

@@ -266,6 +266,41 @@ TEST_F(AudioDecoderTest, AWavWrittenToAPipePlaysAllItHolds) {
     EXPECT_NE(cut.error().find("ends early"), std::string::npos) << cut.error();
 }
 
+TEST_F(AudioDecoderTest, ChainedOggSongsPlayOneAfterAnother) {
+    // Ogg Vorbis files joined end to end (a radio recording, `cat a.ogg b.ogg`) are one file of
+    // several streams: all of them play, in order, from a file and from memory; a chain whose songs
+    // differ in rate cannot be one song and is refused by name.
+    const auto vorbis = [&](const std::string& name, int rate, double seconds, double hz) {
+        const std::string path = (dir / name).string();
+        EXPECT_TRUE(writeAudio(path, SF_FORMAT_OGG | SF_FORMAT_VORBIS, rate, 1, sine(rate, 1, seconds, hz)));
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string chain = vorbis("a.ogg", 44100, 1.0, 440.0) + vorbis("b.ogg", 44100, 2.0, 880.0);
+    const std::string path = writeBytes("chain.ogg", chain);
+    const std::pair<const char*, Result<std::shared_ptr<AudioClip>>> decoded[] = {
+        {"file", decodeAudioFile(path, 48000)}, {"memory", decodeAudioMemory(chain, "chain.ogg", 48000)}};
+    for (const auto& [from, clip] : decoded) {
+        ASSERT_TRUE(clip) << from << ": " << clip.error();
+        EXPECT_NEAR((*clip)->length(), 3.0f, 0.01f) << from;
+        // Upward crossings of each song on its own: 440 in the first second, 1760 in the next two.
+        AudioClip first = **clip, second = **clip;
+        first.samples.resize(48000);
+        second.samples.erase(second.samples.begin(), second.samples.begin() + 48000);
+        EXPECT_NEAR(crossings(first, 0), 440, 4) << from;
+        EXPECT_NEAR(crossings(second, 0), 1760, 8) << from;
+    }
+    auto streamed = openStreamedClip(path, 48000);
+    ASSERT_TRUE(streamed) << streamed.error();
+    EXPECT_NEAR((*streamed)->length(), 3.0f, 0.01f);
+
+    const std::string mixed =
+        writeBytes("mixed.ogg", vorbis("c.ogg", 44100, 1.0, 440.0) + vorbis("d.ogg", 22050, 1.0, 440.0));
+    auto refused = decodeAudioFile(mixed, 48000);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("mixed.ogg: 2 Ogg songs chained"), std::string::npos) << refused.error();
+}
+
 TEST_F(AudioDecoderTest, NonFiniteAndHugeFloatSamplesAreTamed) {
     // One NaN reaching the mixer would silence every voice mixed with it; 1e38 overflows the resampler.
     const float inf = std::numeric_limits<float>::infinity();

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioFile.h"
 
 #include <sndfile.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
@@ -55,6 +56,19 @@ sf_count_t memoryWrite(const void*, sf_count_t, void*) {
 }
 sf_count_t memoryTell(void* user) {
     return static_cast<MemoryCursor*>(user)->at;
+}
+
+// The same cursor for the Vorbis decoder's callbacks.
+std::size_t vorbisMemoryRead(void* out, std::size_t size, std::size_t count, void* user) {
+    if (size == 0)
+        return 0;
+    return static_cast<std::size_t>(memoryRead(out, static_cast<sf_count_t>(size * count), user)) / size;
+}
+int vorbisMemorySeek(void* user, ogg_int64_t offset, int whence) {
+    return memorySeek(offset, whence, user) < 0 ? -1 : 0;
+}
+long vorbisMemoryTell(void* user) {
+    return static_cast<long>(memoryTell(user));
 }
 
 // A data chunk size a writer that could not seek back leaves in place of the real one (sox writes
@@ -126,7 +140,8 @@ std::array<float, 2> stereoGain(int position) {
 // second, WAV and FLAC third.
 std::vector<int> channelPositions(SNDFILE* file, const SF_INFO& info) {
     std::vector<int> map(static_cast<std::size_t>(info.channels), SF_CHANNEL_MAP_INVALID);
-    if (sf_command(file, SFC_GET_CHANNEL_MAP_INFO, map.data(), static_cast<int>(map.size() * sizeof(int))) ==
+    if (file &&
+        sf_command(file, SFC_GET_CHANNEL_MAP_INFO, map.data(), static_cast<int>(map.size() * sizeof(int))) ==
             SF_TRUE &&
         std::none_of(map.begin(), map.end(), [](int p) { return p == SF_CHANNEL_MAP_INVALID; }))
         return map;
@@ -192,6 +207,25 @@ std::string tailOf(const std::string& path, std::size_t count) {
     return in ? tail : std::string{};
 }
 
+// The first bytes of a file, or fewer when it is shorter.
+std::string headOf(const std::string& path, std::size_t count) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(count, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(count));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
+}
+
+// The stream serial number of the Ogg page starting at `at` in `bytes`, or -1 when there is none.
+long long oggSerial(std::string_view bytes, std::size_t at) {
+    if (at == std::string_view::npos || bytes.size() < at + 18 || bytes.substr(at, 4) != "OggS")
+        return -1;
+    long long serial = 0;
+    for (int i = 3; i >= 0; --i)
+        serial = serial << 8 | static_cast<unsigned char>(bytes[at + 14 + static_cast<std::size_t>(i)]);
+    return serial;
+}
+
 // The checksum of an Ogg page (CRC-32, polynomial 0x04c11db7, not reflected), its own field read as zero.
 std::uint32_t oggChecksum(std::string_view page) {
     std::uint32_t crc = 0;
@@ -236,6 +270,9 @@ struct AudioFile::Handle {
     bool inMemory = false;
     SNDFILE* file = nullptr;
     SF_INFO info{};
+    // Ogg Vorbis streams chained one after another (a radio recording, files joined end to end):
+    // libsndfile reads only the first and cannot tell the length, the Vorbis decoder reads them all.
+    std::unique_ptr<OggVorbis_File> chain;
     // Whole frames of a layout wider than stereo, before they are mixed to a pair, and each
     // channel's share of the pair.
     std::vector<float> wide;
@@ -243,6 +280,78 @@ struct AudioFile::Handle {
     ~Handle() {
         if (file)
             sf_close(file);
+        if (chain)
+            ov_clear(chain.get());
+    }
+
+    // Reads up to `count` interleaved frames of all the file's channels.
+    long readFrames(float* out, long count) {
+        if (!chain)
+            return static_cast<long>(sf_readf_float(file, out, count));
+        long got = 0;
+        while (got < count) {
+            float** pcm = nullptr;
+            int link = 0;
+            const long n =
+                ov_read_float(chain.get(), &pcm, static_cast<int>(std::min(count - got, 4096L)), &link);
+            if (n == OV_HOLE)
+                continue;
+            if (n <= 0)
+                break;
+            for (long f = 0; f < n; ++f)
+                for (int c = 0; c < info.channels; ++c)
+                    out[(got + f) * info.channels + c] = pcm[c][f];
+            got += n;
+        }
+        return got;
+    }
+    bool seekTo(long frame) {
+        if (!chain)
+            return sf_seek(file, frame, SEEK_SET) == frame;
+        return ov_pcm_seek(chain.get(), frame) == 0;
+    }
+
+    // Takes the file to the Vorbis decoder when libsndfile cannot tell its length: a chain of Ogg
+    // Vorbis streams. Their rates and channels must agree, since the file plays as one song.
+    // Nothing changes when it is no chain the decoder reads.
+    Status openChain(const std::string& name, const std::string& path) {
+        auto vorbis = std::make_unique<OggVorbis_File>();
+        int opened = 0;
+        if (inMemory) {
+            memory.at = 0;
+            const ov_callbacks io{vorbisMemoryRead, vorbisMemorySeek, nullptr, vorbisMemoryTell};
+            opened = ov_open_callbacks(&memory, vorbis.get(), nullptr, 0, io);
+        } else {
+            opened = ov_fopen(path.c_str(), vorbis.get());
+        }
+        if (opened != 0)
+            return {};
+        const long links = ov_streams(vorbis.get());
+        // One stream whose length libsndfile knows stays with libsndfile, as every other file.
+        if (links == 1 && info.frames != SF_COUNT_MAX) {
+            ov_clear(vorbis.get());
+            return {};
+        }
+        const vorbis_info* first = ov_info(vorbis.get(), 0);
+        for (long link = 1; first && link < links; ++link) {
+            const vorbis_info* other = ov_info(vorbis.get(), static_cast<int>(link));
+            if (!other || other->rate != first->rate || other->channels != first->channels) {
+                ov_clear(vorbis.get());
+                return Error{name + ": " + std::to_string(links) +
+                             " Ogg songs chained one after another at different rates or channel counts, "
+                             "which cannot play as one song"};
+            }
+        }
+        const ogg_int64_t frames = ov_pcm_total(vorbis.get(), -1);
+        if (!first || frames <= 0 || !ov_seekable(vorbis.get())) {
+            ov_clear(vorbis.get());
+            return {};
+        }
+        info.channels = first->channels;
+        info.samplerate = static_cast<int>(first->rate);
+        info.frames = frames;
+        chain = std::move(vorbis);
+        return {};
     }
 };
 
@@ -262,7 +371,24 @@ Result<std::unique_ptr<AudioFile>> AudioFile::open(const std::string& path, int 
             return Error{path + ": not a readable audio file (not WAV, FLAC, Ogg Vorbis, Opus or MP3 data)"};
         return Error{path + ": not a readable audio file (" + reason + ")"};
     }
+    if (Status chained = chainedOgg(*handle, path, path); !chained)
+        return Error{chained.error()};
     return checked(std::unique_ptr<AudioFile>(new AudioFile(std::move(handle), path)), outputRate);
+}
+
+Status AudioFile::chainedOgg(Handle& handle, const std::string& name, const std::string& path) {
+    if ((handle.info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_OGG)
+        return {};
+    // libsndfile tells the first song's length, or none. A chain shows in its last page belonging
+    // to another stream than its first.
+    const std::string_view memory = handle.memory.bytes;
+    const std::string tail =
+        handle.inMemory ? std::string(memory.substr(memory.size() - std::min(memory.size(), OGG_PAGE_MAX)))
+                        : tailOf(path, OGG_PAGE_MAX);
+    const std::string head = handle.inMemory ? std::string(memory.substr(0, 18)) : headOf(path, 18);
+    if (handle.info.frames != SF_COUNT_MAX && oggSerial(head, 0) == oggSerial(tail, tail.rfind("OggS")))
+        return {};
+    return handle.openChain(name, path);
 }
 
 Result<std::unique_ptr<AudioFile>> AudioFile::openMemory(std::string_view bytes, const std::string& name,
@@ -274,6 +400,8 @@ Result<std::unique_ptr<AudioFile>> AudioFile::openMemory(std::string_view bytes,
     handle->file = sf_open_virtual(&io, SFM_READ, &handle->info, &handle->memory);
     if (!handle->file)
         return Error{name + ": not a readable audio file (" + sf_strerror(nullptr) + ")"};
+    if (Status chained = chainedOgg(*handle, name, {}); !chained)
+        return Error{chained.error()};
     return checked(std::unique_ptr<AudioFile>(new AudioFile(std::move(handle), name)), outputRate);
 }
 
@@ -285,9 +413,11 @@ Result<std::unique_ptr<AudioFile>> AudioFile::checked(std::unique_ptr<AudioFile>
     if (info.samplerate < MIN_RATE || info.samplerate > MAX_RATE)
         return Error{name + ": sample rate of " + std::to_string(info.samplerate) + " Hz (playable: " +
                      std::to_string(MIN_RATE) + " to " + std::to_string(MAX_RATE) + " Hz)"};
-    // An Ogg stream whose last page is missing has no known length: it was cut short.
+    // An Ogg stream whose last page is missing has no known length: it was cut short. So has one of
+    // several streams the Vorbis decoder could not read (an Opus chain, streams side by side).
     if (info.frames == SF_COUNT_MAX)
-        return Error{name + ": the audio ends early (its length is unknown)"};
+        return Error{name + ": the audio ends early (its length is unknown), or it holds several Ogg streams "
+                            "this game does not play one after another"};
     if (info.frames <= 0)
         return Error{name + ": holds no audio"};
     const long double seconds = static_cast<long double>(info.frames) / info.samplerate;
@@ -296,7 +426,7 @@ Result<std::unique_ptr<AudioFile>> AudioFile::checked(std::unique_ptr<AudioFile>
     file->sourceChannels_ = info.channels;
     file->channels_ = std::min(info.channels, 2);
     if (info.channels > 2)
-        file->handle_->downmix = downmixGains(file->handle_->file, info);
+        file->handle_->downmix = downmixGains(file->handle_->chain ? nullptr : file->handle_->file, info);
     file->rate_ = info.samplerate;
     file->frames_ = static_cast<long>(info.frames);
     if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && wavCutShort(file->handle_->file))
@@ -326,14 +456,13 @@ Result<long> AudioFile::read(float* out, long count) {
     count = std::clamp(count, 0L, frames_ - position_);
     if (count == 0)
         return 0L;
-    SNDFILE* file = handle_->file;
     long got = 0;
     if (sourceChannels_ == channels_) {
-        got = static_cast<long>(sf_readf_float(file, out, count));
+        got = handle_->readFrames(out, count);
     } else {
         std::vector<float>& wide = handle_->wide;
         wide.resize(static_cast<std::size_t>(count) * static_cast<std::size_t>(sourceChannels_));
-        got = static_cast<long>(sf_readf_float(file, wide.data(), count));
+        got = handle_->readFrames(wide.data(), count);
         const std::vector<std::array<float, 2>>& gains = handle_->downmix;
         for (long f = 0; f < got; ++f) {
             const float* in = wide.data() + static_cast<std::size_t>(f * sourceChannels_);
@@ -359,7 +488,7 @@ Result<long> AudioFile::read(float* out, long count) {
 Status AudioFile::seek(long frame) {
     if (frame < 0 || frame > frames_)
         return Error{name_ + ": seek outside the audio"};
-    if (sf_seek(handle_->file, frame, SEEK_SET) != frame)
+    if (!handle_->seekTo(frame))
         return Error{name_ + ": cannot seek in the audio"};
     position_ = frame;
     return {};

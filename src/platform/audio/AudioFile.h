@@ -46,6 +46,7 @@ class AudioFile {
     struct Handle;
     AudioFile(std::unique_ptr<Handle> handle, std::string name);
     static Result<std::unique_ptr<AudioFile>> checked(std::unique_ptr<AudioFile> file, int outputRate);
+    static Status chainedOgg(Handle& handle, const std::string& name, const std::string& path);
 
     std::unique_ptr<Handle> handle_;
     std::string name_;
