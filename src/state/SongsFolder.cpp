@@ -255,6 +255,28 @@ std::optional<FolderSong> scanSongEntry(const fs::path& entry, std::vector<std::
     return song;
 }
 
+std::string noticeSummary(const std::vector<std::string>& notices, const std::string& folder,
+                          std::size_t characters) {
+    const std::string inside = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    std::string text;
+    std::size_t shown = 0;
+    for (; shown < notices.size(); ++shown) {
+        std::string line = notices[shown];
+        // The chart reader's notices start "chart FOLDER/...": the folder is cut wherever it starts early.
+        for (std::size_t at = line.find(inside); !inside.empty() && at != std::string::npos && at < 8;
+             at = line.find(inside))
+            line.erase(at, inside.size());
+        if (shown > 0 && text.size() + 1 + line.size() > characters)
+            break;
+        if (line.size() > characters)
+            line = line.substr(0, characters - 3) + "...";
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    if (shown < notices.size())
+        text += "\nand " + std::to_string(notices.size() - shown) + " more (the log lists every one)";
+    return text;
+}
+
 SongsFolderScan scanSongsFolder(const fs::path& folder) {
     SongsFolderScan scan;
     scan.folder = folder.string();

@@ -80,6 +80,12 @@ bool hasAudioExtension(const std::filesystem::path& file);
 std::optional<FolderSong> scanSongEntry(const std::filesystem::path& entry,
                                         std::vector<std::string>& notices);
 
+// The notices of a scan as one popup can show them: those that fit in `characters` (the first one
+// always, cut there if it is longer), each naming its file from inside the songs folder `folder`,
+// then how many more there are (the log has every one in full).
+std::string noticeSummary(const std::vector<std::string>& notices, const std::string& folder,
+                          std::size_t characters = 160);
+
 // Scans the whole folder on the calling thread.
 SongsFolderScan scanSongsFolder(const std::filesystem::path& folder);
 

@@ -100,7 +100,8 @@ void BasicListAdapterSong::update() {
         for (const std::string& notice : notices)
             text += (text.empty() ? "" : "\n") + notice;
         platform::Log::problem(text);
-        loader->ShowNotice("My songs", text);
+        // A folder of many bad files would overflow the popup: it shows the first few.
+        loader->ShowNotice("My songs", noticeSummary(notices, library->folder().string()));
     }
 }
 

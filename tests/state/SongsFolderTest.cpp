@@ -218,3 +218,29 @@ TEST(SongsFolder, TheScannerDeliversItsResultOnceToTheThreadThatTakesIt) {
     early->start(temp.path() / "songs");
     early.reset();
 }
+
+TEST(SongsFolder, APopupShowsTheFirstNoticesThatFitNamingFilesFromInsideTheFolder) {
+    // A folder of many bad files once filled the popup past its card, over its title and its OK.
+    const std::string folder = "/home/player/.local/share/singoff/songs";
+    const std::string longNotice =
+        folder + "/album/" + std::string(300, 'x') + ".mp3: not a playable audio file";
+    const struct {
+        std::vector<std::string> notices;
+        std::string shown;
+    } cases[] = {
+        {{folder + "/a.mp3: not a playable audio file"}, "a.mp3: not a playable audio file"},
+        {{"chart " + folder + "/b/b-easy.json: not a chart", folder + "/c/song.json: too large"},
+         "chart b/b-easy.json: not a chart\nc/song.json: too large"},
+        {std::vector<std::string>(40, folder + "/same.wav: the audio ends early"),
+         "same.wav: the audio ends early\nsame.wav: the audio ends early\nsame.wav: the audio ends "
+         "early\nsame.wav: the audio ends early\nsame.wav: the audio ends early\nand 35 more (the log "
+         "lists every one)"},
+        {{longNotice, folder + "/d.wav: empty"},
+         "album/" + std::string(151, 'x') + "...\nand 1 more (the log lists every one)"},
+        // A notice that is not about a file inside the folder is shown as it is.
+        {{folder + ": the songs folder is a file, not a folder"},
+         folder + ": the songs folder is a file, not a folder"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(noticeSummary(c.notices, folder, 160), c.shown);
+}
