@@ -90,6 +90,13 @@ platform::Status writeCharts(const ChartMaker::Charts& charts, const fs::path& f
     return {};
 }
 
+// The decoder's reason a file does not play, which already names the file; said once.
+std::string unplayable(const std::string& file, const std::string& reason) {
+    const std::string named = file + ": ";
+    const std::string why = reason.rfind(named, 0) == 0 ? reason.substr(named.size()) : reason;
+    return named + "not a playable audio file (" + why + ")";
+}
+
 } // namespace
 
 bool namesAudioFile(std::string_view play) {
@@ -111,7 +118,7 @@ platform::Result<PreparedOwnSong> prepareFolderSong(const FolderSong& found, con
     // Opening checks the file and tells its length without decoding it.
     auto opened = platform::openStreamedClip(file, sampleRate);
     if (!opened)
-        return platform::Error{file + ": not a playable audio file (" + opened.error() + ")"};
+        return platform::Error{unplayable(file, opened.error())};
     const double seconds = (*opened)->length();
     if (seconds <= 0.0)
         return platform::Error{file + ": holds no audio"};
@@ -126,7 +133,7 @@ platform::Result<PreparedOwnSong> prepareFolderSong(const FolderSong& found, con
         report(DECODE_SHARE * static_cast<float>(done) / static_cast<float>(std::max(total, 1L)), "decoding");
     });
     if (!whole)
-        return platform::Error{file + ": not a playable audio file (" + whole.error() + ")"};
+        return platform::Error{unplayable(file, whole.error())};
     auto song = std::make_shared<OwnSong>();
     song->file = file;
     song->title = found.description.title.empty() ? fs::path(file).stem().string() : found.description.title;
