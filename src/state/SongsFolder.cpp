@@ -8,6 +8,7 @@
 #include "chart/ChartReader.h"
 #include "platform/files/TextFile.h"
 #include "platform/json/JsonRecord.h"
+#include "platform/json/JsonText.h"
 
 namespace fs = std::filesystem;
 
@@ -148,7 +149,30 @@ std::array<std::string, 3> folderCharts(const fs::path& folder, const std::vecto
     return charts;
 }
 
-// What song.json says, or the defaults with a notice when it does not read.
+// Reads the members of a described record one by one, keeping those that read: a player's song.json
+// with one member of the wrong type still gives the others. Each member that does not read is said.
+class MemberByMember {
+  public:
+    explicit MemberByMember(const platform::Json& object) : object_(object) {}
+    template <class T> void operator()(const char* name, T& field) {
+        const auto member = object_.find(name);
+        if (member == object_.end() || member->is_null())
+            return;
+        std::string path = name;
+        T value = field;
+        if (platform::Status read = platform::JsonField<T>::read(*member, value, path); read)
+            field = std::move(value);
+        else
+            problems.push_back(read.error());
+    }
+    std::vector<std::string> problems;
+
+  private:
+    const platform::Json& object_;
+};
+
+// What song.json says, member by member; what does not read is left to the game's choice, with a
+// notice.
 SongDescription described(const fs::path& file, std::vector<std::string>& notices) {
     std::error_code error;
     if (!fs::exists(file, error))
@@ -158,11 +182,17 @@ SongDescription described(const fs::path& file, std::vector<std::string>& notice
         notices.push_back(text.error() + "; the song plays without it");
         return {};
     }
-    auto description = platform::parseRecord<SongDescription>(*text);
-    if (!description) {
-        notices.push_back(file.string() + ": " + description.error() + "; the song plays without it");
+    auto json = platform::parseJson(*text);
+    if (!json || !json->is_object()) {
+        notices.push_back(file.string() + ": " + (json ? "not an object of song details" : json.error()) +
+                          "; the song plays without it");
         return {};
     }
+    auto description = std::make_optional<SongDescription>();
+    MemberByMember members(*json);
+    describe(members, *description);
+    for (const std::string& problem : members.problems)
+        notices.push_back(file.string() + ": " + problem + "; the song plays without it");
     if (!std::isfinite(description->bpm) || description->bpm < 0.0 || description->bpm > 400.0) {
         notices.push_back(file.string() + ": bpm " + std::to_string(description->bpm) +
                           " is not a tempo; the chart maker finds the song's own");

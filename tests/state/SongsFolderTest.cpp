@@ -244,3 +244,37 @@ TEST(SongsFolder, APopupShowsTheFirstNoticesThatFitNamingFilesFromInsideTheFolde
     for (const auto& c : cases)
         EXPECT_EQ(noticeSummary(c.notices, folder, 160), c.shown);
 }
+
+TEST(SongsFolder, ASongJsonKeepsTheDetailsThatReadAndNamesEachThatDoesNot) {
+    const struct {
+        const char* json;
+        SongDescription kept;
+        std::vector<std::string> says; // one notice each, in order
+    } cases[] = {
+        {R"({"title":"Kept","artist":["x"],"bpm":"fast","opponent":"Marlo"})",
+         {.title = "Kept", .opponent = "Marlo"},
+         {"artist: expected a string, found array", "bpm: expected a number, found string"}},
+        {R"({"title":"Fine","bpm":128.5,"background":"Pier"})",
+         {.title = "Fine", .background = "Pier", .bpm = 128.5},
+         {}},
+        {R"({"bpm":-3})", {.title = "tone"}, {"bpm -3.000000 is not a tempo"}},
+        {"[1, 2]", {.title = "tone"}, {"not an object of song details"}},
+        {R"({"title": "cut)", {.title = "tone"}, {"song.json: "}},
+    };
+    for (const auto& c : cases) {
+        TempFolder temp;
+        writeFolderTone(temp.path() / "songs" / "tone" / "tone.wav");
+        temp.write("songs/tone/song.json", c.json);
+        const SongsFolderScan scan = scanSongsFolder(temp.path() / "songs");
+        ASSERT_EQ(scan.songs.size(), 1u) << c.json;
+        const SongDescription& got = scan.songs[0].description;
+        EXPECT_EQ(got.title, c.kept.title) << c.json;
+        EXPECT_EQ(got.artist, c.kept.artist) << c.json;
+        EXPECT_EQ(got.opponent, c.kept.opponent) << c.json;
+        EXPECT_EQ(got.background, c.kept.background) << c.json;
+        EXPECT_DOUBLE_EQ(got.bpm, c.kept.bpm) << c.json;
+        ASSERT_EQ(scan.notices.size(), c.says.size()) << c.json;
+        for (std::size_t i = 0; i < c.says.size(); ++i)
+            EXPECT_TRUE(anyNoticeHas(scan, "tone/song.json", c.says[i])) << c.json << "\n" << scan.notices[i];
+    }
+}
