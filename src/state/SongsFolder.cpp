@@ -285,6 +285,22 @@ std::optional<FolderSong> scanSongEntry(const fs::path& entry, std::vector<std::
     return song;
 }
 
+std::string rowTitle(const SongDescription& description, std::size_t characters) {
+    const std::string text =
+        description.title + (description.artist.empty() ? "" : " - " + description.artist);
+    // Counts characters, not bytes: continuation bytes of UTF-8 (10xxxxxx) start none.
+    std::size_t counted = 0, cut = text.size();
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            continue;
+        if (counted == characters - 3 && cut == text.size())
+            cut = at;
+        if (++counted > characters)
+            return text.substr(0, cut) + "...";
+    }
+    return text;
+}
+
 std::string noticeSummary(const std::vector<std::string>& notices, const std::string& folder,
                           std::size_t characters) {
     const std::string inside = folder.empty() || folder.back() == '/' ? folder : folder + "/";

@@ -80,6 +80,10 @@ bool hasAudioExtension(const std::filesystem::path& file);
 std::optional<FolderSong> scanSongEntry(const std::filesystem::path& entry,
                                         std::vector<std::string>& notices);
 
+// A song's row text, "title - artist", cut to `characters` characters (whole UTF-8 characters,
+// with "..." at the cut) so that a long file name stays inside its row.
+std::string rowTitle(const SongDescription& description, std::size_t characters = 32);
+
 // The notices of a scan as one popup can show them: those that fit in `characters` (the first one
 // always, cut there if it is longer), each naming its file from inside the songs folder `folder`,
 // then how many more there are (the log has every one in full).

@@ -212,8 +212,7 @@ void BasicListAdapterSong::BindMySongsRow(MyListItemViewsHolder& row, int index)
     }
     if (song == nullptr)
         return;
-    const std::string& artist = song->description.artist;
-    setText(row.txtNameSong.get(), song->description.title + (artist.empty() ? "" : " - " + artist));
+    setText(row.txtNameSong.get(), rowTitle(song->description));
     setText(row.txtHighScore.get(),
             "Score " + std::to_string(engine().prefs().getInt(ownSongBestKey(song->key), 0)));
     const platform::Ref<ObjectPooling> state = ObjectPooling::THIS;

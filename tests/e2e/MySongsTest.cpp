@@ -221,15 +221,15 @@ TEST(MySongsTest, WhatCannotBePlayedIsSaidAndTheMenuGoesOn) {
     const std::string silence = "sox -n -r 22050 -c 1 '" + (songs / "Quiet.wav").string() + "' trim 0 20";
     ASSERT_EQ(std::system(silence.c_str()), 0) << silence;
 
-    // The scan comes in with the menu: the notice names the file it skipped.
+    // The scan comes in with the menu: the notice names the file it skipped, from inside the songs
+    // folder (the log names it in full).
     ASSERT_TRUE(game.awaitHome());
     const auto* loader = ObjectPooling::LoadingScene.as<Loading>().get();
     ASSERT_NE(loader, nullptr);
     const PopupNotice* notice = loader->generalNotice.get();
     ASSERT_TRUE(playUntil(
         game, [&] { return !notice->txtMessage->text.empty(); }, 600));
-    EXPECT_NE(notice->txtMessage->text.find((songs / "lyrics.txt").string()), std::string::npos)
-        << notice->txtMessage->text;
+    EXPECT_EQ(notice->txtMessage->text.rfind("lyrics.txt: not a song", 0), 0u) << notice->txtMessage->text;
     loader->generalNotice.get()->Button_Ok();
 
     const std::string saveBefore = game.saveText();
