@@ -247,9 +247,10 @@ TEST_F(AudioDecoderTest, FilesCutShortAreRefusedNotPlayedShorter) {
 }
 
 TEST_F(AudioDecoderTest, AWavWrittenToAPipePlaysAllItHolds) {
-    // A writer that cannot seek back to its header leaves a placeholder where the sizes go; the file
-    // then holds the whole song, unlike one cut short, whose header tells a real size it lacks.
-    const std::uint32_t placeholders[] = {0xffffffffu, 0x7fffffffu, 0x7ffff000u};
+    // A writer that cannot seek back to its header leaves a placeholder where the sizes go (a
+    // recorder stopped before it wrote them leaves 0); the file then holds the whole song, unlike one
+    // cut short, whose header tells a real size it lacks.
+    const std::uint32_t placeholders[] = {0xffffffffu, 0x7fffffffu, 0x7ffff000u, 0u};
     for (std::uint32_t size : placeholders) {
         std::string bytes = wavBytes(48000, 1, size, 2 * 48000);
         for (int i = 0; i < 4; ++i)

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -94,6 +95,62 @@ bool wavCutShort(SNDFILE* file) {
             return true;
     }
     return false;
+}
+
+// Where the samples of a WAV start whose recorder stopped before it wrote its sizes (a data chunk of
+// 0 bytes, to which libsndfile gives no frames, with the song after it), and how to read them raw.
+struct UnsizedWav {
+    sf_count_t offset = 0;
+    SF_INFO raw{};
+    sf_count_t frames = 0;
+};
+
+std::optional<UnsizedWav> unsizedWav(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const auto size = static_cast<std::uint64_t>(std::max<std::streamoff>(0, in.tellg()));
+    std::string head(static_cast<std::size_t>(std::min<std::uint64_t>(size, 4096)), '\0');
+    in.seekg(0);
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    if (!in || head.size() < 12 || head.compare(0, 4, "RIFF") != 0 || head.compare(8, 4, "WAVE") != 0)
+        return std::nullopt;
+    const auto u16 = [&](std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(head[at]) |
+                                     static_cast<unsigned char>(head[at + 1]) << 8);
+    };
+    const auto u32 = [&](std::size_t at) { return u16(at) | static_cast<std::uint32_t>(u16(at + 2)) << 16; };
+    int subtype = 0, channels = 0, rate = 0, blockAlign = 0;
+    for (std::size_t at = 12; at + 8 <= head.size();) {
+        const std::uint32_t length = u32(at + 4);
+        if (head.compare(at, 4, "fmt ") == 0 && at + 24 <= head.size()) {
+            unsigned tag = u16(at + 8);
+            if (tag == 0xFFFE && at + 34 <= head.size())
+                tag = u16(at + 32); // the sub-format of the extensible form
+            channels = static_cast<int>(u16(at + 10));
+            rate = static_cast<int>(u32(at + 12));
+            blockAlign = static_cast<int>(u16(at + 20));
+            const unsigned bits = u16(at + 22);
+            if (tag == 1)
+                subtype = bits == 8    ? SF_FORMAT_PCM_U8
+                          : bits == 16 ? SF_FORMAT_PCM_16
+                          : bits == 24 ? SF_FORMAT_PCM_24
+                          : bits == 32 ? SF_FORMAT_PCM_32
+                                       : 0;
+            if (tag == 3)
+                subtype = bits == 32 ? SF_FORMAT_FLOAT : bits == 64 ? SF_FORMAT_DOUBLE : 0;
+        } else if (head.compare(at, 4, "data") == 0) {
+            if (length != 0 || subtype == 0 || channels <= 0 || blockAlign <= 0)
+                return std::nullopt;
+            UnsizedWav wav;
+            wav.offset = static_cast<sf_count_t>(at + 8);
+            wav.raw.samplerate = rate;
+            wav.raw.channels = channels;
+            wav.raw.format = SF_FORMAT_RAW | subtype;
+            wav.frames = static_cast<sf_count_t>((size - (at + 8)) / static_cast<std::uint64_t>(blockAlign));
+            return wav;
+        }
+        at += 8 + length + (length & 1);
+    }
+    return std::nullopt;
 }
 
 // Where each channel of a layout wider than stereo is heard in the pair the
@@ -373,6 +430,22 @@ Result<std::unique_ptr<AudioFile>> AudioFile::open(const std::string& path, int 
     }
     if (Status chained = chainedOgg(*handle, path, path); !chained)
         return Error{chained.error()};
+    if ((handle->info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && handle->info.frames == 0) {
+        if (std::optional<UnsizedWav> wav = unsizedWav(path)) {
+            // Read as the raw samples after the header, as many whole frames as the file holds.
+            SF_INFO raw = wav->raw;
+            if (SNDFILE* samples = sf_open(path.c_str(), SFM_READ, &raw);
+                samples &&
+                sf_command(samples, SFC_SET_RAW_START_OFFSET, &wav->offset, sizeof wav->offset) == 0) {
+                sf_close(handle->file);
+                handle->file = samples;
+                handle->info = raw;
+                handle->info.frames = wav->frames;
+            } else if (samples) {
+                sf_close(samples);
+            }
+        }
+    }
     return checked(std::unique_ptr<AudioFile>(new AudioFile(std::move(handle), path)), outputRate);
 }
 
