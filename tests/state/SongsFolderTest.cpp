@@ -283,12 +283,9 @@ TEST(SongsFolder, ARowTitleStaysInsideItsRowCutAtAWholeCharacter) {
     const struct {
         std::string title, artist, shown;
     } cases[] = {
-        {"Night", "Owls", "Night - Owls"},
-        {std::string(12, 'x'), "", std::string(12, 'x')},
-        {std::string(13, 'x'), "", "xxxxxxxxx..."},
-        {"Déjà vu déjà vu", "", "Déjà vu d..."},
-        {"♪♪♪♪♪♪♪♪♪♪♪♪♪", "", "♪♪♪♪♪♪♪♪♪..."},
-        {"Short", "A Very Long Name", "Short - A..."},
+        {"Night", "Owls", "Night - Owls"},          {std::string(12, 'x'), "", std::string(12, 'x')},
+        {std::string(13, 'x'), "", "xxxxxxxxx..."}, {"Déjà vu déjà vu", "", "Déjà vu d..."},
+        {"♪♪♪♪♪♪♪♪♪♪♪♪♪", "", "♪♪♪♪♪♪♪♪♪..."},      {"Short", "A Very Long Name", "Short - A..."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rowTitle({.title = c.title, .artist = c.artist}, 12), c.shown) << c.title;
