@@ -15,7 +15,10 @@ constexpr std::size_t LEAST_ONSETS = 8;
 // Music puts about two thirds of its attacks near the eighths of its beat grid; noise, at chance,
 // a fifth to a quarter.
 constexpr float LEAST_ON_GRID = 0.4f;
-// A song shorter than this that yields no notes is said to be too short rather than silent.
+// Shorter than this, a song holds no notes once the last second and a half is kept clear: too
+// short, whatever it sounds like. Up to the longer bound, music whose notes all fall in that last
+// stretch is too short too, rather than silent.
+constexpr double TOO_SHORT_SECONDS = 2.0;
 constexpr double SHORT_SECONDS = 10.0;
 
 // Notes the player plays in a chart: those of the sections that are the player's.
@@ -35,7 +38,8 @@ inline std::string problem(const ChartMaker::Charts& charts, const std::string& 
         everyLevelPlays = everyLevelPlays && playerNotes(level) > 0;
     if (charts.onsets >= LEAST_ONSETS && charts.onGrid >= LEAST_ON_GRID && everyLevelPlays)
         return {};
-    if (seconds < SHORT_SECONDS && (charts.onsets < LEAST_ONSETS || !everyLevelPlays)) {
+    if (seconds < TOO_SHORT_SECONDS ||
+        (seconds < SHORT_SECONDS && charts.onsets >= LEAST_ONSETS && !everyLevelPlays)) {
         char length[32];
         std::snprintf(length, sizeof length, "%.1f", seconds);
         return file + ": only " + length + " s long, too short to chart";
