@@ -188,7 +188,7 @@ platform::Result<PreparedOwnSong> prepareOwnSong(const std::string& path, const 
                                                  int sampleRate) {
     std::error_code error;
     if (!fs::exists(path, error))
-        return platform::Error{path + ": no such file"};
+        return platform::Error{path + ": " + (error ? error.message() : std::string("no such file"))};
     std::vector<std::string> notices;
     const fs::path entry = fs::path(path).lexically_normal();
     const bool folder = fs::is_directory(entry, error);
