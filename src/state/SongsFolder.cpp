@@ -260,6 +260,14 @@ std::optional<FolderSong> scanSongEntry(const fs::path& entry, std::vector<std::
             return std::nullopt;
         }
         song.audio = audio->string();
+        // An album dropped in whole would show as one song with no word of the rest.
+        const auto others = std::count_if(inside.begin(), inside.end(), [&](const fs::path& file) {
+            return file != *audio && hasAudioExtension(file) && fs::is_regular_file(file, error);
+        });
+        if (others > 0)
+            notices.push_back(entry.string() + ": a song folder plays one audio file, " +
+                              audio->filename().string() + "; " + std::to_string(others) +
+                              " more in it are not played (put each song in the songs folder itself)");
         song.description = described(entry / "song.json", notices);
         std::vector<std::string> names{audio->stem().string()};
         if (entry.filename() != audio->stem())

@@ -125,6 +125,10 @@ TEST(SongsFolder, OddNamesLinksAndLeadingBytesAreTakenAsAPlayerMeansThem) {
     writeFolderTone(songs / "Beyoncé — ‘Déjà vu’ it's \"live\" ♪.wav");
     writeFolderTone(elsewhere / "linked.wav");
     writeFolderTone(elsewhere / "album" / "album.wav");
+    // A whole album dropped in as one folder: its first track plays and the rest are said.
+    writeFolderTone(songs / "Greatest Hits" / "01 opener.wav");
+    writeFolderTone(songs / "Greatest Hits" / "02 ballad.wav");
+    writeFolderTone(songs / "Greatest Hits" / "03 closer.wav");
     fs::create_symlink(elsewhere / "linked.wav", songs / "a link.wav");
     fs::create_symlink(elsewhere / "album", songs / "album link");
     // Links that would read the songs folder again as one of its own songs, or never end.
@@ -155,13 +159,16 @@ TEST(SongsFolder, OddNamesLinksAndLeadingBytesAreTakenAsAPlayerMeansThem) {
                            {"a link.wav", (songs / "a link.wav").string()},
                            {"album link", (songs / "album link" / "album.wav").string()},
                            {"after junk.mp3", (songs / "after junk.mp3").string()},
+                           {"Greatest Hits", (songs / "Greatest Hits" / "01 opener.wav").string()},
                        }));
+    EXPECT_TRUE(anyNoticeHas(scan, "Greatest Hits",
+                             "plays one audio file, 01 opener.wav; 2 more in it are not played"));
     EXPECT_TRUE(anyNoticeHas(scan, "songs/loop", "a link back to the songs folder"));
     EXPECT_TRUE(anyNoticeHas(scan, "songs/up", "a link back to the songs folder"));
     EXPECT_TRUE(anyNoticeHas(scan, "songs/itself", "cannot be read"));
     EXPECT_TRUE(anyNoticeHas(scan, "picture.mp3", "not a playable audio file"));
     EXPECT_TRUE(anyNoticeHas(scan, "only junk.mp3", "not a playable audio file"));
-    EXPECT_EQ(scan.notices.size(), 5u);
+    EXPECT_EQ(scan.notices.size(), 6u);
 }
 
 TEST(SongsFolder, AFolderThatIsMissingOrAFileHoldsNoSongs) {
