@@ -305,6 +305,14 @@ void addGridOnsets(OnsetAnalysis& analysis, const Tempo& tempo, const OnsetAt& o
             highestNear(flux, frameAt(0.5 * (tempo.stepTime(steps) + tempo.stepTime(steps + 1))), 1);
         between.push_back(at < 0 ? 0.0f : flux[static_cast<std::size_t>(at)]);
     }
+    // The curve's top on each sixteenth.
+    std::vector<float> onStep;
+    onStep.reserve(static_cast<std::size_t>(steps));
+    for (long step = 0; step < steps; ++step) {
+        const int at = highestNear(flux, frameAt(tempo.stepTime(step)), reach);
+        onStep.push_back(at < 0 ? 0.0f : flux[static_cast<std::size_t>(at)]);
+    }
+    std::vector<float> peers;
     const std::vector<Onset>& onsets = analysis.onsets;
     std::vector<Onset> found;
     std::size_t next = 0;
@@ -331,8 +339,23 @@ void addGridOnsets(OnsetAnalysis& analysis, const Tempo& tempo, const OnsetAt& o
         const double average =
             (prefix[static_cast<std::size_t>(hi + 1)] - prefix[static_cast<std::size_t>(lo)]) /
             static_cast<double>(hi - lo + 1);
-        if (value < settings.gridContrast * near[near.size() / 2] || value - average < settings.gridMinRise)
+        const float noise = near[near.size() / 2];
+        if (value < settings.gridContrast * noise || value - average < settings.gridMinRise)
             continue;
+        if (value < settings.gridStrongContrast * noise) {
+            peers.clear();
+            for (long beat = -settings.gridPeerBeats; beat <= settings.gridPeerBeats; ++beat) {
+                const long peer = step + 4 * beat;
+                if (beat != 0 && peer >= 0 && peer < steps)
+                    peers.push_back(onStep[static_cast<std::size_t>(peer)]);
+            }
+            if (!peers.empty()) {
+                std::nth_element(peers.begin(), peers.begin() + static_cast<long>(peers.size() / 2),
+                                 peers.end());
+                if (peers[peers.size() / 2] < settings.gridPeerContrast * noise)
+                    continue;
+            }
+        }
         found.push_back(onsetAt(best));
     }
     if (found.empty())
@@ -344,23 +367,26 @@ void addGridOnsets(OnsetAnalysis& analysis, const Tempo& tempo, const OnsetAt& o
 
 // A sung syllable often begins with a hiss or a hum (an s, a sh, an m) that
 // leads into its vowel: the curve rises twice, first in the treble alone, then
-// lower down and harder as the voice sounds. The syllable's note is the
-// vowel's, so the lead-in is no onset of its own. A hat struck on its own
-// sixteenth stays: at any tempo under about 165 bpm a sixteenth is longer than
-// a lead-in.
+// lower down as the voice sounds. The syllable's note is the vowel's, so the
+// lead-in is no onset of its own. A hiss may well be louder than its vowel, so
+// strength alone does not tell them apart; but a treble attack followed at once
+// by a rise in the bass alone is a hat over a bass note that swells more
+// slowly, and the hat is the attack. A hat struck on its own sixteenth stays:
+// at any tempo under about 165 bpm a sixteenth is longer than a lead-in.
+bool leadsInto(const Onset& earlier, const Onset& later, const OnsetSettings& settings) {
+    return settings.leadIn > 0.0 && later.time - earlier.time < settings.leadIn &&
+           earlier.pitch >= settings.leadInPitch && later.pitch < earlier.pitch &&
+           (later.strength > earlier.strength || later.pitch >= settings.leadIntoPitch);
+}
+
 void dropLeadIns(std::vector<Onset>& onsets, const OnsetSettings& settings) {
     if (settings.leadIn <= 0.0 || onsets.size() < 2)
         return;
     std::vector<Onset> kept;
     kept.reserve(onsets.size());
-    for (std::size_t i = 0; i < onsets.size(); ++i) {
-        const bool leadIn = i + 1 < onsets.size() && onsets[i + 1].time - onsets[i].time < settings.leadIn &&
-                            onsets[i].pitch >= settings.leadInPitch &&
-                            onsets[i + 1].pitch < onsets[i].pitch &&
-                            onsets[i + 1].strength > onsets[i].strength;
-        if (!leadIn)
+    for (std::size_t i = 0; i < onsets.size(); ++i)
+        if (i + 1 >= onsets.size() || !leadsInto(onsets[i], onsets[i + 1], settings))
             kept.push_back(onsets[i]);
-    }
     onsets = std::move(kept);
 }
 
@@ -444,9 +470,10 @@ OnsetAnalysis OnsetDetector::Analyse(const platform::AudioClip& clip, const Onse
         if (value < average + threshold || value - average < settings.minRise)
             continue;
         const Onset onset = onsetAt(frame, average);
-        // Two peaks closer than the gap are one attack: the stronger one times it.
+        // Two peaks closer than the gap are one attack: the stronger one times it, unless the first
+        // is the second's lead-in.
         if (onset.time - last < settings.minGap) {
-            if (onset.strength > onsets.back().strength)
+            if (onset.strength > onsets.back().strength || leadsInto(onsets.back(), onset, settings))
                 onsets.back() = onset;
             last = onsets.back().time;
             continue;

@@ -55,10 +55,13 @@ struct OnsetSettings {
     // (a sung consonant and its vowel, a kick and its bass note).
     double minGap = 0.07;
     // An onset whose rise centres in the treble (`pitch` at least `leadInPitch`) less than `leadIn`
-    // seconds before a stronger, lower one is that note's lead-in (the hiss before a sung vowel)
-    // and is dropped; 0 keeps every onset.
+    // seconds before a lower one is that note's lead-in (the hiss before a sung vowel) and is
+    // dropped, when the lower one is stronger or centres at least at `leadIntoPitch` (in a voice's
+    // register, not a bass note's); 0 keeps every onset. Of two peaks closer than `minGap`, a
+    // lead-in gives way to its note even when it is the stronger.
     double leadIn = 0.09;
     float leadInPitch = 0.7f;
+    float leadIntoPitch = 0.3f;
     // Seconds from the flux peak to the attack it marks.
     double latency = -0.004;
     // Whether each onset is moved to the fastest rise of the waveform's energy in the seconds
@@ -69,6 +72,10 @@ struct OnsetSettings {
     // yet: the curve's top within `gridReach` seconds of it is an onset when it stands
     // `gridContrast` times above the curve's noise between the sixteenths of that bar, and
     // `gridMinRise` above its moving average.
+    // Unless it stands `gridStrongContrast` times above that noise, the same sixteenth of the
+    // `gridPeerBeats` beats either side must rise too: the median of the curve's tops there at
+    // least `gridPeerContrast` times the noise (a part that plays on that sixteenth, not a stray
+    // bump in a song that leaves it empty).
     // The look is taken only when at least `gridLeastOnsets` onsets were found and `gridShare` of
     // them lie within `gridFit` seconds of a sixteenth.
     bool gridPass = true;
@@ -78,6 +85,9 @@ struct OnsetSettings {
     double gridReach = 0.012;
     float gridContrast = 1.5f;
     float gridMinRise = 0.2f;
+    float gridStrongContrast = 2.0f;
+    float gridPeerContrast = 1.2f;
+    int gridPeerBeats = 4;
 };
 
 // The onsets of a clip and the curve they were picked from (the tempo is found on the curve).

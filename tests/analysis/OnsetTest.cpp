@@ -101,10 +101,13 @@ TEST(OnsetDetector, TakesAHissLeadingIntoALouderNoteAsThatNotesStart) {
     struct Case {
         const char* what;
         double hissAt, hissEnd, leadIn;
+        float level;
         std::size_t onsets;
-    } cases[] = {{"a hiss 80 ms before the note", 0.92, 1.02, OnsetSettings{}.leadIn, 1},
-                 {"the same hiss with lead-ins kept", 0.92, 1.02, 0.0, 2},
-                 {"a hat a sixteenth at 150 bpm before the note", 0.90, 0.94, OnsetSettings{}.leadIn, 2}};
+    } cases[] = {
+        {"a hiss 80 ms before the note", 0.92, 1.02, OnsetSettings{}.leadIn, 0.03f, 1},
+        {"the same hiss with lead-ins kept", 0.92, 1.02, 0.0, 0.03f, 2},
+        {"a hiss louder than the note, 50 ms before it", 0.95, 1.02, OnsetSettings{}.leadIn, 0.06f, 1},
+        {"a hat a sixteenth at 150 bpm before the note", 0.90, 0.94, OnsetSettings{}.leadIn, 0.03f, 2}};
     for (const Case& c : cases) {
         platform::AudioClip clip = plucks(48000, 2, 2.0f, {1.0});
         std::mt19937 random(3);
@@ -117,7 +120,7 @@ TEST(OnsetDetector, TakesAHissLeadingIntoALouderNoteAsThatNotesStart) {
             difference = once;
             const float fadeIn = std::min(1.0f, static_cast<float>(f - c.hissAt * 48000) / 144.0f);
             for (int channel = 0; channel < 2; ++channel)
-                clip.samples[f * 2 + static_cast<std::size_t>(channel)] += 0.03f * fadeIn * twice;
+                clip.samples[f * 2 + static_cast<std::size_t>(channel)] += c.level * fadeIn * twice;
         }
         OnsetSettings settings;
         settings.leadIn = c.leadIn;
@@ -144,14 +147,14 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
     // fast songs' sixteenths masked by what already rings (chip hats and arpeggios under a held
     // square bass, kicks of a blast beat, re-picked bass notes) are what the detector misses most.
     const std::map<std::string, double> floors = {
-        {"aurora", 0.93},      {"avalanche", 0.98},    {"backyard-brawl", 0.97}, {"boardwalk", 0.97},
-        {"byte-fight", 0.85},  {"curtain-call", 0.97}, {"dust-devil", 0.93},     {"final-boss", 0.85},
-        {"high-tide", 0.92},   {"jukebox-jive", 0.95}, {"last-stand", 0.95},     {"lazy-river", 0.95},
-        {"milkshake", 0.97},   {"mirage", 0.96},       {"night-market", 0.95},   {"paper-planes", 0.95},
-        {"pixel-panic", 0.83}, {"powder-day", 0.91},   {"roller-disco", 0.98},   {"rooftop-rumble", 0.81},
-        {"soundcheck", 0.92},  {"spotlight", 0.96},    {"static-shock", 0.97},   {"sunny-side", 0.95},
-        {"supernova", 0.96},   {"swamp-stomp", 0.97},  {"thunder-road", 0.86},   {"tumbleweed", 0.96},
-        {"tutorial", 0.82}};
+        {"aurora", 0.96},      {"avalanche", 0.98},    {"backyard-brawl", 0.98}, {"boardwalk", 0.97},
+        {"byte-fight", 0.86},  {"curtain-call", 0.98}, {"dust-devil", 0.93},     {"final-boss", 0.85},
+        {"high-tide", 0.92},   {"jukebox-jive", 0.96}, {"last-stand", 0.96},     {"lazy-river", 0.96},
+        {"milkshake", 0.98},   {"mirage", 0.97},       {"night-market", 0.96},   {"paper-planes", 0.96},
+        {"pixel-panic", 0.83}, {"powder-day", 0.92},   {"roller-disco", 0.99},   {"rooftop-rumble", 0.81},
+        {"soundcheck", 0.93},  {"spotlight", 0.98},    {"static-shock", 0.98},   {"sunny-side", 0.97},
+        {"supernova", 0.98},   {"swamp-stomp", 0.98},  {"thunder-road", 0.86},   {"tumbleweed", 0.96},
+        {"tutorial", 0.90}};
     double sum50 = 0.0, sum25 = 0.0;
     int songs = 0, tempoRight = 0;
     for (const auto& entry : std::filesystem::directory_iterator(truth)) {
@@ -203,8 +206,8 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
                 sum25 / songs);
     std::printf("tempo within 0.1%% on %d of %d songs\n", tempoRight, songs);
     EXPECT_EQ(tempoRight, songs);
-    EXPECT_GE(sum50 / songs, 0.935);
-    EXPECT_GE(sum25 / songs, 0.885);
+    EXPECT_GE(sum50 / songs, 0.948);
+    EXPECT_GE(sum25 / songs, 0.905);
 }
 
 TEST(OnsetDetector, ReportsItsProgressThroughTheCurveAndCarriesTheTempoItFound) {
