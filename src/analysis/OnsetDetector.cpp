@@ -6,7 +6,10 @@
 #include "platform/audio/Resampler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <numeric>
 
@@ -105,24 +108,19 @@ std::vector<float> hannOf(int size) {
     return hann;
 }
 
-// The windowed block of `samples` centred on `centre` (silence beyond either end).
-void windowed(const std::vector<float>& samples, long centre, const std::vector<float>& window,
-              std::vector<float>& block) {
-    const auto size = static_cast<long>(window.size());
+// The `size` samples centred on `centre`: read where they lie, or copied into
+// `block` with silence beyond either end.
+const float* blockAt(const std::vector<float>& samples, long centre, long size, std::vector<float>& block) {
     const auto total = static_cast<long>(samples.size());
     const long start = centre - size / 2;
-    if (start >= 0 && start + size <= total) {
-        const float* from = &samples[static_cast<std::size_t>(start)];
-        for (long n = 0; n < size; ++n)
-            block[static_cast<std::size_t>(n)] = from[n] * window[static_cast<std::size_t>(n)];
-        return;
-    }
+    if (start >= 0 && start + size <= total)
+        return &samples[static_cast<std::size_t>(start)];
     for (long n = 0; n < size; ++n) {
         const long at = start + n;
-        block[static_cast<std::size_t>(n)] = at >= 0 && at < total ? samples[static_cast<std::size_t>(at)] *
-                                                                         window[static_cast<std::size_t>(n)]
-                                                                   : 0.0f;
+        block[static_cast<std::size_t>(n)] =
+            at >= 0 && at < total ? samples[static_cast<std::size_t>(at)] : 0.0f;
     }
+    return block.data();
 }
 
 // The clip brought down to the long window's rate.
@@ -137,6 +135,55 @@ std::vector<float> decimated(const std::vector<float>& mono, const Layout& layou
     return low;
 }
 
+// Four floats, or their bits, that the compiler keeps in one vector register.
+using Floats = float __attribute__((vector_size(16)));
+using Bits = std::uint32_t __attribute__((vector_size(16)));
+using Whole = std::int32_t __attribute__((vector_size(16)));
+
+// log(1 + x) for x >= 0: within 1e-7 below x = 1 (where 1 + x rounds), within
+// a float's last place or two above. The library's log1pf, one value at a time,
+// cost as much as the transforms do.
+Floats logOnePlus(Floats x) {
+    const Floats y = 1.0f + x;
+    const auto bits = std::bit_cast<Bits>(y);
+    // y = 2^exponent * m, m in [sqrt(1/2), sqrt(2)): all ones where m is halved.
+    const Bits mantissa = bits & 0x007fffffu;
+    const auto high = std::bit_cast<Bits>(mantissa > 0x3504f3u);
+    const Bits exponentBits = (bits >> 23) - 127u - high;
+    const Floats exponent = __builtin_convertvector(std::bit_cast<Whole>(exponentBits), Floats);
+    const Bits mBits = mantissa | (0x3f800000u - (high & 0x00800000u));
+    const Floats f = std::bit_cast<Floats>(mBits) - 1.0f, z = f * f;
+    // log(1 + f) on that range, a polynomial of the Cephes library's logf.
+    Floats p = f * 7.0376836292e-2f - 1.1514610310e-1f;
+    p = p * f + 1.1676998740e-1f;
+    p = p * f - 1.2420140846e-1f;
+    p = p * f + 1.4249322787e-1f;
+    p = p * f - 1.6668057665e-1f;
+    p = p * f + 2.0000714765e-1f;
+    p = p * f - 2.4999993993e-1f;
+    p = p * f + 3.3333331174e-1f;
+    const Floats tail = p * f * z - 2.12194440e-4f * exponent - 0.5f * z;
+    return f + tail + 0.693359375f * exponent;
+}
+
+// The same in place over `count` values.
+void logOnePlus(float* values, std::size_t count) {
+    constexpr std::size_t LANES = sizeof(Floats) / sizeof(float);
+    Floats lanes;
+    std::size_t i = 0;
+    for (; i + LANES <= count; i += LANES) {
+        std::memcpy(&lanes, values + i, sizeof lanes);
+        lanes = logOnePlus(lanes);
+        std::memcpy(values + i, &lanes, sizeof lanes);
+    }
+    if (i < count) {
+        lanes = Floats{};
+        std::memcpy(&lanes, values + i, (count - i) * sizeof(float));
+        lanes = logOnePlus(lanes);
+        std::memcpy(values + i, &lanes, (count - i) * sizeof(float));
+    }
+}
+
 // Frames of the spectrum between progress reports: a few seconds of the song.
 constexpr int FRAMES_PER_REPORT = 256;
 
@@ -144,10 +191,20 @@ constexpr int FRAMES_PER_REPORT = 256;
 std::vector<float> bandSpectrogram(const std::vector<float>& mono, const OnsetSettings& settings,
                                    const Layout& layout, const OnsetProgress& progress = {}) {
     const std::vector<float> low = decimated(mono, layout);
-    const std::vector<float> hann = hannOf(layout.window), shortHann = hannOf(layout.shortWindow);
-    platform::RealFft fft(layout.window), shortFft(layout.shortWindow);
-    std::vector<float> block(hann.size()), shortBlock(shortHann.size());
-    std::vector<float> magnitudes(hann.size() / 2 + 1), shortMagnitudes(shortHann.size() / 2 + 1);
+    // The transforms apply the windows as they read each block, so a block is read in place.
+    platform::RealFft fft(layout.window, hannOf(layout.window)),
+        shortFft(layout.shortWindow, hannOf(layout.shortWindow));
+    std::vector<float> block(static_cast<std::size_t>(layout.window)),
+        shortBlock(static_cast<std::size_t>(layout.shortWindow));
+    // Only the bins the bands are made of.
+    const auto binsUpTo = [&](int from, int to) {
+        int top = 1;
+        for (int b = from; b < to; ++b)
+            top = std::max(top, layout.last[static_cast<std::size_t>(b)]);
+        return static_cast<std::size_t>(top);
+    };
+    std::vector<float> magnitudes(binsUpTo(0, layout.shortFrom)),
+        shortMagnitudes(binsUpTo(layout.shortFrom, layout.bands));
     // Magnitudes grow with the window's length in samples: both are brought to the level of a long
     // window at the clip's own rate, so the compression works alike at any rate.
     const auto longGain = static_cast<float>(layout.decimation);
@@ -158,10 +215,11 @@ std::vector<float> bandSpectrogram(const std::vector<float>& mono, const OnsetSe
     const double lowHop = layout.hop / layout.decimation;
     for (int frame = 0; frame < layout.frames; ++frame) {
         // Each frame is centred on its time.
-        windowed(low, std::lround(frame * lowHop), hann, block);
-        fft.magnitudes(block, magnitudes);
-        windowed(mono, std::lround(frame * layout.hop), shortHann, shortBlock);
-        shortFft.magnitudes(shortBlock, shortMagnitudes);
+        fft.magnitudes({blockAt(low, std::lround(frame * lowHop), layout.window, block), block.size()},
+                       magnitudes);
+        shortFft.magnitudes({blockAt(mono, std::lround(frame * layout.hop), layout.shortWindow, shortBlock),
+                             shortBlock.size()},
+                            shortMagnitudes);
         float* values = &out[static_cast<std::size_t>(frame) * bands];
         for (std::size_t b = 0; b < bands; ++b) {
             const bool treble = static_cast<int>(b) >= layout.shortFrom;
@@ -169,8 +227,9 @@ std::vector<float> bandSpectrogram(const std::vector<float>& mono, const OnsetSe
             float sum = 0.0f;
             for (int k = layout.first[b]; k < layout.last[b]; ++k)
                 sum += from[static_cast<std::size_t>(k)];
-            values[b] = std::log1p(settings.compression * sum * (treble ? shortGain : longGain));
+            values[b] = settings.compression * sum * (treble ? shortGain : longGain);
         }
+        logOnePlus(values, bands);
         if (progress && (frame + 1) % FRAMES_PER_REPORT == 0)
             progress(frame + 1, layout.frames);
     }
