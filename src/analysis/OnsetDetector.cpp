@@ -3,7 +3,6 @@
 #include "analysis/TempoEstimator.h"
 
 #include "platform/audio/RealFft.h"
-#include "platform/audio/Resampler.h"
 
 #include <algorithm>
 #include <bit>
@@ -123,18 +122,6 @@ const float* blockAt(const std::vector<float>& samples, long centre, long size, 
     return block.data();
 }
 
-// The clip brought down to the long window's rate.
-std::vector<float> decimated(const std::vector<float>& mono, const Layout& layout) {
-    if (layout.decimation == 1)
-        return mono;
-    platform::Resampler resampler(1, layout.rate, layout.lowRate);
-    std::vector<float> low;
-    low.reserve(mono.size() / static_cast<std::size_t>(layout.decimation) + 4096);
-    resampler.process(mono.data(), static_cast<long>(mono.size()), low);
-    resampler.finish(low);
-    return low;
-}
-
 // Four floats, or their bits, that the compiler keeps in one vector register.
 using Floats = float __attribute__((vector_size(16)));
 using Bits = std::uint32_t __attribute__((vector_size(16)));
@@ -182,6 +169,67 @@ void logOnePlus(float* values, std::size_t count) {
         lanes = logOnePlus(lanes);
         std::memcpy(values + i, &lanes, (count - i) * sizeof(float));
     }
+}
+
+// The clip brought down to the long window's rate: every `decimation`-th
+// sample through a low-pass filter, a Kaiser-windowed sinc cut off at the new
+// rate's half. It passes the long window's bands (up to the treble) flat and
+// keeps what lies above them from folding down into them; it costs a fraction
+// of a general resampler, which also keeps the treble the long window never uses.
+std::vector<float> decimated(const std::vector<float>& mono, const Layout& layout) {
+    const int step = layout.decimation;
+    if (step == 1)
+        return mono;
+    const int half = 6 * step - 1;
+    const int taps = 2 * half + 1;
+    const int padded = (taps + 3) / 4 * 4;
+    std::vector<float> kernel(static_cast<std::size_t>(padded), 0.0f);
+    constexpr double BETA = 5.0;
+    const auto bessel = [](double x) {
+        double sum = 1.0, term = 1.0;
+        for (int k = 1; k < 30; ++k) {
+            term *= (x / (2.0 * k)) * (x / (2.0 * k));
+            sum += term;
+        }
+        return sum;
+    };
+    const double cutoff = 0.5 / step;
+    double total = 0.0;
+    std::vector<double> exact(static_cast<std::size_t>(taps));
+    for (int k = 0; k < taps; ++k) {
+        const double t = k - half, r = t / half;
+        const double sinc =
+            t == 0.0 ? 1.0
+                     : std::sin(2.0 * std::numbers::pi * cutoff * t) / (2.0 * std::numbers::pi * cutoff * t);
+        exact[static_cast<std::size_t>(k)] =
+            sinc * bessel(BETA * std::sqrt(std::max(0.0, 1.0 - r * r))) / bessel(BETA);
+        total += exact[static_cast<std::size_t>(k)];
+    }
+    for (int k = 0; k < taps; ++k)
+        kernel[static_cast<std::size_t>(k)] = static_cast<float>(exact[static_cast<std::size_t>(k)] / total);
+    const auto length = static_cast<long>(mono.size());
+    const long outputs = (length + step - 1) / step;
+    std::vector<float> low(static_cast<std::size_t>(outputs));
+    for (long j = 0; j < outputs; ++j) {
+        const long from = j * step - half;
+        if (from >= 0 && from + padded <= length) {
+            const float* x = &mono[static_cast<std::size_t>(from)];
+            Floats sum{}, in, h;
+            for (int k = 0; k < padded; k += 4) {
+                std::memcpy(&in, x + k, sizeof in);
+                std::memcpy(&h, &kernel[static_cast<std::size_t>(k)], sizeof h);
+                sum += in * h;
+            }
+            low[static_cast<std::size_t>(j)] = (sum[0] + sum[1]) + (sum[2] + sum[3]);
+        } else {
+            float sum = 0.0f;
+            for (int k = 0; k < taps; ++k)
+                if (from + k >= 0 && from + k < length)
+                    sum += mono[static_cast<std::size_t>(from + k)] * kernel[static_cast<std::size_t>(k)];
+            low[static_cast<std::size_t>(j)] = sum;
+        }
+    }
+    return low;
 }
 
 // Frames of the spectrum between progress reports: a few seconds of the song.
