@@ -84,12 +84,30 @@ Layout layoutFor(const platform::AudioClip& clip, const OnsetSettings& settings)
     return layout;
 }
 
+// Four floats, or their bits, that the compiler keeps in one vector register.
+using Floats = float __attribute__((vector_size(16)));
+using Bits = std::uint32_t __attribute__((vector_size(16)));
+using Whole = std::int32_t __attribute__((vector_size(16)));
+
 std::vector<float> monoOf(const platform::AudioClip& clip) {
     const long total = clip.frames();
     const int channels = clip.channels;
     std::vector<float> mono(static_cast<std::size_t>(total));
     const float scale = 1.0f / static_cast<float>(std::max(channels, 1));
-    for (long f = 0; f < total; ++f) {
+    long f = 0;
+    if (channels == 2) {
+        // The common case four frames at a time, in vector registers (the same sums).
+        Floats first, second;
+        for (; f + 4 <= total; f += 4) {
+            std::memcpy(&first, &clip.samples[static_cast<std::size_t>(2 * f)], sizeof first);
+            std::memcpy(&second, &clip.samples[static_cast<std::size_t>(2 * f + 4)], sizeof second);
+            const Floats sum = __builtin_shufflevector(first, second, 0, 2, 4, 6) +
+                               __builtin_shufflevector(first, second, 1, 3, 5, 7);
+            const Floats frames = sum * scale;
+            std::memcpy(&mono[static_cast<std::size_t>(f)], &frames, sizeof frames);
+        }
+    }
+    for (; f < total; ++f) {
         float sum = 0.0f;
         for (int c = 0; c < channels; ++c)
             sum += clip.samples[static_cast<std::size_t>(f * channels + c)];
@@ -121,11 +139,6 @@ const float* blockAt(const std::vector<float>& samples, long centre, long size, 
     }
     return block.data();
 }
-
-// Four floats, or their bits, that the compiler keeps in one vector register.
-using Floats = float __attribute__((vector_size(16)));
-using Bits = std::uint32_t __attribute__((vector_size(16)));
-using Whole = std::int32_t __attribute__((vector_size(16)));
 
 // log(1 + x) for x >= 0: within 1e-7 below x = 1 (where 1 + x rounds), within
 // a float's last place or two above. The library's log1pf, one value at a time,
