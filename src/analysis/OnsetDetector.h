@@ -5,9 +5,10 @@
 // compared with the loudest of its neighbours a frame before (so vibrato and
 // slides do not read as new notes), then peaks picked above a moving average,
 // each moved to the fastest rise of the waveform's energy near it; a hiss that
-// leads into a stronger note is taken as that note's start. Works on
-// the decoded clip at its own rate, not at the game's frame rate, so onsets
-// are timed to a few milliseconds.
+// leads into a sung note is taken as that note's start; once the tempo is
+// known, soft attacks on the sixteenths that a part keeps playing are added.
+// Works on the decoded clip at its own rate, not at the game's frame rate, so
+// onsets are timed to a few milliseconds.
 #include "analysis/TempoEstimator.h"
 #include "platform/audio/AudioClip.h"
 
