@@ -1,12 +1,15 @@
 #include "ui/MRecWhileOpen.h"
 
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/PanelStack.h"
 #include "state/AdvertRequests.h"
 #include "ui/PanelBase.h"
 
 void MRecWhileOpen::update() {
+    // A panel opened over this one (the options from the pause) covers the
+    // advert too: it would lie over that panel's rows and take their taps.
     const auto* panel = object().getComponent<PanelBase>();
-    show(panel != nullptr && panel->isOpen());
+    show(panel != nullptr && panel->isOpen() && platform::PanelStack::of(engine()).top().get() == &object());
 }
 
 void MRecWhileOpen::onDisable() {

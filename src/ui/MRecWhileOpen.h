@@ -1,6 +1,7 @@
 #pragma once
 // Shows the medium rectangle for as long as the panel on the same object is
-// open, and takes it down with the panel or the scene, however they close.
+// open and on top, and takes it down with the panel or the scene, however they
+// close, and while another panel covers it.
 #include "platform/scene/Component.h"
 
 class MRecWhileOpen : public platform::Component {

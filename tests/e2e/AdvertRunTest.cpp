@@ -28,6 +28,7 @@
 #include "ui/BasicListAdapterSong.h"
 #include "ui/Loading.h"
 #include "ui/MenuHome.h"
+#include "ui/PanelOptions.h"
 #include "ui/PopupNoInternet.h"
 #include "ui/Popup_Conversation.h"
 #include "ui/Popup_FailGame.h"
@@ -290,13 +291,24 @@ void tapButton(platform::Engine& engine, const std::string& name) {
     button->release(true);
 }
 
-TEST(AdvertPlacesTest, ThePausePopupCarriesAMediumRectangleOnlyWhileItIsOpen) {
+TEST(AdvertPlacesTest, ThePausePopupCarriesAMediumRectangleOnlyWhileItIsOpenAndUncovered) {
     InProcessGame game(freePlay("ok", true));
     ASSERT_TRUE(game.runUntil(
         [&] { return GameManger::THIS && GameManger::THIS->state_Game == State_Game::Playing; }, 30));
     game.runUntil([] { return false; }, 2);
     EXPECT_FALSE(game.house->mRecVisible());
     GameManger::THIS->Button_Pause();
+    game.runUntil([] { return false; }, 0.1);
+    EXPECT_TRUE(game.house->mRecVisible());
+    // The options opened from the pause cover it, advert and all: the card
+    // would lie over their rows. Back on the pause, the card is back.
+    findPopup<Popup_PauseGame>(game.engine)->Button_Options();
+    game.runUntil([] { return false; }, 0.1);
+    auto* options = findPopup<PanelOptions>(game.engine);
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->isOpen());
+    EXPECT_FALSE(game.house->mRecVisible());
+    options->Button_Close();
     game.runUntil([] { return false; }, 0.1);
     EXPECT_TRUE(game.house->mRecVisible());
     findPopup<Popup_PauseGame>(game.engine)->Button_Continune();
