@@ -22,6 +22,7 @@
 #include "platform/render/Picture.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SoftwareRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -399,3 +400,49 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A window the player resizes mid-song is fitted again, as if the song had
+// started at its new size: narrowed below 16:9 the receptors stand in the
+// stage's band under the top bar (unfitted, the bar hid their upper half),
+// and widened back the stage has its first framing again.
+TEST(ScreenResizeTest, AWindowResizedMidSongRefitsTheStageBothWays) {
+    SongInProcess run(builtInSongs().front());
+    platform::Engine& engine = run.engine;
+    ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
+    GameManger* game = run.playUntil(1.0f);
+    ASSERT_NE(game, nullptr);
+    auto* renderer = dynamic_cast<platform::SoftwareRenderer*>(&engine.renderer());
+    ASSERT_NE(renderer, nullptr);
+    const auto* camera = platform::Camera::main(engine);
+    ASSERT_NE(camera, nullptr);
+    const float framed = camera->orthographicSize;
+    const platform::SceneObject& hud = *game->hud().objCanvas;
+    const auto top = hud.findChild("LetterboxTop");
+    ASSERT_TRUE(top);
+
+    struct Size {
+        int width;
+        int height;
+    };
+    for (const Size size : {Size{900, 700}, Size{720, 1280}, Size{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        renderer->resize(size.width, size.height);
+        for (int i = 0; i < 3; ++i)
+            engine.frame();
+        const platform::Vec2 screen{static_cast<float>(size.width), static_cast<float>(size.height)};
+        EXPECT_GE(camera->orthographicSize * screen.x / screen.y + 0.01f, framed * 16.0f / 9.0f)
+            << "the stage's whole width stays in view";
+        const float spare = std::max(0.0f, screen.y - screen.x * 9.0f / 16.0f) / 2.0f;
+        const platform::Rect bar = onScreen(*top, hud, screen);
+        EXPECT_NEAR(bar.height, spare, 1.0f);
+        const float bandTop = camera->worldToScreen({0.0f, framed, 0.0f}).y;
+        EXPECT_NEAR(bandTop, spare, 1.0f) << "the top bar ends where the stage begins";
+        const auto* receptor = game->lane(0).receptor.get();
+        ASSERT_NE(receptor, nullptr);
+        // Half a receptor above its centre is still below the bar.
+        const float receptorTop =
+            camera->worldToScreen(receptor->object().position() + platform::Vec3{0.0f, 0.3f, 0.0f}).y;
+        EXPECT_GT(receptorTop, spare) << "the receptors show whole under the top bar";
+    }
+    EXPECT_FLOAT_EQ(camera->orthographicSize, framed) << "back at 16:9, the first framing";
+}

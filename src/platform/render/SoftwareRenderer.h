@@ -16,6 +16,8 @@ class SoftwareRenderer : public Renderer {
 
     Vec2 screenSize() const override;
     void render(Engine& engine) override;
+    // Draws the next frames at this size, as a window resized by its player.
+    void resize(int width, int height) { image_ = Framebuffer(width, height); }
     // The last frame render() drew.
     const Framebuffer& image() const { return image_; }
 
