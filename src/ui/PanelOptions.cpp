@@ -233,7 +233,8 @@ void PanelOptions::Button_RebindLane(int lane) {
         return;
     StopCalibration();
     if (auto* label = txtLaneKeys[static_cast<std::size_t>(lane)].get())
-        label->text = "press a key";
+        // Smaller than a key's name: at that size the prompt ran edge to edge of its button.
+        label->text = "<size=28>press a key</size>";
     // Every bindable key but Escape waits for the one the player presses.
     for (int k = 0; k <= static_cast<int>(platform::Key::Num9); ++k) {
         const auto key = static_cast<platform::Key>(k);

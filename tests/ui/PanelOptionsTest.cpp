@@ -2,15 +2,22 @@
 // rebound, and calibration that moves the offset by the player's taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/DrawQuad.h"
+#include "platform/render/GlyphCache.h"
+#include "platform/render/RichText.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
@@ -162,3 +169,45 @@ TEST(PanelOptionsTest, TheSongsPauseSettingsSwitchAndAreStored) {
 }
 
 } // namespace
+
+// The width the text of `label` takes when laid out on one line, in canvas units.
+static float inkWidth(const platform::Text& label, platform::GlyphCache& glyphs) {
+    platform::TextStyle style;
+    style.pixelSize = label.fontSize;
+    style.wrap = false;
+    std::vector<platform::DrawQuad> quads;
+    platform::layoutText(platform::parseRichText(label.text), style, 0.0f, 0.0f, 10000.0f, 200.0f, glyphs,
+                         quads);
+    float left = 1e9f;
+    float right = -1e9f;
+    for (const platform::DrawQuad& quad : quads)
+        for (const platform::ScreenPoint& corner : quad.corners) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+        }
+    return quads.empty() ? 0.0f : right - left;
+}
+
+// A lane's button waiting for its new key says so inside its edges, and the
+// key's name is back at its own size once pressed.
+TEST(PanelOptionsTest, ALaneWaitingForItsKeySaysSoInsideItsButton) {
+    auto glyphs = platform::GlyphCache::open();
+    ASSERT_TRUE(glyphs) << "no font to measure with";
+    HomeWorld world;
+    PanelOptions& panel = openOptions(world);
+    const platform::Text& label = *panel.txtLaneKeys[0];
+    const float keyWidth = inkWidth(label, **glyphs);
+    ASSERT_TRUE(world.tap("PanelOptions/Frame/BtnLane0"));
+    platform::Button* button = world.button("PanelOptions/Frame/BtnLane0");
+    ASSERT_NE(button, nullptr);
+    const float width = button->object().getComponent<platform::RectTransform>()->sizeDelta.x;
+    const float prompt = inkWidth(label, **glyphs);
+    EXPECT_GT(prompt, keyWidth) << label.text;
+    // Some paper left on either side of the words.
+    constexpr float MARGIN = 12.0f;
+    EXPECT_LE(prompt, width - 2.0f * MARGIN) << label.text;
+
+    world.engine.input().simulateKey(platform::Key::A, true);
+    world.engine.input().simulateKey(platform::Key::A, false);
+    EXPECT_EQ(label.text, "A");
+}
