@@ -38,6 +38,10 @@ ArrowMove& addArrowComponent(platform::SceneObject& root, int lane) {
 // Digit slots of the combo counter, in world units at scale 1.
 constexpr float DIGIT_SPACING = 0.42f;
 constexpr float DIGIT_SCALE = 0.7f;
+// The digits hang this far under the counter's own place (which its judgement
+// word sets just under its middle), so the count reads below the word's
+// letters instead of over them, wherever in their hop they are.
+constexpr float DIGIT_DROP = 1.0f;
 
 } // namespace
 
@@ -84,9 +88,12 @@ platform::Prefab comboTemplate(ScenePictures pictures) {
             root.setActive(false);
             auto& combo = root.addComponent<ComboText>();
             combo.list_number.assign(pictures->digit.begin(), pictures->digit.end());
+            // The digits hop about their row on their own; the row is what hangs low.
+            auto& row = engine.createObject("Digits", platform::Ref<platform::SceneObject>(&root));
+            row.setLocalPosition({0.0f, -DIGIT_DROP, 0.0f});
             for (int i = 0; i < 4; ++i) {
                 auto& slot = engine.createObject("Digit" + std::to_string(i),
-                                                 platform::Ref<platform::SceneObject>(&root));
+                                                 platform::Ref<platform::SceneObject>(&row));
                 slot.setLocalPosition({(1.5f - static_cast<float>(i)) * DIGIT_SPACING, 0.0f, 0.0f});
                 slot.setLocalScale({DIGIT_SCALE, DIGIT_SCALE, DIGIT_SCALE});
                 auto& sprite = slot.addComponent<platform::SpriteRenderer>();

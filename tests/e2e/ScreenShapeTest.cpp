@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "SongInProcess.h"
 #include "gameplay/BackdropCover.h"
 #include "gameplay/BaseEnemy.h"
+#include "gameplay/ComboText.h"
 #include "gameplay/GameManger.h"
 #include "gameplay/PlayerController.h"
 #include "platform/engine/Engine.h"
@@ -445,4 +447,52 @@ TEST(ScreenResizeTest, AWindowResizedMidSongRefitsTheStageBothWays) {
         EXPECT_GT(receptorTop, spare) << "the receptors show whole under the top bar";
     }
     EXPECT_FLOAT_EQ(camera->orthographicSize, framed) << "back at 16:9, the first framing";
+}
+
+// The drawn rectangle of a sprite in world units: x, y (bottom), width, height.
+platform::Rect worldRect(const platform::SpriteRenderer& sprite) {
+    const platform::SceneObject& node = sprite.object();
+    const platform::Vec3 at = node.position();
+    const platform::Vec3 scale = node.lossyScale();
+    const float width = sprite.picture->worldWidth() * std::abs(scale.x);
+    const float height = sprite.picture->worldHeight() * std::abs(scale.y);
+    return {at.x - width / 2.0f, at.y - height / 2.0f, width, height};
+}
+
+// A run of hits shows its count under the judgement word, not over its letters.
+TEST(ComboPlaceTest, TheComboCounterStandsUnderItsJudgementWord) {
+    SongInProcess run(builtInSongs().front(), [](CommandLine& options) { options.autoplay = true; });
+    ASSERT_TRUE(run.session.problem().empty()) << run.session.problem();
+    GameManger* game = run.playUntil(1.0f);
+    ASSERT_NE(game, nullptr);
+    const auto shown = [&] {
+        const auto* counter = game->hud().comboCounter.get();
+        return counter != nullptr && counter->activeInHierarchy() && counter->parent();
+    };
+    for (int frame = 0; frame < 60 * 60 && !shown(); ++frame)
+        run.engine.frame();
+    ASSERT_TRUE(shown()) << "no run of hits in a minute of autoplay";
+    // Once its pop has settled.
+    for (int frame = 0; frame < 12; ++frame)
+        run.engine.frame();
+    ASSERT_TRUE(shown());
+    const platform::SceneObject& counter = *game->hud().comboCounter;
+    const auto* word = counter.parent()->getComponent<platform::SpriteRenderer>();
+    ASSERT_TRUE(word != nullptr && word->picture);
+    const platform::Rect letters = worldRect(*word);
+    int digits = 0;
+    const auto* combo = counter.getComponent<ComboText>();
+    ASSERT_NE(combo, nullptr);
+    for (const auto& slot : combo->list_spr) {
+        const auto* digit = slot.get();
+        if (digit == nullptr || !digit->picture || !digit->enabled())
+            continue;
+        ++digits;
+        const platform::Rect drawn = worldRect(*digit);
+        // Art has some clear edge; a digit may reach a tenth of the word's height into it.
+        EXPECT_LE(drawn.y + drawn.height, letters.y + 0.1f * letters.height)
+            << "digit " << drawn.y << " to " << drawn.y + drawn.height << ", word " << letters.y << " to "
+            << letters.y + letters.height;
+    }
+    EXPECT_GE(digits, 1);
 }
