@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
+#include "app/ScreenshotMoment.h"
 #include "platform/audio/SongClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
@@ -10,19 +11,22 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 namespace {
 
-// Whether the --screenshot is due. With a song to play, --at is song time: a
-// slow start-up (loading, a busy machine) must not move the picture off the
-// stage. Otherwise it is game time since start-up.
-bool screenshotDue(platform::Engine& engine, const CommandLine& options) {
-    if (options.play.empty() && !options.story)
-        return engine.time().time >= options.screenshotAt;
+// Whether the --screenshot is due this frame.
+bool screenshotDue(platform::Engine& engine, ScreenshotMoment& moment) {
     const auto* song = engine.findService<platform::SongClock>();
-    return song != nullptr && song->sampled() && song->songTime() >= options.screenshotAt;
+    const bool sampled = song != nullptr && song->sampled();
+    const bool due =
+        moment.due(engine.time().time, sampled ? std::optional<int>(song->songNumber()) : std::nullopt,
+                   sampled ? song->songTime() : 0.0);
+    if (due && !moment.notice().empty())
+        std::fprintf(stderr, "singoff: --screenshot: %s\n", moment.notice().c_str());
+    return due;
 }
 
 } // namespace
@@ -74,13 +78,15 @@ int main(int argc, char** argv) {
     }
     if (!options.input.empty())
         session.replay(std::move(script));
+    // With a song to play, --at is song time.
+    ScreenshotMoment moment(options.screenshotAt, !options.play.empty() || options.story);
     while (!engine.quitRequested()) {
         engine.frame();
         // An option naming what the game does not have fails like any bad
         // option; the launcher has said why.
         if (!session.launchProblem().empty())
             return 2;
-        if (!options.screenshot.empty() && screenshotDue(engine, options)) {
+        if (!options.screenshot.empty() && screenshotDue(engine, moment)) {
             const platform::Status saved = engine.renderer().saveScreenshot(engine, options.screenshot);
             if (!saved) {
                 std::fprintf(stderr, "singoff: %s\n", saved.error().c_str());
