@@ -1,6 +1,8 @@
 // Heap allocations of a steady gameplay frame: the autoplay bot playing the
 // densest built-in hard chart, headless and in a window (run under xvfb-run
-// without a display). Every operator new of the process is counted. A frame
+// without a display). Every operator new of the process is counted, and those
+// of the main thread apart: the main thread's are the ones that can hitch a
+// frame (a worker decoding pictures ahead allocates on its own time). A frame
 // in which the song spawns a note is left out, as spawning makes an arrow;
 // every other frame counts, presses, judgements, combo counters, arrows
 // leaving and score labels changing included.
@@ -12,6 +14,7 @@
 #include <memory>
 #include <new>
 #include <random>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
@@ -21,12 +24,16 @@
 
 namespace {
 std::atomic<long> allocations{0};
+std::atomic<long> mainThreadAllocations{0};
+const std::thread::id mainThread = std::this_thread::get_id();
 // True while a measured frame runs: a debugger can stop on allocations made
 // only then (`break countedAllocation if measuring`) to see their call sites.
 std::atomic<bool> measuring{false};
 
 void* countedAllocation(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (std::this_thread::get_id() == mainThread)
+        mainThreadAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
@@ -77,21 +84,26 @@ void BM_SteadyGameplayFrameAllocations(benchmark::State& state) {
     for (int i = 0; i < 600; ++i)
         engine->frame();
     long steadyFrames = 0, steadyAllocations = 0, worst = 0, framesWithoutAllocation = 0;
+    long steadyAllAllocations = 0, worstAll = 0, framesWithoutAnyAllocation = 0;
     const auto spawned = [] { return GameManger::THIS ? GameManger::THIS->notes().lastId : 0; };
     for (auto _ : state) {
         const std::int32_t before = spawned();
-        const long start = allocations.load();
+        const long start = mainThreadAllocations.load(), startAll = allocations.load();
         measuring = true;
         engine->frame();
         measuring = false;
-        const long made = allocations.load() - start;
+        const long made = mainThreadAllocations.load() - start, madeAll = allocations.load() - startAll;
         if (made == 0)
             ++framesWithoutAllocation;
+        if (madeAll == 0)
+            ++framesWithoutAnyAllocation;
         if (spawned() != before)
             continue;
         ++steadyFrames;
         steadyAllocations += made;
         worst = std::max(worst, made);
+        steadyAllAllocations += madeAll;
+        worstAll = std::max(worstAll, madeAll);
     }
     state.counters["steady_frames"] = static_cast<double>(steadyFrames);
     state.counters["allocs_per_steady_frame"] =
@@ -99,6 +111,11 @@ void BM_SteadyGameplayFrameAllocations(benchmark::State& state) {
     state.counters["worst_steady_frame"] = static_cast<double>(worst);
     // Of every frame measured, spawning and judging ones included.
     state.counters["frames_without_allocation"] = static_cast<double>(framesWithoutAllocation);
+    // The same, every thread of the process counted (the audio's and picture decoders' too).
+    state.counters["all_threads_allocs_per_steady_frame"] =
+        steadyFrames ? static_cast<double>(steadyAllAllocations) / steadyFrames : 0.0;
+    state.counters["all_threads_worst_steady_frame"] = static_cast<double>(worstAll);
+    state.counters["all_threads_frames_without_allocation"] = static_cast<double>(framesWithoutAnyAllocation);
     session.reset();
     engine.reset();
     std::filesystem::remove_all(folder);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ads/AdvertManager.h"
 #include "platform/ads/HouseAdvertService.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/PanelStack.h"
 #include "state/ObjectPooling.h"
@@ -103,6 +105,13 @@ void HouseAdvertCard::showBanner(const platform::HouseAdvert& advert, platform::
                 longest = std::max(longest, each.banner.size());
             label->reserve(longest);
             bannerRoom_ = true;
+            // Every strip's icon too, so the next advert's first showing costs the frame nothing.
+            if (auto* renderer = engine().findService<platform::Renderer>()) {
+                std::vector<std::shared_ptr<const platform::Picture>> icons;
+                for (const auto& each : house->settings().adverts)
+                    icons.push_back(picture(each.icon));
+                renderer->keepReady(icons);
+            }
         }
         label->text = advert.banner;
     }

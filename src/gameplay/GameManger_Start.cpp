@@ -2,6 +2,7 @@
 // the note list, the countdown and the pre-roll.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "chart/ChartPath.h"
 #include "chart/NoteListBuilder.h"
@@ -19,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
@@ -152,6 +154,16 @@ platform::Sequence GameManger::StartSequence() {
     if (const IconEmpty* icons = pool.characterTraits.playerIcons(pool.dataIcon, pool.iD_MUSIC);
         icons != nullptr && hud_.imgMain)
         hud_.imgMain->picture = engine().assets().picture(icons->sprIcon);
+    // Both faces of the bar's icons are ready before the song: it swaps them mid-song.
+    if (auto* renderer = engine().findService<platform::Renderer>()) {
+        const IconEmpty* mainIcons = pool.characterTraits.playerIcons(pool.dataIcon, pool.iD_MUSIC);
+        std::vector<std::shared_ptr<const platform::Picture>> faces;
+        for (const auto& entry : pool.dataIcon.listIcons)
+            if (&entry == mainIcons || entry.idEnemy == pool.idEnemy || entry.idEnemy == ID_ENEMY::GirlPixel)
+                for (const std::string* path : {&entry.sprIcon, &entry.sprIcon_Lose})
+                    faces.push_back(engine().assets().picture(*path));
+        renderer->keepReady(faces);
+    }
     const int opponent = static_cast<int>(pool.idEnemy);
     const bool standsApart = pool.characterTraits.standsApart(pool.idEnemy);
     if (player != nullptr)

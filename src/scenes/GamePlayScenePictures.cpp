@@ -4,6 +4,9 @@
 
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Renderer.h"
+
+#include <vector>
 
 namespace {
 
@@ -37,5 +40,17 @@ std::shared_ptr<const GamePlayScenePictures> GamePlayScenePictures::load(platfor
     pictures->healthPlayer = read("ui/healthbar_fill_player");
     pictures->healthOpponent = read("ui/healthbar_fill_opponent");
     pictures->pauseButton = read("ui/button_pause");
+    // Any of them may first show mid-song (a word, a digit, a trail): made ready before the song.
+    if (auto* renderer = engine.findService<platform::Renderer>()) {
+        std::vector<PictureRef> all;
+        for (const auto* lanes :
+             {&pictures->playerHead, &pictures->opponentHead, &pictures->playerTrail,
+              &pictures->opponentTrail, &pictures->receptor, &pictures->laneGlow, &pictures->judgement})
+            all.insert(all.end(), lanes->begin(), lanes->end());
+        all.insert(all.end(), pictures->digit.begin(), pictures->digit.end());
+        all.insert(all.end(), {pictures->hitFlash, pictures->healthFrame, pictures->healthPlayer,
+                               pictures->healthOpponent, pictures->pauseButton});
+        renderer->keepReady(all);
+    }
     return pictures;
 }

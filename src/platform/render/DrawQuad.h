@@ -5,6 +5,8 @@
 #include "platform/render/Picture.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -28,6 +30,9 @@ struct DrawQuad {
     // Straight-alpha tint, 0..1.
     float r = 1, g = 1, b = 1, a = 1;
     ScreenClip clip;
+    // The other pictures this quad's sprite may show next (an animator's
+    // frames, `picture` among them), drawn at the same scale; null for most quads.
+    const std::vector<std::shared_ptr<const Picture>>* frames = nullptr;
 };
 
 } // namespace platform

@@ -96,12 +96,22 @@ const GlyphCache::Glyph& GlyphCache::glyph(char32_t code, int pixelSize, bool bo
     g.offsetX = 0;
     g.offsetY = -TTF_FontAscent(font);
     g.picture = std::move(picture);
-    // Digits come together: a label that shows one (a score, a clock) soon
-    // shows the others, which are then ready rather than rendered mid-song.
-    if (code >= U'0' && code <= U'9')
-        for (char32_t digit = U'0'; digit <= U'9'; ++digit)
-            glyph(digit, pixelSize, bold);
+    rendered_.push_back(g.picture);
+    // Printable ASCII comes together: a label that shows one character at a
+    // size (a score, a banner's line) soon shows others, which are then ready
+    // rather than rendered mid-song.
+    if (code >= U' ' && code <= U'~' && !renderingSet_) {
+        renderingSet_ = true;
+        for (char32_t other = U' '; other <= U'~'; ++other)
+            glyph(other, pixelSize, bold);
+        renderingSet_ = false;
+    }
     return g;
+}
+
+void GlyphCache::takeRendered(std::vector<std::shared_ptr<const Picture>>& into) {
+    into.clear();
+    into.swap(rendered_);
 }
 
 int GlyphCache::lineHeight(int pixelSize, bool bold) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +32,9 @@ class GlyphCache {
     // Distance between baselines, and from line top to baseline, at a pixel size.
     int lineHeight(int pixelSize, bool bold);
     int ascent(int pixelSize, bool bold);
+    // The glyph pictures rendered since the last call, oldest first (a window
+    // makes all their textures at once); `into` is emptied first.
+    void takeRendered(std::vector<std::shared_ptr<const Picture>>& into);
 
   private:
     struct Face;
@@ -40,6 +44,8 @@ class GlyphCache {
     std::string path_;
     std::map<std::pair<int, bool>, std::unique_ptr<Face>> faces_;
     std::map<std::tuple<char32_t, int, bool>, Glyph> glyphs_;
+    bool renderingSet_ = false;
+    std::vector<std::shared_ptr<const Picture>> rendered_;
 };
 
 } // namespace platform

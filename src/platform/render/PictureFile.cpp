@@ -44,13 +44,10 @@ Status checkPngHeader(std::string_view bytes, const std::string& name) {
     return Error{"cannot read picture " + name + ": the file is cut short or corrupt"};
 }
 
-// Pixels of PNG bytes whose header was checked, as RGBA rows.
-struct DecodedPixels {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
-Result<DecodedPixels> decodeRgba(std::string_view bytes, const std::string& name) {
+// Pixels of PNG bytes whose header was checked, as RGBA rows, scaled down to
+// width x height when both are given and smaller.
+Result<DecodedPixels> decodeRgba(std::string_view bytes, const std::string& name, int width = 0,
+                                 int height = 0) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = source ? IMG_LoadPNG_RW(source) : nullptr;
     if (source)
@@ -61,6 +58,17 @@ Result<DecodedPixels> decodeRgba(std::string_view bytes, const std::string& name
     SDL_FreeSurface(loaded);
     if (!rgba)
         return Error{"cannot convert picture " + name + ": " + SDL_GetError()};
+    if (width > 0 && height > 0 && width <= rgba->w && height <= rgba->h &&
+        (width < rgba->w || height < rgba->h)) {
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!scaled || SDL_SoftStretchLinear(rgba, nullptr, scaled, nullptr) != 0) {
+            SDL_FreeSurface(scaled);
+            SDL_FreeSurface(rgba);
+            return Error{"cannot scale picture " + name + ": " + SDL_GetError()};
+        }
+        SDL_FreeSurface(rgba);
+        rgba = scaled;
+    }
     DecodedPixels out;
     out.width = rgba->w;
     out.height = rgba->h;
@@ -101,24 +109,38 @@ std::shared_ptr<Picture> pictureOf(std::string_view bytes, const std::string& na
     return picture;
 }
 
-// The pixels of a picture's file, or why they cannot be had.
-Result<std::vector<std::uint8_t>> decodeFileOf(const Picture& picture) {
+// The pixels of a picture's file at width x height (its own size when 0), or why they cannot be had.
+Result<DecodedPixels> decodeFileOf(const Picture& picture, int width = 0, int height = 0) {
     auto bytes = readPictureBytes(picture.file);
     if (!bytes)
         return Error{bytes.error()};
     if (Status header = checkPngHeader(*bytes, picture.file); !header)
         return Error{header.error()};
-    auto decoded = decodeRgba(*bytes, picture.file);
-    if (!decoded)
-        return Error{decoded.error()};
-    if (decoded->width != picture.width || decoded->height != picture.height)
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes->data());
+    if (static_cast<int>(bigEndian(p + 16)) != picture.width ||
+        static_cast<int>(bigEndian(p + 20)) != picture.height)
         return Error{"cannot read picture " + picture.file +
                      ": the file changed its size while the game ran"};
-    return std::move(decoded->rgba);
+    return decodeRgba(*bytes, picture.file, width, height);
 }
 
 // Pictures decoded at once: enough to keep a scene change short, few enough to leave the audio its cores.
 constexpr unsigned MAX_DECODE_THREADS = 4;
+
+// Runs work(i) for every i below count on up to MAX_DECODE_THREADS threads; returns when all are done.
+template <class Work> void sideBySide(std::size_t count, Work work) {
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min<std::size_t>({count, cores - 1, MAX_DECODE_THREADS});
+    std::vector<std::jthread> workers;
+    workers.reserve(threads);
+    for (std::size_t t = 0; t < threads; ++t)
+        workers.emplace_back(worker);
+}
 
 } // namespace
 
@@ -153,28 +175,25 @@ void decodePixels(std::span<const Picture* const> pictures) {
             wanted.push_back(p);
     if (wanted.empty())
         return;
-    std::vector<Result<std::vector<std::uint8_t>>> results(wanted.size(), Error{});
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < wanted.size(); i = next++)
-            results[i] = decodeFileOf(*wanted[i]);
-    };
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    const std::size_t threads = std::min<std::size_t>({wanted.size(), cores - 1, MAX_DECODE_THREADS});
-    {
-        std::vector<std::jthread> workers;
-        workers.reserve(threads);
-        for (std::size_t t = 0; t < threads; ++t)
-            workers.emplace_back(work);
-    }
+    std::vector<Result<DecodedPixels>> results(wanted.size(), Error{});
+    sideBySide(wanted.size(), [&](std::size_t i) { results[i] = decodeFileOf(*wanted[i]); });
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         if (results[i]) {
-            wanted[i]->pixels = std::move(*results[i]);
+            wanted[i]->pixels = std::move(results[i]->rgba);
         } else {
             wanted[i]->unreadable = true;
             Log::problem("cannot show the picture " + wanted[i]->name + ": " + results[i].error());
         }
     }
+}
+
+void decodeRequests(std::span<const PictureRequest> requests, std::span<Result<DecodedPixels>> results) {
+    sideBySide(std::min(requests.size(), results.size()), [&](std::size_t i) {
+        const PictureRequest& r = requests[i];
+        results[i] = r.picture && !r.picture->file.empty()
+                         ? decodeFileOf(*r.picture, r.width, r.height)
+                         : Result<DecodedPixels>(Error{"no file to decode"});
+    });
 }
 
 Result<std::shared_ptr<Picture>> loadPictureFile(const std::string& path) {

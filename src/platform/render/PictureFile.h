@@ -5,10 +5,12 @@
 #include "platform/core/Result.h"
 #include "platform/render/Picture.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -28,5 +30,21 @@ Result<std::shared_ptr<Picture>> openPictureFile(const std::string& path);
 // longer decodes to its header's size is reported once and marks its picture
 // unreadable. Called on the thread that draws.
 void decodePixels(std::span<const Picture* const> pictures);
+
+// RGBA rows of a picture decoded at some size.
+struct DecodedPixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+// A picture of a file to decode into pixels of its own at width x height,
+// scaled down from the file's size by SDL's linear stretch when smaller.
+struct PictureRequest {
+    const Picture* picture = nullptr;
+    int width = 0, height = 0;
+};
+// Decodes every request side by side on worker threads, leaving the pictures
+// themselves untouched (no pixels stored in them, nothing reported); returns
+// once all are done. Safe to call from any thread while the pictures live.
+void decodeRequests(std::span<const PictureRequest> requests, std::span<Result<DecodedPixels>> results);
 
 } // namespace platform

@@ -4,11 +4,14 @@
 #include "platform/core/Math.h"
 #include "platform/core/Result.h"
 
+#include <memory>
+#include <span>
 #include <string>
 
 namespace platform {
 
 class Engine;
+struct Picture;
 
 class Renderer {
   public:
@@ -20,6 +23,10 @@ class Renderer {
     // True when presenting a frame waits for the display's refresh, so the
     // engine need not sleep to the frame-rate target as well.
     virtual bool pacesFrames() const { return false; }
+    // Pictures a scene may show at any moment: a renderer that keeps its own
+    // copies (the window's textures) makes them ahead and keeps them while
+    // they live, so showing one later costs the frame nothing.
+    virtual void keepReady(std::span<const std::shared_ptr<const Picture>> /*pictures*/) {}
     // Draws the scene as it is now with the software rasteriser at screenSize() and writes a PNG.
     Status saveScreenshot(Engine& engine, const std::string& path);
 };

@@ -57,8 +57,13 @@ void addSprites(Engine& engine, const Camera& camera, SceneFrame& frame) {
     // Per thread and kept, so that drawing a frame allocates nothing once warm.
     thread_local std::vector<SpriteRenderer*> found;
     thread_local std::vector<std::pair<int, SpriteRenderer*>> sprites;
+    // Room for twice as many as last time, so a few more arrows than ever before need no new storage.
+    if (found.capacity() < 2 * found.size() + 64)
+        found.reserve(4 * found.size() + 64);
     engine.findObjectsOfType(found);
     sprites.clear();
+    if (sprites.capacity() < found.capacity())
+        sprites.reserve(found.capacity());
     for (SpriteRenderer* s : found)
         if (s->isActiveAndEnabled() && s->picture && s->color.a > 0 && (!s->maskedBySprite || mask))
             sprites.emplace_back(static_cast<int>(sprites.size()), s);
@@ -88,6 +93,8 @@ void addSprites(Engine& engine, const Camera& camera, SceneFrame& frame) {
         q.a = s->color.a;
         if (s->maskedBySprite)
             q.clip = *mask;
+        if (!s->frames.empty() && s->drawMode == SpriteDrawMode::Simple)
+            q.frames = &s->frames;
         frame.quads.push_back(q);
     }
 }

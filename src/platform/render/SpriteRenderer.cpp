@@ -3,6 +3,8 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
+
 namespace platform {
 
 Vec2 SpriteRenderer::worldSize() const {
@@ -18,9 +20,11 @@ void SpriteRenderer::showFrame(const std::string& picturePath) {
 }
 
 void SpriteRenderer::prepareFrame(const std::string& picturePath) {
-    // Reads only the header: the pixels are still decoded when first drawn.
+    // Reads only the header: the pixels are decoded by the renderer that draws them.
     if (auto* assets = engine().findService<AssetLoader>())
-        assets->picture(picturePath);
+        if (auto frame = assets->picture(picturePath);
+            frame && std::find(frames.begin(), frames.end(), frame) == frames.end())
+            frames.push_back(std::move(frame));
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +32,11 @@ class SpriteRenderer : public Component, public FrameSink {
     Vec2 pivot{0.5f, 0.5f};
     // Only drawn inside a visible sprite mask when set.
     bool maskedBySprite = false;
+
+    // Every frame an animator here may show (its own frames, prepared on its
+    // first frame): a window makes them ready in texture memory at the size
+    // this sprite is drawn, before they are needed, and keeps them while it is drawn.
+    std::vector<std::shared_ptr<const Picture>> frames;
 
     // World size of the drawn sprite at scale 1 (picture size, or `size` when tiled).
     Vec2 worldSize() const;

@@ -21,6 +21,10 @@ Vec2 WindowRenderer::screenSize() const {
 
 void WindowRenderer::render(Engine& engine) {
     buildSceneFrame(engine, screenSize(), glyphs_.get(), frame_);
+    // A label's first character at a size brings the rest of its set; their textures come with it.
+    glyphs_->takeRendered(newGlyphs_);
+    if (!newGlyphs_.empty())
+        window_->upload(newGlyphs_);
     window_->present(frame_.quads, frame_.r, frame_.g, frame_.b);
 }
 

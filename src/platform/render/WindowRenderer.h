@@ -20,12 +20,16 @@ class WindowRenderer : public Renderer {
     bool vsync() const { return window_->vsync(); }
     bool pacesFrames() const override { return vsync(); }
     void toggleFullscreen() { window_->toggleFullscreen(); }
+    void keepReady(std::span<const std::shared_ptr<const Picture>> pictures) override {
+        window_->keepReady(pictures);
+    }
 
   private:
     WindowRenderer(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlyphCache> glyphs);
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<GlyphCache> glyphs_;
     SceneFrame frame_;
+    std::vector<std::shared_ptr<const Picture>> newGlyphs_;
 };
 
 } // namespace platform
