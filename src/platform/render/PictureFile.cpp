@@ -5,6 +5,10 @@
 
 #include "platform/core/Log.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -126,6 +130,16 @@ Result<DecodedPixels> decodeFileOf(const Picture& picture, int width = 0, int he
 
 // Pictures decoded at once: enough to keep a scene change short, few enough to leave the audio its cores.
 constexpr unsigned MAX_DECODE_THREADS = 4;
+
+// Decoding makes large short-lived buffers (file bytes, whole pictures) on
+// several threads, and the window's textures are large blocks too. glibc
+// raises its mmap threshold to the largest block freed, after which such
+// blocks come from the heap and per-thread arenas and stay resident once
+// freed: 30-40 MiB by the time a song plays. A fixed threshold, set before
+// anything is allocated, maps each one and gives it back when freed.
+#ifdef __GLIBC__
+[[maybe_unused]] const bool largeBlocksMapped = mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0;
+#endif
 
 // Runs work(i) for every i below count on up to MAX_DECODE_THREADS threads; returns when all are done.
 template <class Work> void sideBySide(std::size_t count, Work work) {

@@ -266,6 +266,8 @@ void SdlWindow::collectBatch() {
             upload(picture, result->width, result->height, result->rgba.data());
         if (TextureSlot* slot = slotOf(picture); slot && batch_->pin[i])
             slot->pinned = true;
+        // Given back at once, so the pixels and their textures are not both held for the whole batch.
+        result = Error{};
     }
     batch_.reset();
 }
