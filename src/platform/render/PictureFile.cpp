@@ -58,8 +58,12 @@ Result<DecodedPixels> decodeRgba(std::string_view bytes, const std::string& name
         SDL_RWclose(source);
     if (!loaded)
         return Error{"cannot read picture " + name + ": " + IMG_GetError()};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // Most of the game's files load as RGBA already: no second whole copy then.
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded)
+        SDL_FreeSurface(loaded);
     if (!rgba)
         return Error{"cannot convert picture " + name + ": " + SDL_GetError()};
     if (width > 0 && height > 0 && width <= rgba->w && height <= rgba->h &&
@@ -132,13 +136,14 @@ Result<DecodedPixels> decodeFileOf(const Picture& picture, int width = 0, int he
 constexpr unsigned MAX_DECODE_THREADS = 4;
 
 // Decoding makes large short-lived buffers (file bytes, whole pictures) on
-// several threads, and the window's textures are large blocks too. glibc
-// raises its mmap threshold to the largest block freed, after which such
-// blocks come from the heap and per-thread arenas and stay resident once
-// freed: 30-40 MiB by the time a song plays. A fixed threshold, set before
-// anything is allocated, maps each one and gives it back when freed.
+// several threads. glibc raises its mmap threshold to the largest block freed,
+// after which such blocks come from the heap and per-thread arenas and stay
+// resident once freed: about 35 MiB more at the peak of a windowed song. A
+// fixed threshold, set before anything is allocated, maps the largest (whole
+// backdrops) and gives them back when freed; 4 MiB rather than the default
+// 128 KiB, as mapping every pose-sized block cost the first frame 30 ms.
 #ifdef __GLIBC__
-[[maybe_unused]] const bool largeBlocksMapped = mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0;
+[[maybe_unused]] const bool largeBlocksMapped = mallopt(M_MMAP_THRESHOLD, 4 << 20) != 0;
 #endif
 
 // Runs work(i) for every i below count on up to MAX_DECODE_THREADS threads; returns when all are done.
