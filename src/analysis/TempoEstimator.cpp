@@ -349,9 +349,27 @@ void alignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets) {
             }
         }
     }
+    const double beat = 60.0 / tempo.bpm;
+    // The beats or the off-beat eighths between them: a grid half a beat off holds the same
+    // sixteenths, and a clave or a comping rhythm can put as much of the song's weight on the
+    // eighths between the beats as on the beats (a bossa nova's rim and bass do, by a hair either
+    // way with the detector's resolution). The bar's first beat parts them: kick, bass and chord
+    // land together there, so one beat of a right bar stands out over the rest. Of the two grids
+    // the one whose beats hold the weight and whose heaviest beat is heavier wins.
+    const double bar = 4.0 * beat;
+    const BeatOffsets beats(onsets.data(), onsets.data() + onsets.size(), beat, weight);
+    const BeatOffsets bars(onsets.data(), onsets.data() + onsets.size(), bar, weight);
+    const auto score = [&](double phase) {
+        double downbeat = 0.0;
+        for (int b = 0; b < 4; ++b)
+            downbeat = std::max(downbeat, bars.near(phase + beat * b, NEAR));
+        return beats.near(phase, NEAR) * downbeat;
+    };
+    const double between = pastBeat(tempo.firstBeat + beat / 2.0, 0.0, beat);
+    if (score(between) > score(tempo.firstBeat))
+        tempo.firstBeat = between;
     // The swing: where the onsets between the eighths fall on the fitted grid.
     constexpr double SWING_NEAR = 0.012;
-    const double beat = 60.0 / tempo.bpm;
     std::vector<double> held;
     for (int percent = 0; percent <= 45; ++percent) {
         const double swing = percent / 100.0;

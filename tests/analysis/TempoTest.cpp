@@ -9,6 +9,7 @@
 #include "platform/audio/AudioDecoder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdio>
@@ -161,4 +162,48 @@ TEST(TempoEstimator, FindsTheTempoOfTheComposersTestRenders) {
         EXPECT_GT(static_cast<double>(onNewGrid) / after, 0.5 * onOpeningGrid / before) << c.name;
         EXPECT_LT(onOldGrid, after / 10) << c.name;
     }
+}
+
+// The game's composed songs (music and voices together) keep one tempo each, on the score's beats:
+// the tracker follows no change in them, reads the score's tempo and puts its beats on the score's,
+// whatever the detector's resolution (a finer filter bank shifts which attacks are strongest, and
+// with them the beat a phase chosen by a few loud off-beats would take). Prints each song's grid.
+TEST(TempoEstimator, KeepsTheComposedSongsOnTheirBeatsAtEitherFilterBank) {
+    const std::filesystem::path data(SINGOFF_DATA_DIR);
+    if (!std::filesystem::exists(data / "Music"))
+        GTEST_SKIP() << "no rendered songs in " << data;
+    const std::filesystem::path scores = std::filesystem::path(SINGOFF_SOURCE_DIR) / "content" / "scores";
+    int songs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SINGOFF_ONSET_TRUTH)) {
+        const std::string song = entry.path().stem().string();
+        auto music = platform::decodeAudioFile((data / "Music" / (song + ".ogg")).string(), 48000);
+        auto voices = platform::decodeAudioFile((data / "Voices" / (song + ".ogg")).string(), 48000);
+        ASSERT_TRUE(music && voices) << song;
+        platform::AudioClip mix = **music;
+        for (std::size_t i = 0; i < mix.samples.size() && i < (*voices)->samples.size(); ++i)
+            mix.samples[i] += (*voices)->samples[i];
+        std::ifstream scoreFile(scores / (song + ".json"));
+        const double bpm = nlohmann::json::parse(scoreFile).at("bpm").get<double>();
+        std::printf("%-16s %.0f bpm:", song.c_str(), bpm);
+        for (int bands : {9, 12}) {
+            OnsetSettings settings;
+            settings.bandsPerOctave = bands;
+            const OnsetAnalysis analysis = OnsetDetector::Analyse(mix, settings);
+            const TempoMap map =
+                TempoEstimator::Track(analysis.flux, settings.framesPerSecond, analysis.onsets);
+            ASSERT_FALSE(map.segments.empty()) << song;
+            const Tempo& tempo = map.segments.front().tempo;
+            // The composer's first beat is at 0.
+            const double off = offBeat(0.0, bpm, tempo.firstBeat);
+            std::printf("  %d bands %.2f bpm (%+.3f%%), beats %.0f ms off, %zu segments", bands, tempo.bpm,
+                        (tempo.bpm - bpm) / bpm * 100.0, off * 1000.0, map.segments.size());
+            EXPECT_EQ(map.segments.size(), 1u)
+                << song << " at " << bands << " bands: no change in a steady song";
+            EXPECT_LT(std::abs(tempo.bpm - bpm) / bpm, 0.001) << song << " at " << bands << " bands";
+            EXPECT_LT(off, 0.02) << song << " at " << bands << " bands: the beats are off the score's";
+        }
+        std::printf("\n");
+        ++songs;
+    }
+    ASSERT_GT(songs, 0);
 }
