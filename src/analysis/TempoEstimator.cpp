@@ -301,6 +301,39 @@ void TempoEstimator::AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onset
 
 namespace {
 
+// The grid drawn through the onsets on its beats by least squares, the nearer and heavier ones
+// counting more: the search's tempo steps are a fortieth of a percent apart, and a grid half a
+// step off drifts 10 ms in three minutes, more than the snap allows.
+template <typename Weight>
+void fitToBeats(Tempo& tempo, const std::vector<Onset>& onsets, const Weight& weight) {
+    // The grid may move this little: the search found it already.
+    constexpr double MOST_CHANGE = 0.002;
+    for (double reach : {0.03, 0.015}) {
+        const double beat = tempo.beatSeconds();
+        double sw = 0.0, sn = 0.0, st = 0.0, snn = 0.0, snt = 0.0;
+        for (const Onset& onset : onsets) {
+            const double n = std::round((onset.time - tempo.firstBeat) / beat);
+            const double distance = std::abs(onset.time - tempo.firstBeat - n * beat);
+            if (distance > reach)
+                continue;
+            const double w = weight(onset) * (1.0 - distance / reach);
+            sw += w;
+            sn += w * n;
+            st += w * onset.time;
+            snn += w * n * n;
+            snt += w * n * onset.time;
+        }
+        const double det = sw * snn - sn * sn;
+        if (sw <= 0.0 || det <= 1e-9 * sw * snn)
+            return;
+        const double fitted = (sw * snt - sn * st) / det;
+        if (std::abs(fitted / beat - 1.0) > MOST_CHANGE)
+            return;
+        tempo.bpm = 60.0 / fitted;
+        tempo.firstBeat = pastBeat((st - fitted * sn) / sw, 0.0, fitted);
+    }
+}
+
 void alignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets) {
     if (tempo.bpm <= 0.0 || onsets.empty())
         return;
@@ -349,7 +382,7 @@ void alignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets) {
             }
         }
     }
-    const double beat = 60.0 / tempo.bpm;
+    double beat = 60.0 / tempo.bpm;
     // The beats or the off-beat eighths between them: a grid half a beat off holds the same
     // sixteenths, and a clave or a comping rhythm can put as much of the song's weight on the
     // eighths between the beats as on the beats (a bossa nova's rim and bass do, by a hair either
@@ -368,6 +401,8 @@ void alignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets) {
     const double between = pastBeat(tempo.firstBeat + beat / 2.0, 0.0, beat);
     if (score(between) > score(tempo.firstBeat))
         tempo.firstBeat = between;
+    fitToBeats(tempo, onsets, weight);
+    beat = 60.0 / tempo.bpm;
     // The swing: where the onsets between the eighths fall on the fitted grid.
     constexpr double SWING_NEAR = 0.012;
     std::vector<double> held;

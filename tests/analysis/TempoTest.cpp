@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -206,4 +207,69 @@ TEST(TempoEstimator, KeepsTheComposedSongsOnTheirBeatsAtEitherFilterBank) {
         ++songs;
     }
     ASSERT_GT(songs, 0);
+}
+
+// Three minutes of a bar pattern whose tempo lies halfway between two of the search's steps, its
+// onsets a few milliseconds off their sixteenths. The grid lands on the beats, not the eighths
+// between them, and still holds the onsets at the song's end.
+TEST(TempoEstimator, PutsTheGridOnTheDownbeatsAndKeepsItThereToTheEnd) {
+    struct Hit {
+        int step;
+        float strength, pitch;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Hit> bar;
+    } cases[] = {
+        // Kick and bass on the one; the clave's rim and the bass's fifth put more weight on the
+        // eighths between the beats than on the beats.
+        {"bossa nova",
+         {{0, 3.0f, 0.3f},
+          {3, 2.0f, 0.5f},
+          {6, 2.5f, 0.4f},
+          {8, 2.0f, 0.4f},
+          {10, 2.5f, 0.4f},
+          {13, 2.0f, 0.5f},
+          {14, 1.5f, 0.35f}}},
+        // A backbeat, with the bar's loudest kick pushed onto the eighth before beat two.
+        {"pushed kick",
+         {{0, 1.5f, 0.2f},
+          {2, 0.3f, 0.8f},
+          {4, 1.5f, 0.5f},
+          {6, 2.0f, 0.2f},
+          {8, 1.5f, 0.2f},
+          {10, 0.3f, 0.8f},
+          {12, 1.5f, 0.5f},
+          {14, 0.3f, 0.8f}}},
+        {"four on the floor",
+         {{0, 2.0f, 0.2f},
+          {4, 2.0f, 0.2f},
+          {8, 2.0f, 0.2f},
+          {12, 2.0f, 0.2f},
+          {2, 1.0f, 0.9f},
+          {6, 1.0f, 0.9f},
+          {10, 1.0f, 0.9f},
+          {14, 1.0f, 0.9f}}},
+    };
+    // The search steps the tempo by a fortieth of a percent around the estimate it is given.
+    const double estimate = 128.0, bpm = estimate * (1.0 + 0.000125), firstBeat = 0.2;
+    const double sixteenth = 60.0 / bpm / 4.0;
+    for (const Case& c : cases) {
+        std::vector<Onset> onsets;
+        for (int bar = 0; bar * 16 * sixteenth < 180.0; ++bar)
+            for (std::size_t i = 0; i < c.bar.size(); ++i) {
+                const double jitter = 0.003 * std::sin(bar * 7.0 + static_cast<double>(i) * 3.0);
+                onsets.push_back({.time = firstBeat + sixteenth * (bar * 16 + c.bar[i].step) + jitter,
+                                  .strength = c.bar[i].strength,
+                                  .pitch = c.bar[i].pitch});
+            }
+        std::sort(onsets.begin(), onsets.end(),
+                  [](const Onset& a, const Onset& b) { return a.time < b.time; });
+        Tempo tempo{.bpm = estimate};
+        TempoEstimator::AlignToOnsets(tempo, onsets);
+        EXPECT_NEAR(tempo.bpm, bpm, bpm * 0.00002) << c.what;
+        EXPECT_LT(offBeat(firstBeat, bpm, tempo.firstBeat), 0.002) << c.what << ": " << tempo.firstBeat;
+        EXPECT_LT(offBeat(firstBeat + 60.0 / bpm * 380, tempo.bpm, tempo.firstBeat), 0.002)
+            << c.what << ": three minutes in";
+    }
 }
