@@ -121,49 +121,57 @@ class BeatOffsets {
     std::vector<std::size_t> starts_;
 };
 
-// The share of onsets that lie on the sixteenths of `bpm`. Each stretch of a few seconds takes its
-// own best phase and swing, so a tempo that is a hair off (the curve's estimate) still scores as
-// well as it should.
-double gridCoverage(const std::vector<Onset>& onsets, double bpm) {
-    constexpr double STRETCH_SECONDS = 8.0;
-    constexpr int PHASES = 48;
+// How many of the onsets [first, last) lie on the sixteenths of `bpm` at the phase and swing that
+// hold the most of them, of `phases` a beat (0: phases a few milliseconds apart, for comparing
+// tempos octaves apart alike; a fixed count favours the faster).
+double heldOnGrid(const Onset* first, const Onset* last, double bpm, int phases = 48) {
     constexpr double NEAR = 0.02;
     const double beat = 60.0 / bpm;
+    const int PHASES = phases > 0 ? phases : static_cast<int>(std::ceil(beat / (NEAR / 4.0)));
     const double sixteenth = beat / 4.0;
     // An onset counts for its nearest sixteenth alone; while no two sixteenths (swung or not) lie
     // closer than twice the reach, that is the sum over the sixteenths of the onsets near each.
     const bool apart = sixteenth * (1.0 - SWINGS[std::size(SWINGS) - 1]) >= 2.0 * NEAR;
+    double best = 0.0;
+    if (apart) {
+        const BeatOffsets offsets(first, last, beat, [](const Onset&) { return 1.0; });
+        for (int p = 0; p < PHASES; ++p) {
+            const double phase = beat * p / PHASES;
+            const double straight = offsets.near(phase, NEAR) + offsets.near(phase + 2.0 * sixteenth, NEAR);
+            for (double swing : SWINGS)
+                best = std::max(best, straight + offsets.near(phase + sixteenth * (1.0 + swing), NEAR) +
+                                          offsets.near(phase + sixteenth * (3.0 + swing), NEAR));
+        }
+    } else {
+        for (int p = 0; p < PHASES; ++p) {
+            const double phase = beat * p / PHASES;
+            std::array<double, std::size(SWINGS)> sums{};
+            for (const Onset* onset = first; onset != last; ++onset) {
+                const double offset = pastBeat(onset->time, phase, beat);
+                for (std::size_t s = 0; s < sums.size(); ++s)
+                    sums[s] += onGrid(offset, beat, SWINGS[s], NEAR);
+            }
+            best = std::max(best, *std::max_element(sums.begin(), sums.end()));
+        }
+    }
+    return best;
+}
+
+// Stretches of this many seconds take their own phase and swing when their onsets' share on a grid
+// is counted.
+constexpr double COVERAGE_SECONDS = 8.0;
+
+// The share of onsets that lie on the sixteenths of `bpm`. Each stretch of a few seconds takes its
+// own best phase and swing, so a tempo that is a hair off (the curve's estimate) still scores as
+// well as it should.
+double gridCoverage(const std::vector<Onset>& onsets, double bpm, int phases = 48) {
     double covered = 0.0;
     std::size_t first = 0;
     while (first < onsets.size()) {
         std::size_t last = first;
-        while (last < onsets.size() && onsets[last].time < onsets[first].time + STRETCH_SECONDS)
+        while (last < onsets.size() && onsets[last].time < onsets[first].time + COVERAGE_SECONDS)
             ++last;
-        double best = 0.0;
-        if (apart) {
-            const BeatOffsets offsets(onsets.data() + first, onsets.data() + last, beat,
-                                      [](const Onset&) { return 1.0; });
-            for (int p = 0; p < PHASES; ++p) {
-                const double phase = beat * p / PHASES;
-                const double straight =
-                    offsets.near(phase, NEAR) + offsets.near(phase + 2.0 * sixteenth, NEAR);
-                for (double swing : SWINGS)
-                    best = std::max(best, straight + offsets.near(phase + sixteenth * (1.0 + swing), NEAR) +
-                                              offsets.near(phase + sixteenth * (3.0 + swing), NEAR));
-            }
-        } else {
-            for (int p = 0; p < PHASES; ++p) {
-                const double phase = beat * p / PHASES;
-                std::array<double, std::size(SWINGS)> sums{};
-                for (std::size_t i = first; i < last; ++i) {
-                    const double offset = pastBeat(onsets[i].time, phase, beat);
-                    for (std::size_t s = 0; s < sums.size(); ++s)
-                        sums[s] += onGrid(offset, beat, SWINGS[s], NEAR);
-                }
-                best = std::max(best, *std::max_element(sums.begin(), sums.end()));
-            }
-        }
-        covered += best;
+        covered += heldOnGrid(onsets.data() + first, onsets.data() + last, bpm, phases);
         first = last;
     }
     return onsets.empty() ? 0.0 : covered / static_cast<double>(onsets.size());
@@ -498,10 +506,13 @@ std::vector<double> tempoPath(const Correlations& c, double framesPerSecond, con
     return path;
 }
 
-// Whether two tempos are one beat read at another octave or as a gallop: the grid of one holds
-// the other's beats, which a song's own tempo change seldom does and a window's misreading often.
+// Whether two tempos are one beat read at another octave: the grid of the faster holds the other's
+// sixteenths, which a window's misreading often gives and which charts the same notes. A change by
+// three halves or two thirds is a stretch of its own: only every third sixteenth of one is one of
+// the other's, and whether the music changed or the windows misread a gallop is for the onsets on
+// each grid to tell.
 bool related(double a, double b) {
-    for (double ratio : {1.0, 2.0, 0.5, 1.5, 2.0 / 3.0})
+    for (double ratio : {1.0, 2.0, 0.5})
         if (std::abs(b / (a * ratio) - 1.0) <= SAME_TEMPO)
             return true;
     return false;
@@ -522,6 +533,90 @@ double heldBy(const std::vector<Onset>& onsets, double from, double to, const Te
                 sum += (1.0 - distance / NEAR) * onset.strength * (1.0f - onset.pitch) * (1.0f - onset.pitch);
         }
     return sum;
+}
+
+// A stretch of the windows' path: a window index range and the tempos of its windows.
+struct Stretch {
+    std::size_t first, last;
+    std::vector<double> tempos;
+    double tempo() const {
+        std::vector<double> sorted = tempos;
+        std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+};
+
+// A stretch of the song at three halves or two thirds of its path's tempo is parted from it: the
+// windows' self-similarity barely tells those tempos apart in busy music (one and a half beats line
+// a curve of sixteenths up with itself almost as well as one), the onsets on each grid do. Each
+// stretch takes the run of a few seconds' spans in which the other grid holds clearly more onsets
+// than its own by the most. `startOf(k)` and `endOf(k)` are the seconds stretch k spans, and
+// `windowAt` the first window of a stretch starting at a time.
+template <typename Start, typename End, typename Window>
+void partByRatio(std::vector<Stretch>& stretches, const std::vector<Onset>& onsets, const Start& startOf,
+                 const End& endOf, const Window& windowAt, const TempoSettings& settings) {
+    // A run must hold at least this many spans, so a fill or a break is no change.
+    constexpr std::size_t LEAST_SPANS = 2;
+    std::vector<Stretch> parted;
+    for (std::size_t k = 0; k < stretches.size(); ++k) {
+        const Stretch& stretch = stretches[k];
+        const double from = startOf(k), to = endOf(k), tempo = stretch.tempo();
+        const auto spans = static_cast<std::size_t>(std::floor((to - from) / COVERAGE_SECONDS));
+        const auto onsetAt = [&](double t) {
+            return onsets.data() + (std::lower_bound(onsets.begin(), onsets.end(), t,
+                                                     [](const Onset& o, double at) { return o.time < at; }) -
+                                    onsets.begin());
+        };
+        const auto spanStart = [&](std::size_t i) { return i >= spans ? to : from + COVERAGE_SECONDS * i; };
+        double bestGain = 0.0, bestRatio = 1.0;
+        std::size_t bestFrom = 0, bestTo = 0;
+        std::vector<double> own(spans);
+        for (std::size_t i = 0; i < spans; ++i)
+            own[i] = heldOnGrid(onsetAt(spanStart(i)), onsetAt(spanStart(i + 1)), tempo);
+        for (double ratio : {1.5, 2.0 / 3.0, 2.0}) {
+            if (tempo * ratio < settings.minBpm || tempo * ratio > settings.maxBpm)
+                continue;
+            // The run of spans with the most gain, each span's gain the onsets the other grid holds
+            // over its own, less the clear margin a change must show.
+            double sum = 0.0;
+            std::size_t runFrom = 0;
+            for (std::size_t i = 0; i < spans; ++i) {
+                const Onset* first = onsetAt(spanStart(i));
+                const Onset* last = onsetAt(spanStart(i + 1));
+                const double gain = heldOnGrid(first, last, tempo * ratio) - own[i] -
+                                    CLEARLY_CHANGED * static_cast<double>(last - first);
+                if (sum <= 0.0) {
+                    sum = 0.0;
+                    runFrom = i;
+                }
+                sum += gain;
+                if (sum > bestGain && i + 1 - runFrom >= LEAST_SPANS) {
+                    bestGain = sum;
+                    bestRatio = ratio;
+                    bestFrom = runFrom;
+                    bestTo = i + 1;
+                }
+            }
+        }
+        if (bestGain <= 0.0) {
+            parted.push_back(stretch);
+            continue;
+        }
+        const std::size_t runFirst =
+            bestFrom == 0 ? stretch.first : std::max(stretch.first + 1, windowAt(spanStart(bestFrom)));
+        const std::size_t runLast =
+            bestTo >= spans ? stretch.last : std::min(stretch.last, windowAt(spanStart(bestTo))) - 1;
+        if (runFirst > runLast || runFirst > stretch.last) {
+            parted.push_back(stretch);
+            continue;
+        }
+        if (runFirst > stretch.first)
+            parted.push_back({stretch.first, runFirst - 1, stretch.tempos});
+        parted.push_back({runFirst, runLast, std::vector<double>(runLast - runFirst + 1, tempo * bestRatio)});
+        if (runLast < stretch.last)
+            parted.push_back({runLast + 1, stretch.last, stretch.tempos});
+    }
+    stretches.swap(parted);
 }
 
 std::vector<Onset> onsetsIn(const std::vector<Onset>& onsets, double from, double to) {
@@ -550,12 +645,7 @@ TempoMap TempoEstimator::Track(const CurveSimilarity& similarity, const Tempo& e
     std::vector<double> path;
     if (bpm <= 0.0 && whole.bpm > 0.0)
         path = tempoPath(similarity, framesPerSecond, settings);
-    // The stretches of the path, each a window index range and its tempo; a stretch at a tempo
-    // related to the one before is the same stretch.
-    struct Stretch {
-        std::size_t first, last;
-        std::vector<double> tempos;
-    };
+    // The stretches of the path; a stretch at a tempo related to the one before is the same stretch.
     std::vector<Stretch> stretches;
     for (std::size_t w = 0; w < path.size(); ++w) {
         if (!stretches.empty()) {
@@ -578,6 +668,17 @@ TempoMap TempoEstimator::Track(const CurveSimilarity& similarity, const Tempo& e
     const double block = static_cast<double>(c.blockFrames) / framesPerSecond;
     const double songEnd = static_cast<double>(c.curve.size()) / framesPerSecond;
     const double reach = block * static_cast<double>(WINDOW_BLOCKS) / 2.0;
+    if (!stretches.empty()) {
+        const auto startOf = [&](std::size_t k) {
+            return k == 0 ? 0.0 : block * static_cast<double>(stretches[k].first) + reach;
+        };
+        const auto endOf = [&](std::size_t k) { return k + 1 < stretches.size() ? startOf(k + 1) : songEnd; };
+        const auto windowAt = [&](double seconds) {
+            return static_cast<std::size_t>(
+                std::clamp(std::lround((seconds - reach) / block), 1L, static_cast<long>(path.size()) - 1));
+        };
+        partByRatio(stretches, onsets, startOf, endOf, windowAt, settings);
+    }
     while (stretches.size() > 1) {
         map.segments.clear();
         std::vector<double> changes;
@@ -612,6 +713,18 @@ TempoMap TempoEstimator::Track(const CurveSimilarity& similarity, const Tempo& e
             if (tempo.bpm <= 0.0)
                 tempo.bpm = rough;
             const std::vector<Onset> inner = onsetsIn(onsets, innerFrom, innerTo);
+            // A later tempo reads at the slower of two octaves when the faster holds no clearly
+            // more of its onsets (as a change must) and the slower's sixteenths hold clearly more
+            // than its eighths, so the music plays them: the windows' taste for a tempo a dancer
+            // would tap says nothing of how it follows the tempo before, and a grid of twice the
+            // sixteenths the music has snaps stray attacks.
+            if (k > 0) {
+                const double own = gridCoverage(inner, tempo.bpm, 0);
+                const double slower = gridCoverage(inner, tempo.bpm / 2.0, 0);
+                if (tempo.bpm / 2.0 >= settings.minBpm && slower > own - CLEARLY_CHANGED &&
+                    slower > gridCoverage(inner, tempo.bpm / 4.0, 0) + CLEARLY_CHANGED)
+                    tempo.bpm /= 2.0;
+            }
             alignToOnsets(tempo, inner);
             if (k > 0 && gridCoverage(inner, tempo.bpm) <
                              gridCoverage(inner, map.segments.back().tempo.bpm) + CLEARLY_CHANGED)
@@ -620,10 +733,10 @@ TempoMap TempoEstimator::Track(const CurveSimilarity& similarity, const Tempo& e
         }
         if (noChange == 0)
             break;
+        // The grid before holds the stretch as well as its own: it goes on at the tempo before.
         Stretch& before = stretches[noChange - 1];
         before.last = stretches[noChange].last;
-        before.tempos.insert(before.tempos.end(), stretches[noChange].tempos.begin(),
-                             stretches[noChange].tempos.end());
+        before.tempos.insert(before.tempos.end(), stretches[noChange].tempos.size(), before.tempo());
         stretches.erase(stretches.begin() + static_cast<long>(noChange));
     }
     if (stretches.size() <= 1) {

@@ -73,25 +73,34 @@ TEST(TempoEstimator, FollowsATempoChangeAndOnlyARealOne) {
     }
 }
 
-// The composer renders one of the game's songs (128 bpm, straight) slower, swung and with a change
-// to 104 bpm at bar 16, with every onset known. Prints the tempo error per render, and for the
-// change its time and both tempos, with the onsets' F-measure; anyone can rerun it.
+// The composer renders one of the game's songs (128 bpm, straight) slower, swung and with tempo
+// changes at bar 16: to 104 bpm, by three halves and two thirds (which the old grid misplaces:
+// only every third new sixteenth is one of its own), doubled and halved, with every onset known.
+// A half-time section keeps the old grid, which holds all of its onsets. Prints the tempo error per
+// render, and for the change its time and both tempos, with the onsets' F-measure; anyone can
+// rerun it.
 TEST(TempoEstimator, FindsTheTempoOfTheComposersTestRenders) {
     const std::filesystem::path renders(SINGOFF_TEMPO_RENDERS);
     struct Case {
         const char* name;
-        double bpm, swing, changeAt, bpmAfter;
-    } cases[] = {{"slower", 111.0, 0.0, 0.0, 0.0},
-                 {"swung", 128.0, 0.3, 0.0, 0.0},
-                 {"changing", 128.0, 0.0, 16 * 4 * 60.0 / 128.0, 104.0}};
+        double bpm, swing;
+        // The bar the tempo changes at, and to what; whether the map follows it.
+        int changeBar;
+        double bpmAfter;
+        bool followed;
+    } cases[] = {{"slower", 111.0, 0.0, 0, 0.0, false},      {"swung", 128.0, 0.3, 0, 0.0, false},
+                 {"changing", 128.0, 0.0, 16, 104.0, true},  {"three-halves", 100.0, 0.0, 16, 150.0, true},
+                 {"two-thirds", 120.0, 0.0, 16, 80.0, true}, {"double", 80.0, 0.0, 16, 160.0, true},
+                 {"half", 140.0, 0.0, 16, 70.0, false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         auto clip = platform::decodeAudioFile((renders / (std::string(c.name) + ".ogg")).string(), 48000);
-        ASSERT_TRUE(clip) << c.name << ": " << clip.error();
+        ASSERT_TRUE(clip) << clip.error();
         std::vector<double> known;
         std::ifstream in(renders / (std::string(c.name) + ".txt"));
         for (double t = 0.0; in >> t;)
             known.push_back(t);
-        ASSERT_FALSE(known.empty()) << c.name;
+        ASSERT_FALSE(known.empty());
         const OnsetSettings settings;
         const OnsetAnalysis analysis = OnsetDetector::Analyse(**clip, settings);
         const TempoMap map = TempoEstimator::Track(analysis.flux, settings.framesPerSecond, analysis.onsets);
@@ -99,35 +108,68 @@ TEST(TempoEstimator, FindsTheTempoOfTheComposersTestRenders) {
         for (const Onset& onset : analysis.onsets)
             found.push_back(onset.time);
         const OnsetScore at50 = ScoreOnsets(found, known, 0.050);
+        const double changeAt = c.changeBar * 4 * 60.0 / c.bpm;
 
-        ASSERT_FALSE(map.segments.empty()) << c.name;
+        ASSERT_FALSE(map.segments.empty());
         const Tempo& opening = map.segments.front().tempo;
         const double error = (opening.bpm - c.bpm) / c.bpm;
-        std::printf("%-9s tempo %.2f of %.0f bpm (%+.3f%%), swing %.2f of %.2f, first beat %.0f ms off",
+        std::printf("%-12s tempo %.2f of %.0f bpm (%+.3f%%), swing %.2f of %.2f, first beat %.0f ms off",
                     c.name, opening.bpm, c.bpm, error * 100.0, opening.swing, c.swing,
                     offBeat(0.0, c.bpm, opening.firstBeat) * 1000.0);
-        if (map.segments.size() > 1) {
-            const TempoSegment& change = map.segments[1];
+        for (std::size_t k = 1; k < map.segments.size(); ++k) {
+            const TempoSegment& change = map.segments[k];
             std::printf(" | change at %.3f s of %.3f s (%+.0f ms), to %.2f of %.0f bpm (%+.3f%%)",
-                        change.from, c.changeAt, (change.from - c.changeAt) * 1000.0, change.tempo.bpm,
+                        change.from, changeAt, (change.from - changeAt) * 1000.0, change.tempo.bpm,
                         c.bpmAfter, (change.tempo.bpm - c.bpmAfter) / std::max(c.bpmAfter, 1.0) * 100.0);
         }
         std::printf(" | onsets F %.3f at +-50 ms\n", at50.fMeasure());
 
-        EXPECT_LT(std::abs(error), 0.001) << c.name;
-        EXPECT_NEAR(opening.swing, c.swing, 0.05) << c.name;
-        EXPECT_LT(offBeat(0.0, c.bpm, opening.firstBeat), 0.015) << c.name;
-        ASSERT_EQ(map.segments.size(), c.changeAt > 0.0 ? 2u : 1u) << c.name;
-        if (c.changeAt <= 0.0)
+        EXPECT_LT(std::abs(error), 0.001);
+        EXPECT_NEAR(opening.swing, c.swing, 0.05);
+        EXPECT_LT(offBeat(0.0, c.bpm, opening.firstBeat), 0.015);
+        EXPECT_EQ(map.segments.size(), c.followed ? 2u : 1u);
+        if (c.changeBar == 0 || map.segments.size() != (c.followed ? 2u : 1u))
+            continue;
+        const RootBattle chart =
+            ChartMaker::MakeWithTempoChanges(analysis.onsets, map, (*clip)->length(), 2, c.name);
+        // Which notes of the chart lie on the sixteenths of the opening grid, and, after the
+        // change, on those of the grid there.
+        const Tempo& closing = map.segments.back().tempo;
+        int before = 0, onOpeningGrid = 0, after = 0, onNewGrid = 0, onOldGridOnly = 0;
+        for (const NoteBattle& section : chart.song.notes)
+            for (const NoteEntry& note : section.sectionNotes) {
+                const double t = note.strumTime / 1000.0;
+                const bool onOld = offBeat(t, opening.bpm * 4.0, opening.firstBeat) < 0.001;
+                if (t < changeAt - 0.1) {
+                    ++before;
+                    onOpeningGrid += onOld;
+                } else if (t > changeAt + 0.1) {
+                    const bool onNew = offBeat(t, closing.bpm * 4.0, closing.firstBeat) < 0.001;
+                    ++after;
+                    onNewGrid += onNew;
+                    onOldGridOnly += onOld && !onNew;
+                }
+            }
+        std::printf(
+            "             before the change %d of %d notes on its sixteenths; after it %d of %d on the "
+            "new ones, %d on the old ones alone\n",
+            onOpeningGrid, before, onNewGrid, after, onOldGridOnly);
+        ASSERT_GT(before, 20);
+        ASSERT_GT(after, 20);
+        // Notes after the change are snapped to the new tempo's sixteenths (those within a few
+        // milliseconds of one) about as often as the notes before it are to the opening tempo's,
+        // and seldom to a sixteenth of the old grid that the new one lacks.
+        EXPECT_GT(static_cast<double>(onNewGrid) / after, 0.5 * onOpeningGrid / before);
+        EXPECT_LT(onOldGridOnly, after / 10);
+        if (!c.followed)
             continue;
         const TempoSegment& change = map.segments[1];
-        EXPECT_NEAR(change.from, c.changeAt, 0.02) << c.name;
-        EXPECT_LT(std::abs(change.tempo.bpm - c.bpmAfter) / c.bpmAfter, 0.001) << c.name;
+        EXPECT_NEAR(change.from, changeAt, 0.02);
+        EXPECT_LT(std::abs(change.tempo.bpm - c.bpmAfter) / c.bpmAfter, 0.001);
+        EXPECT_EQ(&closing, &change.tempo);
 
         // The chart carries the change where the game's tempo map reads it: on the section that
         // starts the new tempo, which follows sixteen bars of the old one.
-        const RootBattle chart =
-            ChartMaker::MakeWithTempoChanges(analysis.onsets, map, (*clip)->length(), 2, c.name);
         SwagSong song;
         song.bpm = chart.song.bpm;
         for (const NoteBattle& section : chart.song.notes)
@@ -135,33 +177,9 @@ TEST(TempoEstimator, FindsTheTempoOfTheComposersTestRenders) {
                 {.lengthInSteps = section.lengthInSteps, .bpm = section.bpm, .changeBPM = section.changeBPM});
         ASSERT_TRUE(Conductor::MapBPMChanges(song));
         ASSERT_EQ(Conductor::tempoMap().size(), 1u);
-        EXPECT_EQ(Conductor::tempoMap()[0].bpm, 104);
-        EXPECT_EQ(Conductor::tempoMap()[0].stepTime, 16 * 16);
-        EXPECT_NEAR(Conductor::tempoMap()[0].songTime, c.changeAt * 1000.0, 20.0);
-        // Notes after the change are snapped to its sixteenths (those within a few milliseconds of
-        // one) about as often as the notes before it are to the opening tempo's, and not to the
-        // opening tempo's.
-        int before = 0, onOpeningGrid = 0, after = 0, onNewGrid = 0, onOldGrid = 0;
-        for (const NoteBattle& section : chart.song.notes)
-            for (const NoteEntry& note : section.sectionNotes) {
-                const double t = note.strumTime / 1000.0;
-                const bool onOld = offBeat(t, c.bpm * 4.0, opening.firstBeat) < 0.001;
-                if (t < change.from - 0.1) {
-                    ++before;
-                    onOpeningGrid += onOld;
-                } else if (t > change.from + 0.1) {
-                    ++after;
-                    onNewGrid += offBeat(t, c.bpmAfter * 4.0, change.from) < 0.001;
-                    onOldGrid += onOld;
-                }
-            }
-        std::printf("          before the change %d of %d notes on its sixteenths; after it %d of %d on the "
-                    "new ones, %d on the old\n",
-                    onOpeningGrid, before, onNewGrid, after, onOldGrid);
-        ASSERT_GT(before, 20) << c.name;
-        ASSERT_GT(after, 20) << c.name;
-        EXPECT_GT(static_cast<double>(onNewGrid) / after, 0.5 * onOpeningGrid / before) << c.name;
-        EXPECT_LT(onOldGrid, after / 10) << c.name;
+        EXPECT_EQ(Conductor::tempoMap()[0].bpm, c.bpmAfter);
+        EXPECT_EQ(Conductor::tempoMap()[0].stepTime, c.changeBar * 16);
+        EXPECT_NEAR(Conductor::tempoMap()[0].songTime, changeAt * 1000.0, 20.0);
     }
 }
 
