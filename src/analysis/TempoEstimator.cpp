@@ -134,13 +134,14 @@ double heldOnGrid(const Onset* first, const Onset* last, double bpm, int phases 
     const bool apart = sixteenth * (1.0 - SWINGS[std::size(SWINGS) - 1]) >= 2.0 * NEAR;
     double best = 0.0;
     if (apart) {
-        const BeatOffsets offsets(first, last, beat, [](const Onset&) { return 1.0; });
-        for (int p = 0; p < PHASES; ++p) {
+        // The grid repeats every eighth: the onsets folded onto one eighth, and the phases of one.
+        const double eighth = beat / 2.0;
+        const BeatOffsets offsets(first, last, eighth, [](const Onset&) { return 1.0; });
+        for (int p = 0; p < (PHASES + 1) / 2; ++p) {
             const double phase = beat * p / PHASES;
-            const double straight = offsets.near(phase, NEAR) + offsets.near(phase + 2.0 * sixteenth, NEAR);
+            const double straight = offsets.near(phase, NEAR);
             for (double swing : SWINGS)
-                best = std::max(best, straight + offsets.near(phase + sixteenth * (1.0 + swing), NEAR) +
-                                          offsets.near(phase + sixteenth * (3.0 + swing), NEAR));
+                best = std::max(best, straight + offsets.near(phase + sixteenth * (1.0 + swing), NEAR));
         }
     } else {
         for (int p = 0; p < PHASES; ++p) {
