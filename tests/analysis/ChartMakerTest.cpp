@@ -164,18 +164,23 @@ TEST(ChartMaker, ChartsFromAudioArePlayableAtEveryDifficulty) {
                                                                    << report.dump();
         }
     }
-    // A song whose tempo changes halfway, charted by the game itself from the audio file.
-    const std::string changing = (std::filesystem::path(SINGOFF_TEMPO_RENDERS) / "changing.ogg").string();
-    for (const char* difficulty : {"easy", "normal", "hard"}) {
-        const ProgramRun run = runProgram(
-            SINGOFF_GAME, "--headless --data-dir " + quoted((folder.path() / "save").string()) + " --play " +
-                              quoted(changing) + " --difficulty " + difficulty + " --autoplay --report -");
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        const auto report = nlohmann::json::parse(run.output.substr(run.output.find('{')));
-        EXPECT_EQ(report.at("result"), "win") << "tempo change " << difficulty;
-        EXPECT_GT(report.at("playerNotes").get<int>(), 0) << "tempo change " << difficulty;
-        EXPECT_EQ(report.at("sick"), report.at("playerNotes")) << "tempo change " << difficulty << "\n"
-                                                               << report.dump();
+    // Songs whose tempo changes halfway (to 104 bpm from 128, and by three halves, where the old
+    // grid misplaces the notes), charted by the game itself from the audio file.
+    for (const char* render : {"changing", "three-halves"}) {
+        const std::string changing =
+            (std::filesystem::path(SINGOFF_TEMPO_RENDERS) / (std::string(render) + ".ogg")).string();
+        for (const char* difficulty : {"easy", "normal", "hard"}) {
+            const ProgramRun run =
+                runProgram(SINGOFF_GAME,
+                           "--headless --data-dir " + quoted((folder.path() / "save").string()) + " --play " +
+                               quoted(changing) + " --difficulty " + difficulty + " --autoplay --report -");
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            const auto report = nlohmann::json::parse(run.output.substr(run.output.find('{')));
+            EXPECT_EQ(report.at("result"), "win") << render << " " << difficulty;
+            EXPECT_GT(report.at("playerNotes").get<int>(), 0) << render << " " << difficulty;
+            EXPECT_EQ(report.at("sick"), report.at("playerNotes")) << render << " " << difficulty << "\n"
+                                                                   << report.dump();
+        }
     }
 }
 
