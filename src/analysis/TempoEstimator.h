@@ -7,10 +7,11 @@
 // tempo, the path through the windows that changes tempo only where the music
 // clearly does is kept, and each stretch of that path is fitted on its own.
 //
-// Not yet: a change to twice, half, three halves or two thirds the tempo reads
-// as the same beat (the windows misread a beat that way far more often than
-// songs change by it), and a tempo that drifts (rubato, a slow accelerando)
-// is followed only in steps of a few percent.
+// A change to three halves, two thirds or twice the tempo is told from the
+// windows' misreadings of one beat by the onsets: a run of bars whose onsets
+// the other grid holds clearly better. A half-time section keeps the grid
+// before it, which holds all its onsets. Not yet: a tempo that drifts (rubato,
+// a slow accelerando) is followed only in steps of a few percent.
 #include <cstddef>
 #include <vector>
 
@@ -83,7 +84,9 @@ class TempoEstimator {
     // three-halves and two-thirds whose sixteenths hold the most onsets (a galloping or dotted beat
     // lines the curve up with itself at the wrong one), then the tempo to within a few hundredths
     // of a percent, the first beat to the phase the bass-heavy onsets favour (kicks and bass notes
-    // mark the beats; hats and off-beat chords fill the curve between them), and the swing.
+    // mark the beats; hats and off-beat chords fill the curve between them) or half a beat later
+    // when the bar's heaviest beat lies there, both drawn through the beats' onsets by least
+    // squares, and the swing.
     static void AlignToOnsets(Tempo& tempo, const std::vector<Onset>& onsets);
     // The self-similarity of an onset curve sampled `framesPerSecond` times a second.
     static CurveSimilarity Similarity(const std::vector<float>& flux, double framesPerSecond);
