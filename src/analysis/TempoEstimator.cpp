@@ -620,6 +620,83 @@ void partByRatio(std::vector<Stretch>& stretches, const std::vector<Onset>& onse
     stretches.swap(parted);
 }
 
+// The share of onsets within a few milliseconds of a sixteenth of the map's grid that holds them.
+double heldByMap(const TempoMap& map, const std::vector<Onset>& onsets) {
+    constexpr double NEAR = 0.015;
+    std::size_t held = 0;
+    for (const Onset& onset : onsets) {
+        const Tempo& tempo = map.at(onset.time);
+        const double sixteenth = tempo.beatSeconds() / 4.0;
+        const auto step = static_cast<long>(std::floor((onset.time - tempo.firstBeat) / sixteenth));
+        for (long s = step - 1; s <= step + 2; ++s)
+            if (std::abs(tempo.stepTime(s) - onset.time) <= NEAR) {
+                ++held;
+                break;
+            }
+    }
+    return onsets.empty() ? 0.0 : static_cast<double>(held) / static_cast<double>(onsets.size());
+}
+
+// A band that rushes and drags drifts off any one grid by a sixteenth within a minute. The beats
+// of each segment are followed one by one (each moved part of the way to the weighted attacks
+// around it, its period with it), and when grids of four bars each through those beats hold
+// clearly more of the onsets than the segments' own, the map takes them. Twice the margin a
+// tempo change needs: grids that bend every few bars catch a tenth more of a steady song's
+// attacks where its instruments lean ahead of the beat or behind it.
+void followDrift(TempoMap& map, const std::vector<Onset>& onsets, double songEnd) {
+    constexpr double DRIFT_HOLDS_MORE = 2.0 * CLEARLY_CHANGED;
+    constexpr double REACH = 0.04;
+    constexpr double PHASE_PULL = 0.5, PERIOD_PULL = 0.1;
+    constexpr std::size_t PIECE_BEATS = 16;
+    const auto weight = [](const Onset& onset) {
+        return static_cast<double>(onset.strength * (1.0f - onset.pitch) * (1.0f - onset.pitch));
+    };
+    TempoMap followed;
+    for (std::size_t k = 0; k < map.segments.size(); ++k) {
+        const Tempo& tempo = map.segments[k].tempo;
+        const double from = map.segments[k].from;
+        const double to = k + 1 < map.segments.size() ? map.segments[k + 1].from : songEnd;
+        double period = tempo.beatSeconds();
+        if (period <= 0.0)
+            return;
+        std::vector<double> beats;
+        for (double t = tempo.firstBeat + period * std::ceil((from - tempo.firstBeat) / period - 1e-9);
+             t < to - 1e-9; t += period) {
+            auto onset = std::lower_bound(onsets.begin(), onsets.end(), t - REACH,
+                                          [](const Onset& o, double at) { return o.time < at; });
+            double sw = 0.0, swe = 0.0;
+            for (; onset != onsets.end() && onset->time <= t + REACH; ++onset) {
+                const double w = weight(*onset) * (1.0 - std::abs(onset->time - t) / REACH);
+                sw += w;
+                swe += w * (onset->time - t);
+            }
+            if (sw > 0.0) {
+                const double error = swe / sw;
+                t += PHASE_PULL * error;
+                period += PERIOD_PULL * error;
+            }
+            beats.push_back(t);
+        }
+        // Grids of a few bars through the followed beats, the last one to the segment's end.
+        for (std::size_t b = 0; b < beats.size(); b += PIECE_BEATS) {
+            const std::size_t end = std::min(beats.size() - 1, b + PIECE_BEATS);
+            Tempo piece = tempo;
+            if (end > b)
+                piece.bpm = 60.0 * static_cast<double>(end - b) / (beats[end] - beats[b]);
+            piece.firstBeat = beats[b];
+            const double start = followed.segments.empty() ? 0.0 : beats[b];
+            if (followed.segments.empty())
+                piece.firstBeat = pastBeat(beats[b], 0.0, piece.beatSeconds());
+            if (end == b && !followed.segments.empty())
+                break;
+            followed.segments.push_back({start, piece});
+        }
+    }
+    if (followed.segments.size() > map.segments.size() &&
+        heldByMap(followed, onsets) >= heldByMap(map, onsets) + DRIFT_HOLDS_MORE)
+        map = std::move(followed);
+}
+
 std::vector<Onset> onsetsIn(const std::vector<Onset>& onsets, double from, double to) {
     std::vector<Onset> in;
     for (const Onset& onset : onsets)
@@ -743,6 +820,8 @@ TempoMap TempoEstimator::Track(const CurveSimilarity& similarity, const Tempo& e
     if (stretches.size() <= 1) {
         AlignToOnsets(whole, onsets);
         map.segments = {TempoSegment{0.0, whole}};
+        if (bpm <= 0.0)
+            followDrift(map, onsets, songEnd);
         return map;
     }
 
@@ -775,5 +854,6 @@ TempoMap TempoEstimator::Track(const CurveSimilarity& similarity, const Tempo& e
         after.from = bestAt;
         after.tempo.firstBeat = bestAt;
     }
+    followDrift(map, onsets, songEnd);
     return map;
 }

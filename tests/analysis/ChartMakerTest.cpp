@@ -165,8 +165,9 @@ TEST(ChartMaker, ChartsFromAudioArePlayableAtEveryDifficulty) {
         }
     }
     // Songs whose tempo changes halfway (to 104 bpm from 128, and by three halves, where the old
-    // grid misplaces the notes), charted by the game itself from the audio file.
-    for (const char* render : {"changing", "three-halves"}) {
+    // grid misplaces the notes) or drifts (a new tempo every four bars), charted by the game
+    // itself from the audio file.
+    for (const char* render : {"changing", "three-halves", "drifting"}) {
         const std::string changing =
             (std::filesystem::path(SINGOFF_TEMPO_RENDERS) / (std::string(render) + ".ogg")).string();
         for (const char* difficulty : {"easy", "normal", "hard"}) {

@@ -291,3 +291,49 @@ TEST(TempoEstimator, PutsTheGridOnTheDownbeatsAndKeepsItThereToTheEnd) {
             << c.what << ": three minutes in";
     }
 }
+
+// The composer's test song with its tempo swelling 2 % faster and ebbing 2 % slower over the song
+// (a band that rushes and drags), against the steady render: the grid follows, so the known onsets
+// lie within a few milliseconds of its sixteenths about as often as the steady song's do. Prints
+// how far they lie.
+TEST(TempoEstimator, FollowsATempoThatDrifts) {
+    const std::filesystem::path renders(SINGOFF_TEMPO_RENDERS);
+    for (const char* name : {"swung", "slower", "drifting"}) {
+        SCOPED_TRACE(name);
+        auto clip = platform::decodeAudioFile((renders / (std::string(name) + ".ogg")).string(), 48000);
+        ASSERT_TRUE(clip) << clip.error();
+        std::vector<double> known;
+        std::ifstream in(renders / (std::string(name) + ".txt"));
+        for (double t = 0.0; in >> t;)
+            known.push_back(t);
+        ASSERT_FALSE(known.empty());
+        const OnsetSettings settings;
+        const OnsetAnalysis analysis = OnsetDetector::Analyse(**clip, settings);
+        const TempoMap map = TempoEstimator::Track(analysis.flux, settings.framesPerSecond, analysis.onsets);
+        ASSERT_FALSE(map.segments.empty());
+        // How far each known onset lies from the nearest sixteenth of the grid that holds it.
+        std::vector<double> off;
+        for (double t : known) {
+            const Tempo& tempo = map.at(t);
+            const auto step =
+                static_cast<long>(std::floor((t - tempo.firstBeat) / (tempo.beatSeconds() / 4.0)));
+            double nearest = 1.0;
+            for (long s = step - 1; s <= step + 2; ++s)
+                nearest = std::min(nearest, std::abs(tempo.stepTime(s) - t));
+            off.push_back(nearest);
+        }
+        std::sort(off.begin(), off.end());
+        const auto within =
+            static_cast<double>(std::upper_bound(off.begin(), off.end(), 0.015) - off.begin());
+        std::printf(
+            "%-9s %zu segments, onsets off the grid: median %.1f ms, 90 %% within %.1f ms, %.0f %% within "
+            "15 ms\n",
+            name, map.segments.size(), off[off.size() / 2] * 1000.0, off[off.size() * 9 / 10] * 1000.0,
+            100.0 * within / static_cast<double>(off.size()));
+        // One straight grid drifts off the drifting song by 40 ms and more at a tenth of its onsets.
+        const bool drifting = std::string(name) == "drifting";
+        EXPECT_EQ(map.segments.size() > 1, drifting) << map.segments.size() << " segments";
+        EXPECT_GT(within / static_cast<double>(off.size()), drifting ? 0.85 : 0.95);
+        EXPECT_LT(off[off.size() * 9 / 10], drifting ? 0.02 : 0.01);
+    }
+}

@@ -1,7 +1,9 @@
 #pragma once
 // The one clock of a song: where each sixteenth step falls. Music, voices and charts all read it,
 // so the arrows sit exactly on the sung syllables.
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace compose {
 
@@ -25,12 +27,29 @@ struct BeatGrid {
         return changes() && step >= changeStep ? 60000.0 / changeBpm / 4.0 : stepMs();
     }
     bool changes() const { return changeStep > 0 && changeBpm > 0; }
+    // Over the first `driftSteps` steps (when above 0) the tempo swells by up to `drift` (a share)
+    // and ebbs as far, once: a band that rushes and drags (another test render).
+    double drift = 0.0;
+    int driftSteps = 0;
+    bool drifts() const { return drift != 0.0 && driftSteps > 0; }
+    // The tempo of step `step` as a share of the score's.
+    double pace(int step) const {
+        return drifts() && step < driftSteps
+                   ? 1.0 + drift * std::sin(2.0 * std::numbers::pi * (step + 0.5) / driftSteps)
+                   : 1.0;
+    }
     // Time of a step in milliseconds from the start of the track.
     double timeMs(int step) const {
-        const double straight = changes() && step > changeStep
-                                    ? changeStep * stepMs() + (step - changeStep) * stepMsAt(step)
-                                    : step * stepMs();
-        return straight + ((step & 1) ? swing * stepMsAt(step) : 0.0);
+        double straight = 0.0;
+        if (drifts()) {
+            for (int i = 0; i < step; ++i)
+                straight += stepMsAt(i) / pace(i);
+        } else {
+            straight = changes() && step > changeStep
+                           ? changeStep * stepMs() + (step - changeStep) * stepMsAt(step)
+                           : step * stepMs();
+        }
+        return straight + ((step & 1) ? swing * stepMsAt(step) / pace(step) : 0.0);
     }
     // Sample index of a step.
     std::int64_t sample(int step) const { return toSample(timeMs(step)); }

@@ -10,7 +10,8 @@
 //                                                     music and voices mixed into one track
 // where [tempo] retimes the song for the chart maker's tempo tests: --bpm N plays it at another
 // tempo, --swing S delays its off-beat sixteenths by S of a sixteenth, --change BAR:BPM changes
-// the tempo at the start of bar BAR (from 0).
+// the tempo at the start of bar BAR (from 0), --drift P swells the tempo by up to P percent and
+// ebbs it as far, once over the song.
 #include "Chart.h"
 #include "ChartJson.h"
 #include "Loudness.h"
@@ -134,6 +135,8 @@ struct Retiming {
     std::optional<double> swing;
     int changeBar = 0;
     int changeBpm = 0;
+    // Percent the tempo swells and ebbs by over the song.
+    double driftPercent = 0.0;
 };
 
 template <typename T> std::optional<T> number(std::string_view text) {
@@ -166,6 +169,11 @@ std::optional<Retiming> retiming(int count, char** args) {
                 return std::nullopt;
             r.changeBar = *bar;
             r.changeBpm = *bpm;
+        } else if (option == "--drift") {
+            const auto percent = number<double>(value);
+            if (!percent || *percent < 0.0 || *percent > 10.0)
+                return std::nullopt;
+            r.driftPercent = *percent;
         } else {
             return std::nullopt;
         }
@@ -187,6 +195,10 @@ Arrangement retimed(Score& score, const Retiming& r) {
             throw ScoreError("the tempo change lies after the song's last bar");
         arranged.grid.changeStep = r.changeBar * 16;
         arranged.grid.changeBpm = r.changeBpm;
+    }
+    if (r.driftPercent > 0.0) {
+        arranged.grid.drift = r.driftPercent / 100.0;
+        arranged.grid.driftSteps = arranged.totalSteps();
     }
     return arranged;
 }
@@ -245,5 +257,5 @@ int main(int argc, char** argv) {
             return render(argv[2], argv[3], *r);
     return fail("usage: singoff_compose song <score> <data> | loop <score> <ogg> | effects <folder> | table "
                 "<score>... | loudness <ogg>... | onsets <score> [tempo] | render <score> <ogg> [tempo], "
-                "tempo: --bpm 40-240 --swing 0-0.5 --change BAR:BPM");
+                "tempo: --bpm 40-240 --swing 0-0.5 --change BAR:BPM --drift 0-10 (percent)");
 }
