@@ -10,8 +10,8 @@
 // A change to three halves, two thirds or twice the tempo is told from the
 // windows' misreadings of one beat by the onsets: a run of bars whose onsets
 // the other grid holds clearly better. A half-time section keeps the grid
-// before it, which holds all its onsets. Not yet: a tempo that drifts (rubato,
-// a slow accelerando) is followed only in steps of a few percent.
+// before it, which holds all its onsets. A tempo that drifts (a band rushing
+// and dragging) is followed beat by beat and mapped in grids of four bars.
 #include <cstddef>
 #include <vector>
 
