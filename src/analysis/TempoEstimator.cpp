@@ -547,9 +547,10 @@ struct Stretch {
     }
 };
 
-// A stretch of the song at three halves or two thirds of its path's tempo is parted from it: the
-// windows' self-similarity barely tells those tempos apart in busy music (one and a half beats line
-// a curve of sixteenths up with itself almost as well as one), the onsets on each grid do. Each
+// A stretch of the song at three halves, two thirds or twice its path's tempo is parted from it:
+// the windows' self-similarity barely tells those tempos apart in busy music (one and a half beats
+// line a curve of sixteenths up with itself almost as well as one), the onsets on each grid do;
+// half the tempo is never parted, its grid holds nothing the faster one misses. Each
 // stretch takes the run of a few seconds' spans in which the other grid holds clearly more onsets
 // than its own by the most. `startOf(k)` and `endOf(k)` are the seconds stretch k spans, and
 // `windowAt` the first window of a stretch starting at a time.
