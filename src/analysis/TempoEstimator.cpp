@@ -536,6 +536,27 @@ double heldBy(const std::vector<Onset>& onsets, double from, double to, const Te
     return sum;
 }
 
+// How well the sixteenths of `tempo` explain the onsets in [from, to): an onset on one of them
+// counts for how unlikely that is by chance (more for a coarser grid), one off them against it,
+// louder onsets counting more. Two tempos three halves apart share every third sixteenth of the
+// faster one; the onsets on the others tell which tempo plays.
+double explainedBy(const std::vector<Onset>& onsets, double from, double to, const Tempo& tempo) {
+    constexpr double NEAR = 0.015;
+    const double sixteenth = tempo.beatSeconds() / 4.0;
+    const double hit = std::log(sixteenth / (2.0 * NEAR)), missed = std::log(0.1);
+    double sum = 0.0;
+    auto onset = std::lower_bound(onsets.begin(), onsets.end(), from,
+                                  [](const Onset& o, double at) { return o.time < at; });
+    for (; onset != onsets.end() && onset->time < to; ++onset) {
+        const auto step = static_cast<long>(std::floor((onset->time - tempo.firstBeat) / sixteenth));
+        double nearest = NEAR * 2.0;
+        for (long k = step - 1; k <= step + 2; ++k)
+            nearest = std::min(nearest, std::abs(tempo.stepTime(k) - onset->time));
+        sum += onset->strength * (nearest <= NEAR ? hit : missed);
+    }
+    return sum;
+}
+
 // A stretch of the windows' path: a window index range and the tempos of its windows.
 struct Stretch {
     std::size_t first, last;
@@ -828,28 +849,37 @@ TempoMap TempoEstimator::Track(const CurveSimilarity& similarity, const Tempo& e
 
     // Each change is put on the beat of the new tempo that best parts the two grids.
     constexpr double SEARCH_SECONDS = 8.0;
+    // What the sixteenths' account of the onsets counts beside the beats' (a loud onset's share of
+    // either is about alike then).
+    constexpr double SIXTEENTHS_SHARE = 0.1;
     for (std::size_t k = 1; k < map.segments.size(); ++k) {
         const Tempo& before = map.segments[k - 1].tempo;
         TempoSegment& after = map.segments[k];
         const double rough = after.from, beat = after.tempo.beatSeconds();
         const double lo = std::max(map.segments[k - 1].from, rough - SEARCH_SECONDS);
         const double hi = k + 1 < map.segments.size() ? map.segments[k + 1].from : songEnd;
-        double bestAt = rough, bestHeld = -1.0;
+        double bestAt = rough, bestHeld = 0.0;
+        bool found = false;
         const double firstCandidate =
             after.tempo.firstBeat + beat * std::ceil((lo - after.tempo.firstBeat) / beat);
         for (double at = firstCandidate; at < std::min(hi, rough + SEARCH_SECONDS); at += beat) {
-            const double held = heldBy(onsets, lo, at, before) +
-                                heldBy(onsets, at, std::min(hi, rough + SEARCH_SECONDS), after.tempo);
+            // The bass-heavy onsets on each tempo's beats, and every onset on its sixteenths: a tempo
+            // three halves of the other puts a beat of its own between two of the other's, where
+            // the other's sixteenths still hold the music.
+            const double end = std::min(hi, rough + SEARCH_SECONDS);
+            const double held = heldBy(onsets, lo, at, before) + heldBy(onsets, at, end, after.tempo) +
+                                SIXTEENTHS_SHARE * (explainedBy(onsets, lo, at, before) +
+                                                    explainedBy(onsets, at, end, after.tempo));
             // Of equal fits the latest: a silence between the tempos belongs to the one before. An
             // onset on the beats of both grids (the last beat of one tempo is often the first of
             // the next) belongs to the new one: a later change must hold clearly more to pass it.
             constexpr double ON_THE_BEAT = 0.03;
             const double passed =
-                bestHeld < 0.0 ? 0.0
-                               : heldBy(onsets, bestAt - ON_THE_BEAT, bestAt + ON_THE_BEAT, after.tempo);
-            if (held >= bestHeld + 0.5 * passed) {
+                !found ? 0.0 : heldBy(onsets, bestAt - ON_THE_BEAT, bestAt + ON_THE_BEAT, after.tempo);
+            if (!found || held >= bestHeld + 0.5 * passed) {
                 bestHeld = held;
                 bestAt = at;
+                found = true;
             }
         }
         after.from = bestAt;
