@@ -3,19 +3,68 @@
 // every difficulty should take under 0.5 s of one core; a songs folder of 500
 // files should be scanned in under 1 s.
 #include "analysis/ChartMaker.h"
+#include "app/OwnSongFile.h"
 #include "platform/AudioFixtures.h"
 #include "platform/audio/AudioDecoder.h"
 #include "platform/core/Log.h"
 #include "platform/files/DataFolder.h"
+#include "state/OwnSong.h"
 #include "state/SongsFolder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
+
+// Every byte the program holds through operator new, and the most it has held since the last
+// reset: the song's buffers (decoded samples, the detector's copies, the spectrum) all live there.
+namespace {
+std::atomic<long long> liveBytes{0};
+std::atomic<long long> peakBytes{0};
+
+void* counted(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (!block)
+        throw std::bad_alloc();
+    const long long now = liveBytes += static_cast<long long>(malloc_usable_size(block));
+    for (long long peak = peakBytes.load(); now > peak && !peakBytes.compare_exchange_weak(peak, now);)
+        ;
+    return block;
+}
+void uncounted(void* block) noexcept {
+    if (!block)
+        return;
+    liveBytes -= static_cast<long long>(malloc_usable_size(block));
+    std::free(block);
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    return counted(size);
+}
+void* operator new[](std::size_t size) {
+    return counted(size);
+}
+void operator delete(void* block) noexcept {
+    uncounted(block);
+}
+void operator delete[](void* block) noexcept {
+    uncounted(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    uncounted(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    uncounted(block);
+}
 
 namespace {
 
@@ -107,6 +156,49 @@ void BM_TempoMap(benchmark::State& state) {
     state.counters["changes"] = static_cast<double>(changes);
 }
 BENCHMARK(BM_TempoMap)->Unit(benchmark::kMillisecond);
+
+// A song of the player's own `minutes` long (a built-in song's music and voices, looped by sox),
+// charted afresh and made ready to play as a first play of it does: the most bytes held at once,
+// and those the song still holds while it plays. Made once per length in the temporary folder.
+// 53 bars of paper-planes at 126 BPM: looped, its beat goes on across each join.
+constexpr const char* PAPER_PLANES_BARS = "100.952381";
+
+void BM_OwnSongMemory(benchmark::State& state) {
+    platform::Log::setEnabled(false);
+    const auto minutes = state.range(0);
+    const std::string song =
+        (fs::temp_directory_path() / ("singoff-bench-own-" + std::to_string(minutes) + "min.ogg")).string();
+    if (!fs::exists(song)) {
+        const std::string data = platform::builtInDataFolder();
+        const std::string command = "sox -m " + data + "/Music/paper-planes.ogg " + data +
+                                    "/Voices/paper-planes.ogg '" + song + "' trim 0 " + PAPER_PLANES_BARS +
+                                    " repeat 12 trim 0 " + std::to_string(minutes * 60) + " 2>/dev/null";
+        if (std::system(command.c_str()) != 0)
+            return state.SkipWithError("sox could not make the song");
+    }
+    const fs::path store = fs::temp_directory_path() / "singoff-bench-own-store";
+    long long peak = 0, held = 0;
+    for (auto _ : state) {
+        fs::remove_all(store);
+        const long long before = liveBytes.load();
+        peakBytes = before;
+        auto prepared = prepareOwnSong(song, store, 48000);
+        if (!prepared)
+            return state.SkipWithError(prepared.error().c_str());
+        peak = peakBytes.load() - before;
+        held = liveBytes.load() - before;
+    }
+    fs::remove_all(store);
+    state.counters["peak_MiB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+    state.counters["held_while_playing_MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);
+    // The libraries' own buffers (the resampler's, the decoders') come from malloc and are counted
+    // here alone; the process's peak is this song's when the benchmark runs by itself
+    // (--benchmark_filter=OwnSongMemory/10/).
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["process_peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_OwnSongMemory)->Arg(3)->Arg(10)->Arg(19)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // `count` songs of 5 s in the given formats (all five when empty), and `folders` song folders each
 // holding audio, a song.json and a chart; made once per shape in the temporary folder.

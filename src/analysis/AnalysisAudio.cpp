@@ -168,3 +168,57 @@ platform::Result<std::shared_ptr<platform::AudioClip>> AnalysisAudio::FirstChann
 platform::Result<std::shared_ptr<platform::AudioClip>> AnalysisAudio::MonoMix(const std::string& path) {
     return decodeOne(path, 0, Fold::Mean);
 }
+
+platform::Result<std::shared_ptr<platform::AudioClip>>
+AnalysisAudio::MixAtRate(const std::string& path, int sampleRate, int& mixedChannels,
+                         const platform::DecodeProgress& progress) {
+    auto opened = platform::AudioFile::open(path, sampleRate);
+    if (!opened)
+        return platform::Error{opened.error()};
+    platform::AudioFile& file = **opened;
+    const int channels = file.channels();
+    mixedChannels = channels;
+    auto clip = std::make_shared<platform::AudioClip>();
+    clip->name = std::filesystem::path(file.name()).stem().string();
+    clip->channels = 1;
+    clip->sampleRate = sampleRate;
+    // The decoder's blocks and resampler, so the pair of each block is the one it would keep.
+    platform::Resampler resampler(channels, file.rate(), sampleRate);
+    const long frames = resampler.outputFrames(file.frames());
+    clip->samples.reserve(static_cast<std::size_t>(frames + 2 * BLOCK_FRAMES));
+    std::vector<float> block(static_cast<std::size_t>(BLOCK_FRAMES) * static_cast<std::size_t>(channels));
+    std::vector<float> pair;
+    // Each frame folds as the onset detector folds a clip of `channels`: the sum from zero, times
+    // the reciprocal.
+    const float scale = 1.0f / static_cast<float>(channels);
+    const auto fold = [&] {
+        const std::size_t count = pair.size() / static_cast<std::size_t>(channels);
+        for (std::size_t f = 0; f < count; ++f) {
+            float sum = 0.0f;
+            for (int c = 0; c < channels; ++c)
+                sum += pair[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+            clip->samples.push_back(sum * scale);
+        }
+        pair.clear();
+    };
+    const long total = file.frames();
+    long read = 0;
+    for (int blocks = 1;; ++blocks) {
+        platform::Result<long> got = file.read(block.data(), BLOCK_FRAMES);
+        if (!got)
+            return platform::Error{got.error()};
+        if (*got == 0)
+            break;
+        resampler.process(block.data(), *got, pair);
+        fold();
+        read += *got;
+        if (progress && blocks % 4 == 0 && read < total)
+            progress(read, total);
+    }
+    resampler.finish(pair);
+    fold();
+    clip->samples.resize(static_cast<std::size_t>(frames));
+    if (progress)
+        progress(total, total);
+    return clip;
+}

@@ -3,6 +3,7 @@
 // plays, so the resampler and the memory do half the work, and no resampling
 // at all where nothing has to match the mixer.
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDecoder.h"
 #include "platform/core/Result.h"
 
 #include <memory>
@@ -16,4 +17,11 @@ class AnalysisAudio {
                                                                                int sampleRate);
     // The mean of the file's channels at its own rate, for the onset detector (which works at any rate).
     static platform::Result<std::shared_ptr<platform::AudioClip>> MonoMix(const std::string& path);
+    // The mean of the channels of the clip the game's decoder makes at `sampleRate`, sample for
+    // sample, made a block at a time so the whole pair never exists: half the memory of a song's
+    // decoded pair, and none for the chart maker's own mix of it. `mixedChannels` is how many
+    // channels were averaged (1 or 2).
+    static platform::Result<std::shared_ptr<platform::AudioClip>>
+    MixAtRate(const std::string& path, int sampleRate, int& mixedChannels,
+              const platform::DecodeProgress& progress = {});
 };

@@ -426,6 +426,12 @@ float ChartMaker::OnGridShare(const std::vector<Onset>& onsets, const TempoMap& 
 
 ChartMaker::Charts ChartMaker::FromAudio(const platform::AudioClip& clip, const std::string& songName,
                                          double bpm, const std::function<void(float)>& progress) {
+    return FromMix(clip, 1, songName, bpm, progress);
+}
+
+ChartMaker::Charts ChartMaker::FromMix(const platform::AudioClip& clip, int mixedChannels,
+                                       const std::string& songName, double bpm,
+                                       const std::function<void(float)>& progress) {
     const auto report = [&](float done) {
         if (progress)
             progress(done);
@@ -444,7 +450,11 @@ ChartMaker::Charts ChartMaker::FromAudio(const platform::AudioClip& clip, const 
             ? TempoEstimator::Track(analysis.flux, settings.framesPerSecond, analysis.onsets, bpm)
             : TempoEstimator::Track(analysis.similarity, analysis.estimate, analysis.onsets, bpm);
     report(0.9f);
-    const Loudness loudness = Loudness::Of(clip);
+    Loudness loudness = Loudness::Of(clip);
+    // The mean times the channels is their sum exactly (a power of two), and so is its RMS.
+    if (clip.channels == 1 && mixedChannels > 1)
+        for (float& rms : loudness.rms)
+            rms *= static_cast<float>(mixedChannels);
     Charts charts;
     charts.onsets = analysis.onsets.size();
     charts.onGrid = OnGridShare(analysis.onsets, tempo);

@@ -92,4 +92,9 @@ class ChartMaker {
     // `progress` hears how far it has come, 0 to 1, through the onset detection and after each step.
     static Charts FromAudio(const platform::AudioClip& clip, const std::string& songName, double bpm = 0.0,
                             const std::function<void(float)>& progress = {});
+    // The same from the mean of a song's `mixedChannels` channels (AnalysisAudio::MixAtRate), which
+    // charts as the clip it was mixed from: the detector reads the mix where it lies, and the
+    // loudness is the channels' sum, as of the whole clip.
+    static Charts FromMix(const platform::AudioClip& mix, int mixedChannels, const std::string& songName,
+                          double bpm = 0.0, const std::function<void(float)>& progress = {});
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "analysis/AnalysisAudio.h"
 #include "analysis/ChartMaker.h"
 #include "app/PlayableCharts.h"
 #include "chart/ChartJson.h"
@@ -127,13 +128,6 @@ platform::Result<PreparedOwnSong> prepareFolderSong(const FolderSong& found, con
                                " minutes long; songs of up to " +
                                std::to_string(static_cast<int>(OWN_SONG_MAX_SECONDS / 60.0)) +
                                " minutes are played"};
-    // The music is decoded whole: the chart maker reads it all anyway, and a
-    // whole clip plays at once without a decoder to wait for.
-    const auto whole = platform::decodeAudioFile(file, sampleRate, [&](long done, long total) {
-        report(DECODE_SHARE * static_cast<float>(done) / static_cast<float>(std::max(total, 1L)), "decoding");
-    });
-    if (!whole)
-        return platform::Error{unplayable(file, whole.error())};
     auto song = std::make_shared<OwnSong>();
     song->file = file;
     song->title = found.description.title.empty() ? fs::path(file).stem().string() : found.description.title;
@@ -145,16 +139,28 @@ platform::Result<PreparedOwnSong> prepareFolderSong(const FolderSong& found, con
     const std::string stem = fs::path(file).stem().string();
     const fs::path folder = ownSongCacheFolder(storeFolder) / cacheKey(file);
     const std::array<std::string, 3> cached = chartPaths(folder, stem);
-    song->music = *whole;
+    // The music streams from its file as the game's own songs do: a song decoded whole would hold
+    // its pair of floats, 440 MB for twenty minutes, all the while it plays.
+    song->music = *opened;
     const bool brought = std::all_of(found.charts.begin(), found.charts.end(),
                                      [](const std::string& chart) { return !chart.empty(); });
     const bool reuse = brought || (!request.regenerate && allExist(cached));
     if (!reuse) {
+        // The chart maker reads one channel, the mean of the pair the mixer would play, decoded a
+        // block at a time; it is let go once the charts are made, before the song starts.
+        int mixedChannels = 1;
+        auto mix = AnalysisAudio::MixAtRate(file, sampleRate, mixedChannels, [&](long done, long total) {
+            report(DECODE_SHARE * static_cast<float>(done) / static_cast<float>(std::max(total, 1L)),
+                   "decoding");
+        });
+        if (!mix)
+            return platform::Error{unplayable(file, mix.error())};
         report(DECODE_SHARE, "charting");
         const ChartMaker::Charts charts =
-            ChartMaker::FromAudio(**whole, song->title, found.description.bpm, [&](float done) {
+            ChartMaker::FromMix(**mix, mixedChannels, song->title, found.description.bpm, [&](float done) {
                 report(DECODE_SHARE + CHARTING_SHARE * done, "charting");
             });
+        mix->reset();
         if (std::string problem = playable_charts::problem(charts, file, seconds); !problem.empty())
             return platform::Error{problem};
         report(0.9f, "saving");

@@ -1,11 +1,15 @@
 #include "analysis/AnalysisAudio.h"
 #include "AnalysisSamples.h"
+#include "analysis/ChartMaker.h"
+#include "chart/ChartJson.h"
 #include "platform/TempFolder.h"
 #include "platform/audio/AudioDecoder.h"
+#include "platform/json/JsonRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -81,4 +85,54 @@ TEST(AnalysisAudio, AFileThatIsNotAudioIsAnErrorNamingIt) {
         ASSERT_FALSE(decoded);
         EXPECT_NE(decoded.error().find("notes.ogg"), std::string::npos) << decoded.error();
     }
+}
+
+// The chart maker's lean read of a song: the mean of the pair the game decodes at its mixer's rate,
+// without the pair ever decoded whole. The 44.1 kHz duet is resampled on the way, the 8 kHz file
+// has one channel to mean; a composed song charts the same from the mean as from the whole clip.
+TEST(AnalysisAudio, TheMixAtTheMixersRateIsTheMeanOfTheGamesPairAndChartsAsItDoes) {
+    for (const char* name : {"duet.ogg", "mono8k.wav"}) {
+        const auto full = platform::decodeAudioFile(sample(name), 48000);
+        int mixed = 0;
+        const auto mix = AnalysisAudio::MixAtRate(sample(name), 48000, mixed);
+        ASSERT_TRUE(full && mix) << name;
+        const platform::AudioClip& game = **full;
+        EXPECT_EQ(mixed, game.channels) << name;
+        EXPECT_EQ((*mix)->channels, 1);
+        EXPECT_EQ((*mix)->sampleRate, 48000);
+        ASSERT_EQ((*mix)->frames(), game.frames()) << name;
+        for (long f = 0; f < game.frames(); ++f) {
+            const auto at = static_cast<std::size_t>(f * game.channels);
+            const float mean =
+                game.channels == 1 ? game.samples[at] : (game.samples[at] + game.samples[at + 1]) * 0.5f;
+            ASSERT_EQ((*mix)->samples[static_cast<std::size_t>(f)], mean) << name << " frame " << f;
+        }
+    }
+
+    const std::string song = (std::filesystem::path(SINGOFF_TEMPO_RENDERS) / "changing.ogg").string();
+    const auto whole = platform::decodeAudioFile(song, 48000);
+    int mixed = 0;
+    const auto mix = AnalysisAudio::MixAtRate(song, 48000, mixed);
+    ASSERT_TRUE(whole && mix);
+    ASSERT_EQ((*whole)->channels, 2);
+    const ChartMaker::Charts before = ChartMaker::FromAudio(**whole, "changing");
+    const ChartMaker::Charts lean = ChartMaker::FromMix(**mix, mixed, "changing");
+    EXPECT_GT(before.onsets, 100u);
+    EXPECT_EQ(lean.onsets, before.onsets);
+    EXPECT_EQ(lean.tempo.segments.size(), before.tempo.segments.size());
+    std::size_t holds = 0;
+    for (std::size_t level = 0; level < before.levels.size(); ++level) {
+        EXPECT_EQ(platform::recordText(lean.levels[level]), platform::recordText(before.levels[level]))
+            << "level " << level;
+        for (const NoteBattle& section : before.levels[level].song.notes)
+            for (const NoteEntry& note : section.sectionNotes)
+                holds += note.sustainLength > 0.0 ? 1 : 0;
+    }
+    EXPECT_GT(holds, 0u) << "the loudness, which sets the long notes, is compared too";
+
+    int none = 0;
+    TempFolder folder;
+    const auto text = AnalysisAudio::MixAtRate(folder.write("notes.ogg", "not audio"), 48000, none);
+    ASSERT_FALSE(text);
+    EXPECT_NE(text.error().find("notes.ogg"), std::string::npos) << text.error();
 }

@@ -1,5 +1,7 @@
 #include "platform/audio/Resampler.h"
 
+#include <algorithm>
+
 #include <soxr.h>
 
 #include <stdexcept>
@@ -35,7 +37,11 @@ void Resampler::process(const float* in, long frames, std::vector<float>& out) {
         out.insert(out.end(), in, in + frames * channels_);
         return;
     }
-    run(in, frames, out);
+    // The filter copies all it is given into a buffer of its own first: a whole song given at once
+    // would be a second copy of it.
+    constexpr long MOST_FRAMES = 16384;
+    for (long from = 0; from < frames; from += MOST_FRAMES)
+        run(in + from * channels_, std::min(MOST_FRAMES, frames - from), out);
 }
 
 void Resampler::finish(std::vector<float>& out) {
