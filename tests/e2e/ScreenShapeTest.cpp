@@ -18,6 +18,7 @@
 #include "gameplay/ComboText.h"
 #include "gameplay/GameManger.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/TargetArrow.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
 #include "platform/render/Camera.h"
