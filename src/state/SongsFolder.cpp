@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "chart/ChartReader.h"
+#include "platform/audio/AudioFile.h"
 #include "platform/files/TextFile.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/json/JsonText.h"
@@ -21,6 +22,23 @@ constexpr std::size_t SONG_JSON_MAX_BYTES = 64 * 1024;
 std::string lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// `text` when it has at most `characters` characters, else as many whole ones as leave room for "..."
+// after them. Counts characters, not bytes: continuation bytes of UTF-8 (10xxxxxx) start none, so a
+// cut never splits one.
+std::string cutToCharacters(const std::string& text, std::size_t characters) {
+    const std::size_t kept = characters > 3 ? characters - 3 : 0;
+    std::size_t counted = 0, cut = text.size();
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            continue;
+        if (counted == kept && cut == text.size())
+            cut = at;
+        if (++counted > characters)
+            return text.substr(0, cut) + "...";
+    }
     return text;
 }
 
@@ -123,7 +141,8 @@ bool looksLikeAudio(const fs::path& file, std::vector<std::string>& notices) {
     lead.resize(got + static_cast<std::size_t>(in.gcount()));
     if (holdsMp3Frames(lead))
         return true;
-    notices.push_back(file.string() + ": not a playable audio file (not WAV, FLAC, Ogg, Opus or MP3 data)");
+    notices.push_back(file.string() + ": not a playable audio file (" +
+                      std::string(platform::AudioFile::NOT_AUDIO_DATA) + ")");
     return false;
 }
 
@@ -188,17 +207,17 @@ SongDescription described(const fs::path& file, std::vector<std::string>& notice
                           "; the song plays without it");
         return {};
     }
-    auto description = std::make_optional<SongDescription>();
+    SongDescription description;
     MemberByMember members(*json);
-    describe(members, *description);
+    describe(members, description);
     for (const std::string& problem : members.problems)
         notices.push_back(file.string() + ": " + problem + "; the song plays without it");
-    if (!std::isfinite(description->bpm) || description->bpm < 0.0 || description->bpm > 400.0) {
-        notices.push_back(file.string() + ": bpm " + std::to_string(description->bpm) +
+    if (!std::isfinite(description.bpm) || description.bpm < 0.0 || description.bpm > 400.0) {
+        notices.push_back(file.string() + ": bpm " + std::to_string(description.bpm) +
                           " is not a tempo; the chart maker finds the song's own");
-        description->bpm = 0.0;
+        description.bpm = 0.0;
     }
-    return *description;
+    return description;
 }
 
 // The audio file of a song folder: the one named as the folder if there is one, else the first.
@@ -294,19 +313,8 @@ std::optional<FolderSong> scanSongEntry(const fs::path& entry, std::vector<std::
 }
 
 std::string rowTitle(const SongDescription& description, std::size_t characters) {
-    const std::string text =
-        description.title + (description.artist.empty() ? "" : " - " + description.artist);
-    // Counts characters, not bytes: continuation bytes of UTF-8 (10xxxxxx) start none.
-    std::size_t counted = 0, cut = text.size();
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-            continue;
-        if (counted == characters - 3 && cut == text.size())
-            cut = at;
-        if (++counted > characters)
-            return text.substr(0, cut) + "...";
-    }
-    return text;
+    return cutToCharacters(description.title + (description.artist.empty() ? "" : " - " + description.artist),
+                           characters);
 }
 
 std::string noticeSummary(const std::vector<std::string>& notices, const std::string& folder,
@@ -322,8 +330,7 @@ std::string noticeSummary(const std::vector<std::string>& notices, const std::st
             line.erase(at, inside.size());
         if (shown > 0 && text.size() + 1 + line.size() > characters)
             break;
-        if (line.size() > characters)
-            line = line.substr(0, characters - 3) + "...";
+        line = cutToCharacters(line, characters);
         text += (text.empty() ? "" : "\n") + line;
     }
     if (shown < notices.size())

@@ -32,6 +32,35 @@ class AudioDecoderTest : public ::testing::Test {
     }
 };
 
+// A WAV whose recorder never wrote its sizes (both 0), with its own format fields, the `frames` of
+// `frame` after it and `between` (whole chunks) between its format and its samples.
+std::string unsizedWavBytes(std::uint16_t tag, std::uint16_t channels, std::uint16_t bits, std::uint16_t blockAlign,
+                            const std::string& frame, int frames, const std::string& between = {}) {
+    std::string out = "RIFF";
+    const auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    const auto u16 = [&](std::uint16_t v) {
+        out.push_back(static_cast<char>(v & 0xff));
+        out.push_back(static_cast<char>(v >> 8));
+    };
+    u32(0);
+    out += "WAVEfmt ";
+    u32(16);
+    u16(tag);
+    u16(channels);
+    u32(48000);
+    u32(48000u * blockAlign);
+    u16(blockAlign);
+    u16(bits);
+    out += between + "data";
+    u32(0);
+    for (int f = 0; f < frames; ++f)
+        out += frame;
+    return out;
+}
+
 // Upward zero crossings of channel `c`: the pitch a listener hears.
 int crossings(const AudioClip& clip, int c) {
     int n = 0;
@@ -260,11 +289,52 @@ TEST_F(AudioDecoderTest, AWavWrittenToAPipePlaysAllItHolds) {
         ASSERT_TRUE(clip) << clip.error();
         EXPECT_EQ((*clip)->frames(), 48000) << name;
         EXPECT_TRUE(openStreamedClip((dir / name).string(), 48000)) << name;
+        auto fromMemory = decodeAudioMemory(bytes, name, 48000);
+        ASSERT_TRUE(fromMemory) << fromMemory.error();
+        EXPECT_EQ((*fromMemory)->frames(), 48000) << name;
     }
     // Claiming a real size just under the placeholders, with a second of audio, is a file cut short.
     auto cut = decodeAudioFile(writeBytes("cut.wav", wavBytes(48000, 1, 0x7fffe000u, 2 * 48000)), 48000);
     ASSERT_FALSE(cut);
     EXPECT_NE(cut.error().find("ends early"), std::string::npos) << cut.error();
+}
+
+TEST_F(AudioDecoderTest, AWavWhoseRecorderNeverWroteItsSizesPlaysItsSamplesFromAFileAndFromMemory) {
+    // The samples are read raw after the header, little-endian as RIFF is, whatever the CPU.
+    const struct {
+        const char* name;
+        std::uint16_t tag, channels, bits;
+        std::string frame;
+        float first;
+    } cases[] = {
+        {"pcm16.wav", 1, 1, 16, std::string("\x00\x40", 2), 0.5f},
+        {"pcm24.wav", 1, 2, 24, std::string("\x00\x00\xc0\x00\x00\x40", 6), -0.5f},
+        {"u8.wav", 1, 1, 8, "\xc0", 0.5f},
+        {"float.wav", 3, 1, 32, std::string("\x00\x00\x80\x3e", 4), 0.25f},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = unsizedWavBytes(c.tag, c.channels, c.bits,
+                                                  static_cast<std::uint16_t>(c.channels * c.bits / 8), c.frame, 4800);
+        const std::pair<const char*, Result<std::shared_ptr<AudioClip>>> decoded[] = {
+            {"file", decodeAudioFile(writeBytes(c.name, bytes), 48000)},
+            {"memory", decodeAudioMemory(bytes, c.name, 48000)}};
+        for (const auto& [from, clip] : decoded) {
+            ASSERT_TRUE(clip) << c.name << " from " << from << ": " << clip.error();
+            EXPECT_EQ((*clip)->frames(), 4800) << c.name << " from " << from;
+            EXPECT_NEAR((*clip)->samples[static_cast<std::size_t>((*clip)->channels * 2400)], c.first, 1e-3f) << c.name << " from " << from;
+        }
+    }
+    // A header whose frame size is not its channels' samples: read raw, every frame after the first
+    // would come from the wrong place, so it is refused saying why, from a file as from memory.
+    const std::string odd = unsizedWavBytes(1, 1, 16, 4, std::string("\x00\x40", 2), 4800);
+    auto file = decodeAudioFile(writeBytes("odd.wav", odd), 48000);
+    auto memory = decodeAudioMemory(odd, "odd.wav", 48000);
+    for (const auto* refused : {&file, &memory}) {
+        ASSERT_FALSE(*refused);
+        EXPECT_NE(refused->error().find("odd.wav: a WAV without its sizes whose header gives frames of 4 bytes"),
+                  std::string::npos)
+            << refused->error();
+    }
 }
 
 TEST_F(AudioDecoderTest, ChainedOggSongsPlayOneAfterAnother) {
@@ -323,6 +393,11 @@ TEST_F(AudioDecoderTest, BrokenFilesAreFailedLoadsWithAReason) {
         writeBytes("header-only.wav", wavBytes(44100, 2, 0, 0)),
         writeBytes("no-rate.wav", wavBytes(0, 2, 4, 4)),
         writeBytes("no-channels.wav", wavBytes(44100, 0, 4, 4)),
+        // A chunk length that wraps a 32-bit sum back to its own start (it could hang the header walk).
+        writeBytes("wrapping-chunk.wav", unsizedWavBytes(1, 1, 16, 2, std::string(2, '\x10'), 100,
+                                                         std::string("LIST\xf8\xff\xff\xff", 8))),
+        writeBytes("wrapping-chunk-odd.wav", unsizedWavBytes(1, 1, 16, 2, std::string(2, '\x10'), 100,
+                                                             std::string("LIST\xf7\xff\xff\xff", 8))),
         (dir / "missing.ogg").string(),
     };
     for (const std::string& path : cases) {

@@ -46,6 +46,13 @@ std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> folderSnaps
     return files;
 }
 
+std::string repeated(const std::string& text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 bool anyNoticeHas(const SongsFolderScan& scan, const std::string& file, const std::string& says) {
     return std::any_of(scan.notices.begin(), scan.notices.end(), [&](const std::string& notice) {
         return notice.find(file) != std::string::npos && notice.find(says) != std::string::npos;
@@ -247,6 +254,10 @@ TEST(SongsFolder, APopupShowsTheFirstNoticesThatFitNamingFilesFromInsideTheFolde
         // A notice that is not about a file inside the folder is shown as it is.
         {{folder + ": the songs folder is a file, not a folder"},
          folder + ": the songs folder is a file, not a folder"},
+        // Counted in characters: 100 three-byte notes fit whole, 200 two-byte letters are cut
+        // between two of them (a cut by bytes split one and put invalid UTF-8 in the popup).
+        {{folder + "/" + repeated("♪", 100) + ".wav"}, repeated("♪", 100) + ".wav"},
+        {{folder + "/" + repeated("é", 200) + ".wav"}, repeated("é", 157) + "..."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(noticeSummary(c.notices, folder, 160), c.shown);
@@ -281,8 +292,10 @@ TEST(SongsFolder, ASongJsonKeepsTheDetailsThatReadAndNamesEachThatDoesNot) {
         EXPECT_EQ(got.background, c.kept.background) << c.json;
         EXPECT_DOUBLE_EQ(got.bpm, c.kept.bpm) << c.json;
         ASSERT_EQ(scan.notices.size(), c.says.size()) << c.json;
-        for (std::size_t i = 0; i < c.says.size(); ++i)
-            EXPECT_TRUE(anyNoticeHas(scan, "tone/song.json", c.says[i])) << c.json << "\n" << scan.notices[i];
+        for (std::size_t i = 0; i < c.says.size(); ++i) {
+            EXPECT_NE(scan.notices[i].find("tone/song.json"), std::string::npos) << c.json << "\n" << scan.notices[i];
+            EXPECT_NE(scan.notices[i].find(c.says[i]), std::string::npos) << c.json << "\n" << scan.notices[i];
+        }
     }
 }
 
@@ -296,4 +309,15 @@ TEST(SongsFolder, ARowTitleStaysInsideItsRowCutAtAWholeCharacter) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(rowTitle({.title = c.title, .artist = c.artist}, 12), c.shown) << c.title;
+}
+
+TEST(SongsFolder, ARowTooNarrowForATitleShowsOnlyTheDots) {
+    // Narrower than the dots themselves, nothing of the title is left (it once showed it all).
+    const struct {
+        std::size_t characters;
+        std::string shown;
+    } cases[] = {{0, "..."}, {2, "..."}, {3, "..."}, {4, "N..."}, {5, "Night"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(rowTitle({.title = "Night"}, c.characters), c.shown) << c.characters;
+    EXPECT_EQ(noticeSummary({"a.wav: empty"}, "", 2), "...");
 }

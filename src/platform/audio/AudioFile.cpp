@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -105,30 +107,35 @@ struct UnsizedWav {
     sf_count_t frames = 0;
 };
 
-std::optional<UnsizedWav> unsizedWav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const auto size = static_cast<std::uint64_t>(std::max<std::streamoff>(0, in.tellg()));
-    std::string head(static_cast<std::size_t>(std::min<std::uint64_t>(size, 4096)), '\0');
-    in.seekg(0);
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    if (!in || head.size() < 12 || head.compare(0, 4, "RIFF") != 0 || head.compare(8, 4, "WAVE") != 0)
-        return std::nullopt;
-    const auto u16 = [&](std::size_t at) {
+// The first bytes of such a WAV the chunks before its samples are looked for in.
+constexpr std::size_t WAV_HEAD_MAX = 4096;
+
+// Reads such a WAV from `head`, the first bytes (at most WAV_HEAD_MAX) of a file of `size` bytes: nothing
+// when it is none, an error when it is one whose frames cannot be read raw.
+Result<std::optional<UnsizedWav>> unsizedWav(std::string_view head, std::uint64_t size, const std::string& name) {
+    using Found = std::optional<UnsizedWav>;
+    if (head.size() < 12 || head.substr(0, 4) != "RIFF" || head.substr(8, 4) != "WAVE")
+        return Found{};
+    const auto u16 = [&](std::uint64_t at) {
         return static_cast<unsigned>(static_cast<unsigned char>(head[at]) |
                                      static_cast<unsigned char>(head[at + 1]) << 8);
     };
-    const auto u32 = [&](std::size_t at) { return u16(at) | static_cast<std::uint32_t>(u16(at + 2)) << 16; };
-    int subtype = 0, channels = 0, rate = 0, blockAlign = 0;
-    for (std::size_t at = 12; at + 8 <= head.size();) {
-        const std::uint32_t length = u32(at + 4);
-        if (head.compare(at, 4, "fmt ") == 0 && at + 24 <= head.size()) {
+    const auto u32 = [&](std::uint64_t at) { return u16(at) | static_cast<std::uint32_t>(u16(at + 2)) << 16; };
+    int subtype = 0, channels = 0, rate = 0;
+    unsigned blockAlign = 0, bits = 0;
+    // 64-bit steps of at least 8 bytes through a head of at most WAV_HEAD_MAX: a chunk length near
+    // 4 GiB ends the walk instead of wrapping back to where it was.
+    for (std::uint64_t at = 12; at + 8 <= head.size(); at += 8 + std::uint64_t{u32(at + 4)} + (u32(at + 4) & 1)) {
+        const std::string_view id = head.substr(at, 4);
+        if (id == "fmt " && at + 24 <= head.size()) {
             unsigned tag = u16(at + 8);
             if (tag == 0xFFFE && at + 34 <= head.size())
                 tag = u16(at + 32); // the sub-format of the extensible form
             channels = static_cast<int>(u16(at + 10));
             rate = static_cast<int>(u32(at + 12));
-            blockAlign = static_cast<int>(u16(at + 20));
-            const unsigned bits = u16(at + 22);
+            blockAlign = u16(at + 20);
+            bits = u16(at + 22);
+            subtype = 0;
             if (tag == 1)
                 subtype = bits == 8    ? SF_FORMAT_PCM_U8
                           : bits == 16 ? SF_FORMAT_PCM_16
@@ -137,20 +144,28 @@ std::optional<UnsizedWav> unsizedWav(const std::string& path) {
                                        : 0;
             if (tag == 3)
                 subtype = bits == 32 ? SF_FORMAT_FLOAT : bits == 64 ? SF_FORMAT_DOUBLE : 0;
-        } else if (head.compare(at, 4, "data") == 0) {
-            if (length != 0 || subtype == 0 || channels <= 0 || blockAlign <= 0)
-                return std::nullopt;
+        } else if (id == "data") {
+            if (u32(at + 4) != 0 || subtype == 0 || channels <= 0)
+                return Found{};
+            // The raw reader steps by whole samples; a header whose frame size says otherwise would read
+            // every frame after the first from the wrong place.
+            const unsigned frameBytes = static_cast<unsigned>(channels) * bits / 8;
+            if (blockAlign != frameBytes)
+                return Error{name + ": a WAV without its sizes whose header gives frames of " +
+                             std::to_string(blockAlign) + " bytes, not the " + std::to_string(frameBytes) +
+                             " bytes of " + std::to_string(channels) + " channels of " + std::to_string(bits) +
+                             " bits, so its samples cannot be found"};
             UnsizedWav wav;
             wav.offset = static_cast<sf_count_t>(at + 8);
             wav.raw.samplerate = rate;
             wav.raw.channels = channels;
-            wav.raw.format = SF_FORMAT_RAW | subtype;
-            wav.frames = static_cast<sf_count_t>((size - (at + 8)) / static_cast<std::uint64_t>(blockAlign));
-            return wav;
+            // RIFF is little-endian whatever the CPU is.
+            wav.raw.format = SF_FORMAT_RAW | subtype | SF_ENDIAN_LITTLE;
+            wav.frames = static_cast<sf_count_t>((size - (at + 8)) / frameBytes);
+            return Found{wav};
         }
-        at += 8 + length + (length & 1);
     }
-    return std::nullopt;
+    return Found{};
 }
 
 // Where each channel of a layout wider than stereo is heard in the pair the
@@ -341,6 +356,49 @@ struct AudioFile::Handle {
             ov_clear(chain.get());
     }
 
+    // The first `count` bytes of the file, from memory or from `path`; fewer when it is shorter.
+    std::string headBytes(const std::string& path, std::size_t count) const {
+        return inMemory ? std::string(memory.bytes.substr(0, count)) : headOf(path, count);
+    }
+    // The last bytes (at most one Ogg page), from memory or from `path`; nothing when they cannot be read.
+    std::string tailBytes(const std::string& path) const {
+        const std::string_view bytes = memory.bytes;
+        return inMemory ? std::string(bytes.substr(bytes.size() - std::min(bytes.size(), OGG_PAGE_MAX)))
+                        : tailOf(path, OGG_PAGE_MAX);
+    }
+
+    // A WAV to which libsndfile gives no frames may be one whose recorder never wrote its sizes: then
+    // its samples are read raw, as many whole frames as the file holds. Nothing changes when it is not.
+    Status openUnsizedWav(const std::string& name, const std::string& path) {
+        if ((info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_WAV || info.frames != 0)
+            return {};
+        std::error_code error;
+        const std::uint64_t size = inMemory ? memory.bytes.size() : fs::file_size(path, error);
+        if (error)
+            return {};
+        Result<std::optional<UnsizedWav>> wav = unsizedWav(headBytes(path, WAV_HEAD_MAX), size, name);
+        if (!wav)
+            return Error{wav.error()};
+        if (!*wav)
+            return {};
+        // One reader at a time: from memory, both would move the same cursor.
+        sf_close(file);
+        SF_INFO raw = (*wav)->raw;
+        if (inMemory) {
+            memory.at = 0;
+            SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+            file = sf_open_virtual(&io, SFM_READ, &raw, &memory);
+        } else {
+            file = sf_open(path.c_str(), SFM_READ, &raw);
+        }
+        if (!file || sf_command(file, SFC_SET_RAW_START_OFFSET, &(*wav)->offset, sizeof(*wav)->offset) != 0)
+            return Error{name + ": not a readable audio file (its samples after a header without sizes "
+                                "cannot be read)"};
+        info = raw;
+        info.frames = (*wav)->frames;
+        return {};
+    }
+
     // Reads up to `count` interleaved frames of all the file's channels.
     long readFrames(float* out, long count) {
         if (!chain)
@@ -425,27 +483,13 @@ Result<std::unique_ptr<AudioFile>> AudioFile::open(const std::string& path, int 
         std::error_code error;
         const std::string reason = sf_strerror(nullptr);
         if (fs::is_regular_file(path, error) && reason.find("does not exist") != std::string::npos)
-            return Error{path + ": not a readable audio file (not WAV, FLAC, Ogg Vorbis, Opus or MP3 data)"};
+            return Error{path + ": not a readable audio file (" + std::string(NOT_AUDIO_DATA) + ")"};
         return Error{path + ": not a readable audio file (" + reason + ")"};
     }
     if (Status chained = chainedOgg(*handle, path, path); !chained)
         return Error{chained.error()};
-    if ((handle->info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && handle->info.frames == 0) {
-        if (std::optional<UnsizedWav> wav = unsizedWav(path)) {
-            // Read as the raw samples after the header, as many whole frames as the file holds.
-            SF_INFO raw = wav->raw;
-            if (SNDFILE* samples = sf_open(path.c_str(), SFM_READ, &raw);
-                samples &&
-                sf_command(samples, SFC_SET_RAW_START_OFFSET, &wav->offset, sizeof wav->offset) == 0) {
-                sf_close(handle->file);
-                handle->file = samples;
-                handle->info = raw;
-                handle->info.frames = wav->frames;
-            } else if (samples) {
-                sf_close(samples);
-            }
-        }
-    }
+    if (Status unsized = handle->openUnsizedWav(path, path); !unsized)
+        return Error{unsized.error()};
     return checked(std::unique_ptr<AudioFile>(new AudioFile(std::move(handle), path)), outputRate);
 }
 
@@ -454,11 +498,8 @@ Status AudioFile::chainedOgg(Handle& handle, const std::string& name, const std:
         return {};
     // libsndfile tells the first song's length, or none. A chain shows in its last page belonging
     // to another stream than its first.
-    const std::string_view memory = handle.memory.bytes;
-    const std::string tail =
-        handle.inMemory ? std::string(memory.substr(memory.size() - std::min(memory.size(), OGG_PAGE_MAX)))
-                        : tailOf(path, OGG_PAGE_MAX);
-    const std::string head = handle.inMemory ? std::string(memory.substr(0, 18)) : headOf(path, 18);
+    const std::string tail = handle.tailBytes(path);
+    const std::string head = handle.headBytes(path, 18);
     if (handle.info.frames != SF_COUNT_MAX && oggSerial(head, 0) == oggSerial(tail, tail.rfind("OggS")))
         return {};
     return handle.openChain(name, path);
@@ -475,6 +516,8 @@ Result<std::unique_ptr<AudioFile>> AudioFile::openMemory(std::string_view bytes,
         return Error{name + ": not a readable audio file (" + sf_strerror(nullptr) + ")"};
     if (Status chained = chainedOgg(*handle, name, {}); !chained)
         return Error{chained.error()};
+    if (Status unsized = handle->openUnsizedWav(name, {}); !unsized)
+        return Error{unsized.error()};
     return checked(std::unique_ptr<AudioFile>(new AudioFile(std::move(handle), name)), outputRate);
 }
 
@@ -505,12 +548,7 @@ Result<std::unique_ptr<AudioFile>> AudioFile::checked(std::unique_ptr<AudioFile>
     if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && wavCutShort(file->handle_->file))
         return Error{name + ": the audio ends early (the file is shorter than its header says)"};
     if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG) {
-        const std::string_view memory = file->handle_->memory.bytes;
-        const std::string tail =
-            file->handle_->inMemory
-                ? std::string(memory.substr(memory.size() - std::min(memory.size(), OGG_PAGE_MAX)))
-                : tailOf(name, OGG_PAGE_MAX);
-        if (oggCutShort(tail))
+        if (oggCutShort(file->handle_->tailBytes(name)))
             return Error{name + ": the audio ends early (its last page is missing)"};
     }
     // A file cut short elsewhere fails to deliver its last frame.

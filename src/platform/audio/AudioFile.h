@@ -19,6 +19,9 @@ class AudioFile {
     static constexpr int MAX_RATE = 384000;
     // Longest audio at any rate, counted at the rate it will play at.
     static constexpr long MAX_SECONDS = 3600;
+    // What a file is found to hold when it is none of the formats above, in the same words wherever
+    // it is found.
+    static constexpr std::string_view NOT_AUDIO_DATA = "not WAV, FLAC, Ogg Vorbis, Opus or MP3 data";
 
     // Opens `path` for playback at `outputRate` (the rate only bounds the length).
     static Result<std::unique_ptr<AudioFile>> open(const std::string& path, int outputRate);
