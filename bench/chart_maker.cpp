@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,10 +73,31 @@ namespace fs = std::filesystem;
 
 constexpr double SONG_SECONDS = 180.0;
 
+// Every file the benchmarks make, in a folder of this run's own, removed when the run ends: two runs
+// at once once rewrote the same song under each other's decoder and crashed.
+const fs::path& scratch() {
+    static const struct Folder {
+        fs::path path;
+        Folder() {
+            std::string name = (fs::temp_directory_path() / "singoff-bench-XXXXXX").string();
+            if (!mkdtemp(name.data())) {
+                std::perror("singoff-bench: no folder of its own in the temporary folder");
+                std::exit(1);
+            }
+            path = name;
+        }
+        ~Folder() {
+            std::error_code error;
+            fs::remove_all(path, error);
+        }
+    } folder;
+    return folder.path;
+}
+
 // Two of the game's songs, music and voices mixed, joined and cut to three minutes by sox, made once.
 const std::string& threeMinutes() {
     static const std::string path = [] {
-        const std::string out = (fs::temp_directory_path() / "singoff-bench-chart-3min.ogg").string();
+        const std::string out = (scratch() / "chart-3min.ogg").string();
         const std::string data = platform::builtInDataFolder();
         const std::string song = "'|sox -m " + data + "/Music/paper-planes.ogg " + data +
                                  "/Voices/paper-planes.ogg -p' '|sox -m " + data + "/Music/last-stand.ogg " +
@@ -159,15 +181,14 @@ BENCHMARK(BM_TempoMap)->Unit(benchmark::kMillisecond);
 
 // A song of the player's own `minutes` long (a built-in song's music and voices, looped by sox),
 // charted afresh and made ready to play as a first play of it does: the most bytes held at once,
-// and those the song still holds while it plays. Made once per length in the temporary folder.
+// and those the song still holds while it plays. Made once per length and run.
 // 53 bars of paper-planes at 126 BPM: looped, its beat goes on across each join.
 constexpr const char* PAPER_PLANES_BARS = "100.952381";
 
 void BM_OwnSongMemory(benchmark::State& state) {
     platform::Log::setEnabled(false);
     const auto minutes = state.range(0);
-    const std::string song =
-        (fs::temp_directory_path() / ("singoff-bench-own-" + std::to_string(minutes) + "min.ogg")).string();
+    const std::string song = (scratch() / ("own-" + std::to_string(minutes) + "min.ogg")).string();
     if (!fs::exists(song)) {
         const std::string data = platform::builtInDataFolder();
         const std::string command = "sox -m " + data + "/Music/paper-planes.ogg " + data +
@@ -176,7 +197,7 @@ void BM_OwnSongMemory(benchmark::State& state) {
         if (std::system(command.c_str()) != 0)
             return state.SkipWithError("sox could not make the song");
     }
-    const fs::path store = fs::temp_directory_path() / "singoff-bench-own-store";
+    const fs::path store = scratch() / "own-store";
     long long peak = 0, held = 0;
     for (auto _ : state) {
         fs::remove_all(store);
@@ -201,10 +222,10 @@ void BM_OwnSongMemory(benchmark::State& state) {
 BENCHMARK(BM_OwnSongMemory)->Arg(3)->Arg(10)->Arg(19)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // `count` songs of 5 s in the given formats (all five when empty), and `folders` song folders each
-// holding audio, a song.json and a chart; made once per shape in the temporary folder.
+// holding audio, a song.json and a chart; made once per shape and run.
 fs::path songsFolder(const std::string& name, const std::vector<audio_fixtures::Format>& formats, int count,
                      int folders) {
-    const fs::path songs = fs::temp_directory_path() / ("singoff-bench-songs-" + name);
+    const fs::path songs = scratch() / ("songs-" + name);
     if (fs::exists(songs))
         return songs;
     fs::create_directories(songs);

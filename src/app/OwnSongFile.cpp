@@ -8,7 +8,7 @@
 
 #include "analysis/AnalysisAudio.h"
 #include "analysis/ChartMaker.h"
-#include "app/PlayableCharts.h"
+#include "analysis/PlayableCharts.h"
 #include "chart/ChartJson.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDecoder.h"

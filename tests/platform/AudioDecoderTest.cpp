@@ -34,8 +34,9 @@ class AudioDecoderTest : public ::testing::Test {
 
 // A WAV whose recorder never wrote its sizes (both 0), with its own format fields, the `frames` of
 // `frame` after it and `between` (whole chunks) between its format and its samples.
-std::string unsizedWavBytes(std::uint16_t tag, std::uint16_t channels, std::uint16_t bits, std::uint16_t blockAlign,
-                            const std::string& frame, int frames, const std::string& between = {}) {
+std::string unsizedWavBytes(std::uint16_t tag, std::uint16_t channels, std::uint16_t bits,
+                            std::uint16_t blockAlign, const std::string& frame, int frames,
+                            const std::string& between = {}) {
     std::string out = "RIFF";
     const auto u32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
@@ -313,15 +314,16 @@ TEST_F(AudioDecoderTest, AWavWhoseRecorderNeverWroteItsSizesPlaysItsSamplesFromA
         {"float.wav", 3, 1, 32, std::string("\x00\x00\x80\x3e", 4), 0.25f},
     };
     for (const auto& c : cases) {
-        const std::string bytes = unsizedWavBytes(c.tag, c.channels, c.bits,
-                                                  static_cast<std::uint16_t>(c.channels * c.bits / 8), c.frame, 4800);
+        const std::string bytes = unsizedWavBytes(
+            c.tag, c.channels, c.bits, static_cast<std::uint16_t>(c.channels * c.bits / 8), c.frame, 4800);
         const std::pair<const char*, Result<std::shared_ptr<AudioClip>>> decoded[] = {
             {"file", decodeAudioFile(writeBytes(c.name, bytes), 48000)},
             {"memory", decodeAudioMemory(bytes, c.name, 48000)}};
         for (const auto& [from, clip] : decoded) {
             ASSERT_TRUE(clip) << c.name << " from " << from << ": " << clip.error();
             EXPECT_EQ((*clip)->frames(), 4800) << c.name << " from " << from;
-            EXPECT_NEAR((*clip)->samples[static_cast<std::size_t>((*clip)->channels * 2400)], c.first, 1e-3f) << c.name << " from " << from;
+            EXPECT_NEAR((*clip)->samples[static_cast<std::size_t>((*clip)->channels * 2400)], c.first, 1e-3f)
+                << c.name << " from " << from;
         }
     }
     // A header whose frame size is not its channels' samples: read raw, every frame after the first
@@ -331,8 +333,9 @@ TEST_F(AudioDecoderTest, AWavWhoseRecorderNeverWroteItsSizesPlaysItsSamplesFromA
     auto memory = decodeAudioMemory(odd, "odd.wav", 48000);
     for (const auto* refused : {&file, &memory}) {
         ASSERT_FALSE(*refused);
-        EXPECT_NE(refused->error().find("odd.wav: a WAV without its sizes whose header gives frames of 4 bytes"),
-                  std::string::npos)
+        EXPECT_NE(
+            refused->error().find("odd.wav: a WAV without its sizes whose header gives frames of 4 bytes"),
+            std::string::npos)
             << refused->error();
     }
 }

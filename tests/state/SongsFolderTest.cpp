@@ -293,8 +293,10 @@ TEST(SongsFolder, ASongJsonKeepsTheDetailsThatReadAndNamesEachThatDoesNot) {
         EXPECT_DOUBLE_EQ(got.bpm, c.kept.bpm) << c.json;
         ASSERT_EQ(scan.notices.size(), c.says.size()) << c.json;
         for (std::size_t i = 0; i < c.says.size(); ++i) {
-            EXPECT_NE(scan.notices[i].find("tone/song.json"), std::string::npos) << c.json << "\n" << scan.notices[i];
-            EXPECT_NE(scan.notices[i].find(c.says[i]), std::string::npos) << c.json << "\n" << scan.notices[i];
+            EXPECT_NE(scan.notices[i].find("tone/song.json"), std::string::npos) << c.json << "\n"
+                                                                                 << scan.notices[i];
+            EXPECT_NE(scan.notices[i].find(c.says[i]), std::string::npos) << c.json << "\n"
+                                                                          << scan.notices[i];
         }
     }
 }

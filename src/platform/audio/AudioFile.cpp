@@ -112,7 +112,8 @@ constexpr std::size_t WAV_HEAD_MAX = 4096;
 
 // Reads such a WAV from `head`, the first bytes (at most WAV_HEAD_MAX) of a file of `size` bytes: nothing
 // when it is none, an error when it is one whose frames cannot be read raw.
-Result<std::optional<UnsizedWav>> unsizedWav(std::string_view head, std::uint64_t size, const std::string& name) {
+Result<std::optional<UnsizedWav>> unsizedWav(std::string_view head, std::uint64_t size,
+                                             const std::string& name) {
     using Found = std::optional<UnsizedWav>;
     if (head.size() < 12 || head.substr(0, 4) != "RIFF" || head.substr(8, 4) != "WAVE")
         return Found{};
@@ -120,12 +121,15 @@ Result<std::optional<UnsizedWav>> unsizedWav(std::string_view head, std::uint64_
         return static_cast<unsigned>(static_cast<unsigned char>(head[at]) |
                                      static_cast<unsigned char>(head[at + 1]) << 8);
     };
-    const auto u32 = [&](std::uint64_t at) { return u16(at) | static_cast<std::uint32_t>(u16(at + 2)) << 16; };
+    const auto u32 = [&](std::uint64_t at) {
+        return u16(at) | static_cast<std::uint32_t>(u16(at + 2)) << 16;
+    };
     int subtype = 0, channels = 0, rate = 0;
     unsigned blockAlign = 0, bits = 0;
     // 64-bit steps of at least 8 bytes through a head of at most WAV_HEAD_MAX: a chunk length near
     // 4 GiB ends the walk instead of wrapping back to where it was.
-    for (std::uint64_t at = 12; at + 8 <= head.size(); at += 8 + std::uint64_t{u32(at + 4)} + (u32(at + 4) & 1)) {
+    for (std::uint64_t at = 12; at + 8 <= head.size();
+         at += 8 + std::uint64_t{u32(at + 4)} + (u32(at + 4) & 1)) {
         const std::string_view id = head.substr(at, 4);
         if (id == "fmt " && at + 24 <= head.size()) {
             unsigned tag = u16(at + 8);
@@ -153,8 +157,8 @@ Result<std::optional<UnsizedWav>> unsizedWav(std::string_view head, std::uint64_
             if (blockAlign != frameBytes)
                 return Error{name + ": a WAV without its sizes whose header gives frames of " +
                              std::to_string(blockAlign) + " bytes, not the " + std::to_string(frameBytes) +
-                             " bytes of " + std::to_string(channels) + " channels of " + std::to_string(bits) +
-                             " bits, so its samples cannot be found"};
+                             " bytes of " + std::to_string(channels) + " channels of " +
+                             std::to_string(bits) + " bits, so its samples cannot be found"};
             UnsizedWav wav;
             wav.offset = static_cast<sf_count_t>(at + 8);
             wav.raw.samplerate = rate;
