@@ -21,7 +21,7 @@ namespace {
 struct Layout {
     int rate = 0;
     int decimation = 1;
-    int lowRate = 0;
+    double lowRate = 0.0;
     int window = 0;
     int shortWindow = 0;
     // Clip samples between frames.
@@ -39,11 +39,16 @@ int powerOfTwoNear(double samples, int least) {
     return std::max(least, 1 << static_cast<int>(std::lround(std::log2(std::max(samples, 1.0)))));
 }
 
+// Every how many samples the long window's signal keeps one: it runs at about 12 kHz.
+int decimationFor(int rate) {
+    return std::max(1, static_cast<int>(std::lround(rate / 12000.0)));
+}
+
 Layout layoutFor(const platform::AudioClip& clip, const OnsetSettings& settings) {
     Layout layout;
     layout.rate = clip.sampleRate;
-    layout.decimation = std::max(1, static_cast<int>(std::lround(clip.sampleRate / 12000.0)));
-    layout.lowRate = clip.sampleRate / layout.decimation;
+    layout.decimation = decimationFor(clip.sampleRate);
+    layout.lowRate = static_cast<double>(clip.sampleRate) / layout.decimation;
     // Windows of about the same length in seconds at any rate.
     layout.window = powerOfTwoNear(settings.window * layout.lowRate / 48000.0, 64);
     layout.shortWindow = powerOfTwoNear(settings.shortWindow * clip.sampleRate / 48000.0, 16);
@@ -77,7 +82,7 @@ Layout layoutFor(const platform::AudioClip& clip, const OnsetSettings& settings)
             }
         }
     };
-    addBins(layout.window, static_cast<double>(layout.lowRate) / layout.window, settings.lowHz, treble);
+    addBins(layout.window, layout.lowRate / layout.window, settings.lowHz, treble);
     layout.shortFrom = static_cast<int>(layout.first.size());
     addBins(layout.shortWindow, static_cast<double>(clip.sampleRate) / layout.shortWindow, treble, 1e12);
     layout.bands = static_cast<int>(layout.first.size());
@@ -187,17 +192,20 @@ void logOnePlus(float* values, std::size_t count) {
 // The clip brought down to the long window's rate: every `decimation`-th
 // sample through a low-pass filter, a Kaiser-windowed sinc cut off at the new
 // rate's half. It passes the long window's bands (up to the treble) flat and
-// keeps what lies above them from folding down into them; it costs a fraction
-// of a general resampler, which also keeps the treble the long window never uses.
-std::vector<float> decimated(const std::vector<float>& mono, const Layout& layout) {
-    const int step = layout.decimation;
+// keeps what lies above them from folding down into them: at 44.1 and 32 kHz
+// the new rate (11025 and 10667 Hz) leaves little room above the top band, and
+// a hat's 7 kHz would fold onto its 4 kHz. 20 taps per kept sample at beta 6
+// hold that over 60 dB down (12 at beta 5 let it through at -39 and -38 dB).
+// It costs a fraction of a general resampler, which also keeps the treble the
+// long window never uses.
+std::vector<float> decimated(const std::vector<float>& mono, int step) {
     if (step == 1)
         return mono;
-    const int half = 6 * step - 1;
+    const int half = 10 * step - 1;
     const int taps = 2 * half + 1;
     const int padded = (taps + 3) / 4 * 4;
     std::vector<float> kernel(static_cast<std::size_t>(padded), 0.0f);
-    constexpr double BETA = 5.0;
+    constexpr double BETA = 6.0;
     const auto bessel = [](double x) {
         double sum = 1.0, term = 1.0;
         for (int k = 1; k < 30; ++k) {
@@ -251,7 +259,7 @@ constexpr int FRAMES_PER_REPORT = 256;
 // Log-compressed band magnitudes of every frame, frame-major.
 std::vector<float> bandSpectrogram(const std::vector<float>& mono, const OnsetSettings& settings,
                                    const Layout& layout, const OnsetProgress& progress = {}) {
-    const std::vector<float> low = decimated(mono, layout);
+    const std::vector<float> low = decimated(mono, layout.decimation);
     // The transforms apply the windows as they read each block, so a block is read in place.
     platform::RealFft fft(layout.window, hannOf(layout.window)),
         shortFft(layout.shortWindow, hannOf(layout.shortWindow));
@@ -515,6 +523,14 @@ bool usable(const platform::AudioClip& clip) {
 }
 
 } // namespace
+
+std::vector<float> OnsetDetector::LowRateSignal(const std::vector<float>& mono, int rate) {
+    return decimated(mono, decimationFor(rate));
+}
+
+int OnsetDetector::LowRateStep(int rate) {
+    return decimationFor(rate);
+}
 
 std::vector<float> OnsetDetector::Flux(const platform::AudioClip& clip, const OnsetSettings& settings) {
     if (!usable(clip))

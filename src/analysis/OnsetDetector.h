@@ -115,4 +115,8 @@ class OnsetDetector {
                                  const OnsetProgress& progress = {});
     // The onset curve alone, one value per frame, settings.framesPerSecond frames a second.
     static std::vector<float> Flux(const platform::AudioClip& clip, const OnsetSettings& settings = {});
+    // The signal the long window reads: `mono` at `rate` brought down to about 12 kHz, whose
+    // rate is `rate` / LowRateStep(rate).
+    static std::vector<float> LowRateSignal(const std::vector<float>& mono, int rate);
+    static int LowRateStep(int rate);
 };

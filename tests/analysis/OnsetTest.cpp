@@ -135,6 +135,57 @@ TEST(OnsetDetector, TakesAHissLeadingIntoALouderNoteAsThatNotesStart) {
     }
 }
 
+// The long window's bands end at about 4.15 kHz. A tone there must pass the
+// filter that brings the clip down to the long window's rate, and a tone that
+// would fold onto it (the new rate less 4 kHz: a hat's 7 kHz at 44.1 kHz) must
+// not, at the rates that leave it little room above the bands as at 48 kHz.
+TEST(OnsetDetector, BringsTheClipDownWithoutFoldingTheTrebleOntoTheTopBands) {
+    struct Case {
+        int rate;
+        double toneHz;
+        // Whether the tone is inside the bands (it passes) or folds onto 4 kHz (it must not).
+        bool inside;
+    } cases[] = {
+        {48000, 4000.0, true},
+        {48000, 8000.0, false},
+        {44100, 4000.0, true},
+        {44100, 3840.0, true},
+        {44100, 11025.0 - 4000.0, false},
+        {44100, 11025.0 - 4140.0, false},
+        {32000, 4000.0, true},
+        {32000, 32000.0 / 3.0 - 4000.0, false},
+        {96000, 4000.0, true},
+        {96000, 8000.0, false},
+    };
+    for (const Case& c : cases) {
+        const int step = OnsetDetector::LowRateStep(c.rate);
+        const double lowRate = static_cast<double>(c.rate) / step;
+        std::vector<float> tone(static_cast<std::size_t>(c.rate));
+        for (std::size_t n = 0; n < tone.size(); ++n)
+            tone[n] = static_cast<float>(std::sin(2.0 * std::numbers::pi * c.toneHz * n / c.rate));
+        const std::vector<float> low = OnsetDetector::LowRateSignal(tone, c.rate);
+        ASSERT_NEAR(static_cast<double>(low.size()), lowRate, 1.0) << c.rate;
+        // The amplitude at the frequency the tone lands on, under a Hann window over the middle
+        // (the filter's ends read silence past the clip).
+        const double at = c.inside ? c.toneHz : lowRate - c.toneHz;
+        const std::size_t from = low.size() / 8, to = low.size() - low.size() / 8;
+        double re = 0.0, im = 0.0, weights = 0.0;
+        for (std::size_t n = from; n < to; ++n) {
+            const double w = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * (n - from) / (to - from));
+            const double phase = 2.0 * std::numbers::pi * at * n / lowRate;
+            re += w * low[n] * std::cos(phase);
+            im += w * low[n] * std::sin(phase);
+            weights += w;
+        }
+        const double decibels = 20.0 * std::log10(2.0 * std::hypot(re, im) / weights);
+        std::printf("%6d Hz, tone %7.1f Hz -> %7.1f Hz: %+6.1f dB\n", c.rate, c.toneHz, at, decibels);
+        if (c.inside)
+            EXPECT_NEAR(decibels, 0.0, 0.1) << c.rate << " Hz, tone " << c.toneHz;
+        else
+            EXPECT_LT(decibels, -55.0) << c.rate << " Hz, tone " << c.toneHz << " folds onto " << at;
+    }
+}
+
 // The composer's songs (music and voices played together) against the onsets
 // the composer wrote them with, and their tempo against the score's. Prints
 // the numbers per song.
@@ -208,6 +259,37 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
     EXPECT_EQ(tempoRight, songs);
     EXPECT_GE(sum50 / songs, 0.948);
     EXPECT_GE(sum25 / songs, 0.905);
+}
+
+// Most players' songs come at 44.1 kHz, where the long window's signal runs at
+// 11025 Hz and the hats lie close above its top bands: songs with busy hats and
+// arpeggios, decoded (and so resampled) at that rate, keep their figures at 48 kHz.
+TEST(OnsetDetector, FindsTheOnsetsOfComposedSongsDecodedAt44100Hz) {
+    const std::filesystem::path truth(SINGOFF_ONSET_TRUTH);
+    const std::filesystem::path data(SINGOFF_DATA_DIR);
+    if (!std::filesystem::exists(data / "Music"))
+        GTEST_SKIP() << "no rendered songs in " << data;
+    // The least F-measure at +-50 ms, a little under what each measures now (as at 48 kHz).
+    const std::map<std::string, double> floors = {
+        {"byte-fight", 0.86}, {"pixel-panic", 0.82}, {"rooftop-rumble", 0.80}, {"static-shock", 0.98}};
+    for (const auto& [song, floor] : floors) {
+        auto music = platform::decodeAudioFile((data / "Music" / (song + ".ogg")).string(), 44100);
+        auto voices = platform::decodeAudioFile((data / "Voices" / (song + ".ogg")).string(), 44100);
+        ASSERT_TRUE(music && voices) << song;
+        platform::AudioClip mix = **music;
+        ASSERT_EQ(mix.sampleRate, 44100) << song;
+        for (std::size_t i = 0; i < mix.samples.size() && i < (*voices)->samples.size(); ++i)
+            mix.samples[i] += (*voices)->samples[i];
+        std::vector<double> known;
+        std::ifstream in(truth / (song + ".txt"));
+        for (double t = 0.0; in >> t;)
+            known.push_back(t);
+        ASSERT_FALSE(known.empty()) << song;
+        const OnsetScore at50 = ScoreOnsets(timesOf(OnsetDetector::Detect(mix)), known, 0.050);
+        std::printf("%-16s at 44.1 kHz, +-50 ms P %.3f R %.3f F %.3f\n", song.c_str(), at50.precision(),
+                    at50.recall(), at50.fMeasure());
+        EXPECT_GE(at50.fMeasure(), floor) << song;
+    }
 }
 
 TEST(OnsetDetector, ReportsItsProgressThroughTheCurveAndCarriesTheTempoItFound) {
