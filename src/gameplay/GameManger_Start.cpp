@@ -10,6 +10,7 @@
 #include "gameplay/GameManger.h"
 #include "gameplay/Mirt.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/ScreenFit.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/audio/AudioMixer.h"
@@ -70,10 +71,10 @@ void GameManger::awake() {
     if (pool != nullptr && camera != nullptr) {
         switch (static_cast<int>(pool->idScene)) {
         case 5:
-            camera->orthographicSize = pool->characterTraits.standsApart(pool->idEnemy) ? 7.0f : 5.5f;
+            frameStage(*camera, pool->characterTraits.standsApart(pool->idEnemy) ? 7.0f : 5.5f);
             break;
         case 2:
-            camera->orthographicSize = 5.0f;
+            frameStage(*camera, 5.0f);
             break;
         default:
             break;

@@ -4,6 +4,7 @@
 
 #include "gameplay/CameraScale.h"
 #include "gameplay/GameManger.h"
+#include "gameplay/ScreenFit.h"
 #include "gameplay/TargetArrow.h"
 #include "platform/core/Color.h"
 #include "platform/engine/Engine.h"
@@ -218,7 +219,7 @@ platform::SceneObject& buildHud(platform::Engine& engine, GameManger& game, cons
     canvas.addComponent<platform::Canvas>();
     auto& scaler = canvas.addComponent<platform::CanvasScaler>();
     scaler.referenceResolution = gameplay_layout::CANVAS_REFERENCE;
-    scaler.matchWidthOrHeight = 1.0f;
+    frameCanvas(scaler, 1.0f);
     // Shrinks the HUD and the popups only when the safe area leaves them too little room.
     canvas.addComponent<SafeAreaCanvas>();
     canvas.addComponent<CameraScale>();

@@ -6,6 +6,7 @@
 #include "gameplay/BaseEnemy.h"
 #include "gameplay/Mirt.h"
 #include "gameplay/Player.h"
+#include "gameplay/ScreenFit.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/SongHud.h"
 #include "platform/animation/Animator.h"
@@ -50,7 +51,7 @@ platform::SceneObject& buildCamera(platform::Engine& engine) {
     auto& holder = engine.createObject("Main Camera");
     static_assert(BANNER_SHARE * CANVAS_REFERENCE.y == ui_kit::BANNER_HEIGHT);
     auto& camera = holder.addComponent<platform::Camera>();
-    camera.orthographicSize = CAMERA_SIZE;
+    frameStage(camera, CAMERA_SIZE);
     return holder;
 }
 

@@ -168,10 +168,8 @@ TEST(PanelOptionsTest, TheSongsPauseSettingsSwitchAndAreStored) {
     }
 }
 
-} // namespace
-
 // The width the text of `label` takes when laid out on one line, in canvas units.
-static float inkWidth(const platform::Text& label, platform::GlyphCache& glyphs) {
+float inkWidth(const platform::Text& label, platform::GlyphCache& glyphs) {
     platform::TextStyle style;
     style.pixelSize = label.fontSize;
     style.wrap = false;
@@ -187,6 +185,8 @@ static float inkWidth(const platform::Text& label, platform::GlyphCache& glyphs)
         }
     return quads.empty() ? 0.0f : right - left;
 }
+
+} // namespace
 
 // A lane's button waiting for its new key says so inside its edges, and the
 // key's name is back at its own size once pressed.

@@ -50,25 +50,7 @@ class Text : public Component {
     // The characters of `text` with their markup applied, parsed again only
     // when the text changed since the last call (the renderer reads it every
     // frame), into the same storage: a score counting up reallocates nothing.
-    const std::vector<StyledChar>& styledChars() const {
-        if (!parsed_ || parsedFrom_ != text || parsedColorBold_ != colorBold ||
-            (colorBold && parsedBoldColor_ != boldColor)) {
-            parsedFrom_.assign(text);
-            parseRichText(text, styled_);
-            if (colorBold)
-                for (StyledChar& c : styled_)
-                    if (c.bold && !c.hasColor) {
-                        c.hasColor = true;
-                        c.r = boldColor.r;
-                        c.g = boldColor.g;
-                        c.b = boldColor.b;
-                    }
-            parsedColorBold_ = colorBold;
-            parsedBoldColor_ = boldColor;
-            parsed_ = true;
-        }
-        return styled_;
-    }
+    const std::vector<StyledChar>& styledChars() const;
 
     // Makes room for texts of up to `characters` bytes, so that changing to
     // one allocates nothing.
