@@ -16,7 +16,10 @@ class ScreenshotMoment {
     static constexpr double NO_SONG_SECONDS = 120.0;
 
     ScreenshotMoment(double at, bool songTime) : at_(at), songTime_(songTime) {}
+    // Whether --at counts song time.
+    bool countsSongTime() const { return songTime_; }
     // Asked once a frame with the game time and, while a song is sampled, its number and song time.
+    // Counting song time, the game time must be unscaled: a failed or paused song stops the scaled one.
     bool due(double gameTime, std::optional<int> songNumber, double songTime);
     // Why the picture is not at --at, when it is not; empty otherwise.
     const std::string& notice() const { return notice_; }

@@ -21,9 +21,10 @@ namespace {
 bool screenshotDue(platform::Engine& engine, ScreenshotMoment& moment) {
     const auto* song = engine.findService<platform::SongClock>();
     const bool sampled = song != nullptr && song->sampled();
-    const bool due =
-        moment.due(engine.time().time, sampled ? std::optional<int>(song->songNumber()) : std::nullopt,
-                   sampled ? song->songTime() : 0.0);
+    const platform::Time& time = engine.time();
+    const bool due = moment.due(moment.countsSongTime() ? time.unscaledTime : time.time,
+                                sampled ? std::optional<int>(song->songNumber()) : std::nullopt,
+                                sampled ? song->songTime() : 0.0);
     if (due && !moment.notice().empty())
         std::fprintf(stderr, "singoff: --screenshot: %s\n", moment.notice().c_str());
     return due;

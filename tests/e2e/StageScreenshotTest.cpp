@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "GameRun.h"
@@ -108,6 +110,26 @@ TEST(StageScreenshotTest, AWindowedPictureShowsTheWholeStage) {
         GTEST_SKIP() << "no xvfb-run on this machine";
     TempDataDir dir;
     expectTheStage(shoot(dir, true));
+}
+
+// A song the player lets fail stops short of --at; the run still ends, with the
+// picture taken when the song would have got there and a notice saying so. The
+// fail popup stops the game's scaled clock, which once kept the run waiting for
+// ever; `timeout` turns such a wait into a loud failure.
+TEST(StageScreenshotTest, ASongThatFailsBeforeTheTimeAskedIsStillPictured) {
+    TempDataDir dir;
+    const std::string picture = (dir.path() / "failed.png").string();
+    const std::string said = (dir.path() / "said.txt").string();
+    const std::string command = std::string("timeout 600 '") + SINGOFF_BINARY + "' --headless --data-dir '" +
+                                dir.path().string() + "' --play sunny-side --screenshot '" + picture +
+                                "' --at 90 > /dev/null 2> '" + said + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "the run did not end by itself";
+    const auto shot = platform::loadPictureFile(picture);
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    std::ifstream notice(said);
+    const std::string text((std::istreambuf_iterator<char>(notice)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("the song stopped at"), std::string::npos) << text;
+    EXPECT_NE(text.find("short of --at 90.0 s"), std::string::npos) << text;
 }
 
 } // namespace
