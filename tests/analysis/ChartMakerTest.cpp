@@ -1,4 +1,5 @@
 #include "analysis/ChartMaker.h"
+#include "ComposedMix.h"
 #include "RunProgram.h"
 #include "platform/TempFolder.h"
 #include "platform/audio/AudioDecoder.h"
@@ -132,14 +133,9 @@ TEST(ChartMaker, ChartsFromAudioArePlayableAtEveryDifficulty) {
         GTEST_SKIP() << "no rendered songs in " << data;
     TempFolder folder;
     for (const char* song : {"sunny-side", "pixel-panic"}) {
-        auto music =
-            platform::decodeAudioFile((data / "Music" / (std::string(song) + ".ogg")).string(), 48000);
-        auto voices =
-            platform::decodeAudioFile((data / "Voices" / (std::string(song) + ".ogg")).string(), 48000);
-        ASSERT_TRUE(music && voices) << song;
-        platform::AudioClip mix = **music;
-        for (std::size_t i = 0; i < mix.samples.size() && i < (*voices)->samples.size(); ++i)
-            mix.samples[i] += (*voices)->samples[i];
+        const auto composed = composedMix(data, song, 48000);
+        ASSERT_TRUE(composed) << song;
+        const platform::AudioClip& mix = *composed;
         const std::string wav = (folder.path() / (std::string(song) + ".wav")).string();
         platform::WavWriter writer;
         ASSERT_TRUE(writer.open(wav, mix.sampleRate));

@@ -1,3 +1,4 @@
+#include "ComposedMix.h"
 #include "PluckClip.h"
 #include "analysis/OnsetDetector.h"
 #include "analysis/OnsetScore.h"
@@ -210,12 +211,9 @@ TEST(OnsetDetector, FindsTheOnsetsOfTheComposedSongs) {
     int songs = 0, tempoRight = 0;
     for (const auto& entry : std::filesystem::directory_iterator(truth)) {
         const std::string song = entry.path().stem().string();
-        auto music = platform::decodeAudioFile((data / "Music" / (song + ".ogg")).string(), 48000);
-        auto voices = platform::decodeAudioFile((data / "Voices" / (song + ".ogg")).string(), 48000);
-        ASSERT_TRUE(music && voices) << song;
-        platform::AudioClip mix = **music;
-        for (std::size_t i = 0; i < mix.samples.size() && i < (*voices)->samples.size(); ++i)
-            mix.samples[i] += (*voices)->samples[i];
+        const auto composed = composedMix(data, song, 48000);
+        ASSERT_TRUE(composed) << song;
+        const platform::AudioClip& mix = *composed;
         std::vector<double> known;
         std::ifstream in(entry.path());
         for (double t = 0.0; in >> t;)
@@ -273,13 +271,10 @@ TEST(OnsetDetector, FindsTheOnsetsOfComposedSongsDecodedAt44100Hz) {
     const std::map<std::string, double> floors = {
         {"byte-fight", 0.86}, {"pixel-panic", 0.82}, {"rooftop-rumble", 0.80}, {"static-shock", 0.98}};
     for (const auto& [song, floor] : floors) {
-        auto music = platform::decodeAudioFile((data / "Music" / (song + ".ogg")).string(), 44100);
-        auto voices = platform::decodeAudioFile((data / "Voices" / (song + ".ogg")).string(), 44100);
-        ASSERT_TRUE(music && voices) << song;
-        platform::AudioClip mix = **music;
+        const auto composed = composedMix(data, song, 44100);
+        ASSERT_TRUE(composed) << song;
+        const platform::AudioClip& mix = *composed;
         ASSERT_EQ(mix.sampleRate, 44100) << song;
-        for (std::size_t i = 0; i < mix.samples.size() && i < (*voices)->samples.size(); ++i)
-            mix.samples[i] += (*voices)->samples[i];
         std::vector<double> known;
         std::ifstream in(truth / (song + ".txt"));
         for (double t = 0.0; in >> t;)

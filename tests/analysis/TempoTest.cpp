@@ -1,5 +1,6 @@
 // The tempo map of songs whose tempo the test knows: plucks that change tempo, and the composer's
 // test renders of one of the game's songs at another tempo, swung and with a tempo change.
+#include "ComposedMix.h"
 #include "PluckClip.h"
 #include "analysis/ChartMaker.h"
 #include "analysis/OnsetDetector.h"
@@ -195,12 +196,9 @@ TEST(TempoEstimator, KeepsTheComposedSongsOnTheirBeatsAtEitherFilterBank) {
     int songs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(SINGOFF_ONSET_TRUTH)) {
         const std::string song = entry.path().stem().string();
-        auto music = platform::decodeAudioFile((data / "Music" / (song + ".ogg")).string(), 48000);
-        auto voices = platform::decodeAudioFile((data / "Voices" / (song + ".ogg")).string(), 48000);
-        ASSERT_TRUE(music && voices) << song;
-        platform::AudioClip mix = **music;
-        for (std::size_t i = 0; i < mix.samples.size() && i < (*voices)->samples.size(); ++i)
-            mix.samples[i] += (*voices)->samples[i];
+        const auto composed = composedMix(data, song, 48000);
+        ASSERT_TRUE(composed) << song;
+        const platform::AudioClip& mix = *composed;
         std::ifstream scoreFile(scores / (song + ".json"));
         const double bpm = nlohmann::json::parse(scoreFile).at("bpm").get<double>();
         std::printf("%-16s %.0f bpm:", song.c_str(), bpm);
